@@ -1,0 +1,45 @@
+#pragma once
+
+// Number text and arithmetic for the calculator: how integers and extended
+// values are read from and written to the fields, and the 32-bit wrap-around
+// arithmetic the panels use for their counts.
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+static_assert(std::numeric_limits<long double>::digits >= 64,
+              "numbers: long double must be the 80-bit extended type (64-bit significand); "
+              "the calculator's results depend on that precision");
+
+namespace numbers {
+
+// Thrown when a field's text is not a number; what() names the text as typed.
+class EConvertError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "-5", "0", "-2147483648": no grouping, no padding.
+std::string integerText(std::int32_t value);
+
+// Leading spaces, an optional sign, then decimal digits or a hexadecimal
+// 32-bit pattern introduced by "$", "x", "X", "0x" or "0X"; nothing after.
+std::int32_t readInteger(std::string_view text);
+
+// At most 15 significant digits; fixed notation for 0.0001 <= |value| < 1e15,
+// otherwise scientific ("5E-5"). The separator is written as UTF-8.
+std::string decimalText(long double value, char32_t separator);
+
+// Spaces around, optional sign, digits with an optional separator, an optional
+// exponent. Too large fails; too small gives zero or the nearest tiny value.
+long double readDecimal(std::string_view text, char32_t separator);
+
+// Two's complement wrap-around, as 32-bit hardware would do it.
+std::int32_t wrapAdd(std::int32_t a, std::int32_t b);
+std::int32_t wrapMul(std::int32_t a, std::int32_t b);
+std::int32_t wrapNeg(std::int32_t a);
+
+} // namespace numbers
