@@ -1,0 +1,266 @@
+// The pictures, glyphs and icon reach the program through the `assets` library alone,
+// in the sizes and colour depths the window is laid out for; glyphImage() cuts one
+// image out of a glyph bitmap with its olive background made transparent.
+
+#include "Glyph.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+QByteArray resourceBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+quint16 le16(const QByteArray &bytes, qsizetype at)
+{
+    return at + 2 <= bytes.size() ? qFromLittleEndian<quint16>(bytes.constData() + at) : 0;
+}
+
+quint32 le32(const QByteArray &bytes, qsizetype at)
+{
+    return at + 4 <= bytes.size() ? qFromLittleEndian<quint32>(bytes.constData() + at) : 0;
+}
+
+// Where the BITMAPINFOHEADER starts: after the 14-byte file header of a BMP, or where
+// the first directory entry of an ICO points. -1 if the file is neither.
+qsizetype infoHeaderOffset(const QByteArray &bytes)
+{
+    if (bytes.startsWith("BM"))
+        return 14;
+    if (le16(bytes, 0) == 0 && le16(bytes, 2) == 1 && le16(bytes, 4) >= 1)
+        return le32(bytes, 6 + 12);
+    return -1;
+}
+
+// The bit count the file itself declares (Qt widens 4-bit images when it reads them).
+int declaredBitCount(const QByteArray &bytes)
+{
+    const qsizetype header = infoHeaderOffset(bytes);
+    return header < 0 || le32(bytes, header) != 40 ? 0 : le16(bytes, header + 14);
+}
+
+// The colour table that follows the BITMAPINFOHEADER, as written: blue, green, red, 0.
+QList<QRgb> declaredPalette(const QByteArray &bytes, int colours)
+{
+    QList<QRgb> palette;
+    const qsizetype table = infoHeaderOffset(bytes) + 40;
+    for (int i = 0; i < colours && table + 4 * (i + 1) <= bytes.size(); ++i) {
+        const auto *entry = reinterpret_cast<const uchar *>(bytes.constData() + table + 4 * i);
+        palette.append(qRgb(entry[2], entry[1], entry[0]));
+    }
+    return palette;
+}
+
+const QList<QRgb> windowsPalette = {
+    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(128, 128, 128),
+    qRgb(192, 192, 192), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+
+constexpr QRgb olive = qRgb(128, 128, 0);
+
+} // namespace
+
+class AssetsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void each_resource_loads_in_its_format_and_size_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("actor") << ":/images/ator.bmp" << QByteArray("bmp") << QSize(112, 97);
+        QTest::newRow("use case") << ":/images/casodeuso.bmp" << QByteArray("bmp") << QSize(133, 104);
+        QTest::newRow("emblem") << ":/images/emblema.jpg" << QByteArray("jpeg") << QSize(113, 44);
+        QTest::newRow("calculate glyph") << ":/glyphs/calcular.bmp" << QByteArray("bmp") << QSize(32, 16);
+        QTest::newRow("close glyph") << ":/glyphs/fechar.bmp" << QByteArray("bmp") << QSize(32, 16);
+        QTest::newRow("icon") << ":/icons/usecasepoint.ico" << QByteArray("ico") << QSize(32, 32);
+        QTest::newRow("icon png") << ":/icons/usecasepoint.png" << QByteArray("png") << QSize(32, 32);
+    }
+
+    void each_resource_loads_in_its_format_and_size()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, format);
+        QFETCH(QSize, size);
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), format);
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.size(), size);
+    }
+
+    void each_bitmap_declares_its_colour_depth_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("actor") << ":/images/ator.bmp" << 24;
+        QTest::newRow("use case") << ":/images/casodeuso.bmp" << 24;
+        QTest::newRow("calculate glyph") << ":/glyphs/calcular.bmp" << 4;
+        QTest::newRow("close glyph") << ":/glyphs/fechar.bmp" << 4;
+        QTest::newRow("icon") << ":/icons/usecasepoint.ico" << 4;
+    }
+
+    void each_bitmap_declares_its_colour_depth()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, bits);
+        QCOMPARE(declaredBitCount(resourceBytes(path)), bits);
+    }
+
+    void sixteen_colour_bitmaps_use_the_classic_windows_palette_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("calculate glyph") << ":/glyphs/calcular.bmp";
+        QTest::newRow("close glyph") << ":/glyphs/fechar.bmp";
+        QTest::newRow("icon") << ":/icons/usecasepoint.ico";
+    }
+
+    void sixteen_colour_bitmaps_use_the_classic_windows_palette()
+    {
+        QFETCH(QString, path);
+        QCOMPARE(declaredPalette(resourceBytes(path), 16), windowsPalette);
+    }
+
+    void pictures_stand_on_white_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("actor") << ":/images/ator.bmp";
+        QTest::newRow("use case") << ":/images/casodeuso.bmp";
+    }
+
+    void pictures_stand_on_white()
+    {
+        QFETCH(QString, path);
+        const QImage image(path);
+        QVERIFY(!image.isNull());
+        const QRect r = image.rect();
+        for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+            QCOMPARE(image.pixel(corner), qRgb(255, 255, 255));
+    }
+
+    void icon_is_transparent_around_an_opaque_drawing_that_matches_the_png()
+    {
+        const QImage ico = QImage(":/icons/usecasepoint.ico").convertToFormat(QImage::Format_ARGB32);
+        const QImage png = QImage(":/icons/usecasepoint.png").convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(ico.size(), QSize(32, 32));
+        QCOMPARE(qAlpha(ico.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(ico.pixel(31, 31)), 0);
+        QCOMPARE(qAlpha(ico.pixel(16, 16)), 255);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                const QRgb a = ico.pixel(x, y), b = png.pixel(x, y);
+                if (qAlpha(a) != qAlpha(b) || (qAlpha(a) != 0 && a != b))
+                    QFAIL(qPrintable(QStringLiteral("ico %1 and png %2 differ at (%3, %4)")
+                                         .arg(a, 8, 16).arg(b, 8, 16).arg(x).arg(y)));
+            }
+    }
+
+    void glyph_olive_pixels_become_transparent_and_the_rest_stay_opaque_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("index");
+        QTest::newRow("calculate, normal") << ":/glyphs/calcular.bmp" << 0;
+        QTest::newRow("calculate, disabled") << ":/glyphs/calcular.bmp" << 1;
+        QTest::newRow("close, normal") << ":/glyphs/fechar.bmp" << 0;
+        QTest::newRow("close, disabled") << ":/glyphs/fechar.bmp" << 1;
+    }
+
+    void glyph_olive_pixels_become_transparent_and_the_rest_stay_opaque()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, index);
+        const QImage sheet = QImage(path).convertToFormat(QImage::Format_RGB32);
+        const QImage glyph = glyphImage(path, index).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(glyph.size(), QSize(16, 16));
+        int transparent = 0, opaque = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QRgb source = sheet.pixel(index * 16 + x, y), result = glyph.pixel(x, y);
+                if (source == olive) {
+                    QCOMPARE(qAlpha(result), 0);
+                    ++transparent;
+                } else {
+                    QCOMPARE(result, source); // opaque, colour unchanged
+                    ++opaque;
+                }
+            }
+        // Both kinds must occur, or the checks above proved nothing about the glyph.
+        QVERIFY(transparent > 0);
+        QVERIFY(opaque > 0);
+    }
+
+    void glyph_colours_near_olive_stay_opaque_data()
+    {
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("red one less") << qRgb(127, 128, 0);
+        QTest::newRow("green one more") << qRgb(128, 129, 0);
+        QTest::newRow("blue one more") << qRgb(128, 128, 1);
+        QTest::newRow("same grey level") << qRgb(108, 108, 108);
+    }
+
+    void glyph_colours_near_olive_stay_opaque()
+    {
+        QFETCH(QRgb, colour);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("near-olive.bmp");
+        QImage sheet(32, 16, QImage::Format_RGB32);
+        sheet.fill(olive);
+        sheet.setPixel(3, 5, colour);
+        sheet.setPixel(16 + 3, 5, colour);
+        QVERIFY(sheet.save(path, "BMP"));
+        for (int index : {0, 1}) {
+            const QImage glyph = glyphImage(path, index).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(glyph.pixel(3, 5), colour);
+            QCOMPARE(qAlpha(glyph.pixel(4, 5)), 0);
+        }
+    }
+
+    void glyph_disabled_image_differs_from_the_normal_one_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("calculate") << ":/glyphs/calcular.bmp";
+        QTest::newRow("close") << ":/glyphs/fechar.bmp";
+    }
+
+    void glyph_disabled_image_differs_from_the_normal_one()
+    {
+        QFETCH(QString, path);
+        const QImage normal = glyphImage(path, 0).toImage();
+        const QImage disabled = glyphImage(path, 1).toImage();
+        QVERIFY(!normal.isNull());
+        QVERIFY(!disabled.isNull());
+        QVERIFY(normal != disabled);
+    }
+
+    void glyph_without_such_an_image_is_null_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("index");
+        QTest::newRow("index below the first") << ":/glyphs/calcular.bmp" << -1;
+        QTest::newRow("index past the last") << ":/glyphs/calcular.bmp" << 2;
+        QTest::newRow("missing resource") << ":/glyphs/missing.bmp" << 0;
+    }
+
+    void glyph_without_such_an_image_is_null()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, index);
+        QVERIFY(glyphImage(path, index).isNull());
+    }
+};
+
+QTEST_MAIN(AssetsTest)
+#include "assets_test.moc"
