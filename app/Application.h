@@ -1,0 +1,61 @@
+#pragma once
+
+// The application object: it starts the program, owns the main window, runs the
+// event loop, keeps the decimal separator in step with the locale, and reports
+// any failure that leaves an event handler in the error box.
+
+#include <QApplication>
+
+#include <exception>
+#include <functional>
+#include <memory>
+
+class Application : public QApplication
+{
+    Q_OBJECT
+public:
+    Application(int &argc, char **argv);
+    ~Application() override;
+
+    // The executable's file name up to its first ".", lower case after the first letter.
+    static QString title();
+    static QString titleFromFileName(const QString &fileName);
+
+    template <class Form>
+    Form *createForm()
+    {
+        auto *form = new Form;
+        mainForm.reset(form);
+        return form;
+    }
+    QWidget *mainWindow() const { return mainForm.get(); }
+
+    // Shows the main window centred on the screen and runs the event loop.
+    int run();
+
+    // Shows a failure that left an event handler; the program goes on.
+    static void showException(std::exception_ptr failure);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    std::unique_ptr<QWidget> mainForm;
+};
+
+// Runs an event handler; a failure it raises goes to the error box instead of
+// unwinding through Qt.
+void guarded(const std::function<void()> &handler);
+
+// Connects a button's click to a handler of the form `void Handler(QObject *Sender)`.
+template <class Button, class Receiver>
+void connectClick(Button *button, Receiver *receiver, void (Receiver::*handler)(QObject *))
+{
+    QObject::connect(button, &Button::clicked, receiver,
+                     [=] { guarded([=] { (receiver->*handler)(button); }); });
+}
+
+// Places a window's frame centred on its screen, never off its top or left edge.
+void centreOnScreen(QWidget *window);

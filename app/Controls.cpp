@@ -1,0 +1,298 @@
+#include "Controls.h"
+
+#include "SysUtils.h"
+
+#include "numbers/numbers.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyleOptionSpinBox>
+#include <qdrawutil.h>
+
+#include <algorithm>
+
+// ---- TSpinEdit ----
+
+TSpinEdit::TSpinEdit(QWidget *parent)
+    : QAbstractSpinBox(parent)
+{
+    lineEdit()->setText(QStringLiteral("0"));
+    repeat.setSingleShot(true);
+    connect(&repeat, &QTimer::timeout, this, &TSpinEdit::repeatStep);
+}
+
+std::int32_t TSpinEdit::textValue() const
+{
+    try {
+        return StrToInt(text());
+    } catch (const numbers::EConvertError &) {
+        return minValue;
+    }
+}
+
+std::int32_t TSpinEdit::Value()
+{
+    commit();
+    return textValue();
+}
+
+void TSpinEdit::commit()
+{
+    std::int32_t value;
+    try {
+        value = StrToInt(text());
+    } catch (const numbers::EConvertError &) {
+        lineEdit()->setText(IntToStr(minValue));
+        return;
+    }
+    if (value < minValue)
+        lineEdit()->setText(IntToStr(minValue));
+    else if (value > maxValue)
+        lineEdit()->setText(IntToStr(maxValue));
+}
+
+QValidator::State TSpinEdit::validate(QString &, int &) const
+{
+    // Typed keys are filtered in keyPressEvent; pasted text is taken as it is.
+    return QValidator::Acceptable;
+}
+
+void TSpinEdit::stepBy(int steps)
+{
+    const qint64 next = std::clamp<qint64>(qint64(textValue()) + steps, minValue, maxValue);
+    lineEdit()->setText(IntToStr(std::int32_t(next)));
+}
+
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const
+{
+    // Stepping clamps to the range, so both arrows always work.
+    return StepUpEnabled | StepDownEnabled;
+}
+
+void TSpinEdit::initStyleOption(QStyleOptionSpinBox *option) const
+{
+    QAbstractSpinBox::initStyleOption(option);
+    option->state &= ~QStyle::State_Sunken;
+    if (pressedArrow != QStyle::SC_None && arrowAt(pointer) == pressedArrow) {
+        option->activeSubControls = pressedArrow;
+        option->state |= QStyle::State_Sunken;
+    }
+}
+
+void TSpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        stepBy(1);
+        return;
+    case Qt::Key_Down:
+        stepBy(-1);
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        QApplication::beep();
+        return;
+    default:
+        break;
+    }
+    // Shortcuts (Ctrl+V, Ctrl+A...) are not typing.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QAbstractSpinBox::keyPressEvent(event);
+        return;
+    }
+    const QString separator = QString::fromUcs4(std::u32string(1, DecimalSeparator()).c_str());
+    for (const QChar c : event->text()) {
+        const bool allowed = !c.isPrint() || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-'
+                             || separator.contains(c);
+        if (!allowed) {
+            QApplication::beep();
+            return;
+        }
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void TSpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    // Another window (a dialog, a menu) taking the focus is not leaving the field.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        commit();
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+QStyle::SubControl TSpinEdit::arrowAt(const QPoint &pos) const
+{
+    QStyleOptionSpinBox option;
+    QAbstractSpinBox::initStyleOption(&option);
+    const QStyle::SubControl hit = style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, pos, this);
+    return hit == QStyle::SC_SpinBoxUp || hit == QStyle::SC_SpinBoxDown ? hit : QStyle::SC_None;
+}
+
+void TSpinEdit::mousePressEvent(QMouseEvent *event)
+{
+    const QStyle::SubControl arrow = arrowAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || arrow == QStyle::SC_None) {
+        QAbstractSpinBox::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    pressedArrow = arrow;
+    pointer = event->position().toPoint();
+    repeat.start(firstRepeatMs);
+    update();
+}
+
+void TSpinEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    if (pressedArrow == QStyle::SC_None) {
+        QAbstractSpinBox::mouseMoveEvent(event);
+        return;
+    }
+    pointer = event->position().toPoint();
+    update();
+}
+
+void TSpinEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || pressedArrow == QStyle::SC_None) {
+        QAbstractSpinBox::mouseReleaseEvent(event);
+        return;
+    }
+    repeat.stop();
+    const QStyle::SubControl arrow = pressedArrow;
+    pressedArrow = QStyle::SC_None;
+    update();
+    if (arrowAt(event->position().toPoint()) == arrow)
+        stepBy(arrow == QStyle::SC_SpinBoxUp ? 1 : -1);
+}
+
+void TSpinEdit::repeatStep()
+{
+    if (pressedArrow == QStyle::SC_None)
+        return;
+    if (arrowAt(pointer) == pressedArrow)
+        stepBy(pressedArrow == QStyle::SC_SpinBoxUp ? 1 : -1);
+    repeat.start(repeatMs);
+}
+
+// ---- TEdit ----
+
+TEdit::TEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+    setEnabled(false);
+    setReadOnly(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+// ---- TSpeedButton ----
+
+namespace {
+constexpr QColor captionColour{0, 0, 128}; // navy
+constexpr int glyphSpacing = 4;
+} // namespace
+
+TSpeedButton::TSpeedButton(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_Hover);
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+}
+
+void TSpeedButton::setGlyph(const QPixmap &normal, const QPixmap &disabled)
+{
+    glyphNormal = normal;
+    glyphDisabled = disabled;
+    update();
+}
+
+QSize TSpeedButton::sizeHint() const
+{
+    return {89, 22};
+}
+
+void TSpeedButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const bool pressed = isDown();
+    if (pressed)
+        qDrawShadePanel(&painter, rect(), palette(), true, 1);
+    else if (underMouse() && isEnabled())
+        qDrawShadePanel(&painter, rect(), palette(), false, 1);
+
+    // The glyph and the caption are centred together; pressing shifts them by a pixel.
+    const QPixmap &glyph = isEnabled() ? glyphNormal : glyphDisabled;
+    const QSize glyphSize = glyph.isNull() ? QSize() : glyph.deviceIndependentSize().toSize();
+    const int textWidth = fontMetrics().horizontalAdvance(text());
+    const int spacing = glyph.isNull() || text().isEmpty() ? 0 : glyphSpacing;
+    const int contentWidth = glyphSize.width() + spacing + textWidth;
+    const int shift = pressed ? 1 : 0;
+    int x = (width() - contentWidth) / 2 + shift;
+    if (!glyph.isNull()) {
+        painter.drawPixmap(x, (height() - glyphSize.height()) / 2 + shift, glyph);
+        x += glyphSize.width() + spacing;
+    }
+    painter.setPen(isEnabled() ? captionColour : palette().color(QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(QRect(x, shift, textWidth + 1, height()), Qt::AlignVCenter | Qt::AlignLeft | Qt::TextShowMnemonic,
+                     text());
+}
+
+// ---- TRadioGroup ----
+
+TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
+    : QGroupBox(caption, parent)
+    , buttons(new QButtonGroup(this))
+{
+    for (int i = 0; i < items.size(); ++i)
+        buttons->addButton(new QRadioButton(items[i], this), i);
+    connect(buttons, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            emit itemSelected();
+    });
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    return buttons->checkedId();
+}
+
+void TRadioGroup::setItemIndex(int index)
+{
+    const QSignalBlocker quiet(buttons);
+    if (QAbstractButton *button = buttons->button(index))
+        button->setChecked(true);
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent *event)
+{
+    // Items share the height below the caption evenly, one column, 8 pixels in.
+    QGroupBox::resizeEvent(event);
+    const QList<QAbstractButton *> items = buttons->buttons();
+    if (items.isEmpty())
+        return;
+    const int topMargin = fontMetrics().height() + 1;
+    const int itemHeight = (height() - topMargin - 6) / int(items.size());
+    for (int i = 0; i < items.size(); ++i)
+        items[i]->setGeometry(8, topMargin + i * itemHeight, width() - 10, itemHeight);
+}
+
+// ---- layout helpers ----
+
+QLabel *placeLabel(QWidget *parent, const QString &text, int left, int top)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}

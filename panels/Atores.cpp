@@ -1,0 +1,42 @@
+// Actor panel: three counts of actors by complexity, weighted 1, 2 and 3, into TPNAA.
+
+#include "PanelKit.h"
+#include "SysUtils.h"
+
+#include "numbers/numbers.h"
+
+void TFormPrincipal::criarAtores()
+{
+    GroupBox1 = groupBox(this, "GroupBox1", QStringLiteral("Quantifique os atores de acordo com sua complexidade:"),
+                         {8, 1, 313, 137});
+    placeHeadings(GroupBox1, {{"Quantidade de Atores", {15, 18}}, {"Peso", {130, 18}}, {"Resultado", {218, 18}}});
+    buildCountRows(this, GroupBox1, 1000,
+                   {
+                       {&TFormPrincipal::SpinEdit1, "SpinEdit1", {16, 38, 101, 22}, "1          =", {138, 42},
+                        &TFormPrincipal::Edit1, "Edit1", {194, 38, 102, 21}},
+                       {&TFormPrincipal::SpinEdit2, "SpinEdit2", {16, 59, 101, 22}, "2          =", {138, 63},
+                        &TFormPrincipal::Edit2, "Edit2", {194, 59, 102, 21}},
+                       {&TFormPrincipal::SpinEdit3, "SpinEdit3", {16, 80, 101, 22}, "3          =", {138, 84},
+                        &TFormPrincipal::Edit3, "Edit3", {194, 80, 102, 21}},
+                   });
+    SpeedButton1 = calcularButton(this, GroupBox1, "SpeedButton1", {32, 109}, &TFormPrincipal::SpeedButton1Click);
+    buildResultRows(this, GroupBox1, {{"TPNAA =", {145, 112}, &TFormPrincipal::Edit4, "Edit4", {194, 108, 102, 21}}});
+}
+
+void TFormPrincipal::Calcular_TPNAA()
+{
+    Edit1->setText(IntToStr(SpinEdit1->Value()));
+    Edit2->setText(IntToStr(numbers::wrapMul(SpinEdit2->Value(), 2)));
+    Edit3->setText(IntToStr(numbers::wrapMul(SpinEdit3->Value(), 3)));
+    std::int32_t total = StrToInt(Edit1->text());
+    total = numbers::wrapAdd(total, StrToInt(Edit2->text()));
+    total = numbers::wrapAdd(total, StrToInt(Edit3->text()));
+    Edit4->setText(IntToStr(total));
+    Edit9->setText(Edit4->text());
+    Calcular_PTNA();
+}
+
+void TFormPrincipal::SpeedButton1Click(QObject *)
+{
+    Calcular_TPNAA();
+}

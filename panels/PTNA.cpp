@@ -1,0 +1,26 @@
+// Unadjusted points panel: PTNA = TPNAA + TPNAUC, from the two copies it shows.
+
+#include "PanelKit.h"
+#include "SysUtils.h"
+
+#include "numbers/numbers.h"
+
+void TFormPrincipal::criarPTNA()
+{
+    GroupBox3 = groupBox(this, "GroupBox3", QStringLiteral("PTNA"), {816, 1, 153, 137});
+    // Each starts at "0" so that PTNA can be computed before both weights exist.
+    buildResultRows(this, GroupBox3,
+                    {
+                        {"TPNAA   =", {15, 30}, &TFormPrincipal::Edit9, "Edit9", {80, 27, 65, 21}, "0"},
+                        {"TPNAUC  =", {15, 52}, &TFormPrincipal::Edit10, "Edit10", {80, 48, 65, 21}, "0"},
+                        {"TPNAA + TPNAUC = PTNA", {10, 82}, &TFormPrincipal::Edit11, "Edit11", {25, 101, 102, 21},
+                         "0"},
+                    });
+}
+
+void TFormPrincipal::Calcular_PTNA()
+{
+    const std::int32_t tpnaa = StrToInt(Edit9->text());
+    const std::int32_t tpnauc = StrToInt(Edit10->text());
+    Edit11->setText(IntToStr(numbers::wrapAdd(tpnaa, tpnauc)));
+}

@@ -1,0 +1,255 @@
+// The spin field as a user meets it: typing, stepping, the arrow buttons, and
+// the commit that keeps every value a calculation reads inside its range.
+
+#include "Controls.h"
+#include "SysUtils.h"
+#include "TestSupport.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+namespace {
+
+QPoint upArrow(TSpinEdit *spin)
+{
+    return {spin->width() - 5, 5};
+}
+
+QPoint downArrow(TSpinEdit *spin)
+{
+    return {spin->width() - 5, spin->height() - 5};
+}
+
+} // namespace
+
+class SpinEditTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QWidget> window;
+    TSpinEdit *rating = nullptr; // 0..5
+    TSpinEdit *count = nullptr;  // 0..1000
+
+private slots:
+    void init()
+    {
+        window = std::make_unique<QWidget>();
+        rating = new TSpinEdit(window.get());
+        rating->setMaxValue(5);
+        rating->setGeometry(10, 10, 73, 22);
+        count = new TSpinEdit(window.get());
+        count->setMaxValue(1000);
+        count->setGeometry(10, 40, 101, 22);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void cleanup()
+    {
+        switchLocale(QLocale::c());
+        window.reset();
+    }
+
+    void starts_at_zero()
+    {
+        QCOMPARE(rating->text(), QStringLiteral("0"));
+        QCOMPARE(rating->textValue(), 0);
+    }
+
+    void typing_keeps_digits_signs_and_the_separator_only_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("digits") << "12" << "12";
+        QTest::newRow("letters refused") << "1a2b" << "12";
+        QTest::newRow("signs anywhere") << "+-7-" << "+-7-";
+        QTest::newRow("point is the separator") << "2.5" << "2.5";
+        QTest::newRow("comma is not") << "2,5" << "25";
+        QTest::newRow("blank refused") << "1 2" << "12";
+        QTest::newRow("hex marks refused") << "$x1F" << "1";
+    }
+    void typing_keeps_digits_signs_and_the_separator_only()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        typeInto(count, typed);
+        QCOMPARE(count->text(), shown);
+    }
+
+    void typing_follows_the_separator_of_the_moment()
+    {
+        switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        typeInto(count, QStringLiteral("2,5.1"));
+        QCOMPARE(count->text(), QStringLiteral("2,51"));
+    }
+
+    void enter_is_refused_and_changes_nothing()
+    {
+        typeInto(rating, QStringLiteral("12"));
+        QSignalSpy finished(rating, &QAbstractSpinBox::editingFinished);
+        QTest::keyClick(rating, Qt::Key_Return);
+        QTest::keyClick(rating, Qt::Key_Enter);
+        QCOMPARE(rating->text(), QStringLiteral("12"));
+        QCOMPARE(finished.count(), 0);
+    }
+
+    void value_is_what_the_text_reads_or_zero_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("beyond the range while typing") << "12" << 12;
+        QTest::newRow("plus sign") << "+3" << 3;
+        QTest::newRow("leading zeros") << "007" << 7;
+        QTest::newRow("deleted") << "" << 0;
+        QTest::newRow("decimal") << "2.5" << 0;
+        QTest::newRow("signs only") << "+-" << 0;
+    }
+    void value_is_what_the_text_reads_or_zero()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        rating->setFocus();
+        rating->selectAll();
+        QTest::keyClick(rating, Qt::Key_Backspace);
+        QTest::keyClicks(rating, text);
+        QCOMPARE(rating->text(), text);
+        QCOMPARE(rating->textValue(), value);
+    }
+
+    void leaving_the_field_commits_it_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("above the range") << "12" << "5";
+        QTest::newRow("beyond 32 bits is no integer") << "99999999999" << "0";
+        QTest::newRow("below the range") << "-3" << "0";
+        QTest::newRow("not an integer") << "2.5" << "0";
+        QTest::newRow("signs only") << "-" << "0";
+        QTest::newRow("in range with a sign") << "+3" << "+3";
+        QTest::newRow("in range with zeros") << "005" << "005";
+        QTest::newRow("at the top") << "5" << "5";
+    }
+    void leaving_the_field_commits_it()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        typeInto(rating, typed);
+        QCOMPARE(rating->text(), typed);
+        QTest::keyClick(rating, Qt::Key_Tab);
+        QVERIFY(count->hasFocus());
+        QCOMPARE(rating->text(), kept);
+    }
+
+    void reading_the_value_commits_and_keeps_the_focus()
+    {
+        typeInto(count, QStringLiteral("1000000000"));
+        QCOMPARE(count->Value(), 1000);
+        QCOMPARE(count->text(), QStringLiteral("1000"));
+        QVERIFY(count->hasFocus());
+    }
+
+    void deleted_text_is_committed_as_zero()
+    {
+        typeInto(count, QStringLiteral("7"));
+        count->selectAll();
+        QTest::keyClick(count, Qt::Key_Delete);
+        QCOMPARE(count->text(), QString());
+        QCOMPARE(count->Value(), 0);
+        QCOMPARE(count->text(), QStringLiteral("0"));
+    }
+
+    void pasted_text_is_not_filtered()
+    {
+        QGuiApplication::clipboard()->setText(QStringLiteral("abc 1,2"));
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClick(count, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(count->text(), QStringLiteral("abc 1,2"));
+        QCOMPARE(count->textValue(), 0);
+    }
+
+    void arrow_keys_step_within_the_range_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("up") << "3" << int(Qt::Key_Up) << "4";
+        QTest::newRow("down") << "3" << int(Qt::Key_Down) << "2";
+        QTest::newRow("up at the top") << "5" << int(Qt::Key_Up) << "5";
+        QTest::newRow("down at the bottom") << "0" << int(Qt::Key_Down) << "0";
+        QTest::newRow("up from beyond the top") << "12" << int(Qt::Key_Up) << "5";
+        QTest::newRow("up from no integer") << "" << int(Qt::Key_Up) << "1";
+        QTest::newRow("down from no integer") << "" << int(Qt::Key_Down) << "0";
+        QTest::newRow("rewritten without sign") << "+2" << int(Qt::Key_Up) << "3";
+    }
+    void arrow_keys_step_within_the_range()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        rating->setFocus();
+        rating->selectAll();
+        QTest::keyClick(rating, Qt::Key_Backspace);
+        QTest::keyClicks(rating, text);
+        QTest::keyClick(rating, Qt::Key(key));
+        QCOMPARE(rating->text(), after);
+    }
+
+    void arrow_button_steps_on_release_not_on_press()
+    {
+        QTest::mousePress(count, Qt::LeftButton, {}, upArrow(count));
+        QCOMPARE(count->text(), QStringLiteral("0"));
+        QTest::mouseRelease(count, Qt::LeftButton, {}, upArrow(count));
+        QCOMPARE(count->text(), QStringLiteral("1"));
+        QTest::mouseClick(count, Qt::LeftButton, {}, downArrow(count));
+        QCOMPARE(count->text(), QStringLiteral("0"));
+    }
+
+    void arrow_button_released_elsewhere_does_not_step()
+    {
+        QTest::mousePress(count, Qt::LeftButton, {}, upArrow(count));
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), count->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(count, &move);
+        QTest::mouseRelease(count, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(count->text(), QStringLiteral("0"));
+    }
+
+    void holding_an_arrow_repeats_after_a_pause()
+    {
+        QTest::mousePress(count, Qt::LeftButton, {}, upArrow(count));
+        QTest::qWait(TSpinEdit::firstRepeatMs - 150);
+        QCOMPARE(count->text(), QStringLiteral("0"));
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("1"), 400);
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("3"), 2 * TSpinEdit::repeatMs + 300);
+        QTest::mouseRelease(count, Qt::LeftButton, {}, upArrow(count));
+        const int released = count->textValue();
+        QTest::qWait(3 * TSpinEdit::repeatMs);
+        QCOMPARE(count->textValue(), released);
+    }
+
+    void clicking_an_arrow_moves_the_focus_in_and_commits_the_field_left()
+    {
+        typeInto(rating, QStringLiteral("9"));
+        QTest::mouseClick(count, Qt::LeftButton, {}, upArrow(count));
+        QVERIFY(count->hasFocus());
+        QCOMPARE(count->text(), QStringLiteral("1"));
+        QCOMPARE(rating->text(), QStringLiteral("5"));
+    }
+
+    void tab_selects_the_whole_text()
+    {
+        count->setFocus();
+        QTest::keyClicks(count, QStringLiteral("42"));
+        rating->setFocus();
+        QTest::keyClick(rating, Qt::Key_Tab);
+        QVERIFY(count->hasFocus());
+        QCOMPARE(count->findChild<QLineEdit *>()->selectedText(), count->text());
+    }
+};
+
+USECASEPOINT_TEST_MAIN(SpinEditTest)
+#include "spinedit_test.moc"

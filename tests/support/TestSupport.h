@@ -1,0 +1,85 @@
+#pragma once
+
+// What the window tests share: a main() that starts the real application object,
+// answers for the modal boxes the window opens, and the user's gestures.
+
+#include "Application.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QAbstractSpinBox;
+class QPushButton;
+class TFormPrincipal;
+class TSpinEdit;
+
+// Runs the test object under the program's own application object, so that
+// failures reach the real error box and the separator follows the locale.
+#define USECASEPOINT_TEST_MAIN(TestObject)                                                                             \
+    int main(int argc, char **argv)                                                                                   \
+    {                                                                                                                  \
+        Application app(argc, argv);                                                                                   \
+        TestObject test;                                                                                               \
+        return QTest::qExec(&test, argc, argv);                                                                       \
+    }
+
+// A modal box as the user sees it.
+struct SeenBox {
+    QString title;
+    QString text;
+    QStringList buttons;
+    bool hasIcon = false;
+};
+
+// Answers the modal boxes a test expects, and closes and reports any it did not.
+// Queue each answer before the action that opens the box.
+class ModalAnswers : public QObject
+{
+    Q_OBJECT
+public:
+    using Answer = std::function<void(QWidget *box)>;
+
+    ModalAnswers();
+    ~ModalAnswers() override;
+
+    void expect(Answer answer);
+    // Presses the button whose text is `buttonText` ("&Yes", "OK").
+    void expectPress(const QString &buttonText);
+    // Sends one key to the box.
+    void expectKey(Qt::Key key);
+
+    const QList<SeenBox> &seen() const { return boxes; }
+    QStringList unexpected() const { return surprises; }
+    int pending() const { return int(answers.size()); }
+
+private:
+    void poll();
+
+    QTimer timer;
+    QList<Answer> answers;
+    QList<SeenBox> boxes;
+    QStringList surprises;
+    QPointer<QWidget> lastBox;
+};
+
+SeenBox describeBox(QWidget *box);
+QPushButton *buttonWithText(QWidget *box, const QString &text);
+
+// The real window, shown and active, as the user finds it at start.
+std::unique_ptr<TFormPrincipal> openWindow();
+
+// Types `text` into a spin field as a user would: focus it, select all, type.
+void typeInto(TSpinEdit *spin, const QString &text);
+// Clicks a widget in its middle with the left button.
+void click(QWidget *widget);
+// Switches the locale the program reads its decimal separator from, as the
+// desktop would announce a change of settings.
+void switchLocale(const QLocale &locale);
