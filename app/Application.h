@@ -21,8 +21,7 @@ public:
     static QString title();
     static QString titleFromFileName(const QString &fileName);
 
-    template <class Form>
-    Form *createForm()
+    template <class Form> Form *createForm()
     {
         auto *form = new Form;
         mainForm.reset(form);
@@ -53,8 +52,7 @@ void guarded(const std::function<void()> &handler);
 template <class Button, class Receiver>
 void connectClick(Button *button, Receiver *receiver, void (Receiver::*handler)(QObject *))
 {
-    QObject::connect(button, &Button::clicked, receiver,
-                     [=] { guarded([=] { (receiver->*handler)(button); }); });
+    QObject::connect(button, &Button::clicked, receiver, [=] { guarded([=] { (receiver->*handler)(button); }); });
 }
 
 // Places a window's frame centred on its screen, never off its top or left edge.

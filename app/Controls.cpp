@@ -109,8 +109,8 @@ void TSpinEdit::keyPressEvent(QKeyEvent *event)
     }
     const QString separator = QString::fromUcs4(std::u32string(1, DecimalSeparator()).c_str());
     for (const QChar c : event->text()) {
-        const bool allowed = !c.isPrint() || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-'
-                             || separator.contains(c);
+        const bool allowed
+            = !c.isPrint() || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || separator.contains(c);
         if (!allowed) {
             QApplication::beep();
             return;
@@ -195,7 +195,7 @@ TEdit::TEdit(QWidget *parent)
 // ---- TSpeedButton ----
 
 namespace {
-constexpr QColor captionColour{0, 0, 128}; // navy
+constexpr QColor captionColour {0, 0, 128}; // navy
 constexpr int glyphSpacing = 4;
 } // namespace
 

@@ -118,8 +118,7 @@ private:
 QLabel *placeLabel(QWidget *parent, const QString &text, int left, int top);
 
 // Places a control at its left and top with its width and height.
-template <class Control>
-Control *place(Control *control, const char *name, int left, int top, int width, int height)
+template <class Control> Control *place(Control *control, const char *name, int left, int top, int width, int height)
 {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(left, top, width, height);

@@ -16,6 +16,6 @@ char32_t DecimalSeparator();
 void ReadDecimalSeparator();
 
 QString IntToStr(std::int32_t value);
-std::int32_t StrToInt(const QString &text);        // throws numbers::EConvertError
+std::int32_t StrToInt(const QString &text); // throws numbers::EConvertError
 QString FloatToStr(long double value);
-long double StrToFloat(const QString &text);        // throws numbers::EConvertError
+long double StrToFloat(const QString &text); // throws numbers::EConvertError

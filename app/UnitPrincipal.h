@@ -43,26 +43,24 @@ public:
         *GroupBox9;
     TRadioGroup *RadioGroup1;
 
-    TSpinEdit *SpinEdit1, *SpinEdit2, *SpinEdit3;                          // actors
-    TSpinEdit *SpinEdit4, *SpinEdit5, *SpinEdit6;                          // use cases
+    TSpinEdit *SpinEdit1, *SpinEdit2, *SpinEdit3; // actors
+    TSpinEdit *SpinEdit4, *SpinEdit5, *SpinEdit6; // use cases
     TSpinEdit *SpinEdit7, *SpinEdit8, *SpinEdit9, *SpinEdit10, *SpinEdit11, // environmental
         *SpinEdit12, *SpinEdit13, *SpinEdit14;
     TSpinEdit *SpinEdit15, *SpinEdit16, *SpinEdit17, *SpinEdit18, *SpinEdit19, // technical
-        *SpinEdit20, *SpinEdit21, *SpinEdit22, *SpinEdit23, *SpinEdit24, *SpinEdit25, *SpinEdit26,
-        *SpinEdit27;
+        *SpinEdit20, *SpinEdit21, *SpinEdit22, *SpinEdit23, *SpinEdit24, *SpinEdit25, *SpinEdit26, *SpinEdit27;
 
-    TEdit *Edit1, *Edit2, *Edit3, *Edit4;                                   // TPNAA
-    TEdit *Edit5, *Edit6, *Edit7, *Edit8;                                   // TPNAUC
-    TEdit *Edit9, *Edit10, *Edit11;                                         // PTNA
+    TEdit *Edit1, *Edit2, *Edit3, *Edit4; // TPNAA
+    TEdit *Edit5, *Edit6, *Edit7, *Edit8; // TPNAUC
+    TEdit *Edit9, *Edit10, *Edit11; // PTNA
     TEdit *Edit12, *Edit13, *Edit14, *Edit15, *Edit16, *Edit17, *Edit18, *Edit19; // EFator
-    TEdit *Edit20, *Edit21, *Edit22, *Edit23, *Edit24, *Edit25, *Edit26,   // TFator
+    TEdit *Edit20, *Edit21, *Edit22, *Edit23, *Edit24, *Edit25, *Edit26, // TFator
         *Edit27, *Edit28, *Edit29, *Edit30, *Edit31, *Edit32;
-    TEdit *Edit33, *Edit34;                                                 // Total EFator, FCA
-    TEdit *Edit35, *Edit36;                                                 // Total TFator, FCT
-    TEdit *Edit37, *Edit38;                                                 // PTUC, effort
+    TEdit *Edit33, *Edit34; // Total EFator, FCA
+    TEdit *Edit35, *Edit36; // Total TFator, FCT
+    TEdit *Edit37, *Edit38; // PTUC, effort
 
-    TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5,
-        *SpeedButton6;
+    TSpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5, *SpeedButton6;
 
     QFrame *Bevel1, *Bevel2;
     QLabel *Image1, *Image2, *Image3;

@@ -20,7 +20,10 @@ namespace {
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 bool isHexDigit(char c)
 {
@@ -34,8 +37,7 @@ void skipBlanks(std::string_view &s)
 }
 
 // Removes and returns the leading run of characters accepted by `accept`.
-template <typename Pred>
-std::string_view takeWhile(std::string_view &s, Pred accept)
+template <typename Pred> std::string_view takeWhile(std::string_view &s, Pred accept)
 {
     std::size_t n = 0;
     while (n < s.size() && accept(s[n]))
@@ -90,7 +92,7 @@ std::string utf8(char32_t cp)
 // locale keeps it independent of the user's locale.
 long double readOutOfRange(const std::string &normalised)
 {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t {});
     return strtold_l(normalised.c_str(), nullptr, cLocale);
 }
 
@@ -110,16 +112,15 @@ std::int32_t readInteger(std::string_view text)
     skipBlanks(rest);
     const bool negative = takeSign(rest);
 
-    const bool hex = takePrefix(rest, "$") || takePrefix(rest, "0x") || takePrefix(rest, "0X")
-                     || takePrefix(rest, "x") || takePrefix(rest, "X");
+    const bool hex = takePrefix(rest, "$") || takePrefix(rest, "0x") || takePrefix(rest, "0X") || takePrefix(rest, "x")
+        || takePrefix(rest, "X");
     const std::string_view digits = hex ? takeWhile(rest, isHexDigit) : takeWhile(rest, isDigit);
     if (digits.empty() || !rest.empty())
         failInteger(text);
 
     std::uint64_t magnitude = 0;
-    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude,
-                                     hex ? 16 : 10);
-    if (ec != std::errc{} || end != digits.data() + digits.size())
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), magnitude, hex ? 16 : 10);
+    if (ec != std::errc {} || end != digits.data() + digits.size())
         failInteger(text);
 
     if (hex) {
@@ -148,8 +149,8 @@ std::string decimalText(long double value, char32_t separator)
     // 18 significant digits first, then cut to 15 half-up: two roundings on
     // purpose, so a 16th digit produced by the first rounding counts.
     std::array<char, 64> buf;
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                                   std::chars_format::scientific, 17);
+    auto [end, ec]
+        = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value), std::chars_format::scientific, 17);
     (void)ec; // "d.<17 digits>e+dddd" fits easily
     const std::string_view sci(buf.data(), end - buf.data());
 
@@ -218,7 +219,7 @@ long double readDecimal(std::string_view text, char32_t separator)
     const bool negative = takeSign(rest);
     const std::string_view whole = takeWhile(rest, isDigit);
     const bool hasSeparator = takePrefix(rest, utf8(separator));
-    const std::string_view fraction = hasSeparator ? takeWhile(rest, isDigit) : std::string_view{};
+    const std::string_view fraction = hasSeparator ? takeWhile(rest, isDigit) : std::string_view {};
     if (whole.empty() && !hasSeparator)
         failDecimal(text);
     std::string_view expSign, expDigits;
@@ -244,7 +245,7 @@ long double readDecimal(std::string_view text, char32_t separator)
         magnitude = readOutOfRange(normalised);
         if (std::isinf(magnitude))
             failDecimal(text);
-    } else if (ec != std::errc{} || end != last) {
+    } else if (ec != std::errc {} || end != last) {
         failDecimal(text);
     }
     return negative ? -magnitude : magnitude;

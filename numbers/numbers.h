@@ -17,7 +17,8 @@ static_assert(std::numeric_limits<long double>::digits >= 64,
 namespace numbers {
 
 // Thrown when a field's text is not a number; what() names the text as typed.
-class EConvertError : public std::runtime_error {
+class EConvertError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };

@@ -8,6 +8,8 @@ namespace {
 
 using F = TFormPrincipal;
 
+// One row a line, to read against the layout.
+// clang-format off
 constexpr FactorRow ambientais[] = {
     // label, top, weight, weight text (at), "X" at, "=" at, spin field, result field
     {"F1 - Familiaridade com o Processo Iterativo Unificado", 36, Weight::OneAndHalf, "1.5", {317, 33}, {352, 36},
@@ -27,6 +29,7 @@ constexpr FactorRow ambientais[] = {
     {"F8 - Dificuldade de Programação na Linguagem", 182, Weight::Negated, "-1", {320, 185}, {352, 185},
      {471, 184}, &F::SpinEdit14, "SpinEdit14", {384, 183, 73, 22}, &F::Edit19, "Edit19", {496, 183, 121, 21}},
 };
+// clang-format on
 
 } // namespace
 
@@ -35,12 +38,20 @@ void TFormPrincipal::criarAmbiental()
     GroupBox4 = groupBox(this, "GroupBox4",
                          QStringLiteral("Atribuir valores para os fatores de Complexidade Ambiental (FCA)"),
                          {8, 145, 641, 209});
-    placeHeadings(GroupBox4, {{"Descrição", {16, 16}}, {"Peso", {312, 16}}, {"Valor", {408, 16}}, {"EFator", {536, 16}}});
+    placeHeadings(GroupBox4,
+                  {{"Descrição", {16, 16}}, {"Peso", {312, 16}}, {"Valor", {408, 16}}, {"EFator", {536, 16}}});
     buildFactorRows(this, GroupBox4, ambientais);
 
     GroupBox6 = buildFactorResultPanel(this,
-                                       {"GroupBox6", "FCA", {656, 145, 153, 137}, "Total EFator", &F::Edit33, "Edit33",
-                                        &F::Edit34, "Edit34", "SpeedButton3"},
+                                       {"GroupBox6",
+                                        "FCA",
+                                        {656, 145, 153, 137},
+                                        "Total EFator",
+                                        &F::Edit33,
+                                        "Edit33",
+                                        &F::Edit34,
+                                        "Edit34",
+                                        "SpeedButton3"},
                                        SpeedButton3, &F::SpeedButton3Click);
 }
 

@@ -10,6 +10,8 @@ void TFormPrincipal::criarAtores()
     GroupBox1 = groupBox(this, "GroupBox1", QStringLiteral("Quantifique os atores de acordo com sua complexidade:"),
                          {8, 1, 313, 137});
     placeHeadings(GroupBox1, {{"Quantidade de Atores", {15, 18}}, {"Peso", {130, 18}}, {"Resultado", {218, 18}}});
+    // One row a line, to read against the layout.
+    // clang-format off
     buildCountRows(this, GroupBox1, 1000,
                    {
                        {&TFormPrincipal::SpinEdit1, "SpinEdit1", {16, 38, 101, 22}, "1          =", {138, 42},
@@ -19,6 +21,7 @@ void TFormPrincipal::criarAtores()
                        {&TFormPrincipal::SpinEdit3, "SpinEdit3", {16, 80, 101, 22}, "3          =", {138, 84},
                         &TFormPrincipal::Edit3, "Edit3", {194, 80, 102, 21}},
                    });
+    // clang-format on
     SpeedButton1 = calcularButton(this, GroupBox1, "SpeedButton1", {32, 109}, &TFormPrincipal::SpeedButton1Click);
     buildResultRows(this, GroupBox1, {{"TPNAA =", {145, 112}, &TFormPrincipal::Edit4, "Edit4", {194, 108, 102, 21}}});
 }

@@ -13,11 +13,13 @@ std::int32_t PesoCaso3 = 0;
 
 void TFormPrincipal::criarCasosDeUso()
 {
-    GroupBox2 = groupBox(this, "GroupBox2",
-                         QStringLiteral("Quantifique os Casos de Uso de acordo com sua complexidade:"),
-                         {336, 1, 473, 137});
+    GroupBox2
+        = groupBox(this, "GroupBox2", QStringLiteral("Quantifique os Casos de Uso de acordo com sua complexidade:"),
+                   {336, 1, 473, 137});
     placeHeadings(GroupBox2, {{"Quantidade de Casos", {175, 18}}, {"Peso", {290, 18}}, {"Resultado", {378, 18}}});
     // The weight labels are fixed; the method decides the weights actually used.
+    // One row a line, to read against the layout.
+    // clang-format off
     buildCountRows(this, GroupBox2, 1000,
                    {
                        {&TFormPrincipal::SpinEdit4, "SpinEdit4", {176, 38, 101, 22}, "1          =", {298, 42},
@@ -27,12 +29,13 @@ void TFormPrincipal::criarCasosDeUso()
                        {&TFormPrincipal::SpinEdit6, "SpinEdit6", {176, 79, 101, 22}, "3          =", {298, 83},
                         &TFormPrincipal::Edit7, "Edit7", {354, 79, 102, 21}},
                    });
+    // clang-format on
     SpeedButton2 = calcularButton(this, GroupBox2, "SpeedButton2", {192, 109}, &TFormPrincipal::SpeedButton2Click);
     buildResultRows(this, GroupBox2, {{"TPNAUC =", {299, 112}, &TFormPrincipal::Edit8, "Edit8", {354, 108, 102, 21}}});
 
-    RadioGroup1 = place(new TRadioGroup(QStringLiteral("Método"), {QStringLiteral("Karner"), QStringLiteral("Adaptado")},
-                                        GroupBox2),
-                        "RadioGroup1", 40, 32, 97, 73);
+    RadioGroup1 = place(
+        new TRadioGroup(QStringLiteral("Método"), {QStringLiteral("Karner"), QStringLiteral("Adaptado")}, GroupBox2),
+        "RadioGroup1", 40, 32, 97, 73);
     RadioGroup1->setItemIndex(0);
     QObject::connect(RadioGroup1, &TRadioGroup::itemSelected, this,
                      [this] { guarded([this] { RadioGroup1Click(RadioGroup1); }); });

@@ -9,6 +9,7 @@ void TFormPrincipal::criarPTNA()
 {
     GroupBox3 = groupBox(this, "GroupBox3", QStringLiteral("PTNA"), {816, 1, 153, 137});
     // Each starts at "0" so that PTNA can be computed before both weights exist.
+    // clang-format off
     buildResultRows(this, GroupBox3,
                     {
                         {"TPNAA   =", {15, 30}, &TFormPrincipal::Edit9, "Edit9", {80, 27, 65, 21}, "0"},
@@ -16,6 +17,7 @@ void TFormPrincipal::criarPTNA()
                         {"TPNAA + TPNAUC = PTNA", {10, 82}, &TFormPrincipal::Edit11, "Edit11", {25, 101, 102, 21},
                          "0"},
                     });
+    // clang-format on
 }
 
 void TFormPrincipal::Calcular_PTNA()

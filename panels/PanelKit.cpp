@@ -26,8 +26,7 @@ TSpeedButton *speedButton(TFormPrincipal *form, QWidget *parent, const char *nam
     return button;
 }
 
-TSpeedButton *calcularButton(TFormPrincipal *form, QWidget *parent, const char *name, QPoint at,
-                             ClickHandler handler)
+TSpeedButton *calcularButton(TFormPrincipal *form, QWidget *parent, const char *name, QPoint at, ClickHandler handler)
 {
     return speedButton(form, parent, name, QStringLiteral("Calcular"), QStringLiteral(":/glyphs/calcular.bmp"), at,
                        handler);

@@ -22,8 +22,7 @@ QGroupBox *groupBox(QWidget *parent, const char *name, const QString &caption, c
 // A flat button with the two-image glyph at `glyphPath`, wired to its handler.
 TSpeedButton *speedButton(TFormPrincipal *form, QWidget *parent, const char *name, const QString &caption,
                           const QString &glyphPath, QPoint at, ClickHandler handler);
-TSpeedButton *calcularButton(TFormPrincipal *form, QWidget *parent, const char *name, QPoint at,
-                             ClickHandler handler);
+TSpeedButton *calcularButton(TFormPrincipal *form, QWidget *parent, const char *name, QPoint at, ClickHandler handler);
 
 struct Heading {
     const char *text;

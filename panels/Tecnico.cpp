@@ -8,6 +8,8 @@ namespace {
 
 using F = TFormPrincipal;
 
+// One row a line, to read against the layout.
+// clang-format off
 constexpr FactorRow tecnicos[] = {
     // label, top, weight, weight text (at), "X" at, "=" at, spin field, result field
     {"T01 - Distribuição do sistema", 34, Weight::Double, "2", {317, 33}, {352, 36}, {471, 34}, &F::SpinEdit15,
@@ -37,20 +39,29 @@ constexpr FactorRow tecnicos[] = {
     {"T13 - Treinamento especial aos usuários", 299, Weight::One, "1", {318, 295}, {352, 296}, {472, 299},
      &F::SpinEdit27, "SpinEdit27", {386, 294, 73, 22}, &F::Edit32, "Edit32", {496, 293, 121, 21}},
 };
+// clang-format on
 
 } // namespace
 
 void TFormPrincipal::criarTecnico()
 {
-    GroupBox5 = groupBox(this, "GroupBox5",
-                         QStringLiteral("Atribuir valores para os fatores de Complexidade Técnica (FCT)"),
-                         {8, 353, 641, 321});
-    placeHeadings(GroupBox5, {{"Descrição", {16, 16}}, {"Peso", {312, 16}}, {"Valor", {408, 16}}, {"TFator", {536, 16}}});
+    GroupBox5
+        = groupBox(this, "GroupBox5", QStringLiteral("Atribuir valores para os fatores de Complexidade Técnica (FCT)"),
+                   {8, 353, 641, 321});
+    placeHeadings(GroupBox5,
+                  {{"Descrição", {16, 16}}, {"Peso", {312, 16}}, {"Valor", {408, 16}}, {"TFator", {536, 16}}});
     buildFactorRows(this, GroupBox5, tecnicos);
 
     GroupBox7 = buildFactorResultPanel(this,
-                                       {"GroupBox7", "FCT", {656, 353, 153, 137}, "Total TFator", &F::Edit35, "Edit35",
-                                        &F::Edit36, "Edit36", "SpeedButton4"},
+                                       {"GroupBox7",
+                                        "FCT",
+                                        {656, 353, 153, 137},
+                                        "Total TFator",
+                                        &F::Edit35,
+                                        "Edit35",
+                                        &F::Edit36,
+                                        "Edit36",
+                                        "SpeedButton4"},
                                        SpeedButton4, &F::SpeedButton4Click);
 }
 

@@ -60,11 +60,10 @@ QList<QRgb> declaredPalette(const QByteArray &bytes, int colours)
     return palette;
 }
 
-const QList<QRgb> windowsPalette = {
-    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(128, 128, 128),
-    qRgb(192, 192, 192), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+const QList<QRgb> windowsPalette = {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+                                    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(128, 128, 128),
+                                    qRgb(192, 192, 192), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+                                    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 
 constexpr QRgb olive = qRgb(128, 128, 0);
 
@@ -163,7 +162,10 @@ private slots:
                 const QRgb a = ico.pixel(x, y), b = png.pixel(x, y);
                 if (qAlpha(a) != qAlpha(b) || (qAlpha(a) != 0 && a != b))
                     QFAIL(qPrintable(QStringLiteral("ico %1 and png %2 differ at (%3, %4)")
-                                         .arg(a, 8, 16).arg(b, 8, 16).arg(x).arg(y)));
+                                         .arg(a, 8, 16)
+                                         .arg(b, 8, 16)
+                                         .arg(x)
+                                         .arg(y)));
             }
     }
 

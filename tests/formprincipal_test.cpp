@@ -23,10 +23,7 @@ class FormPrincipalTest : public QObject
     QString separatorAtStart;
 
 private slots:
-    void initTestCase()
-    {
-        separatorAtStart = FloatToStr(0.5L).mid(1, 1);
-    }
+    void initTestCase() { separatorAtStart = FloatToStr(0.5L).mid(1, 1); }
 
     void init()
     {
@@ -264,11 +261,16 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
-        QTest::newRow("windows name") << "ABC_Def.EXE" << "Abc_def";
-        QTest::newRow("in a folder") << "/usr/bin/usecasepoint" << "usecasepoint";
-        QTest::newRow("cut at the first dot") << "/opt/My.Tool.bin" << "My";
-        QTest::newRow("capital kept first") << "UseCasePoint" << "Usecasepoint";
-        QTest::newRow("dotted folder") << "/opt/a.b/Calc" << "Calc";
+        QTest::newRow("windows name") << "ABC_Def.EXE"
+                                      << "Abc_def";
+        QTest::newRow("in a folder") << "/usr/bin/usecasepoint"
+                                     << "usecasepoint";
+        QTest::newRow("cut at the first dot") << "/opt/My.Tool.bin"
+                                              << "My";
+        QTest::newRow("capital kept first") << "UseCasePoint"
+                                            << "Usecasepoint";
+        QTest::newRow("dotted folder") << "/opt/a.b/Calc"
+                                       << "Calc";
     }
     void application_title_comes_from_the_file_name()
     {
@@ -281,17 +283,28 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "abc" << "abc.";
-        QTest::newRow("digit") << "error 9" << "error 9.";
-        QTest::newRow("quote") << "'x'" << "'x'";
-        QTest::newRow("accented") << "não é" << "não é.";
-        QTest::newRow("period") << "done." << "done.";
-        QTest::newRow("blank") << "done " << "done ";
-        QTest::newRow("bang") << "done!" << "done!";
-        QTest::newRow("parenthesis") << "(done)" << "(done)";
-        QTest::newRow("dash") << "done-" << "done-";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("slash") << "a/" << "a/.";
+        QTest::newRow("letter") << "abc"
+                                << "abc.";
+        QTest::newRow("digit") << "error 9"
+                               << "error 9.";
+        QTest::newRow("quote") << "'x'"
+                               << "'x'";
+        QTest::newRow("accented") << "não é"
+                                  << "não é.";
+        QTest::newRow("period") << "done."
+                                << "done.";
+        QTest::newRow("blank") << "done "
+                               << "done ";
+        QTest::newRow("bang") << "done!"
+                              << "done!";
+        QTest::newRow("parenthesis") << "(done)"
+                                     << "(done)";
+        QTest::newRow("dash") << "done-"
+                              << "done-";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("slash") << "a/"
+                               << "a/.";
     }
     void message_gets_a_closing_period_only_after_a_later_character()
     {

@@ -17,7 +17,7 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
 // Non-ASCII decimal symbols, written as UTF-8. A hex escape swallows any hex
 // digit after it, so literal text that follows is a separate string piece.
-constexpr char32_t kArabic = U'\u066B';      // ARABIC DECIMAL SEPARATOR
+constexpr char32_t kArabic = U'\u066B'; // ARABIC DECIMAL SEPARATOR
 const std::string kArabicUtf8 = "\xD9\xAB";
 constexpr char32_t kMiddleDot = U'\u00B7';
 const std::string kMiddleDotUtf8 = "\xC2\xB7";
@@ -33,8 +33,7 @@ std::string decimalMessage(const std::string &text)
 }
 
 // The message the reader throws, or "" when it reads the text.
-template <typename Read>
-std::string errorOf(Read read)
+template <typename Read> std::string errorOf(Read read)
 {
     try {
         read();
@@ -50,9 +49,11 @@ std::string errorOf(Read read)
 
 TEST(IntegerText, writes_sign_and_digits_without_padding_or_grouping)
 {
-    const struct { std::int32_t value; const char *text; } cases[] = {
-        {0, "0"}, {20, "20"}, {-5, "-5"}, {1000000, "1000000"},
-        {kMax, "2147483647"}, {kMin, "-2147483648"},
+    const struct {
+        std::int32_t value;
+        const char *text;
+    } cases[] = {
+        {0, "0"}, {20, "20"}, {-5, "-5"}, {1000000, "1000000"}, {kMax, "2147483647"}, {kMin, "-2147483648"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(integerText(c.value), c.text) << c.value;
@@ -60,10 +61,12 @@ TEST(IntegerText, writes_sign_and_digits_without_padding_or_grouping)
 
 TEST(ReadInteger, reads_decimal_with_signs_leading_blanks_and_leading_zeros)
 {
-    const struct { const char *text; std::int32_t value; } cases[] = {
-        {"0", 0}, {"20", 20}, {"+7", 7}, {"-5", -5}, {"   42", 42}, {"  -3", -3},
-        {"007", 7}, {"-0", 0},
-        {"2147483647", kMax}, {"-2147483648", kMin},
+    const struct {
+        const char *text;
+        std::int32_t value;
+    } cases[] = {
+        {"0", 0},     {"20", 20}, {"+7", 7}, {"-5", -5},           {"   42", 42},
+        {"  -3", -3}, {"007", 7}, {"-0", 0}, {"2147483647", kMax}, {"-2147483648", kMin},
     };
     for (const auto &c : cases)
         EXPECT_EQ(readInteger(c.text), c.value) << '"' << c.text << '"';
@@ -71,12 +74,26 @@ TEST(ReadInteger, reads_decimal_with_signs_leading_blanks_and_leading_zeros)
 
 TEST(ReadInteger, reads_hexadecimal_as_a_32_bit_pattern_with_every_prefix)
 {
-    const struct { const char *text; std::int32_t value; } cases[] = {
-        {"$1F", 31}, {"x1f", 31}, {"X1F", 31}, {"0x1F", 31}, {"0X1f", 31},
-        {"  +$10", 16}, {"$0000000000000000FF", 255},
-        {"$7FFFFFFF", kMax}, {"$80000000", kMin}, {"$FFFFFFFF", -1}, {"0xFFFFFFFE", -2},
+    const struct {
+        const char *text;
+        std::int32_t value;
+    } cases[] = {
+        {"$1F", 31},
+        {"x1f", 31},
+        {"X1F", 31},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"  +$10", 16},
+        {"$0000000000000000FF", 255},
+        {"$7FFFFFFF", kMax},
+        {"$80000000", kMin},
+        {"$FFFFFFFF", -1},
+        {"0xFFFFFFFE", -2},
         // "-" negates the pattern with wrap-around.
-        {"-$1", -1}, {"-$FFFFFFFF", 1}, {"-$80000000", kMin}, {" -0x7FFFFFFF", -kMax},
+        {"-$1", -1},
+        {"-$FFFFFFFF", 1},
+        {"-$80000000", kMin},
+        {" -0x7FFFFFFF", -kMax},
     };
     for (const auto &c : cases)
         EXPECT_EQ(readInteger(c.text), c.value) << '"' << c.text << '"';
@@ -85,12 +102,39 @@ TEST(ReadInteger, reads_hexadecimal_as_a_32_bit_pattern_with_every_prefix)
 TEST(ReadInteger, rejects_everything_else_naming_the_text_unchanged)
 {
     const char *cases[] = {
-        "", " ", "   ", "-", "+", "+-5", "- 5", "--5",
-        "2147483648", "-2147483649", "99999999999999999999999",  // decimal overflow
-        "$100000000", "0x0123456789", "-$100000000",              // more than 32 bits
-        "$", "x", "0x", "-0X", "$G", "0x-5", "00x10", "$ 1",      // prefix without digits
-        "5 ", "$FF ", "\t5", "5\t", " 5\n",                       // only leading spaces
-        "1.5", "1e3", "12a", "1,000", "five", "\xD9\xA3",         // U+0663 ARABIC-INDIC THREE
+        "",
+        " ",
+        "   ",
+        "-",
+        "+",
+        "+-5",
+        "- 5",
+        "--5",
+        "2147483648",
+        "-2147483649",
+        "99999999999999999999999", // decimal overflow
+        "$100000000",
+        "0x0123456789",
+        "-$100000000", // more than 32 bits
+        "$",
+        "x",
+        "0x",
+        "-0X",
+        "$G",
+        "0x-5",
+        "00x10",
+        "$ 1", // prefix without digits
+        "5 ",
+        "$FF ",
+        "\t5",
+        "5\t",
+        " 5\n", // only leading spaces
+        "1.5",
+        "1e3",
+        "12a",
+        "1,000",
+        "five",
+        "\xD9\xA3", // U+0663 ARABIC-INDIC THREE
     };
     for (const std::string text : cases)
         EXPECT_EQ(errorOf([&] { readInteger(text); }), integerMessage(text)) << '"' << text << '"';
@@ -103,10 +147,19 @@ TEST(ReadInteger, rejects_everything_else_naming_the_text_unchanged)
 
 TEST(DecimalText, writes_plain_values_with_the_given_separator)
 {
-    const struct { long double value; char32_t sep; std::string text; } cases[] = {
-        {7.5L, '.', "7.5"}, {3.0L, '.', "3"}, {-5.0L, '.', "-5"},
-        {0.0L, '.', "0"}, {-0.0L, '.', "0"}, {123.456L, '.', "123.456"},
-        {1200.0L, '.', "1200"}, {0.05L, '.', "0.05"},
+    const struct {
+        long double value;
+        char32_t sep;
+        std::string text;
+    } cases[] = {
+        {7.5L, '.', "7.5"},
+        {3.0L, '.', "3"},
+        {-5.0L, '.', "-5"},
+        {0.0L, '.', "0"},
+        {-0.0L, '.', "0"},
+        {123.456L, '.', "123.456"},
+        {1200.0L, '.', "1200"},
+        {0.05L, '.', "0.05"},
         {7.5L, ',', "7,5"},
         {7.5L, kArabic, "7" + kArabicUtf8 + "5"},
         {-0.05L, kMiddleDot, "-0" + kMiddleDotUtf8 + "05"},
@@ -118,7 +171,10 @@ TEST(DecimalText, writes_plain_values_with_the_given_separator)
 
 TEST(DecimalText, switches_to_scientific_outside_one_ten_thousandth_to_ten_to_the_fifteen)
 {
-    const struct { long double value; const char *text; } cases[] = {
+    const struct {
+        long double value;
+        const char *text;
+    } cases[] = {
         {0.0001L, "0.0001"},
         {0.00009999L, "9.999E-5"},
         {0.00005L, "5E-5"},
@@ -138,7 +194,10 @@ TEST(DecimalText, switches_to_scientific_outside_one_ten_thousandth_to_ten_to_th
 
 TEST(DecimalText, cuts_eighteen_digits_to_fifteen_rounding_the_sixteenth_half_up)
 {
-    const struct { long double value; const char *text; } cases[] = {
+    const struct {
+        long double value;
+        const char *text;
+    } cases[] = {
         // 9.99999999999999500e14: 16th digit 5 carries through every 9 into 1E15.
         {999999999999999.5L, "1E15"},
         // 9.99999999999999400e14 (nearest extended of .4 starts 0.39996...): dropped.
@@ -161,15 +220,25 @@ TEST(DecimalText, hides_extended_noise_in_the_window_formulas)
     EXPECT_EQ(decimalText(0.1L + 0.2L, '.'), "0.3");
 
     // Environmental factor: 1.4 - 0.03 * total of the ratings.
-    const struct { long double total; const char *text; } fca[] = {
-        {13.5L, "0.995"}, {22.5L, "0.725"}, {-10.0L, "1.7"}, {32.5L, "0.425"},
+    const struct {
+        long double total;
+        const char *text;
+    } fca[] = {
+        {13.5L, "0.995"},
+        {22.5L, "0.725"},
+        {-10.0L, "1.7"},
+        {32.5L, "0.425"},
     };
     for (const auto &c : fca)
         EXPECT_EQ(decimalText(1.4L - 0.03L * c.total, '.'), c.text) << c.total;
 
     // Technical factor: 0.6 + 0.01 * total.
-    const struct { long double total; const char *text; } fct[] = {
-        {42.0L, "1.02"}, {0.5L, "0.605"},
+    const struct {
+        long double total;
+        const char *text;
+    } fct[] = {
+        {42.0L, "1.02"},
+        {0.5L, "0.605"},
     };
     for (const auto &c : fct)
         EXPECT_EQ(decimalText(c.total * 0.01L + 0.6L, '.'), c.text) << c.total;
@@ -184,7 +253,10 @@ TEST(DecimalText, hides_extended_noise_in_the_window_formulas)
 TEST(DecimalText, writes_the_extremes_of_the_extended_range)
 {
     const long double tiny = std::numeric_limits<long double>::denorm_min();
-    const struct { long double value; const char *text; } cases[] = {
+    const struct {
+        long double value;
+        const char *text;
+    } cases[] = {
         {LDBL_MAX, "1.18973149535723E4932"},
         {-LDBL_MAX, "-1.18973149535723E4932"},
         {LDBL_MIN, "3.36210314311209E-4932"},
@@ -202,17 +274,32 @@ TEST(DecimalText, writes_the_extremes_of_the_extended_range)
 
 TEST(ReadDecimal, reads_the_accepted_forms)
 {
-    const struct { std::string text; char32_t sep; long double value; } cases[] = {
-        {"7.5", '.', 7.5L}, {"7,5", ',', 7.5L},
+    const struct {
+        std::string text;
+        char32_t sep;
+        long double value;
+    } cases[] = {
+        {"7.5", '.', 7.5L},
+        {"7,5", ',', 7.5L},
         {"7" + kArabicUtf8 + "5", kArabic, 7.5L},
         {"-1" + kMiddleDotUtf8 + "25", kMiddleDot, -1.25L},
-        {".", '.', 0.0L}, {",", ',', 0.0L}, {"  +.  ", '.', 0.0L},
-        {"5.", '.', 5.0L}, {".5", '.', 0.5L}, {"-,5", ',', -0.5L},
-        {"5E", '.', 5.0L}, {"5e+", '.', 5.0L}, {"5e-", '.', 5.0L},
-        {"+5e-1", '.', 0.5L}, {"1E3", '.', 1000.0L}, {"2.5e+2", '.', 250.0L},
-        {"   -12.25   ", '.', -12.25L}, {"00012.500", '.', 12.5L},
+        {".", '.', 0.0L},
+        {",", ',', 0.0L},
+        {"  +.  ", '.', 0.0L},
+        {"5.", '.', 5.0L},
+        {".5", '.', 0.5L},
+        {"-,5", ',', -0.5L},
+        {"5E", '.', 5.0L},
+        {"5e+", '.', 5.0L},
+        {"5e-", '.', 5.0L},
+        {"+5e-1", '.', 0.5L},
+        {"1E3", '.', 1000.0L},
+        {"2.5e+2", '.', 250.0L},
+        {"   -12.25   ", '.', -12.25L},
+        {"00012.500", '.', 12.5L},
         // Correctly rounded to the nearest extended value.
-        {"0.1", '.', 0.1L}, {"1e-3", '.', 1e-3L},
+        {"0.1", '.', 0.1L},
+        {"1e-3", '.', 1e-3L},
         {"123456789012345678901234567890", '.', 123456789012345678901234567890.0L},
         {"0.99999999999999999999999", '.', 0.99999999999999999999999L},
         {"0e999999999999999999", '.', 0.0L},
@@ -230,10 +317,13 @@ TEST(ReadDecimal, reads_the_accepted_forms)
 TEST(ReadDecimal, accepts_tiny_values_as_zero_or_the_nearest_subnormal)
 {
     const long double tiny = std::numeric_limits<long double>::denorm_min();
-    const struct { const char *text; long double value; } cases[] = {
+    const struct {
+        const char *text;
+        long double value;
+    } cases[] = {
         {"1e-4960", 0.0L},
-        {"4e-4951", tiny},          // 1.097 steps of the smallest subnormal
-        {"6e-4951", 2 * tiny},      // 1.646 steps rounds to 2
+        {"4e-4951", tiny}, // 1.097 steps of the smallest subnormal
+        {"6e-4951", 2 * tiny}, // 1.646 steps rounds to 2
         {"-4e-4951", -tiny},
         {"3.36210314311209350626e-4932", LDBL_MIN},
         // Half an ulp above LDBL_MAX is the overflow threshold; this is below it.
@@ -247,7 +337,10 @@ TEST(ReadDecimal, accepts_tiny_values_as_zero_or_the_nearest_subnormal)
 TEST(ReadDecimal, rejects_values_beyond_the_extended_range)
 {
     const char *cases[] = {
-        "1e4933", "-1e4933", "1e999999999999999999", "-1e999999999999999999",
+        "1e4933",
+        "-1e4933",
+        "1e999999999999999999",
+        "-1e999999999999999999",
         // The 18-digit text of LDBL_MAX lies 77 ulps above it, past the threshold.
         "1.18973149535723177e4932",
     };
@@ -257,32 +350,72 @@ TEST(ReadDecimal, rejects_values_beyond_the_extended_range)
 
 TEST(ReadDecimal, rejects_everything_else_naming_the_text_unchanged)
 {
-    const struct { std::string text; char32_t sep; } cases[] = {
-        {"", '.'}, {"   ", '.'}, {"+", '.'}, {"-", '.'}, {" - ", '.'},
-        {"1.5", ','}, {"1,5", '.'}, {"1,000.5", '.'}, {"1.000,5", ','},
-        {"1.5", kArabic}, {"1" + kArabicUtf8 + "5", '.'},
-        {"1\xD9", kArabic},  // a separator cut short
-        {"1.2.3", '.'}, {"..5", '.'}, {"++5", '.'}, {"- 5", '.'}, {"5 5", '.'},
-        {"E5", '.'}, {"e", '.'}, {"5e5.5", '.'}, {"1e+-3", '.'}, {"5ee3", '.'}, {"5e 3", '.'},
-        {"inf", '.'}, {"INF", '.'}, {"nan", '.'}, {"-infinity", '.'}, {"0x1p3", '.'}, {"$10", '.'},
-        {"\t5", '.'}, {"5\t", '.'}, {"5\n", '.'}, {"abc", '.'}, {"5x", '.'},
+    const struct {
+        std::string text;
+        char32_t sep;
+    } cases[] = {
+        {"", '.'},
+        {"   ", '.'},
+        {"+", '.'},
+        {"-", '.'},
+        {" - ", '.'},
+        {"1.5", ','},
+        {"1,5", '.'},
+        {"1,000.5", '.'},
+        {"1.000,5", ','},
+        {"1.5", kArabic},
+        {"1" + kArabicUtf8 + "5", '.'},
+        {"1\xD9", kArabic}, // a separator cut short
+        {"1.2.3", '.'},
+        {"..5", '.'},
+        {"++5", '.'},
+        {"- 5", '.'},
+        {"5 5", '.'},
+        {"E5", '.'},
+        {"e", '.'},
+        {"5e5.5", '.'},
+        {"1e+-3", '.'},
+        {"5ee3", '.'},
+        {"5e 3", '.'},
+        {"inf", '.'},
+        {"INF", '.'},
+        {"nan", '.'},
+        {"-infinity", '.'},
+        {"0x1p3", '.'},
+        {"$10", '.'},
+        {"\t5", '.'},
+        {"5\t", '.'},
+        {"5\n", '.'},
+        {"abc", '.'},
+        {"5x", '.'},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(errorOf([&] { readDecimal(c.text, c.sep); }), decimalMessage(c.text))
-            << '"' << c.text << '"';
+        EXPECT_EQ(errorOf([&] { readDecimal(c.text, c.sep); }), decimalMessage(c.text)) << '"' << c.text << '"';
 
     EXPECT_THROW(readDecimal("", '.'), EConvertError);
-    EXPECT_STREQ(errorOf([] { readDecimal("1,5", '.'); }).c_str(),
-                 "'1,5' is not a valid floating point value");
+    EXPECT_STREQ(errorOf([] { readDecimal("1,5", '.'); }).c_str(), "'1,5' is not a valid floating point value");
 }
 
 TEST(ReadDecimal, reads_back_what_decimal_text_writes)
 {
     const long double values[] = {
-        7.0L, -5.0L, 0.1L + 0.2L, 1.0L / 3.0L, -2.0L / 3.0L, -123456.789L,
+        7.0L,
+        -5.0L,
+        0.1L + 0.2L,
+        1.0L / 3.0L,
+        -2.0L / 3.0L,
+        -123456.789L,
         20.0L * (1.4L - 0.03L * 13.5L) * (42.0L * 0.01L + 0.6L),
-        0.0001L, 0.00005L, 999999999999999.0L, 999999999999999.5L, 1e15L, 1e-300L,
-        LDBL_MAX, -LDBL_MAX, LDBL_MIN, std::numeric_limits<long double>::denorm_min(),
+        0.0001L,
+        0.00005L,
+        999999999999999.0L,
+        999999999999999.5L,
+        1e15L,
+        1e-300L,
+        LDBL_MAX,
+        -LDBL_MAX,
+        LDBL_MIN,
+        std::numeric_limits<long double>::denorm_min(),
     };
     for (const char32_t sep : {U'.', U',', kArabic}) {
         for (const long double value : values) {
@@ -296,21 +429,33 @@ TEST(ReadDecimal, reads_back_what_decimal_text_writes)
 
 TEST(WrapArithmetic, wraps_around_like_32_bit_twos_complement)
 {
-    const struct { std::int32_t a, b, sum; } sums[] = {
-        {kMax, 1, kMin}, {kMin, -1, kMax}, {kMax, kMax, -2}, {-5, 3, -2},
+    const struct {
+        std::int32_t a, b, sum;
+    } sums[] = {
+        {kMax, 1, kMin},
+        {kMin, -1, kMax},
+        {kMax, kMax, -2},
+        {-5, 3, -2},
     };
     for (const auto &c : sums)
         EXPECT_EQ(wrapAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
 
-    const struct { std::int32_t a, b, product; } products[] = {
+    const struct {
+        std::int32_t a, b, product;
+    } products[] = {
         {1000000000, 3, -1294967296}, {kMin, -1, kMin}, {65536, 65536, 0},
-        {46341, 46341, -2147479015}, {-7, 6, -42}, {kMax, kMax, 1},
+        {46341, 46341, -2147479015},  {-7, 6, -42},     {kMax, kMax, 1},
     };
     for (const auto &c : products)
         EXPECT_EQ(wrapMul(c.a, c.b), c.product) << c.a << " * " << c.b;
 
-    const struct { std::int32_t a, negated; } negations[] = {
-        {5, -5}, {0, 0}, {kMax, -kMax}, {kMin, kMin},
+    const struct {
+        std::int32_t a, negated;
+    } negations[] = {
+        {5, -5},
+        {0, 0},
+        {kMax, -kMax},
+        {kMin, kMin},
     };
     for (const auto &c : negations)
         EXPECT_EQ(wrapNeg(c.a), c.negated) << c.a;

@@ -31,7 +31,7 @@ class SpinEditTest : public QObject
 
     std::unique_ptr<QWidget> window;
     TSpinEdit *rating = nullptr; // 0..5
-    TSpinEdit *count = nullptr;  // 0..1000
+    TSpinEdit *count = nullptr; // 0..1000
 
 private slots:
     void init()
@@ -63,13 +63,20 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("digits") << "12" << "12";
-        QTest::newRow("letters refused") << "1a2b" << "12";
-        QTest::newRow("signs anywhere") << "+-7-" << "+-7-";
-        QTest::newRow("point is the separator") << "2.5" << "2.5";
-        QTest::newRow("comma is not") << "2,5" << "25";
-        QTest::newRow("blank refused") << "1 2" << "12";
-        QTest::newRow("hex marks refused") << "$x1F" << "1";
+        QTest::newRow("digits") << "12"
+                                << "12";
+        QTest::newRow("letters refused") << "1a2b"
+                                         << "12";
+        QTest::newRow("signs anywhere") << "+-7-"
+                                        << "+-7-";
+        QTest::newRow("point is the separator") << "2.5"
+                                                << "2.5";
+        QTest::newRow("comma is not") << "2,5"
+                                      << "25";
+        QTest::newRow("blank refused") << "1 2"
+                                       << "12";
+        QTest::newRow("hex marks refused") << "$x1F"
+                                           << "1";
     }
     void typing_keeps_digits_signs_and_the_separator_only()
     {
@@ -123,14 +130,22 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("above the range") << "12" << "5";
-        QTest::newRow("beyond 32 bits is no integer") << "99999999999" << "0";
-        QTest::newRow("below the range") << "-3" << "0";
-        QTest::newRow("not an integer") << "2.5" << "0";
-        QTest::newRow("signs only") << "-" << "0";
-        QTest::newRow("in range with a sign") << "+3" << "+3";
-        QTest::newRow("in range with zeros") << "005" << "005";
-        QTest::newRow("at the top") << "5" << "5";
+        QTest::newRow("above the range") << "12"
+                                         << "5";
+        QTest::newRow("beyond 32 bits is no integer") << "99999999999"
+                                                      << "0";
+        QTest::newRow("below the range") << "-3"
+                                         << "0";
+        QTest::newRow("not an integer") << "2.5"
+                                        << "0";
+        QTest::newRow("signs only") << "-"
+                                    << "0";
+        QTest::newRow("in range with a sign") << "+3"
+                                              << "+3";
+        QTest::newRow("in range with zeros") << "005"
+                                             << "005";
+        QTest::newRow("at the top") << "5"
+                                    << "5";
     }
     void leaving_the_field_commits_it()
     {

@@ -27,10 +27,9 @@ namespace {
 
 // The classic Windows 16-colour palette, in the order Windows itself writes it.
 constexpr std::array<QRgb, 16> windowsPalette = {
-    qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
-    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(128, 128, 128),
-    qRgb(192, 192, 192), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
-    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    qRgb(0, 0, 0),     qRgb(128, 0, 0),     qRgb(0, 128, 0),     qRgb(128, 128, 0),  qRgb(0, 0, 128), qRgb(128, 0, 128),
+    qRgb(0, 128, 128), qRgb(128, 128, 128), qRgb(192, 192, 192), qRgb(255, 0, 0),    qRgb(0, 255, 0), qRgb(255, 255, 0),
+    qRgb(0, 0, 255),   qRgb(255, 0, 255),   qRgb(0, 255, 255),   qRgb(255, 255, 255)};
 
 constexpr QRgb black = qRgb(0, 0, 0);
 constexpr QRgb maroon = qRgb(128, 0, 0);
@@ -51,8 +50,8 @@ int paletteIndex(QRgb colour)
     for (std::size_t i = 0; i < windowsPalette.size(); ++i)
         if (qRgb(qRed(colour), qGreen(colour), qBlue(colour)) == windowsPalette[i])
             return int(i);
-    throw std::runtime_error("colour #" + QString::number(colour & 0xffffff, 16).toStdString() +
-                             " is not in the 16-colour palette");
+    throw std::runtime_error("colour #" + QString::number(colour & 0xffffff, 16).toStdString()
+                             + " is not in the 16-colour palette");
 }
 
 // ---------------------------------------------------------------------------
@@ -218,15 +217,24 @@ using PixelMap = std::array<const char *, 16>;
 QRgb colourOf(char letter)
 {
     switch (letter) {
-    case '.': return olive;
-    case 'k': return black;
-    case 'm': return maroon;
-    case 'g': return gray;
-    case 's': return silver;
-    case 'w': return white;
-    case 'r': return red;
-    case 'y': return yellow;
-    case 'c': return cyan;
+    case '.':
+        return olive;
+    case 'k':
+        return black;
+    case 'm':
+        return maroon;
+    case 'g':
+        return gray;
+    case 's':
+        return silver;
+    case 'w':
+        return white;
+    case 'r':
+        return red;
+    case 'y':
+        return yellow;
+    case 'c':
+        return cyan;
     }
     throw std::runtime_error(std::string("unknown pixel letter ") + letter);
 }
@@ -277,41 +285,17 @@ QImage glyphSheet(const PixelMap &rows)
 
 // k black, g grey, s silver, w white, c cyan, r red, m maroon, y yellow, . transparent
 constexpr PixelMap calculator = {
-    "................",
-    "..kkkkkkkkkkkk..",
-    "..kwwwwwwwwwgk..",
-    "..kwkkkkkkkkgk..",
-    "..kwkkcckcckgk..",
-    "..kwkkkkkkkkgk..",
-    "..kwssssssssgk..",
-    "..kwkkskkskkgk..",
-    "..kwssssssssgk..",
-    "..kwkkskkskkgk..",
-    "..kwssssssssgk..",
-    "..kwkkskkskkgk..",
-    "..kwssssssssgk..",
-    "..kwkkskksrrgk..",
-    "..kggggggggggk..",
-    "..kkkkkkkkkkkk..",
+    "................", "..kkkkkkkkkkkk..", "..kwwwwwwwwwgk..", "..kwkkkkkkkkgk..",
+    "..kwkkcckcckgk..", "..kwkkkkkkkkgk..", "..kwssssssssgk..", "..kwkkskkskkgk..",
+    "..kwssssssssgk..", "..kwkkskkskkgk..", "..kwssssssssgk..", "..kwkkskkskkgk..",
+    "..kwssssssssgk..", "..kwkkskksrrgk..", "..kggggggggggk..", "..kkkkkkkkkkkk..",
 };
 
 constexpr PixelMap door = {
-    "...kkkkkkkkkk...",
-    "...kssssssssk...",
-    "...ksmmmmmmsk...",
-    "...ksmwcccmsk...",
-    "...ksmccccmsk...",
-    "...ksmccccmsk...",
-    "...ksmccccmsk...",
-    "...ksmmmmmmsk...",
-    "...ksmmmmmmsk...",
-    "...ksmmmmymsk...",
-    "...ksmmmmmmsk...",
-    "...ksmmmmmmsk...",
-    "...ksmmmmmmsk...",
-    "...ksmmmmmmsk...",
-    "...ksmmmmmmsk...",
-    "..kkkkkkkkkkkk..",
+    "...kkkkkkkkkk...", "...kssssssssk...", "...ksmmmmmmsk...", "...ksmwcccmsk...",
+    "...ksmccccmsk...", "...ksmccccmsk...", "...ksmccccmsk...", "...ksmmmmmmsk...",
+    "...ksmmmmmmsk...", "...ksmmmmymsk...", "...ksmmmmmmsk...", "...ksmmmmmmsk...",
+    "...ksmmmmmmsk...", "...ksmmmmmmsk...", "...ksmmmmmmsk...", "..kkkkkkkkkkkk..",
 };
 
 // ---------------------------------------------------------------------------
@@ -339,11 +323,7 @@ QImage icon()
     fill(27, 3, 1, 9, white);
     fill(5, 4, 22, 7, black);
     constexpr std::array<const char *, 5> lettering = {
-        "x.x.xxx.xxx",
-        "x.x.x...x.x",
-        "x.x.x...xxx",
-        "x.x.x...x..",
-        "xxx.xxx.x..",
+        "x.x.xxx.xxx", "x.x.x...x.x", "x.x.x...xxx", "x.x.x...x..", "xxx.xxx.x..",
     };
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 11; ++x)
@@ -382,11 +362,11 @@ QImage actor()
     p.setRenderHint(QPainter::Antialiasing);
     // A 2-pixel pen centred on whole coordinates covers whole pixels: crisp straight strokes.
     p.setPen(QPen(QColor(maroon), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    p.drawEllipse(QPointF(56, 15), 9, 9);                // head
-    p.drawLine(QPointF(56, 24), QPointF(56, 52));       // body
-    p.drawLine(QPointF(38, 33), QPointF(74, 33));       // arms
+    p.drawEllipse(QPointF(56, 15), 9, 9); // head
+    p.drawLine(QPointF(56, 24), QPointF(56, 52)); // body
+    p.drawLine(QPointF(38, 33), QPointF(74, 33)); // arms
     p.setPen(QPen(QColor(maroon), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF{{40, 73}, {56, 52}, {72, 73}}); // legs
+    p.drawPolyline(QPolygonF {{40, 73}, {56, 52}, {72, 73}}); // legs
     letter(p, QRect(0, 78, 112, 16), QStringLiteral("Ator"));
     p.end();
     return image;

@@ -24,11 +24,11 @@ class TSpinEdit;
 // Runs the test object under the program's own application object, so that
 // failures reach the real error box and the separator follows the locale.
 #define USECASEPOINT_TEST_MAIN(TestObject)                                                                             \
-    int main(int argc, char **argv)                                                                                   \
+    int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
         Application app(argc, argv);                                                                                   \
         TestObject test;                                                                                               \
-        return QTest::qExec(&test, argc, argv);                                                                       \
+        return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
 // A modal box as the user sees it.
