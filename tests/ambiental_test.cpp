@@ -1,0 +1,191 @@
+// Environmental panel: eight ratings weighted 1.5, 0.5, 1, 0.5, 1, 2, -1, -1 into
+// EFator values, their total and FCA = total x -0.03 + 1.4.
+
+#include "Controls.h"
+#include "TestSupport.h"
+#include "UnitPrincipal.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+class AmbientalTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TFormPrincipal> form;
+    std::unique_ptr<ModalAnswers> boxes;
+
+    QList<TSpinEdit *> ratings() const
+    {
+        return {form->SpinEdit7,  form->SpinEdit8,  form->SpinEdit9,  form->SpinEdit10,
+                form->SpinEdit11, form->SpinEdit12, form->SpinEdit13, form->SpinEdit14};
+    }
+    QList<TEdit *> efator() const
+    {
+        return {form->Edit12, form->Edit13, form->Edit14, form->Edit15,
+                form->Edit16, form->Edit17, form->Edit18, form->Edit19};
+    }
+    void rateAll(const QStringList &texts) const
+    {
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            typeInto(ratings()[i], texts[i]);
+    }
+    static QStringList all(const char *text) { return QStringList(8, QString::fromLatin1(text)); }
+    static QStringList texts(const QList<TEdit *> &edits)
+    {
+        QStringList shown;
+        for (const TEdit *edit : edits)
+            shown << edit->text();
+        return shown;
+    }
+
+private slots:
+    void init()
+    {
+        form = openWindow();
+        boxes = std::make_unique<ModalAnswers>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(boxes->unexpected().isEmpty(), qPrintable(boxes->unexpected().join(u'\n')));
+        QCOMPARE(boxes->pending(), 0);
+        boxes.reset();
+        form.reset();
+        switchLocale(QLocale::c());
+    }
+
+    void ratings_give_efator_total_and_fca_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QStringList>("rated");
+        QTest::addColumn<QStringList>("weighted");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("fca");
+        // clang-format off
+        QTest::newRow("all zero") << false << all("0") << all("0") << "0" << "1.4";
+        QTest::newRow("all five") << false << all("5")
+                                  << QStringList{"7.5", "2.5", "5", "2.5", "5", "10", "-5", "-5"} << "22.5" << "0.725";
+        QTest::newRow("all three") << false << all("3")
+                                   << QStringList{"4.5", "1.5", "3", "1.5", "3", "6", "-3", "-3"} << "13.5" << "0.995";
+        QTest::newRow("only F7 and F8 at five")
+            << false << QStringList{"0", "0", "0", "0", "0", "0", "5", "5"}
+            << QStringList{"0", "0", "0", "0", "0", "0", "-5", "-5"} << "-10" << "1.7";
+        QTest::newRow("all five but F7 and F8")
+            << false << QStringList{"5", "5", "5", "5", "5", "5", "0", "0"}
+            << QStringList{"7.5", "2.5", "5", "2.5", "5", "10", "0", "0"} << "32.5" << "0.425";
+        QTest::newRow("F1 at two") << false << QStringList{"2"} << QStringList{"3", "0", "0", "0", "0", "0", "0", "0"}
+                                   << "3" << "1.31";
+        QTest::newRow("F2 at two") << false << QStringList{"0", "2"}
+                                   << QStringList{"0", "1", "0", "0", "0", "0", "0", "0"} << "1" << "1.37";
+        QTest::newRow("all zero, comma locale") << true << all("0") << all("0") << "0" << "1,4";
+        QTest::newRow("all five, comma locale") << true << all("5")
+                                                << QStringList{"7,5", "2,5", "5", "2,5", "5", "10", "-5", "-5"}
+                                                << "22,5" << "0,725";
+        // clang-format on
+    }
+    void ratings_give_efator_total_and_fca()
+    {
+        QFETCH(bool, comma);
+        QFETCH(QStringList, rated);
+        QFETCH(QStringList, weighted);
+        QFETCH(QString, total);
+        QFETCH(QString, fca);
+        if (comma)
+            switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+        rateAll(rated);
+        click(form->SpeedButton3);
+
+        QCOMPARE(texts(efator()), weighted);
+        QCOMPARE(form->Edit33->text(), total);
+        QCOMPARE(form->Edit34->text(), fca);
+    }
+
+    void changed_ratings_leave_the_results_until_calcular()
+    {
+        rateAll(all("5"));
+        click(form->SpeedButton3);
+        const QStringList fiveShown = texts(efator() + QList<TEdit *> {form->Edit33, form->Edit34});
+        QCOMPARE(fiveShown.last(), QStringLiteral("0.725"));
+
+        rateAll(all("0"));
+        QCOMPARE(texts(efator() + QList<TEdit *> {form->Edit33, form->Edit34}), fiveShown);
+
+        click(form->SpeedButton3);
+        QCOMPARE(texts({form->Edit33, form->Edit34}), (QStringList {"0", "1.4"}));
+    }
+
+    void typed_rating_is_committed_before_calcular_and_keeps_the_focus_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<int>("factor");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("weighted");
+        QTest::addColumn<QString>("fca");
+        // clang-format off
+        QTest::newRow("rating typed beyond five is committed as five") << false << 0 << "9" << "5" << "7.5" << "1.175";
+        QTest::newRow("a million is committed as five") << false << 5 << "1000000" << "5" << "10" << "1.1";
+        QTest::newRow("a negative rating is committed as zero") << false << 7 << "-2" << "0" << "0" << "1.4";
+        QTest::newRow("a decimal is committed as zero") << false << 2 << "2.5" << "0" << "0" << "1.4";
+        QTest::newRow("a comma decimal is committed as zero") << true << 2 << "2,5" << "0" << "0" << "1,4";
+        QTest::newRow("a plus sign stays as typed") << false << 5 << "+3" << "+3" << "6" << "1.22";
+        // clang-format on
+    }
+    void typed_rating_is_committed_before_calcular_and_keeps_the_focus()
+    {
+        QFETCH(bool, comma);
+        QFETCH(int, factor);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, weighted);
+        QFETCH(QString, fca);
+        if (comma)
+            switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+        TSpinEdit *spin = ratings()[factor];
+        typeInto(spin, typed);
+        QCOMPARE(spin->text(), typed);
+        click(form->SpeedButton3);
+
+        QCOMPARE(spin->text(), shown);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(spin));
+        QCOMPARE(efator()[factor]->text(), weighted);
+        QCOMPARE(texts({form->Edit33, form->Edit34}), (QStringList {weighted, fca}));
+    }
+
+    void controls_sit_where_the_layout_puts_them_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        const auto row = [](const char *name, const char *parent, QRect geometry) {
+            // clang-format off
+            QTest::newRow(name) << QString::fromLatin1(parent) << geometry;
+        };
+        row("GroupBox4", "FormPrincipal", {8, 145, 641, 209});
+        row("SpinEdit7", "GroupBox4", {384, 29, 73, 22});
+        row("Edit12", "GroupBox4", {496, 30, 121, 21});
+        row("Edit15", "GroupBox4", {496, 95, 120, 21});
+        row("SpinEdit12", "GroupBox4", {384, 139, 72, 22});
+        row("GroupBox6", "FormPrincipal", {656, 145, 153, 137});
+        row("Edit33", "GroupBox6", {16, 32, 121, 21});
+        row("Edit34", "GroupBox6", {16, 72, 121, 21});
+        row("SpeedButton3", "GroupBox6", {32, 104, 89, 22});
+        // clang-format on
+    }
+    void controls_sit_where_the_layout_puts_them()
+    {
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        const QWidget *control = form->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(), geometry);
+    }
+};
+
+USECASEPOINT_TEST_MAIN(AmbientalTest)
+#include "ambiental_test.moc"

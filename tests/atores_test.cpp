@@ -1,0 +1,182 @@
+// Actor panel: three counts weighted 1, 2 and 3 into TPNAA, which the PTNA panel
+// adds to the use case total it already shows.
+
+#include "Controls.h"
+#include "TestSupport.h"
+#include "UnitPrincipal.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+class AtoresTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TFormPrincipal> form;
+    std::unique_ptr<ModalAnswers> boxes;
+
+    QList<TSpinEdit *> counts() const { return {form->SpinEdit1, form->SpinEdit2, form->SpinEdit3}; }
+    QList<TEdit *> rows() const { return {form->Edit1, form->Edit2, form->Edit3}; }
+
+    static void typeAll(const QList<TSpinEdit *> &spins, const QStringList &texts)
+    {
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            typeInto(spins[i], texts[i]);
+    }
+    static QStringList texts(const QList<TEdit *> &edits)
+    {
+        QStringList shown;
+        for (const TEdit *edit : edits)
+            shown << edit->text();
+        return shown;
+    }
+
+private slots:
+    void init()
+    {
+        form = openWindow();
+        boxes = std::make_unique<ModalAnswers>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(boxes->unexpected().isEmpty(), qPrintable(boxes->unexpected().join(u'\n')));
+        QCOMPARE(boxes->pending(), 0);
+        boxes.reset();
+        form.reset();
+        switchLocale(QLocale::c());
+    }
+
+    void counts_give_weighted_rows_tpnaa_and_ptna_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("weighted");
+        QTest::addColumn<QString>("tpnaa");
+        // clang-format off
+        QTest::newRow("counts left at zero") << QStringList{} << QStringList{"0", "0", "0"} << "0";
+        QTest::newRow("two three four") << QStringList{"2", "3", "4"} << QStringList{"2", "6", "12"} << "20";
+        QTest::newRow("all at the maximum") << QStringList{"1000", "1000", "1000"}
+                                            << QStringList{"1000", "2000", "3000"} << "6000";
+        // clang-format on
+    }
+    void counts_give_weighted_rows_tpnaa_and_ptna()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, weighted);
+        QFETCH(QString, tpnaa);
+
+        typeAll(counts(), typed);
+        click(form->SpeedButton1);
+
+        QCOMPARE(texts(rows()), weighted);
+        QCOMPARE(form->Edit4->text(), tpnaa);
+        QCOMPARE(form->Edit9->text(), tpnaa);
+        QCOMPARE(form->Edit10->text(), QStringLiteral("0"));
+        QCOMPARE(form->Edit11->text(), tpnaa);
+    }
+
+    void results_change_only_when_calcular_is_pressed()
+    {
+        const QStringList empty {"", "", "", ""};
+        QCOMPARE(texts({form->Edit1, form->Edit2, form->Edit3, form->Edit4}), empty);
+        QCOMPARE(texts({form->Edit9, form->Edit10, form->Edit11}), (QStringList {"0", "0", "0"}));
+
+        typeAll(counts(), {"2", "3", "4"});
+        QCOMPARE(texts({form->Edit1, form->Edit2, form->Edit3, form->Edit4}), empty);
+        QCOMPARE(form->Edit11->text(), QStringLiteral("0"));
+
+        click(form->SpeedButton1);
+        QCOMPARE(form->Edit11->text(), QStringLiteral("20"));
+
+        // Leaving the changed field commits it, but computes nothing.
+        typeAll(counts(), {"5", "5", "5"});
+        QCOMPARE(texts({form->Edit1, form->Edit2, form->Edit3, form->Edit4}), (QStringList {"2", "6", "12", "20"}));
+        QCOMPARE(texts({form->Edit9, form->Edit11}), (QStringList {"20", "20"}));
+    }
+
+    void typed_count_is_committed_before_calcular_and_keeps_the_focus_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("weighted");
+        // clang-format off
+        QTest::newRow("a million is committed as the maximum") << false << 2 << "1000000" << "1000" << "3000";
+        QTest::newRow("one over the maximum") << false << 0 << "1001" << "1000" << "1000";
+        QTest::newRow("a negative count is committed as zero") << false << 1 << "-7" << "0" << "0";
+        QTest::newRow("a decimal is committed as zero") << false << 0 << "2.5" << "0" << "0";
+        QTest::newRow("a comma decimal is committed as zero") << true << 1 << "2,5" << "0" << "0";
+        QTest::newRow("a plus sign stays as typed") << false << 1 << "+3" << "+3" << "6";
+        QTest::newRow("leading zeros stay as typed") << false << 2 << "007" << "007" << "21";
+        // clang-format on
+    }
+    void typed_count_is_committed_before_calcular_and_keeps_the_focus()
+    {
+        QFETCH(bool, comma);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, weighted);
+        if (comma)
+            switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+        TSpinEdit *spin = counts()[field];
+        typeInto(spin, typed);
+        QCOMPARE(spin->text(), typed);
+        click(form->SpeedButton1);
+
+        QCOMPARE(spin->text(), shown);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(spin));
+        QCOMPARE(rows()[field]->text(), weighted);
+        QCOMPARE(form->Edit4->text(), weighted);
+    }
+
+    void recalculating_actors_adds_the_use_case_total_already_shown()
+    {
+        typeAll({form->SpinEdit4, form->SpinEdit5, form->SpinEdit6}, {"4", "5", "6"});
+        click(form->SpeedButton2);
+        QCOMPARE(texts({form->Edit9, form->Edit10, form->Edit11}), (QStringList {"0", "32", "32"}));
+
+        typeAll(counts(), {"2", "3", "4"});
+        click(form->SpeedButton1);
+        QCOMPARE(texts({form->Edit9, form->Edit10, form->Edit11}), (QStringList {"20", "32", "52"}));
+
+        typeAll(counts(), {"1", "0", "0"});
+        click(form->SpeedButton1);
+        QCOMPARE(texts({form->Edit9, form->Edit10, form->Edit11}), (QStringList {"1", "32", "33"}));
+    }
+
+    void controls_sit_where_the_layout_puts_them_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        const auto row = [](const char *name, const char *parent, QRect geometry) {
+            // clang-format off
+            QTest::newRow(name) << QString::fromLatin1(parent) << geometry;
+        };
+        row("GroupBox1", "FormPrincipal", {8, 1, 313, 137});
+        row("SpinEdit1", "GroupBox1", {16, 38, 101, 22});
+        row("Edit1", "GroupBox1", {194, 38, 102, 21});
+        row("SpeedButton1", "GroupBox1", {32, 109, 89, 22});
+        row("GroupBox3", "FormPrincipal", {816, 1, 153, 137});
+        row("Edit9", "GroupBox3", {80, 27, 65, 21});
+        row("Edit10", "GroupBox3", {80, 48, 65, 21});
+        row("Edit11", "GroupBox3", {25, 101, 102, 21});
+        // clang-format on
+    }
+    void controls_sit_where_the_layout_puts_them()
+    {
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        const QWidget *control = form->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(), geometry);
+    }
+};
+
+USECASEPOINT_TEST_MAIN(AtoresTest)
+#include "atores_test.moc"

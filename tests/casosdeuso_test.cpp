@@ -1,0 +1,219 @@
+// Use case panel: three counts weighted by the chosen method (Karner 1, 2, 3;
+// Adaptado 5, 10, 15) into TPNAUC, which the PTNA panel adds to TPNAA.
+
+#include "Controls.h"
+#include "TestSupport.h"
+#include "UnitPrincipal.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+
+#include <memory>
+
+class CasosDeUsoTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TFormPrincipal> form;
+    std::unique_ptr<ModalAnswers> boxes;
+
+    QList<TSpinEdit *> counts() const { return {form->SpinEdit4, form->SpinEdit5, form->SpinEdit6}; }
+    QList<TEdit *> rows() const { return {form->Edit5, form->Edit6, form->Edit7}; }
+    QRadioButton *method(const QString &caption) const
+    {
+        for (QRadioButton *button : form->RadioGroup1->findChildren<QRadioButton *>())
+            if (button->text() == caption)
+                return button;
+        return nullptr;
+    }
+
+    static void typeAll(const QList<TSpinEdit *> &spins, const QStringList &texts)
+    {
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            typeInto(spins[i], texts[i]);
+    }
+    static QStringList texts(const QList<TEdit *> &edits)
+    {
+        QStringList shown;
+        for (const TEdit *edit : edits)
+            shown << edit->text();
+        return shown;
+    }
+
+private slots:
+    void init()
+    {
+        form = openWindow();
+        boxes = std::make_unique<ModalAnswers>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(boxes->unexpected().isEmpty(), qPrintable(boxes->unexpected().join(u'\n')));
+        QCOMPARE(boxes->pending(), 0);
+        boxes.reset();
+        form.reset();
+        switchLocale(QLocale::c());
+    }
+
+    void counts_are_weighted_by_the_method_and_ptna_equals_tpnauc_data()
+    {
+        QTest::addColumn<bool>("adaptado");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("weighted");
+        QTest::addColumn<QString>("tpnauc");
+        // clang-format off
+        QTest::newRow("karner at start, counts left at zero")
+            << false << QStringList{} << QStringList{"0", "0", "0"} << "0";
+        QTest::newRow("karner at start, four five six")
+            << false << QStringList{"4", "5", "6"} << QStringList{"4", "10", "18"} << "32";
+        QTest::newRow("adaptado, four five six")
+            << true << QStringList{"4", "5", "6"} << QStringList{"20", "50", "90"} << "160";
+        QTest::newRow("adaptado, all at the maximum")
+            << true << QStringList{"1000", "1000", "1000"} << QStringList{"5000", "10000", "15000"} << "30000";
+        // clang-format on
+    }
+    void counts_are_weighted_by_the_method_and_ptna_equals_tpnauc()
+    {
+        QFETCH(bool, adaptado);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, weighted);
+        QFETCH(QString, tpnauc);
+
+        QVERIFY(method("Karner")->isChecked());
+        if (adaptado) {
+            click(method("Adaptado"));
+            QCOMPARE(form->RadioGroup1->ItemIndex(), 1);
+        }
+        typeAll(counts(), typed);
+        click(form->SpeedButton2);
+
+        QCOMPARE(texts(rows()), weighted);
+        QCOMPARE(form->Edit8->text(), tpnauc);
+        QCOMPARE(texts({form->Edit9, form->Edit10, form->Edit11}), (QStringList {"0", tpnauc, tpnauc}));
+    }
+
+    void switching_the_method_changes_nothing_until_calcular_data()
+    {
+        QTest::addColumn<bool>("byKeyboard");
+        // clang-format off
+        QTest::newRow("clicking the radio buttons") << false;
+        QTest::newRow("arrow keys on the radio buttons") << true;
+        // clang-format on
+    }
+    void switching_the_method_changes_nothing_until_calcular()
+    {
+        QFETCH(bool, byKeyboard);
+        const auto choose = [&](const char *caption, Qt::Key arrow) {
+            if (byKeyboard)
+                QTest::keyClick(QApplication::focusWidget(), arrow);
+            else
+                click(method(caption));
+        };
+        const auto shown = [&] {
+            return texts({form->Edit5, form->Edit6, form->Edit7, form->Edit8, form->Edit10, form->Edit11});
+        };
+        const QStringList karner {"4", "10", "18", "32", "32", "32"};
+        const QStringList adaptado {"20", "50", "90", "160", "160", "160"};
+
+        typeAll(counts(), {"4", "5", "6"});
+        click(form->SpeedButton2);
+        QCOMPARE(shown(), karner);
+
+        if (byKeyboard)
+            method("Karner")->setFocus(Qt::TabFocusReason);
+        choose("Adaptado", Qt::Key_Down);
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 1);
+        QCOMPARE(shown(), karner);
+        click(form->SpeedButton2);
+        QCOMPARE(shown(), adaptado);
+
+        choose("Karner", Qt::Key_Up);
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 0);
+        QCOMPARE(shown(), adaptado);
+        click(form->SpeedButton2);
+        QCOMPARE(shown(), karner);
+    }
+
+    void maximum_counts_on_both_panels_give_ptna_36000()
+    {
+        typeAll({form->SpinEdit1, form->SpinEdit2, form->SpinEdit3}, {"1000", "1000", "1000"});
+        click(form->SpeedButton1);
+        click(method("Adaptado"));
+        typeAll(counts(), {"1000", "1000", "1000"});
+        click(form->SpeedButton2);
+
+        QCOMPARE(texts({form->Edit8, form->Edit9, form->Edit10, form->Edit11}),
+                 (QStringList {"30000", "6000", "30000", "36000"}));
+    }
+
+    void typed_count_is_committed_before_calcular_and_keeps_the_focus_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("weighted");
+        // clang-format off
+        QTest::newRow("a million is committed as the maximum") << false << 2 << "1000000" << "1000" << "3000";
+        QTest::newRow("a negative count is committed as zero") << false << 1 << "-1" << "0" << "0";
+        QTest::newRow("a decimal is committed as zero") << false << 0 << "2.5" << "0" << "0";
+        QTest::newRow("a comma decimal is committed as zero") << true << 1 << "2,5" << "0" << "0";
+        QTest::newRow("a plus sign stays as typed") << false << 0 << "+3" << "+3" << "3";
+        // clang-format on
+    }
+    void typed_count_is_committed_before_calcular_and_keeps_the_focus()
+    {
+        QFETCH(bool, comma);
+        QFETCH(int, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, weighted);
+        if (comma)
+            switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+        TSpinEdit *spin = counts()[field];
+        typeInto(spin, typed);
+        QCOMPARE(spin->text(), typed);
+        click(form->SpeedButton2);
+
+        QCOMPARE(spin->text(), shown);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(spin));
+        QCOMPARE(rows()[field]->text(), weighted);
+        QCOMPARE(form->Edit8->text(), weighted);
+    }
+
+    void controls_sit_where_the_layout_puts_them_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        const auto row = [](const char *name, const char *parent, QRect geometry) {
+            // clang-format off
+            QTest::newRow(name) << QString::fromLatin1(parent) << geometry;
+        };
+        row("GroupBox2", "FormPrincipal", {336, 1, 473, 137});
+        row("SpinEdit4", "GroupBox2", {176, 38, 101, 22});
+        row("SpinEdit5", "GroupBox2", {176, 60, 101, 22});
+        row("SpinEdit6", "GroupBox2", {176, 79, 101, 22});
+        row("Edit5", "GroupBox2", {354, 38, 102, 21});
+        row("Edit6", "GroupBox2", {354, 59, 102, 21});
+        row("Edit7", "GroupBox2", {354, 79, 102, 21});
+        row("Edit8", "GroupBox2", {354, 108, 102, 21});
+        row("SpeedButton2", "GroupBox2", {192, 109, 89, 22});
+        row("RadioGroup1", "GroupBox2", {40, 32, 97, 73});
+        // clang-format on
+    }
+    void controls_sit_where_the_layout_puts_them()
+    {
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        const QWidget *control = form->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(), geometry);
+    }
+};
+
+USECASEPOINT_TEST_MAIN(CasosDeUsoTest)
+#include "casosdeuso_test.moc"

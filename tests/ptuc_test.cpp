@@ -1,0 +1,289 @@
+// PTUC panel: PTUC = PTNA x FCA x FCT and the effort, PTUC x 20, computed from the
+// texts the other panels show; a factor not yet computed fails in the error box.
+
+#include "Controls.h"
+#include "TestSupport.h"
+#include "UnitPrincipal.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+
+#include <memory>
+
+class PtucTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TFormPrincipal> form;
+    std::unique_ptr<ModalAnswers> boxes;
+
+    QList<TSpinEdit *> actors() const { return {form->SpinEdit1, form->SpinEdit2, form->SpinEdit3}; }
+    QList<TSpinEdit *> useCases() const { return {form->SpinEdit4, form->SpinEdit5, form->SpinEdit6}; }
+    QList<TSpinEdit *> environment() const
+    {
+        return {form->SpinEdit7,  form->SpinEdit8,  form->SpinEdit9,  form->SpinEdit10,
+                form->SpinEdit11, form->SpinEdit12, form->SpinEdit13, form->SpinEdit14};
+    }
+    QList<TSpinEdit *> technical() const
+    {
+        return {form->SpinEdit15, form->SpinEdit16, form->SpinEdit17, form->SpinEdit18, form->SpinEdit19,
+                form->SpinEdit20, form->SpinEdit21, form->SpinEdit22, form->SpinEdit23, form->SpinEdit24,
+                form->SpinEdit25, form->SpinEdit26, form->SpinEdit27};
+    }
+    static void typeAll(const QList<TSpinEdit *> &spins, const QStringList &texts)
+    {
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            typeInto(spins[i], texts[i]);
+    }
+    static QStringList all(qsizetype count, const char *text) { return QStringList(count, QString::fromLatin1(text)); }
+    QRadioButton *adaptadoButton() const
+    {
+        for (QRadioButton *button : form->RadioGroup1->findChildren<QRadioButton *>())
+            if (button->text() == QLatin1String("Adaptado"))
+                return button;
+        return nullptr;
+    }
+    QStringList results() const { return {form->Edit37->text(), form->Edit38->text()}; }
+
+    // Queues "OK" for the error box and notes whether it carried the stop icon.
+    void expectErrorBox(bool &stopIcon)
+    {
+        boxes->expect([&stopIcon](QWidget *box) {
+            const QLabel *icon = box->findChild<QLabel *>(QStringLiteral("icon"));
+            const QImage stop
+                = box->style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box).pixmap(32, 32).toImage();
+            stopIcon = icon && icon->pixmap().toImage() == stop;
+            if (QPushButton *ok = buttonWithText(box, QStringLiteral("OK")))
+                ok->click();
+        });
+    }
+
+private slots:
+    void init()
+    {
+        form = openWindow();
+        boxes = std::make_unique<ModalAnswers>();
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(boxes->unexpected().isEmpty(), qPrintable(boxes->unexpected().join(u'\n')));
+        QCOMPARE(boxes->pending(), 0);
+        boxes.reset();
+        form.reset();
+        switchLocale(QLocale::c());
+    }
+
+    void uncomputed_factor_shows_the_error_box_and_writes_nothing_data()
+    {
+        QTest::addColumn<bool>("fcaComputed");
+        QTest::addColumn<bool>("fctComputed");
+        // clang-format off
+        QTest::newRow("nothing computed") << false << false;
+        QTest::newRow("only FCA computed") << true << false;
+        QTest::newRow("only FCT computed") << false << true;
+        // clang-format on
+    }
+    void uncomputed_factor_shows_the_error_box_and_writes_nothing()
+    {
+        QFETCH(bool, fcaComputed);
+        QFETCH(bool, fctComputed);
+        if (fcaComputed)
+            click(form->SpeedButton3);
+        if (fctComputed)
+            click(form->SpeedButton4);
+
+        bool stopIcon = false;
+        expectErrorBox(stopIcon);
+        click(form->SpeedButton6);
+
+        QCOMPARE(boxes->seen().size(), 1);
+        const SeenBox &box = boxes->seen().first();
+        // The executable is "ptuc_test": no "." to cut at, already lower case.
+        QCOMPARE(box.title, QStringLiteral("ptuc_test"));
+        QCOMPARE(box.text, QStringLiteral("'' is not a valid floating point value."));
+        QCOMPARE(box.buttons, QStringList {QStringLiteral("OK")});
+        QVERIFY(stopIcon);
+        QCOMPARE(results(), (QStringList {"", ""}));
+    }
+
+    void ptna_and_factors_give_ptuc_and_effort_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QStringList>("actorCounts");
+        QTest::addColumn<QStringList>("useCaseCounts");
+        QTest::addColumn<bool>("adaptado");
+        QTest::addColumn<QStringList>("environmental");
+        QTest::addColumn<QStringList>("technicalRatings");
+        QTest::addColumn<QStringList>("ptnaFcaFct");
+        QTest::addColumn<QString>("ptuc");
+        QTest::addColumn<QString>("effort");
+        // clang-format off
+        QTest::newRow("no points") << false << all(3, "0") << all(3, "0") << false << all(8, "0") << all(13, "0")
+                                   << QStringList{"0", "1.4", "0.6"} << "0" << "0";
+        QTest::newRow("hundred points, FCA 1.1, FCT 0.9")
+            << false << QStringList{"100"} << QStringList{} << false << QStringList{"0", "0", "0", "0", "0", "5"}
+            << QStringList{"5", "5", "5", "0", "0", "0", "0", "5"} << QStringList{"100", "1.1", "0.9"} << "99"
+            << "1980";
+        QTest::newRow("twenty points, all ratings three")
+            << false << QStringList{"2", "3", "4"} << QStringList{} << false << all(8, "3") << all(13, "3")
+            << QStringList{"20", "0.995", "1.02"} << "20.298" << "405.96";
+        QTest::newRow("twenty points, all ratings three, comma locale")
+            << true << QStringList{"2", "3", "4"} << QStringList{} << false << all(8, "3") << all(13, "3")
+            << QStringList{"20", "0,995", "1,02"} << "20,298" << "405,96";
+        QTest::newRow("largest estimate")
+            << false << all(3, "1000") << all(3, "1000") << true
+            << QStringList{"0", "0", "0", "0", "0", "0", "5", "5"} << all(13, "5")
+            << QStringList{"36000", "1.7", "1.3"} << "79560" << "1591200";
+        // clang-format on
+    }
+    void ptna_and_factors_give_ptuc_and_effort()
+    {
+        QFETCH(bool, comma);
+        QFETCH(QStringList, actorCounts);
+        QFETCH(QStringList, useCaseCounts);
+        QFETCH(bool, adaptado);
+        QFETCH(QStringList, environmental);
+        QFETCH(QStringList, technicalRatings);
+        QFETCH(QStringList, ptnaFcaFct);
+        QFETCH(QString, ptuc);
+        QFETCH(QString, effort);
+        if (comma)
+            switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+        typeAll(actors(), actorCounts);
+        click(form->SpeedButton1);
+        if (adaptado)
+            click(adaptadoButton());
+        typeAll(useCases(), useCaseCounts);
+        click(form->SpeedButton2);
+        typeAll(environment(), environmental);
+        click(form->SpeedButton3);
+        typeAll(technical(), technicalRatings);
+        click(form->SpeedButton4);
+        QCOMPARE((QStringList {form->Edit11->text(), form->Edit34->text(), form->Edit36->text()}), ptnaFcaFct);
+
+        click(form->SpeedButton6);
+        QCOMPARE(results(), (QStringList {ptuc, effort}));
+    }
+
+    void ptuc_uses_the_factors_shown_not_the_ratings_changed_since()
+    {
+        typeAll(actors(), {"2", "3", "4"});
+        click(form->SpeedButton1);
+        typeAll(environment(), all(8, "3"));
+        click(form->SpeedButton3);
+        typeAll(technical(), all(13, "3"));
+        click(form->SpeedButton4);
+
+        // Every input changes, but no panel is recomputed.
+        typeAll(actors(), all(3, "1000"));
+        typeAll(environment(), all(8, "5"));
+        typeAll(technical(), all(13, "0"));
+        click(form->SpeedButton6);
+        QCOMPARE(results(), (QStringList {"20.298", "405.96"}));
+
+        // Only FCA is recomputed (0.725): 20 x 0.725 x 1.02.
+        click(form->SpeedButton3);
+        click(form->SpeedButton6);
+        QCOMPARE(results(), (QStringList {"14.79", "295.8"}));
+    }
+
+    void whole_estimate_typed_with_tab_between_fields()
+    {
+        const auto focused = [] { return QApplication::focusWidget(); };
+        const auto tab = [&] { QTest::keyClick(focused(), Qt::Key_Tab); };
+
+        // The window opens in the first count, which shows "0".
+        QCOMPARE(focused(), static_cast<QWidget *>(form->SpinEdit1));
+        QTest::keyClick(focused(), Qt::Key_Backspace);
+        QTest::keyClicks(focused(), QStringLiteral("2"));
+        for (const char *count : {"3", "4"}) {
+            tab();
+            QTest::keyClicks(focused(), QString::fromLatin1(count));
+        }
+        QCOMPARE(focused(), static_cast<QWidget *>(form->SpinEdit3));
+        click(form->SpeedButton1);
+        QCOMPARE(form->Edit4->text(), QStringLiteral("20"));
+
+        const QStringList useCaseCounts {"4", "5", "6"};
+        for (int row = 0; row < 3; ++row) {
+            tab();
+            QCOMPARE(focused(), static_cast<QWidget *>(useCases()[row]));
+            QTest::keyClicks(focused(), useCaseCounts[row]);
+        }
+        tab();
+        QCOMPARE(focused()->parentWidget(), static_cast<QWidget *>(form->RadioGroup1));
+        QTest::keyClick(focused(), Qt::Key_Down);
+        QCOMPARE(form->RadioGroup1->ItemIndex(), 1);
+        click(form->SpeedButton2);
+        QCOMPARE(form->Edit8->text(), QStringLiteral("160"));
+        QCOMPARE(form->Edit11->text(), QStringLiteral("180"));
+
+        for (const QList<TSpinEdit *> &panel : {environment(), technical()}) {
+            for (TSpinEdit *spin : panel) {
+                tab();
+                QCOMPARE(focused(), static_cast<QWidget *>(spin));
+                QTest::keyClicks(focused(), QStringLiteral("3"));
+            }
+            click(panel.size() == 8 ? form->SpeedButton3 : form->SpeedButton4);
+        }
+        QCOMPARE(form->Edit34->text(), QStringLiteral("0.995"));
+        QCOMPARE(form->Edit36->text(), QStringLiteral("1.02"));
+
+        click(form->SpeedButton6);
+        // 180 x 0.995 x 1.02
+        QCOMPARE(results(), (QStringList {"182.682", "3653.64"}));
+    }
+
+    void separator_changed_after_fca_makes_ptuc_fail_on_the_old_text()
+    {
+        switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        typeAll(actors(), {"2", "3", "4"});
+        click(form->SpeedButton1);
+        typeAll(environment(), all(8, "5"));
+        click(form->SpeedButton3);
+        QCOMPARE(form->Edit34->text(), QStringLiteral("0,725"));
+
+        switchLocale(QLocale::c());
+        click(form->SpeedButton4);
+        QCOMPARE(form->Edit36->text(), QStringLiteral("0.6"));
+
+        boxes->expectPress(QStringLiteral("OK"));
+        click(form->SpeedButton6);
+        QCOMPARE(boxes->seen().size(), 1);
+        QCOMPARE(boxes->seen().first().text, QStringLiteral("'0,725' is not a valid floating point value."));
+        QCOMPARE(results(), (QStringList {"", ""}));
+    }
+
+    void controls_sit_where_the_layout_puts_them_data()
+    {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        const auto row = [](const char *name, const char *parent, QRect geometry) {
+            // clang-format off
+            QTest::newRow(name) << QString::fromLatin1(parent) << geometry;
+        };
+        row("GroupBox8", "FormPrincipal", {816, 497, 153, 137});
+        row("Edit37", "GroupBox8", {16, 40, 121, 21});
+        row("Edit38", "GroupBox8", {16, 80, 121, 21});
+        row("SpeedButton6", "GroupBox8", {32, 104, 89, 22});
+        // clang-format on
+    }
+    void controls_sit_where_the_layout_puts_them()
+    {
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        const QWidget *control = form->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(), geometry);
+    }
+};
+
+USECASEPOINT_TEST_MAIN(PtucTest)
+#include "ptuc_test.moc"
