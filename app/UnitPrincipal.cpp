@@ -20,6 +20,10 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
     setFixedSize(975, 677);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
+    // Group boxes of the classic kind: an etched frame with the caption set into
+    // its top line, so the panels' contents sit where their positions say.
+    setStyleSheet(QStringLiteral("QGroupBox { border: 2px groove palette(midlight); margin-top: 6px; }"
+                                 "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
 
     // Built in keyboard order: the panels GroupBox1 to GroupBox9, then the banner.
     criarAtores();

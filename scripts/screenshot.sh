@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Regenerates docs/screenshot.png: the calculator's window as it opens, taken
+# under a virtual X display.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+for p in xvfb xauth imagemagick; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' \
+    || { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$p"; }
+done
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target usecasepoint
+
+# No window manager runs, so the window's client area stands centred on the
+# screen with no frame around it: crop exactly that.
+width=1280 height=800
+mkdir -p docs
+shot=$(mktemp --suffix=.png)
+xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -c "
+  build/app/usecasepoint & app=\$!
+  sleep 3
+  import -window root '$shot'
+  kill \$app"
+convert "$shot" -crop "975x677+$(((width - 975) / 2))+$(((height - 677) / 2))" +repage docs/screenshot.png
+rm -f "$shot"
+echo "docs/screenshot.png written"
