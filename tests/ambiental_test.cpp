@@ -10,12 +10,9 @@
 
 #include <memory>
 
-class AmbientalTest : public QObject
+class AmbientalTest : public WindowTestCase
 {
     Q_OBJECT
-
-    std::unique_ptr<TFormPrincipal> form;
-    std::unique_ptr<ModalAnswers> boxes;
 
     QList<TSpinEdit *> ratings() const
     {
@@ -33,29 +30,8 @@ class AmbientalTest : public QObject
             typeInto(ratings()[i], texts[i]);
     }
     static QStringList all(const char *text) { return QStringList(8, QString::fromLatin1(text)); }
-    static QStringList texts(const QList<TEdit *> &edits)
-    {
-        QStringList shown;
-        for (const TEdit *edit : edits)
-            shown << edit->text();
-        return shown;
-    }
 
 private slots:
-    void init()
-    {
-        form = openWindow();
-        boxes = std::make_unique<ModalAnswers>();
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(boxes->unexpected().isEmpty(), qPrintable(boxes->unexpected().join(u'\n')));
-        QCOMPARE(boxes->pending(), 0);
-        boxes.reset();
-        form.reset();
-        switchLocale(QLocale::c());
-    }
 
     void ratings_give_efator_total_and_fca_data()
     {
@@ -159,32 +135,20 @@ private slots:
 
     void controls_sit_where_the_layout_puts_them_data()
     {
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
-        const auto row = [](const char *name, const char *parent, QRect geometry) {
-            // clang-format off
-            QTest::newRow(name) << QString::fromLatin1(parent) << geometry;
-        };
-        row("GroupBox4", "FormPrincipal", {8, 145, 641, 209});
-        row("SpinEdit7", "GroupBox4", {384, 29, 73, 22});
-        row("Edit12", "GroupBox4", {496, 30, 121, 21});
-        row("Edit15", "GroupBox4", {496, 95, 120, 21});
-        row("SpinEdit12", "GroupBox4", {384, 139, 72, 22});
-        row("GroupBox6", "FormPrincipal", {656, 145, 153, 137});
-        row("Edit33", "GroupBox6", {16, 32, 121, 21});
-        row("Edit34", "GroupBox6", {16, 72, 121, 21});
-        row("SpeedButton3", "GroupBox6", {32, 104, 89, 22});
+        addPlacementColumns();
+        // clang-format off
+        addPlacement("GroupBox4", "FormPrincipal", {8, 145, 641, 209});
+        addPlacement("SpinEdit7", "GroupBox4", {384, 29, 73, 22});
+        addPlacement("Edit12", "GroupBox4", {496, 30, 121, 21});
+        addPlacement("Edit15", "GroupBox4", {496, 95, 120, 21});
+        addPlacement("SpinEdit12", "GroupBox4", {384, 139, 72, 22});
+        addPlacement("GroupBox6", "FormPrincipal", {656, 145, 153, 137});
+        addPlacement("Edit33", "GroupBox6", {16, 32, 121, 21});
+        addPlacement("Edit34", "GroupBox6", {16, 72, 121, 21});
+        addPlacement("SpeedButton3", "GroupBox6", {32, 104, 89, 22});
         // clang-format on
     }
-    void controls_sit_where_the_layout_puts_them()
-    {
-        QFETCH(QString, parent);
-        QFETCH(QRect, geometry);
-        const QWidget *control = form->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(control);
-        QCOMPARE(control->parentWidget()->objectName(), parent);
-        QCOMPARE(control->geometry(), geometry);
-    }
+    void controls_sit_where_the_layout_puts_them() { checkPlacement(form.get()); }
 };
 
 USECASEPOINT_TEST_MAIN(AmbientalTest)

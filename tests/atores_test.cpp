@@ -10,44 +10,14 @@
 
 #include <memory>
 
-class AtoresTest : public QObject
+class AtoresTest : public WindowTestCase
 {
     Q_OBJECT
-
-    std::unique_ptr<TFormPrincipal> form;
-    std::unique_ptr<ModalAnswers> boxes;
 
     QList<TSpinEdit *> counts() const { return {form->SpinEdit1, form->SpinEdit2, form->SpinEdit3}; }
     QList<TEdit *> rows() const { return {form->Edit1, form->Edit2, form->Edit3}; }
 
-    static void typeAll(const QList<TSpinEdit *> &spins, const QStringList &texts)
-    {
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            typeInto(spins[i], texts[i]);
-    }
-    static QStringList texts(const QList<TEdit *> &edits)
-    {
-        QStringList shown;
-        for (const TEdit *edit : edits)
-            shown << edit->text();
-        return shown;
-    }
-
 private slots:
-    void init()
-    {
-        form = openWindow();
-        boxes = std::make_unique<ModalAnswers>();
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(boxes->unexpected().isEmpty(), qPrintable(boxes->unexpected().join(u'\n')));
-        QCOMPARE(boxes->pending(), 0);
-        boxes.reset();
-        form.reset();
-        switchLocale(QLocale::c());
-    }
 
     void counts_give_weighted_rows_tpnaa_and_ptna_data()
     {
@@ -151,31 +121,19 @@ private slots:
 
     void controls_sit_where_the_layout_puts_them_data()
     {
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
-        const auto row = [](const char *name, const char *parent, QRect geometry) {
-            // clang-format off
-            QTest::newRow(name) << QString::fromLatin1(parent) << geometry;
-        };
-        row("GroupBox1", "FormPrincipal", {8, 1, 313, 137});
-        row("SpinEdit1", "GroupBox1", {16, 38, 101, 22});
-        row("Edit1", "GroupBox1", {194, 38, 102, 21});
-        row("SpeedButton1", "GroupBox1", {32, 109, 89, 22});
-        row("GroupBox3", "FormPrincipal", {816, 1, 153, 137});
-        row("Edit9", "GroupBox3", {80, 27, 65, 21});
-        row("Edit10", "GroupBox3", {80, 48, 65, 21});
-        row("Edit11", "GroupBox3", {25, 101, 102, 21});
+        addPlacementColumns();
+        // clang-format off
+        addPlacement("GroupBox1", "FormPrincipal", {8, 1, 313, 137});
+        addPlacement("SpinEdit1", "GroupBox1", {16, 38, 101, 22});
+        addPlacement("Edit1", "GroupBox1", {194, 38, 102, 21});
+        addPlacement("SpeedButton1", "GroupBox1", {32, 109, 89, 22});
+        addPlacement("GroupBox3", "FormPrincipal", {816, 1, 153, 137});
+        addPlacement("Edit9", "GroupBox3", {80, 27, 65, 21});
+        addPlacement("Edit10", "GroupBox3", {80, 48, 65, 21});
+        addPlacement("Edit11", "GroupBox3", {25, 101, 102, 21});
         // clang-format on
     }
-    void controls_sit_where_the_layout_puts_them()
-    {
-        QFETCH(QString, parent);
-        QFETCH(QRect, geometry);
-        const QWidget *control = form->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(control);
-        QCOMPARE(control->parentWidget()->objectName(), parent);
-        QCOMPARE(control->geometry(), geometry);
-    }
+    void controls_sit_where_the_layout_puts_them() { checkPlacement(form.get()); }
 };
 
 USECASEPOINT_TEST_MAIN(AtoresTest)

@@ -11,12 +11,9 @@
 
 #include <memory>
 
-class CasosDeUsoTest : public QObject
+class CasosDeUsoTest : public WindowTestCase
 {
     Q_OBJECT
-
-    std::unique_ptr<TFormPrincipal> form;
-    std::unique_ptr<ModalAnswers> boxes;
 
     QList<TSpinEdit *> counts() const { return {form->SpinEdit4, form->SpinEdit5, form->SpinEdit6}; }
     QList<TEdit *> rows() const { return {form->Edit5, form->Edit6, form->Edit7}; }
@@ -28,34 +25,7 @@ class CasosDeUsoTest : public QObject
         return nullptr;
     }
 
-    static void typeAll(const QList<TSpinEdit *> &spins, const QStringList &texts)
-    {
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            typeInto(spins[i], texts[i]);
-    }
-    static QStringList texts(const QList<TEdit *> &edits)
-    {
-        QStringList shown;
-        for (const TEdit *edit : edits)
-            shown << edit->text();
-        return shown;
-    }
-
 private slots:
-    void init()
-    {
-        form = openWindow();
-        boxes = std::make_unique<ModalAnswers>();
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(boxes->unexpected().isEmpty(), qPrintable(boxes->unexpected().join(u'\n')));
-        QCOMPARE(boxes->pending(), 0);
-        boxes.reset();
-        form.reset();
-        switchLocale(QLocale::c());
-    }
 
     void counts_are_weighted_by_the_method_and_ptna_equals_tpnauc_data()
     {
@@ -186,33 +156,21 @@ private slots:
 
     void controls_sit_where_the_layout_puts_them_data()
     {
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
-        const auto row = [](const char *name, const char *parent, QRect geometry) {
-            // clang-format off
-            QTest::newRow(name) << QString::fromLatin1(parent) << geometry;
-        };
-        row("GroupBox2", "FormPrincipal", {336, 1, 473, 137});
-        row("SpinEdit4", "GroupBox2", {176, 38, 101, 22});
-        row("SpinEdit5", "GroupBox2", {176, 60, 101, 22});
-        row("SpinEdit6", "GroupBox2", {176, 79, 101, 22});
-        row("Edit5", "GroupBox2", {354, 38, 102, 21});
-        row("Edit6", "GroupBox2", {354, 59, 102, 21});
-        row("Edit7", "GroupBox2", {354, 79, 102, 21});
-        row("Edit8", "GroupBox2", {354, 108, 102, 21});
-        row("SpeedButton2", "GroupBox2", {192, 109, 89, 22});
-        row("RadioGroup1", "GroupBox2", {40, 32, 97, 73});
+        addPlacementColumns();
+        // clang-format off
+        addPlacement("GroupBox2", "FormPrincipal", {336, 1, 473, 137});
+        addPlacement("SpinEdit4", "GroupBox2", {176, 38, 101, 22});
+        addPlacement("SpinEdit5", "GroupBox2", {176, 60, 101, 22});
+        addPlacement("SpinEdit6", "GroupBox2", {176, 79, 101, 22});
+        addPlacement("Edit5", "GroupBox2", {354, 38, 102, 21});
+        addPlacement("Edit6", "GroupBox2", {354, 59, 102, 21});
+        addPlacement("Edit7", "GroupBox2", {354, 79, 102, 21});
+        addPlacement("Edit8", "GroupBox2", {354, 108, 102, 21});
+        addPlacement("SpeedButton2", "GroupBox2", {192, 109, 89, 22});
+        addPlacement("RadioGroup1", "GroupBox2", {40, 32, 97, 73});
         // clang-format on
     }
-    void controls_sit_where_the_layout_puts_them()
-    {
-        QFETCH(QString, parent);
-        QFETCH(QRect, geometry);
-        const QWidget *control = form->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(control);
-        QCOMPARE(control->parentWidget()->objectName(), parent);
-        QCOMPARE(control->geometry(), geometry);
-    }
+    void controls_sit_where_the_layout_puts_them() { checkPlacement(form.get()); }
 };
 
 USECASEPOINT_TEST_MAIN(CasosDeUsoTest)

@@ -14,31 +14,14 @@
 #include <QRadioButton>
 #include <QScreen>
 
-class FormPrincipalTest : public QObject
+class FormPrincipalTest : public WindowTestCase
 {
     Q_OBJECT
 
-    std::unique_ptr<TFormPrincipal> form;
-    std::unique_ptr<ModalAnswers> boxes;
     QString separatorAtStart;
 
 private slots:
     void initTestCase() { separatorAtStart = FloatToStr(0.5L).mid(1, 1); }
-
-    void init()
-    {
-        boxes = std::make_unique<ModalAnswers>();
-        form = openWindow();
-    }
-
-    void cleanup()
-    {
-        QCOMPARE(boxes->unexpected(), QStringList());
-        QCOMPARE(boxes->pending(), 0);
-        form.reset();
-        boxes.reset();
-        switchLocale(QLocale::c());
-    }
 
     void window_has_its_caption_and_a_fixed_client_area()
     {

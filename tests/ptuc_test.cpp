@@ -14,12 +14,9 @@
 
 #include <memory>
 
-class PtucTest : public QObject
+class PtucTest : public WindowTestCase
 {
     Q_OBJECT
-
-    std::unique_ptr<TFormPrincipal> form;
-    std::unique_ptr<ModalAnswers> boxes;
 
     QList<TSpinEdit *> actors() const { return {form->SpinEdit1, form->SpinEdit2, form->SpinEdit3}; }
     QList<TSpinEdit *> useCases() const { return {form->SpinEdit4, form->SpinEdit5, form->SpinEdit6}; }
@@ -33,11 +30,6 @@ class PtucTest : public QObject
         return {form->SpinEdit15, form->SpinEdit16, form->SpinEdit17, form->SpinEdit18, form->SpinEdit19,
                 form->SpinEdit20, form->SpinEdit21, form->SpinEdit22, form->SpinEdit23, form->SpinEdit24,
                 form->SpinEdit25, form->SpinEdit26, form->SpinEdit27};
-    }
-    static void typeAll(const QList<TSpinEdit *> &spins, const QStringList &texts)
-    {
-        for (qsizetype i = 0; i < texts.size(); ++i)
-            typeInto(spins[i], texts[i]);
     }
     static QStringList all(qsizetype count, const char *text) { return QStringList(count, QString::fromLatin1(text)); }
     QRadioButton *adaptadoButton() const
@@ -63,20 +55,6 @@ class PtucTest : public QObject
     }
 
 private slots:
-    void init()
-    {
-        form = openWindow();
-        boxes = std::make_unique<ModalAnswers>();
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(boxes->unexpected().isEmpty(), qPrintable(boxes->unexpected().join(u'\n')));
-        QCOMPARE(boxes->pending(), 0);
-        boxes.reset();
-        form.reset();
-        switchLocale(QLocale::c());
-    }
 
     void uncomputed_factor_shows_the_error_box_and_writes_nothing_data()
     {
@@ -262,27 +240,15 @@ private slots:
 
     void controls_sit_where_the_layout_puts_them_data()
     {
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
-        const auto row = [](const char *name, const char *parent, QRect geometry) {
-            // clang-format off
-            QTest::newRow(name) << QString::fromLatin1(parent) << geometry;
-        };
-        row("GroupBox8", "FormPrincipal", {816, 497, 153, 137});
-        row("Edit37", "GroupBox8", {16, 40, 121, 21});
-        row("Edit38", "GroupBox8", {16, 80, 121, 21});
-        row("SpeedButton6", "GroupBox8", {32, 104, 89, 22});
+        addPlacementColumns();
+        // clang-format off
+        addPlacement("GroupBox8", "FormPrincipal", {816, 497, 153, 137});
+        addPlacement("Edit37", "GroupBox8", {16, 40, 121, 21});
+        addPlacement("Edit38", "GroupBox8", {16, 80, 121, 21});
+        addPlacement("SpeedButton6", "GroupBox8", {32, 104, 89, 22});
         // clang-format on
     }
-    void controls_sit_where_the_layout_puts_them()
-    {
-        QFETCH(QString, parent);
-        QFETCH(QRect, geometry);
-        const QWidget *control = form->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(control);
-        QCOMPARE(control->parentWidget()->objectName(), parent);
-        QCOMPARE(control->geometry(), geometry);
-    }
+    void controls_sit_where_the_layout_puts_them() { checkPlacement(form.get()); }
 };
 
 USECASEPOINT_TEST_MAIN(PtucTest)

@@ -22,10 +22,7 @@ class SpeedButtonTest : public QObject
     TSpinEdit *field = nullptr;
     TSpeedButton *button = nullptr;
 
-    QImage look()
-    {
-        return window->grab(button->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage look() { return window->grab(button->geometry()).toImage().convertToFormat(QImage::Format_RGB32); }
 
     void hover(bool inside)
     {
@@ -59,10 +56,7 @@ private slots:
         field->setFocus();
     }
 
-    void cleanup()
-    {
-        window.reset();
-    }
+    void cleanup() { window.reset(); }
 
     void acts_on_release_inside_it_only()
     {

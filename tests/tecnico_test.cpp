@@ -10,12 +10,9 @@
 
 #include <memory>
 
-class TecnicoTest : public QObject
+class TecnicoTest : public WindowTestCase
 {
     Q_OBJECT
-
-    std::unique_ptr<TFormPrincipal> form;
-    std::unique_ptr<ModalAnswers> boxes;
 
     QList<TSpinEdit *> ratings() const
     {
@@ -41,29 +38,8 @@ class TecnicoTest : public QObject
         row[5] = QString::fromLatin1(text);
         return row;
     }
-    static QStringList texts(const QList<TEdit *> &edits)
-    {
-        QStringList shown;
-        for (const TEdit *edit : edits)
-            shown << edit->text();
-        return shown;
-    }
 
 private slots:
-    void init()
-    {
-        form = openWindow();
-        boxes = std::make_unique<ModalAnswers>();
-    }
-
-    void cleanup()
-    {
-        QVERIFY2(boxes->unexpected().isEmpty(), qPrintable(boxes->unexpected().join(u'\n')));
-        QCOMPARE(boxes->pending(), 0);
-        boxes.reset();
-        form.reset();
-        switchLocale(QLocale::c());
-    }
 
     void ratings_give_tfator_total_and_fct_data()
     {
@@ -157,34 +133,22 @@ private slots:
 
     void controls_sit_where_the_layout_puts_them_data()
     {
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QRect>("geometry");
-        const auto row = [](const char *name, const char *parent, QRect geometry) {
-            // clang-format off
-            QTest::newRow(name) << QString::fromLatin1(parent) << geometry;
-        };
-        row("GroupBox5", "FormPrincipal", {8, 353, 641, 321});
-        row("SpinEdit15", "GroupBox5", {386, 30, 73, 22});
-        row("Edit20", "GroupBox5", {496, 29, 121, 21});
-        row("Edit23", "GroupBox5", {496, 95, 120, 21});
-        row("SpinEdit20", "GroupBox5", {386, 140, 72, 22});
-        row("SpinEdit27", "GroupBox5", {386, 294, 73, 22});
-        row("Edit32", "GroupBox5", {496, 293, 121, 21});
-        row("GroupBox7", "FormPrincipal", {656, 353, 153, 137});
-        row("Edit35", "GroupBox7", {16, 32, 121, 21});
-        row("Edit36", "GroupBox7", {16, 72, 121, 21});
-        row("SpeedButton4", "GroupBox7", {32, 104, 89, 22});
+        addPlacementColumns();
+        // clang-format off
+        addPlacement("GroupBox5", "FormPrincipal", {8, 353, 641, 321});
+        addPlacement("SpinEdit15", "GroupBox5", {386, 30, 73, 22});
+        addPlacement("Edit20", "GroupBox5", {496, 29, 121, 21});
+        addPlacement("Edit23", "GroupBox5", {496, 95, 120, 21});
+        addPlacement("SpinEdit20", "GroupBox5", {386, 140, 72, 22});
+        addPlacement("SpinEdit27", "GroupBox5", {386, 294, 73, 22});
+        addPlacement("Edit32", "GroupBox5", {496, 293, 121, 21});
+        addPlacement("GroupBox7", "FormPrincipal", {656, 353, 153, 137});
+        addPlacement("Edit35", "GroupBox7", {16, 32, 121, 21});
+        addPlacement("Edit36", "GroupBox7", {16, 72, 121, 21});
+        addPlacement("SpeedButton4", "GroupBox7", {32, 104, 89, 22});
         // clang-format on
     }
-    void controls_sit_where_the_layout_puts_them()
-    {
-        QFETCH(QString, parent);
-        QFETCH(QRect, geometry);
-        const QWidget *control = form->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
-        QVERIFY(control);
-        QCOMPARE(control->parentWidget()->objectName(), parent);
-        QCOMPARE(control->geometry(), geometry);
-    }
+    void controls_sit_where_the_layout_puts_them() { checkPlacement(form.get()); }
 };
 
 USECASEPOINT_TEST_MAIN(TecnicoTest)

@@ -100,3 +100,53 @@ void switchLocale(const QLocale &locale)
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
 }
+
+void WindowTestCase::init()
+{
+    boxes = std::make_unique<ModalAnswers>();
+    form = openWindow();
+}
+
+void WindowTestCase::cleanup()
+{
+    QVERIFY2(boxes->unexpected().isEmpty(), qPrintable(boxes->unexpected().join(u'\n')));
+    QCOMPARE(boxes->pending(), 0);
+    form.reset();
+    boxes.reset();
+    switchLocale(QLocale::c());
+}
+
+void addPlacementColumns()
+{
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+}
+
+void addPlacement(const char *control, const char *parent, const QRect &geometry)
+{
+    QTest::newRow(control) << QString::fromLatin1(parent) << geometry;
+}
+
+void checkPlacement(const QWidget *window)
+{
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    const auto *control = window->findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY2(control, QTest::currentDataTag());
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+QStringList texts(const QList<TEdit *> &edits)
+{
+    QStringList shown;
+    for (const TEdit *edit : edits)
+        shown << edit->text();
+    return shown;
+}
+
+void typeAll(const QList<TSpinEdit *> &spins, const QStringList &texts)
+{
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        typeInto(spins[i], texts[i]);
+}

@@ -4,6 +4,7 @@
 // answers for the modal boxes the window opens, and the user's gestures.
 
 #include "Application.h"
+#include "UnitPrincipal.h"
 
 #include <QList>
 #include <QObject>
@@ -18,7 +19,7 @@
 
 class QAbstractSpinBox;
 class QPushButton;
-class TFormPrincipal;
+class TEdit;
 class TSpinEdit;
 
 // Runs the test object under the program's own application object, so that
@@ -75,6 +76,33 @@ QPushButton *buttonWithText(QWidget *box, const QString &text);
 
 // The real window, shown and active, as the user finds it at start.
 std::unique_ptr<TFormPrincipal> openWindow();
+
+// What each window test starts from: the window as it opens and answers for
+// its boxes. After each test no box may have gone unexpected or unanswered,
+// and the locale is back to C.
+class WindowTestCase : public QObject
+{
+    Q_OBJECT
+protected:
+    std::unique_ptr<TFormPrincipal> form;
+    std::unique_ptr<ModalAnswers> boxes;
+
+protected slots:
+    void init();
+    void cleanup();
+};
+
+// For a placement table: a row per control, named by its designer name, with
+// the name of the widget it stands in and its geometry there.
+void addPlacementColumns();
+void addPlacement(const char *control, const char *parent, const QRect &geometry);
+// Checks the current row of the placement table against the window.
+void checkPlacement(const QWidget *window);
+
+// The texts a list of result fields shows.
+QStringList texts(const QList<TEdit *> &edits);
+// Types each text into the spin field at the same place in the list.
+void typeAll(const QList<TSpinEdit *> &spins, const QStringList &texts);
 
 // Types `text` into a spin field as a user would: focus it, select all, type.
 void typeInto(TSpinEdit *spin, const QString &text);
