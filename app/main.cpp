@@ -1,9 +1,6 @@
-#include "Application.h"
-#include "UnitPrincipal.h"
+#include "Startup.h"
 
 int main(int argc, char **argv)
 {
-    Application application(argc, argv);
-    application.createForm<TFormPrincipal>();
-    return application.run();
+    return runUseCasePoint(argc, argv);
 }

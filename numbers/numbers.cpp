@@ -173,7 +173,7 @@ std::string decimalText(long double value, char32_t separator)
         if (i >= 0) {
             ++digits[i];
         } else {
-            digits = "1";
+            digits.assign(1, '1'); // not = "1": GCC 12 at -O3 warns falsely of overlap (-Wrestrict)
             ++exponent;
         }
     }

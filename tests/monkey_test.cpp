@@ -1,0 +1,448 @@
+// A monkey at the window: random keys, pastes, clicks and method switches from a
+// fixed seed, with the program's promises checked after every step. It never
+// crashes; every result field is empty or shows exactly what its panel's rule
+// gives for the inputs it last read; every spin field commits inside its range;
+// the error box comes only for PTUC read without a factor, and no other box comes
+// unasked. MONKEY_SEED and MONKEY_STEPS change the run (scripts/monkey.sh).
+
+#include "Controls.h"
+#include "SysUtils.h"
+#include "TestSupport.h"
+#include "UnitPrincipal.h"
+
+#include "numbers/numbers.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QRadioButton>
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+
+namespace {
+
+constexpr std::uint32_t defaultSeed = 20240607;
+constexpr int defaultSteps = 3000;
+
+std::uint32_t envNumber(const char *name, std::uint32_t fallback)
+{
+    const QByteArray text = qgetenv(name);
+    bool ok = false;
+    const uint value = text.toUInt(&ok);
+    return ok ? value : fallback;
+}
+
+QString separatorText()
+{
+    const char32_t separator = DecimalSeparator();
+    return QString::fromUcs4(&separator, 1);
+}
+
+// `units` / 10^decimals written as the calculator writes an exact value: fixed,
+// no trailing zeros, the separator of the moment. Kept apart from the number
+// library so that a fault there shows.
+QString exactText(std::int64_t units, int decimals)
+{
+    if (units == 0)
+        return QStringLiteral("0");
+    std::int64_t scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const std::int64_t magnitude = units < 0 ? -units : units;
+    QString text = units < 0 ? QStringLiteral("-") : QString();
+    text += QString::number(magnitude / scale);
+    QString fraction = QString::number(magnitude % scale).rightJustified(decimals, u'0');
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (!fraction.isEmpty())
+        text += separatorText() + fraction;
+    return text;
+}
+
+// Weights of the rated factors in tenths, in row order.
+constexpr std::array<int, 8> environmentalTenths {15, 5, 10, 5, 10, 20, -10, -10};
+constexpr std::array<int, 13> technicalTenths {20, 10, 10, 10, 10, 5, 5, 20, 10, 10, 10, 10, 10};
+
+} // namespace
+
+class MonkeyTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TFormPrincipal> form;
+    std::unique_ptr<ModalAnswers> boxes;
+    std::mt19937 random;
+    QList<TSpinEdit *> spins;
+    QList<TEdit *> edits;
+    QList<QRadioButton *> methods;
+    std::deque<QString> lastActions; // for the report of a broken promise
+
+    // What each result field must show: the texts the panels' rules give for the
+    // inputs they read when their button was last pressed.
+    QHash<TEdit *, QString> expected;
+    std::int64_t ptna = 0, tpnaa = 0, tpnauc = 0;
+    std::optional<std::int64_t> fcaTenThousandths, fctThousandths;
+
+    int pick(int n) { return int(random() % std::uint32_t(n)); }
+    bool chance(int percent) { return pick(100) < percent; }
+
+    void note(const QString &action)
+    {
+        lastActions.push_back(action);
+        if (lastActions.size() > 12)
+            lastActions.pop_front();
+    }
+
+    QWidget *focused() const { return QApplication::focusWidget() ? QApplication::focusWidget() : form.get(); }
+    TSpinEdit *focusedSpin() { return qobject_cast<TSpinEdit *>(QApplication::focusWidget()); }
+    TSpinEdit *someSpin() { return spins[pick(int(spins.size()))]; }
+
+    static std::int64_t valueOf(TSpinEdit *spin) { return spin->textValue(); }
+
+    // ---- the user's gestures ----
+
+    void typeKeys()
+    {
+        static const QString characters = QStringLiteral("0123456789+-.,eE $xabcXYZ");
+        static const Qt::Key keys[]
+            = {Qt::Key_Return, Qt::Key_Enter,     Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left,
+               Qt::Key_Right,  Qt::Key_Home,      Qt::Key_End,    Qt::Key_Tab,      Qt::Key_Backtab,
+               Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Escape};
+        const int count = 1 + pick(8);
+        QString typed;
+        for (int i = 0; i < count; ++i) {
+            if (chance(70)) {
+                const QChar c = characters[pick(int(characters.size()))];
+                typed += c;
+                QTest::keyClick(focused(), c.toLatin1());
+            } else {
+                const Qt::Key key = keys[pick(int(std::size(keys)))];
+                typed += QStringLiteral("<%1>").arg(QKeySequence(key).toString());
+                QTest::keyClick(focused(), key);
+            }
+        }
+        note(QStringLiteral("type %1 into %2")
+                 .arg(typed,
+                      QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                  : QStringLiteral("nothing")));
+    }
+
+    QString randomPaste()
+    {
+        static const QString arabicIndicDigits = QStringLiteral("٠١٢٣٤٥٦٧٨٩");
+        static const QString rightToLeft = QStringLiteral("\u202Eשלום مرحبا\u200F١٢\u202C");
+        static const QString ascii = QStringLiteral("0123456789+-.,eE $x\t");
+        QString text;
+        switch (pick(8)) {
+        case 0: // a number, maybe past 32 bits, maybe padded
+            text = QString::number(std::int64_t(random()) - std::int64_t(random()) * (chance(50) ? 1 : 3));
+            if (chance(30))
+                text.prepend(chance(50) ? QStringLiteral("  +") : QStringLiteral("00"));
+            break;
+        case 1: // hexadecimal patterns
+            text = (chance(50) ? QStringLiteral("$") : QStringLiteral("-0x")) + QString::number(random(), 16);
+            break;
+        case 2: // control characters among digits
+            for (int i = 0, n = 1 + pick(10); i < n; ++i)
+                text += chance(50) ? QChar(char16_t(pick(32))) : QChar(char16_t(u'0' + pick(10)));
+            break;
+        case 3:
+            for (int i = 0, n = 1 + pick(6); i < n; ++i)
+                text += arabicIndicDigits[pick(10)];
+            break;
+        case 4:
+            text = rightToLeft;
+            break;
+        case 5: // a hundred thousand characters; the field keeps what fits
+            text = QString(100000, chance(50) ? u'9' : u'-');
+            break;
+        case 6:
+            break; // empty
+        default:
+            for (int i = 0, n = 1 + pick(12); i < n; ++i)
+                text += ascii[pick(int(ascii.size()))];
+            break;
+        }
+        return text;
+    }
+
+    void paste()
+    {
+        TSpinEdit *spin = focusedSpin() ? focusedSpin() : someSpin();
+        spin->setFocus(Qt::MouseFocusReason);
+        const QString text = randomPaste();
+        QGuiApplication::clipboard()->setText(text);
+        if (chance(50))
+            spin->selectAll();
+        QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+        note(QStringLiteral("paste %1 characters (\"%2\") into %3")
+                 .arg(text.size())
+                 .arg(text.left(24).toHtmlEscaped(), spin->objectName()));
+    }
+
+    void clickIntoSpin()
+    {
+        TSpinEdit *spin = someSpin();
+        QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(8, spin->height() / 2));
+        note(QStringLiteral("click into ") + spin->objectName());
+    }
+
+    void clickArrow()
+    {
+        TSpinEdit *spin = someSpin();
+        const bool up = chance(50);
+        QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() - 5, up ? 5 : spin->height() - 5));
+        note(QStringLiteral("click %1 arrow of %2").arg(up ? "up" : "down", spin->objectName()));
+    }
+
+    void switchMethod()
+    {
+        QRadioButton *method = methods[pick(int(methods.size()))];
+        click(method);
+        note(QStringLiteral("switch method to ") + method->text());
+    }
+
+    void askToClose()
+    {
+        const qsizetype seenBefore = boxes->seen().size();
+        boxes->expectPress(QStringLiteral("&No"));
+        click(form->SpeedButton5);
+        note(QStringLiteral("click Fechar, answer No"));
+        QVERIFY2(boxes->seen().size() == seenBefore + 1, "Fechar asked nothing");
+        QCOMPARE(boxes->seen().last().text, QStringLiteral("Deseja realmente sair?"));
+        QVERIFY(form->isVisible());
+    }
+
+    void calculate()
+    {
+        TSpeedButton *const buttons[]
+            = {form->SpeedButton1, form->SpeedButton2, form->SpeedButton3, form->SpeedButton4, form->SpeedButton6};
+        TSpeedButton *button = buttons[pick(int(std::size(buttons)))];
+        const bool factorMissing = form->Edit34->text().isEmpty() || form->Edit36->text().isEmpty();
+        const qsizetype seenBefore = boxes->seen().size();
+        if (button == form->SpeedButton6 && factorMissing)
+            boxes->expectPress(QStringLiteral("OK"));
+        click(button);
+        note(QStringLiteral("click Calcular ") + button->objectName());
+
+        if (button == form->SpeedButton6 && factorMissing) {
+            QVERIFY2(boxes->seen().size() == seenBefore + 1, "PTUC without a factor showed no error box");
+            QCOMPARE(boxes->seen().last().title, Application::title());
+            QCOMPARE(boxes->seen().last().text, QStringLiteral("'' is not a valid floating point value."));
+        } else {
+            QVERIFY2(boxes->seen().size() == seenBefore, "a calculation showed a box");
+        }
+        expectResultsOf(button);
+    }
+
+    // ---- what the panels' rules give ----
+
+    void expectResultsOf(TSpeedButton *button)
+    {
+        const auto put = [this](TEdit *edit, std::int64_t units, int decimals = 0) {
+            expected[edit] = exactText(units, decimals);
+        };
+        if (button == form->SpeedButton1) {
+            const std::int64_t a = valueOf(form->SpinEdit1), b = 2 * valueOf(form->SpinEdit2),
+                               c = 3 * valueOf(form->SpinEdit3);
+            put(form->Edit1, a);
+            put(form->Edit2, b);
+            put(form->Edit3, c);
+            tpnaa = a + b + c;
+            put(form->Edit4, tpnaa);
+            put(form->Edit9, tpnaa);
+        } else if (button == form->SpeedButton2) {
+            const int weight = form->RadioGroup1->ItemIndex() == 1 ? 5 : 1;
+            const std::int64_t a = weight * valueOf(form->SpinEdit4), b = 2 * weight * valueOf(form->SpinEdit5),
+                               c = 3 * weight * valueOf(form->SpinEdit6);
+            put(form->Edit5, a);
+            put(form->Edit6, b);
+            put(form->Edit7, c);
+            tpnauc = a + b + c;
+            put(form->Edit8, tpnauc);
+            put(form->Edit10, tpnauc);
+        } else if (button == form->SpeedButton3) {
+            std::int64_t totalTenths = 0;
+            for (int row = 0; row < 8; ++row) {
+                const std::int64_t tenths = environmentalTenths[row] * valueOf(spins[6 + row]);
+                put(edits[11 + row], tenths, 1);
+                totalTenths += tenths;
+            }
+            put(form->Edit33, totalTenths, 1);
+            fcaTenThousandths = 14000 - 30 * totalTenths; // 1.4 - 0.03 x total
+            put(form->Edit34, *fcaTenThousandths, 4);
+        } else if (button == form->SpeedButton4) {
+            std::int64_t totalTenths = 0;
+            for (int row = 0; row < 13; ++row) {
+                const std::int64_t tenths = technicalTenths[row] * valueOf(spins[14 + row]);
+                put(edits[19 + row], tenths, 1);
+                totalTenths += tenths;
+            }
+            put(form->Edit35, totalTenths, 1);
+            fctThousandths = 600 + totalTenths; // 0.6 + 0.01 x total
+            put(form->Edit36, *fctThousandths, 3);
+        } else if (button == form->SpeedButton6 && fcaTenThousandths && fctThousandths) {
+            const std::int64_t ptuc = ptna * *fcaTenThousandths * *fctThousandths; // in 10^-7
+            put(form->Edit37, ptuc, 7);
+            put(form->Edit38, ptuc * 20, 7);
+        }
+        if (button == form->SpeedButton1 || button == form->SpeedButton2) {
+            ptna = tpnaa + tpnauc;
+            put(form->Edit11, ptna);
+        }
+    }
+
+    // A new window as it opens, and what it shows then. Starting over is the only
+    // way back to uncomputed factors, where PTUC must fail.
+    void openFresh()
+    {
+        form.reset();
+        form = openWindow();
+        spins = {form->SpinEdit1,  form->SpinEdit2,  form->SpinEdit3,  form->SpinEdit4,  form->SpinEdit5,
+                 form->SpinEdit6,  form->SpinEdit7,  form->SpinEdit8,  form->SpinEdit9,  form->SpinEdit10,
+                 form->SpinEdit11, form->SpinEdit12, form->SpinEdit13, form->SpinEdit14, form->SpinEdit15,
+                 form->SpinEdit16, form->SpinEdit17, form->SpinEdit18, form->SpinEdit19, form->SpinEdit20,
+                 form->SpinEdit21, form->SpinEdit22, form->SpinEdit23, form->SpinEdit24, form->SpinEdit25,
+                 form->SpinEdit26, form->SpinEdit27};
+        edits = {form->Edit1,  form->Edit2,  form->Edit3,  form->Edit4,  form->Edit5,  form->Edit6,  form->Edit7,
+                 form->Edit8,  form->Edit9,  form->Edit10, form->Edit11, form->Edit12, form->Edit13, form->Edit14,
+                 form->Edit15, form->Edit16, form->Edit17, form->Edit18, form->Edit19, form->Edit20, form->Edit21,
+                 form->Edit22, form->Edit23, form->Edit24, form->Edit25, form->Edit26, form->Edit27, form->Edit28,
+                 form->Edit29, form->Edit30, form->Edit31, form->Edit32, form->Edit33, form->Edit34, form->Edit35,
+                 form->Edit36, form->Edit37, form->Edit38};
+        methods = form->RadioGroup1->findChildren<QRadioButton *>();
+        expected.clear();
+        for (TEdit *edit : edits)
+            expected[edit] = QString();
+        for (TEdit *edit : {form->Edit9, form->Edit10, form->Edit11})
+            expected[edit] = QStringLiteral("0");
+        ptna = tpnaa = tpnauc = 0;
+        fcaTenThousandths.reset();
+        fctThousandths.reset();
+    }
+
+    // ---- the promises ----
+
+    // Commits every spin field (a calculation would) and returns the first
+    // broken promise, or nothing.
+    QString brokenPromise()
+    {
+        for (TSpinEdit *spin : spins) {
+            const QString before = spin->text();
+            const bool typingInIt = spin->hasFocus();
+            spin->commit();
+            if (!typingInIt && spin->text() != before)
+                return QStringLiteral("%1 was left uncommitted: \"%2\"").arg(spin->objectName(), before.left(40));
+            std::int32_t value = 0;
+            try {
+                value = StrToInt(spin->text());
+            } catch (const numbers::EConvertError &) {
+                return QStringLiteral("%1 committed to no integer: \"%2\"").arg(spin->objectName(), spin->text());
+            }
+            if (value < spin->MinValue() || value > spin->MaxValue() || spin->textValue() != value)
+                return QStringLiteral("%1 committed outside %2..%3: \"%4\"")
+                    .arg(spin->objectName())
+                    .arg(spin->MinValue())
+                    .arg(spin->MaxValue())
+                    .arg(spin->text());
+        }
+        for (TEdit *edit : edits) {
+            const QString text = edit->text();
+            if (!text.isEmpty()) {
+                try {
+                    StrToFloat(text);
+                } catch (const numbers::EConvertError &) {
+                    return QStringLiteral("%1 shows \"%2\", which does not read back").arg(edit->objectName(), text);
+                }
+            }
+            if (text != expected.value(edit))
+                return QStringLiteral("%1 shows \"%2\" where its rule gives \"%3\"")
+                    .arg(edit->objectName(), text, expected.value(edit));
+        }
+        if (!boxes->unexpected().isEmpty())
+            return QStringLiteral("unexpected box: ") + boxes->unexpected().join(u'\n');
+        if (boxes->pending() != 0)
+            return QStringLiteral("an expected box did not come");
+        if (!form->isVisible())
+            return QStringLiteral("the window closed");
+        return {};
+    }
+
+private slots:
+    void init()
+    {
+        boxes = std::make_unique<ModalAnswers>();
+        openFresh();
+    }
+
+    void cleanup()
+    {
+        form.reset();
+        boxes.reset();
+    }
+
+    void window_keeps_its_promises_under_random_use()
+    {
+        QCOMPARE(form->findChildren<TSpinEdit *>().size(), spins.size());
+        QCOMPARE(form->findChildren<TEdit *>().size(), edits.size());
+        QCOMPARE(methods.size(), 2);
+        const QString atStart = brokenPromise();
+        QVERIFY2(atStart.isEmpty(), qPrintable(atStart));
+
+        const std::uint32_t seed = envNumber("MONKEY_SEED", defaultSeed);
+        const int steps = int(envNumber("MONKEY_STEPS", defaultSteps));
+        random.seed(seed);
+        QElapsedTimer clock;
+        clock.start();
+        int calculations = 0, errorBoxes = 0;
+        for (int step = 0; step < steps; ++step) {
+            // After a box the window manager hands the window back; the offscreen
+            // platform has none, so the user clicks it back.
+            if (!form->isActiveWindow()) {
+                form->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            }
+            const qsizetype boxesBefore = boxes->seen().size();
+            const int action = pick(100);
+            if (action < 40) {
+                typeKeys();
+            } else if (action < 55) {
+                paste();
+            } else if (action < 62) {
+                clickIntoSpin();
+            } else if (action < 72) {
+                clickArrow();
+            } else if (action < 76) {
+                switchMethod();
+            } else if (action < 78) {
+                askToClose();
+            } else if (action < 79) {
+                openFresh();
+                note(QStringLiteral("start over with a new window"));
+            } else {
+                calculate();
+                ++calculations;
+                errorBoxes += int(boxes->seen().size() - boxesBefore);
+            }
+            QCoreApplication::processEvents(); // let the window repaint what changed
+            const QString broken = QTest::currentTestFailed() ? QStringLiteral("a check failed") : brokenPromise();
+            if (!broken.isEmpty()) {
+                QStringList report {QStringLiteral("seed %1, step %2: %3").arg(seed).arg(step).arg(broken),
+                                    QStringLiteral("last actions:")};
+                for (const QString &action : lastActions)
+                    report << QStringLiteral("  ") + action;
+                QFAIL(qPrintable(report.join(u'\n')));
+            }
+        }
+        qInfo("seed %u: %d steps in %lld ms, %d calculations, %d error boxes", seed, steps, qlonglong(clock.elapsed()),
+              calculations, errorBoxes);
+    }
+};
+
+USECASEPOINT_TEST_MAIN(MonkeyTest)
+#include "monkey_test.moc"
