@@ -22,7 +22,7 @@ void useClassicFont()
     QApplication::setFont(font);
 }
 
-QString messageOf(std::exception_ptr failure)
+QString messageOf(const std::exception_ptr &failure)
 {
     try {
         std::rethrow_exception(failure);
@@ -39,6 +39,8 @@ Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The desktop matches the window to its .desktop file (and so to its icon) by this.
+    setDesktopFileName(QStringLiteral(USECASEPOINT_APP_ID));
     useClassicFont();
     ReadDecimalSeparator();
 }
@@ -65,7 +67,7 @@ int Application::run()
     return exec();
 }
 
-void Application::showException(std::exception_ptr failure)
+void Application::showException(const std::exception_ptr &failure)
 {
     ShowErrorBox(activeWindow(), title(), messageOf(failure));
 }

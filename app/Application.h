@@ -33,7 +33,7 @@ public:
     int run();
 
     // Shows a failure that left an event handler; the program goes on.
-    static void showException(std::exception_ptr failure);
+    static void showException(const std::exception_ptr &failure);
 
     bool notify(QObject *receiver, QEvent *event) override;
 

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "Controls.h"
+#include "Glyph.h"
 #include "MessageBox.h"
 #include "PanelKit.h"
 
@@ -16,7 +17,7 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
 {
     setObjectName(QStringLiteral("FormPrincipal"));
     setWindowTitle(QStringLiteral("Use Case Point - Pós Graduação - OBX - MQ - 417"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/usecasepoint.ico")));
+    setWindowIcon(programIcon());
     setFixedSize(975, 677);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -35,7 +36,9 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
     criarIlustracoes();
 
     SpeedButton5 = speedButton(this, this, "SpeedButton5", QStringLiteral("Fechar"),
-                               QStringLiteral(":/glyphs/fechar.bmp"), {848, 649}, &TFormPrincipal::SpeedButton5Click);
+                               QStringLiteral(":/glyphs/fechar.bmp"), {848, 649}, &TFormPrincipal::SpeedButton5Click,
+                               QStringLiteral("Fecha a calculadora, depois de perguntar."));
+    refreshHelp(this);
 
     SpinEdit1->setFocus();
     askBeforeSessionEnds();

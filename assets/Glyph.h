@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QString>
 
@@ -8,3 +9,15 @@
 // Returns image `index` of the bitmap at `resourcePath` with its olive (128,128,0)
 // pixels made fully transparent, or a null pixmap if there is no such image.
 QPixmap glyphImage(const QString &resourcePath, int index);
+
+// The same for a screen of `devicePixelRatio`: from two device pixels a point on, the
+// bitmap's double-size twin ("name@2x.ext") where there is one, marked with device
+// pixel ratio 2 so it takes the same room as the original. Below that, the original:
+// a glyph is never shrunk, which would drop its one-pixel lines.
+QPixmap glyphImage(const QString &resourcePath, int index, qreal devicePixelRatio);
+
+// A picture for a screen of `devicePixelRatio`, chosen the same way.
+QPixmap pictureForScreen(const QString &resourcePath, qreal devicePixelRatio);
+
+// The window icon, 16 to 64 pixels.
+QIcon programIcon();

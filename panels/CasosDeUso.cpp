@@ -7,9 +7,29 @@
 
 #include "numbers/numbers.h"
 
+#include <array>
+
 std::int32_t PesoCaso1 = 0;
 std::int32_t PesoCaso2 = 0;
 std::int32_t PesoCaso3 = 0;
+
+namespace {
+
+// The methods in the order of their radio buttons, with the weights of the three rows.
+struct Metodo {
+    const char *nome;
+    std::array<std::int32_t, 3> pesos;
+};
+constexpr std::array<Metodo, 2> metodos {{{"Karner", {1, 2, 3}}, {"Adaptado", {5, 10, 15}}}};
+
+// The chosen method, or none.
+const Metodo *metodoEscolhido(const TRadioGroup *group)
+{
+    const int index = group->ItemIndex();
+    return index >= 0 && index < int(metodos.size()) ? &metodos[std::size_t(index)] : nullptr;
+}
+
+} // namespace
 
 void TFormPrincipal::criarCasosDeUso()
 {
@@ -17,21 +37,37 @@ void TFormPrincipal::criarCasosDeUso()
         = groupBox(this, "GroupBox2", QStringLiteral("Quantifique os Casos de Uso de acordo com sua complexidade:"),
                    {336, 1, 473, 137});
     placeHeadings(GroupBox2, {{"Quantidade de Casos", {175, 18}}, {"Peso", {290, 18}}, {"Resultado", {378, 18}}});
-    // The weight labels are fixed; the method decides the weights actually used.
+    // The weight labels are fixed; the method decides the weights actually used,
+    // and the help names them.
+    const auto weights = [this] {
+        if (const Metodo *metodo = metodoEscolhido(RadioGroup1))
+            return QList<std::int32_t>(metodo->pesos.begin(), metodo->pesos.end());
+        return QList<std::int32_t> {PesoCaso1, PesoCaso2, PesoCaso3};
+    };
+    const auto method = [this] {
+        const Metodo *metodo = metodoEscolhido(RadioGroup1);
+        return metodo ? QStringLiteral("método ") + QString::fromUtf8(metodo->nome) : QString();
+    };
     // One row a line, to read against the layout.
     // clang-format off
-    buildCountRows(this, GroupBox2, 1000,
+    const HelpText tpnaucHelp = buildCountRows(this, GroupBox2, 1000, "Casos de Uso", {weights, method},
                    {
                        {&TFormPrincipal::SpinEdit4, "SpinEdit4", {176, 38, 101, 22}, "1          =", {298, 42},
-                        &TFormPrincipal::Edit5, "Edit5", {354, 38, 102, 21}},
+                        &TFormPrincipal::Edit5, "Edit5", {354, 38, 102, 21},
+                        "Casos de uso simples: até 3 transações."},
                        {&TFormPrincipal::SpinEdit5, "SpinEdit5", {176, 60, 101, 22}, "2          =", {298, 64},
-                        &TFormPrincipal::Edit6, "Edit6", {354, 59, 102, 21}},
+                        &TFormPrincipal::Edit6, "Edit6", {354, 59, 102, 21},
+                        "Casos de uso médios: de 4 a 7 transações."},
                        {&TFormPrincipal::SpinEdit6, "SpinEdit6", {176, 79, 101, 22}, "3          =", {298, 83},
-                        &TFormPrincipal::Edit7, "Edit7", {354, 79, 102, 21}},
-                   });
+                        &TFormPrincipal::Edit7, "Edit7", {354, 79, 102, 21},
+                        "Casos de uso complexos: mais de 7 transações."},
+                   }, "TPNAUC");
     // clang-format on
-    SpeedButton2 = calcularButton(this, GroupBox2, "SpeedButton2", {192, 109}, &TFormPrincipal::SpeedButton2Click);
-    buildResultRows(this, GroupBox2, {{"TPNAUC =", {299, 112}, &TFormPrincipal::Edit8, "Edit8", {354, 108, 102, 21}}});
+    SpeedButton2 = calcularButton(
+        this, GroupBox2, "SpeedButton2", {192, 109}, &TFormPrincipal::SpeedButton2Click, QStringLiteral("TPNAUC"),
+        QStringLiteral("Aplica os pesos do método escolhido e calcula o resultado de cada linha, o TPNAUC e o PTNA."));
+    buildResultRows(this, GroupBox2,
+                    {{"TPNAUC =", {299, 112}, &TFormPrincipal::Edit8, "Edit8", {354, 108, 102, 21}, "", tpnaucHelp}});
 
     RadioGroup1 = place(
         new TRadioGroup(QStringLiteral("Método"), {QStringLiteral("Karner"), QStringLiteral("Adaptado")}, GroupBox2),
@@ -39,23 +75,16 @@ void TFormPrincipal::criarCasosDeUso()
     RadioGroup1->setItemIndex(0);
     QObject::connect(RadioGroup1, &TRadioGroup::itemSelected, this,
                      [this] { guarded([this] { RadioGroup1Click(RadioGroup1); }); });
+    QObject::connect(RadioGroup1, &TRadioGroup::itemSelected, GroupBox2, [this] { refreshHelp(GroupBox2); });
 }
 
 void TFormPrincipal::Calcular_Metodo()
 {
-    switch (RadioGroup1->ItemIndex()) {
-    case 0: // Karner
-        PesoCaso1 = 1;
-        PesoCaso2 = 2;
-        PesoCaso3 = 3;
-        break;
-    case 1: // Adaptado
-        PesoCaso1 = 5;
-        PesoCaso2 = 10;
-        PesoCaso3 = 15;
-        break;
-    default:
-        break;
+    // With no method chosen the weights stay as they were.
+    if (const Metodo *metodo = metodoEscolhido(RadioGroup1)) {
+        PesoCaso1 = metodo->pesos[0];
+        PesoCaso2 = metodo->pesos[1];
+        PesoCaso3 = metodo->pesos[2];
     }
 }
 

@@ -1,6 +1,7 @@
 // The right-hand column's decoration: the two framed diagram pictures, the
 // banner and the credits box. None of it takes the focus or reacts to clicks.
 
+#include "Glyph.h"
 #include "PanelKit.h"
 
 #include <QFrame>
@@ -24,7 +25,7 @@ QLabel *picture(QWidget *parent, const char *name, const QString &resource, cons
     image->setObjectName(QString::fromLatin1(name));
     image->setGeometry(geometry);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    image->setPixmap(QPixmap(resource));
+    image->setPixmap(pictureForScreen(resource, parent->devicePixelRatioF()));
     image->setScaledContents(stretched);
     return image;
 }

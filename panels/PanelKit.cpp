@@ -6,7 +6,80 @@
 
 #include "numbers/numbers.h"
 
+#include <QEvent>
 #include <QLabel>
+
+#include <utility>
+
+// ---- help ----
+
+namespace {
+
+// Keeps a widget's tooltip in step with its help text.
+class HelpSource : public QObject
+{
+    Q_OBJECT
+public:
+    HelpSource(QWidget *widget, HelpText help)
+        : QObject(widget)
+        , widget(widget)
+        , help(std::move(help))
+    {
+        widget->installEventFilter(this);
+    }
+
+    void refresh() { widget->setToolTip(help()); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget && (event->type() == QEvent::ToolTip || event->type() == QEvent::LocaleChange))
+            refresh();
+        return false;
+    }
+
+private:
+    QWidget *widget;
+    HelpText help;
+};
+
+// "TPNAA   =" -> "TPNAA"; "TPNAA + TPNAUC = PTNA" -> "PTNA".
+QString withoutEquals(const char *label)
+{
+    const QString text = QString::fromUtf8(label).trimmed();
+    if (text.endsWith(u'='))
+        return text.chopped(1).trimmed();
+    return text.section(u'=', -1).trimmed();
+}
+
+// "F1 - Familiaridade..." -> "F1".
+QString factorCode(const char *label)
+{
+    return QString::fromUtf8(label).section(QStringLiteral(" - "), 0, 0);
+}
+
+} // namespace
+
+void describe(QWidget *widget, const QString &name, HelpText help)
+{
+    if (!name.isEmpty())
+        widget->setAccessibleName(name);
+    if (help)
+        new HelpSource(widget, std::move(help));
+}
+
+void refreshHelp(QWidget *root)
+{
+    for (HelpSource *source : root->findChildren<HelpSource *>())
+        source->refresh();
+}
+
+QString helpNumber(long double value)
+{
+    return FloatToStr(value).replace(u'-', QChar(0x2212));
+}
+
+// ---- builders ----
 
 QGroupBox *groupBox(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
 {
@@ -17,19 +90,24 @@ QGroupBox *groupBox(QWidget *parent, const char *name, const QString &caption, c
 }
 
 TSpeedButton *speedButton(TFormPrincipal *form, QWidget *parent, const char *name, const QString &caption,
-                          const QString &glyphPath, QPoint at, ClickHandler handler)
+                          const QString &glyphPath, QPoint at, ClickHandler handler, const QString &help)
 {
     auto *button = place(new TSpeedButton(parent), name, at.x(), at.y(), 89, 22);
     button->setText(caption);
-    button->setGlyph(glyphImage(glyphPath, 0), glyphImage(glyphPath, 1));
+    const qreal pixelRatio = parent->devicePixelRatioF();
+    button->setGlyph(glyphImage(glyphPath, 0, pixelRatio), glyphImage(glyphPath, 1, pixelRatio));
+    describe(button, caption, [help] { return help; });
     connectClick(button, form, handler);
     return button;
 }
 
-TSpeedButton *calcularButton(TFormPrincipal *form, QWidget *parent, const char *name, QPoint at, ClickHandler handler)
+TSpeedButton *calcularButton(TFormPrincipal *form, QWidget *parent, const char *name, QPoint at, ClickHandler handler,
+                             const QString &computes, const QString &help)
 {
-    return speedButton(form, parent, name, QStringLiteral("Calcular"), QStringLiteral(":/glyphs/calcular.bmp"), at,
-                       handler);
+    TSpeedButton *button = speedButton(form, parent, name, QStringLiteral("Calcular"),
+                                       QStringLiteral(":/glyphs/calcular.bmp"), at, handler, help);
+    button->setAccessibleName(QStringLiteral("Calcular ") + computes);
+    return button;
 }
 
 void placeHeadings(QWidget *parent, std::initializer_list<Heading> headings)
@@ -60,34 +138,44 @@ TEdit *resultField(QWidget *parent, const char *name, const QRect &geometry, con
 
 } // namespace
 
-void buildCountRows(TFormPrincipal *form, QWidget *parent, int maxValue, std::initializer_list<CountRow> rows)
+HelpText buildCountRows(TFormPrincipal *form, QWidget *parent, int maxValue, const char *counted,
+                        const CountWeighting &weighting, std::initializer_list<CountRow> rows, const char *sumName)
 {
+    // The weight labels ("2          =") name the rows; a choice may weigh them otherwise.
+    QList<std::int32_t> labelled;
+    for (const CountRow &row : rows)
+        labelled << withoutEquals(row.weight).toInt();
+    const auto weightsNow = [weighting, labelled] { return weighting.weights ? weighting.weights() : labelled; };
+    const auto choiceNow = [weighting] {
+        const QString choice = weighting.choice ? weighting.choice() : QString();
+        return choice.isEmpty() ? choice : QStringLiteral(" (") + choice + u')';
+    };
+    const QString what = QString::fromUtf8(counted);
+
+    qsizetype index = 0;
     for (const CountRow &row : rows) {
+        const QString rowName = what + QStringLiteral(" de peso ") + QString::number(labelled[index]);
+        const QString kind = QString::fromUtf8(row.kind);
         form->*row.spin = spinField(parent, row.spinName, row.spinGeometry, maxValue);
+        describe(form->*row.spin, QStringLiteral("Quantidade de ") + rowName, [=] {
+            return kind + QStringLiteral("\nPeso ") + QString::number(weightsNow().value(index)) + choiceNow() + u'.';
+        });
         placeLabel(parent, QString::fromLatin1(row.weight), row.weightAt.x(), row.weightAt.y());
         form->*row.edit = resultField(parent, row.editName, row.editGeometry);
+        describe(form->*row.edit, QStringLiteral("Resultado de ") + rowName, [=] {
+            return QStringLiteral("Resultado = Quantidade × ") + QString::number(weightsNow().value(index))
+                + choiceNow();
+        });
+        ++index;
     }
-}
 
-void buildFactorRows(TFormPrincipal *form, QWidget *parent, std::span<const FactorRow> rows)
-{
-    constexpr int maxRating = 5;
-    for (const FactorRow &row : rows) {
-        placeLabel(parent, QString::fromUtf8(row.label), 16, row.labelTop);
-        placeLabel(parent, QString::fromLatin1(row.weightText), row.weightAt.x(), row.weightAt.y());
-        placeLabel(parent, QStringLiteral("X"), row.timesAt.x(), row.timesAt.y());
-        placeLabel(parent, QStringLiteral("="), row.equalsAt.x(), row.equalsAt.y());
-        form->*row.spin = spinField(parent, row.spinName, row.spinGeometry, maxRating);
-        form->*row.edit = resultField(parent, row.editName, row.editGeometry);
-    }
-}
-
-void buildResultRows(TFormPrincipal *form, QWidget *parent, std::initializer_list<ResultRow> rows)
-{
-    for (const ResultRow &row : rows) {
-        placeLabel(parent, QString::fromUtf8(row.label), row.labelAt.x(), row.labelAt.y());
-        form->*row.edit = resultField(parent, row.editName, row.editGeometry, row.initialText);
-    }
+    const QString sum = QString::fromUtf8(sumName);
+    return [=] {
+        QStringList terms;
+        for (const std::int32_t weight : weightsNow())
+            terms << QStringLiteral("Quantidade × ") + QString::number(weight);
+        return sum + QStringLiteral(" = ") + terms.join(QStringLiteral(" + ")) + choiceNow();
+    };
 }
 
 namespace {
@@ -109,7 +197,50 @@ long double weighted(Weight weight, std::int32_t rating)
     return rating;
 }
 
+// A factor's weight, as the help quotes it.
+long double weightOf(Weight weight)
+{
+    return weighted(weight, 1);
+}
+
 } // namespace
+
+void buildFactorRows(TFormPrincipal *form, QWidget *parent, std::span<const FactorRow> rows, const char *resultHeading)
+{
+    constexpr int maxRating = 5;
+    const QString heading = QString::fromUtf8(resultHeading);
+    for (const FactorRow &row : rows) {
+        const QString label = QString::fromUtf8(row.label);
+        const Weight weight = row.weight;
+        const HelpText help = [=] {
+            return label + u'\n' + QString::fromUtf8(row.measures) + QStringLiteral("\n0 = ")
+                + QString::fromUtf8(row.atZero) + QStringLiteral("; 5 = ") + QString::fromUtf8(row.atFive)
+                + QStringLiteral(".\nPeso ") + helpNumber(weightOf(weight)) + u'.';
+        };
+        describe(placeLabel(parent, label, 16, row.labelTop), {}, help);
+        placeLabel(parent, QString::fromLatin1(row.weightText), row.weightAt.x(), row.weightAt.y());
+        placeLabel(parent, QStringLiteral("X"), row.timesAt.x(), row.timesAt.y());
+        placeLabel(parent, QStringLiteral("="), row.equalsAt.x(), row.equalsAt.y());
+        form->*row.spin = spinField(parent, row.spinName, row.spinGeometry, maxRating);
+        describe(form->*row.spin, label + QStringLiteral(", Valor"), help);
+        form->*row.edit = resultField(parent, row.editName, row.editGeometry);
+        const QString code = factorCode(row.label);
+        describe(form->*row.edit, label + QStringLiteral(", ") + heading, [=] {
+            return heading + QStringLiteral(" de ") + code + QStringLiteral(" = ") + helpNumber(weightOf(weight))
+                + QStringLiteral(" × Valor");
+        });
+    }
+}
+
+void buildResultRows(TFormPrincipal *form, QWidget *parent, std::initializer_list<ResultRow> rows)
+{
+    for (const ResultRow &row : rows) {
+        placeLabel(parent, QString::fromUtf8(row.label), row.labelAt.x(), row.labelAt.y());
+        form->*row.edit = resultField(parent, row.editName, row.editGeometry, row.initialText);
+        describe(form->*row.edit, row.spokenName ? QString::fromUtf8(row.spokenName) : withoutEquals(row.label),
+                 row.help);
+    }
+}
 
 long double weighFactors(TFormPrincipal *form, std::span<const FactorRow> rows)
 {
@@ -121,15 +252,34 @@ long double weighFactors(TFormPrincipal *form, std::span<const FactorRow> rows)
     return total;
 }
 
-QGroupBox *buildFactorResultPanel(TFormPrincipal *form, const FactorResultPanel &panel, TSpeedButton *&button,
-                                  ClickHandler handler)
+QGroupBox *buildFactorResultPanel(TFormPrincipal *form, const FactorResultPanel &panel, std::span<const FactorRow> rows,
+                                  TSpeedButton *&button, ClickHandler handler)
 {
     QGroupBox *box = groupBox(form, panel.name, QString::fromLatin1(panel.caption), panel.geometry);
+    const QString totalLabel = QString::fromUtf8(panel.totalLabel);
+    const QString caption = QString::fromUtf8(panel.caption);
+    const QString rowResult = totalLabel.section(u' ', -1);
+    const QString first = factorCode(rows.front().label), last = factorCode(rows.back().label);
+    const long double base = panel.base, perPoint = panel.perPoint;
+    const HelpText totalHelp = [=] {
+        return totalLabel + QStringLiteral(" = ") + rowResult + QStringLiteral(" de ") + first
+            + QStringLiteral(" + … + ") + rowResult + QStringLiteral(" de ") + last;
+    };
+    const HelpText factorHelp = [=] {
+        return caption + QStringLiteral(" = ") + helpNumber(base) + QStringLiteral(" + (") + helpNumber(perPoint)
+            + QStringLiteral(" × ") + totalLabel + u')';
+    };
+    // clang-format off
     buildResultRows(form, box,
                     {
-                        {panel.totalLabel, {16, 16}, panel.total, panel.totalName, {16, 32, 121, 21}},
-                        {panel.caption, {16, 56}, panel.factor, panel.factorName, {16, 72, 121, 21}},
+                        {panel.totalLabel, {16, 16}, panel.total, panel.totalName, {16, 32, 121, 21}, "", totalHelp},
+                        {panel.caption, {16, 56}, panel.factor, panel.factorName, {16, 72, 121, 21}, "", factorHelp},
                     });
-    button = calcularButton(form, box, panel.buttonName, {32, 104}, handler);
+    // clang-format on
+    const QString help = QStringLiteral("Calcula o ") + rowResult + QStringLiteral(" de cada fator, o ") + totalLabel
+        + QStringLiteral(" e o ") + caption + u'.';
+    button = calcularButton(form, box, panel.buttonName, {32, 104}, handler, caption, help);
     return box;
 }
+
+#include "PanelKit.moc"

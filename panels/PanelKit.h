@@ -2,13 +2,22 @@
 
 // Builders shared by the panels. Each panel describes its rows in a table of
 // positions, read against the window's layout, and one of these builds them.
+//
+// Every field and button also gets a name a screen reader speaks, taken from the
+// labels around it, and a help text it shows as a tooltip (and a screen reader reads
+// as the description). Help that quotes a number follows the decimal separator of
+// the moment, and the use case rows follow the chosen method, so each help text is
+// a function, asked again when the locale changes, before its tooltip shows, and
+// whenever refreshHelp() is called.
 
 #include "Controls.h"
 #include "UnitPrincipal.h"
 
 #include <QGroupBox>
+#include <QList>
 #include <QRect>
 
+#include <functional>
 #include <initializer_list>
 #include <span>
 
@@ -16,13 +25,23 @@ using SpinMember = TSpinEdit *TFormPrincipal::*;
 using EditMember = TEdit *TFormPrincipal::*;
 using ButtonMember = TSpeedButton *TFormPrincipal::*;
 using ClickHandler = void (TFormPrincipal::*)(QObject *);
+using HelpText = std::function<QString()>;
+
+// Gives a widget its spoken name (none when empty) and its help.
+void describe(QWidget *widget, const QString &name, HelpText help);
+// Asks every help text under `root` again.
+void refreshHelp(QWidget *root);
+// A number as the help shows it: the separator of the moment, a true minus sign.
+QString helpNumber(long double value);
 
 QGroupBox *groupBox(QWidget *parent, const char *name, const QString &caption, const QRect &geometry);
 
 // A flat button with the two-image glyph at `glyphPath`, wired to its handler.
 TSpeedButton *speedButton(TFormPrincipal *form, QWidget *parent, const char *name, const QString &caption,
-                          const QString &glyphPath, QPoint at, ClickHandler handler);
-TSpeedButton *calcularButton(TFormPrincipal *form, QWidget *parent, const char *name, QPoint at, ClickHandler handler);
+                          const QString &glyphPath, QPoint at, ClickHandler handler, const QString &help);
+// "Calcular", spoken as "Calcular <computes>".
+TSpeedButton *calcularButton(TFormPrincipal *form, QWidget *parent, const char *name, QPoint at, ClickHandler handler,
+                             const QString &computes, const QString &help);
 
 struct Heading {
     const char *text;
@@ -40,14 +59,25 @@ struct CountRow {
     EditMember edit;
     const char *editName;
     QRect editGeometry;
+    const char *kind; // which ones the row counts, for its help
 };
-void buildCountRows(TFormPrincipal *form, QWidget *parent, int maxValue, std::initializer_list<CountRow> rows);
+// How a count panel weighs its rows at the moment, for the help: where a choice
+// decides it, the weights and the choice's name; otherwise the weight labels tell.
+struct CountWeighting {
+    std::function<QList<std::int32_t>()> weights;
+    std::function<QString()> choice;
+};
+// `counted` names what the rows count ("Atores"). Returns the help of the field that
+// adds the rows up, named `sumName`.
+HelpText buildCountRows(TFormPrincipal *form, QWidget *parent, int maxValue, const char *counted,
+                        const CountWeighting &weighting, std::initializer_list<CountRow> rows, const char *sumName);
 
 // How a factor's rating is weighted: in extended precision by 0.5 or 1.5, or
 // as a whole number (taken as it is, doubled or negated in 32-bit arithmetic).
 enum class Weight { Half, OneAndHalf, One, Double, Negated };
 
-// A rated factor: its label, the weight, "X", the rating, "=" and its result field.
+// A rated factor: its label, the weight, "X", the rating, "=" and its result field,
+// and for its help what the factor measures and what a 0 and a 5 mean.
 struct FactorRow {
     const char *label;
     int labelTop;
@@ -62,28 +92,36 @@ struct FactorRow {
     EditMember edit;
     const char *editName;
     QRect editGeometry;
+    const char *measures;
+    const char *atZero;
+    const char *atFive;
 };
-void buildFactorRows(TFormPrincipal *form, QWidget *parent, std::span<const FactorRow> rows);
+// `resultHeading` is the heading over the result fields ("EFator").
+void buildFactorRows(TFormPrincipal *form, QWidget *parent, std::span<const FactorRow> rows, const char *resultHeading);
 // Writes each row's weighted rating into its result field, then reads those
 // texts back in order and adds them left to right.
 long double weighFactors(TFormPrincipal *form, std::span<const FactorRow> rows);
 
-// A factor's result panel: the total, the factor and the "Calcular" button.
+// A factor's result panel: the total, the factor and the "Calcular" button. The
+// factor is `base` + `perPoint` x total; the panel's calculation uses the same two.
 struct FactorResultPanel {
     const char *name;
     const char *caption;
     QRect geometry;
-    const char *totalLabel;
+    const char *totalLabel; // "Total " and the rows' result heading
     EditMember total;
     const char *totalName;
     EditMember factor;
     const char *factorName;
     const char *buttonName;
+    long double base;
+    long double perPoint;
 };
-QGroupBox *buildFactorResultPanel(TFormPrincipal *form, const FactorResultPanel &panel, TSpeedButton *&button,
-                                  ClickHandler handler);
+QGroupBox *buildFactorResultPanel(TFormPrincipal *form, const FactorResultPanel &panel, std::span<const FactorRow> rows,
+                                  TSpeedButton *&button, ClickHandler handler);
 
-// A labelled result field.
+// A labelled result field. Its spoken name is its label without the "=", or
+// `spokenName` where that would repeat another field's.
 struct ResultRow {
     const char *label;
     QPoint labelAt;
@@ -91,5 +129,7 @@ struct ResultRow {
     const char *editName;
     QRect editGeometry;
     const char *initialText = "";
+    HelpText help = {};
+    const char *spokenName = nullptr;
 };
 void buildResultRows(TFormPrincipal *form, QWidget *parent, std::initializer_list<ResultRow> rows);

@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-dejavu-core fonts-liberation
+  clang-format clang-tidy
+  desktop-file-utils appstream dpkg-dev file # the packaging tests: validators, cpack -G DEB
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // Draws the program's pictures, button glyphs and window icon into the directory
-// given as the only argument. The results are committed in assets/ so that building
-// the program needs no image tools; after changing a drawing here, regenerate with
+// given as the only argument, each also at double size ("@2x") for screens with two
+// device pixels a point, and the icon at the sizes a desktop's icon theme asks for. The results are committed in
+// assets/ so that building the program needs no image tools; after changing a drawing here, regenerate with
 //   cmake --build build --target draw-assets
 // and look at the new files before committing them.
 
@@ -235,6 +236,8 @@ QRgb colourOf(char letter)
         return yellow;
     case 'c':
         return cyan;
+    case 'l':
+        return lime;
     }
     throw std::runtime_error(std::string("unknown pixel letter ") + letter);
 }
@@ -272,13 +275,13 @@ QImage disabledGlyph(const QImage &normal)
     return out;
 }
 
-QImage glyphSheet(const PixelMap &rows)
+QImage glyphSheet(const QImage &normal)
 {
-    const QImage normal = fromPixelMap(rows);
-    QImage sheet(32, 16, QImage::Format_RGB32);
+    const int side = normal.height();
+    QImage sheet(2 * side, side, QImage::Format_RGB32);
     QPainter p(&sheet);
     p.drawImage(0, 0, normal);
-    p.drawImage(16, 0, disabledGlyph(normal));
+    p.drawImage(side, 0, disabledGlyph(normal));
     p.end();
     return sheet;
 }
@@ -297,6 +300,65 @@ constexpr PixelMap door = {
     "...ksmmmmmmsk...", "...ksmmmmymsk...", "...ksmmmmmmsk...", "...ksmmmmmmsk...",
     "...ksmmmmmmsk...", "...ksmmmmmmsk...", "...ksmmmmmmsk...", "..kkkkkkkkkkkk..",
 };
+
+// The same two glyphs drawn again at 32x32 for double-density screens: the shapes
+// stand where the 16x16 ones do, twice as large, but the outlines and bevels are one
+// device pixel thin instead of two, which is what makes them sharper than a doubling.
+
+QImage glyphCanvas32()
+{
+    QImage image(32, 32, QImage::Format_RGB32);
+    image.fill(olive);
+    return image;
+}
+
+QImage calculator2x()
+{
+    QImage image = glyphCanvas32();
+    QPainter p(&image);
+    const auto fill = [&](int x, int y, int w, int h, QRgb c) { p.fillRect(x, y, w, h, QColor(c)); };
+    fill(4, 2, 24, 30, black); // body outline
+    fill(5, 3, 22, 28, silver);
+    fill(5, 3, 21, 1, white); // raised edges
+    fill(5, 3, 1, 27, white);
+    fill(5, 30, 22, 1, gray);
+    fill(26, 3, 1, 28, gray);
+    fill(7, 5, 18, 1, gray); // display, sunken
+    fill(7, 5, 1, 8, gray);
+    fill(7, 12, 18, 1, white);
+    fill(24, 5, 1, 8, white);
+    fill(8, 6, 16, 6, black);
+    fill(12, 8, 4, 2, cyan); // the reading
+    fill(18, 8, 4, 2, cyan);
+    for (int row = 0; row < 4; ++row) // three columns of keys, the last one red
+        for (int col = 0; col < 3; ++col) {
+            const int x = 8 + col * 6, y = 15 + row * 4;
+            if (row == 3 && col == 2) {
+                fill(x, y, 4, 1, red);
+                fill(x, y + 1, 4, 1, maroon);
+            } else {
+                fill(x, y, 4, 2, black);
+            }
+        }
+    p.end();
+    return image;
+}
+
+QImage door2x()
+{
+    QImage image = glyphCanvas32();
+    QPainter p(&image);
+    const auto fill = [&](int x, int y, int w, int h, QRgb c) { p.fillRect(x, y, w, h, QColor(c)); };
+    fill(6, 0, 20, 30, black); // frame
+    fill(7, 1, 18, 29, silver); // jambs and lintel
+    fill(10, 4, 12, 26, maroon); // the door
+    fill(12, 6, 8, 8, cyan); // its window, with a glint
+    fill(12, 6, 2, 2, white);
+    fill(18, 18, 2, 2, yellow); // knob
+    fill(4, 30, 24, 2, black); // floor
+    p.end();
+    return image;
+}
 
 // ---------------------------------------------------------------------------
 // Window icon: a 32x32 pocket calculator showing "UCP", in palette colours only.
@@ -344,8 +406,43 @@ QImage icon()
     return image;
 }
 
+// The same calculator redrawn for 16x16, where "UCP" no longer fits the display:
+// a reading and three rows of keys instead. Olive marks the transparent pixels.
+constexpr PixelMap smallIcon = {
+    ".kkkkkkkkkkkkkk.", ".kwwwwwwwwwwwgk.", ".kwgggggggggwgk.", ".kwgkkkkkkkkwgk.",
+    ".kwgkkllkllkwgk.", ".kwgkkkkkkkkwgk.", ".kwwwwwwwwwwwgk.", ".kwssssssssssgk.",
+    ".kwswwswwswwsgk.", ".kwskkskkskksgk.", ".kwswwswwswwsgk.", ".kwskkskkskksgk.",
+    ".kwswwswwsrrsgk.", ".kwskkskksmmsgk.", ".kggggggggggggk.", ".kkkkkkkkkkkkkk.",
+};
+
+QImage transparentOlive(QImage image)
+{
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == olive)
+                image.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return image;
+}
+
+// Whole-number enlargements only, pixel for pixel: the icon stays as crisp as it was drawn.
+QImage enlarged(const QImage &image, int factor)
+{
+    return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 // ---------------------------------------------------------------------------
 // Pictures for the panels, drawn in the UML style: dark red shapes, blue lettering.
+// Each is drawn in the window's pixels on a canvas `scale` times as dense, so the
+// double-size copy is the same drawing rendered finer, not an enlargement.
+
+QImage canvas(int width, int height, int scale)
+{
+    QImage image(width * scale, height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(white);
+    return image;
+}
 
 void letter(QPainter &p, const QRect &box, const QString &text)
 {
@@ -354,10 +451,9 @@ void letter(QPainter &p, const QRect &box, const QString &text)
     p.drawText(box, Qt::AlignCenter, text);
 }
 
-QImage actor()
+QImage actor(int scale)
 {
-    QImage image(112, 97, QImage::Format_RGB32);
-    image.fill(white);
+    QImage image = canvas(112, 97, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     // A 2-pixel pen centred on whole coordinates covers whole pixels: crisp straight strokes.
@@ -372,10 +468,9 @@ QImage actor()
     return image;
 }
 
-QImage useCase()
+QImage useCase(int scale)
 {
-    QImage image(133, 104, QImage::Format_RGB32);
-    image.fill(white);
+    QImage image = canvas(133, 104, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(maroon), 2));
@@ -388,11 +483,10 @@ QImage useCase()
 
 // The school's emblem, of our own design: a shield with an open book over "PG",
 // beside the words "Pós-Graduação".
-QImage emblem()
+QImage emblem(int scale)
 {
     const QColor navy(24, 48, 112), gold(214, 168, 40), paper(250, 248, 236);
-    QImage image(113, 44, QImage::Format_RGB32);
-    image.fill(white);
+    QImage image = canvas(113, 44, scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -452,14 +546,26 @@ int main(int argc, char **argv)
     }
     const QString dir = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     try {
-        save(actor(), dir + "ator.bmp", "BMP");
-        save(useCase(), dir + "casodeuso.bmp", "BMP");
-        save(emblem(), dir + "emblema.jpg", "JPG", 95);
-        writeBmp4(glyphSheet(calculator), dir + "calcular.bmp");
-        writeBmp4(glyphSheet(door), dir + "fechar.bmp");
+        save(actor(1), dir + "ator.bmp", "BMP");
+        save(useCase(1), dir + "casodeuso.bmp", "BMP");
+        save(emblem(1), dir + "emblema.jpg", "JPG", 95);
+        save(actor(2), dir + "ator@2x.bmp", "BMP");
+        save(useCase(2), dir + "casodeuso@2x.bmp", "BMP");
+        save(emblem(2), dir + "emblema@2x.jpg", "JPG", 95);
+        writeBmp4(glyphSheet(fromPixelMap(calculator)), dir + "calcular.bmp");
+        writeBmp4(glyphSheet(fromPixelMap(door)), dir + "fechar.bmp");
+        writeBmp4(glyphSheet(calculator2x()), dir + "calcular@2x.bmp");
+        writeBmp4(glyphSheet(door2x()), dir + "fechar@2x.bmp");
         const QImage windowIcon = icon();
         writeIco4(windowIcon, dir + "usecasepoint.ico");
         save(windowIcon, dir + "usecasepoint.png", "PNG");
+        // The icon theme's sizes: 16 redrawn and 48 as its triple; the larger ones as
+        // whole multiples of the 32x32 drawing.
+        const QImage small = transparentOlive(fromPixelMap(smallIcon));
+        save(small, dir + "usecasepoint-16.png", "PNG");
+        save(enlarged(small, 3), dir + "usecasepoint-48.png", "PNG");
+        for (const int factor : {2, 4, 8})
+            save(enlarged(windowIcon, factor), dir + QStringLiteral("usecasepoint-%1.png").arg(32 * factor), "PNG");
     } catch (const std::exception &e) {
         std::fprintf(stderr, "draw_assets: %s\n", e.what());
         return 1;

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Makes the Debian package from the build, as `cpack -G DEB` does, and checks that it
+# holds the program, its desktop file, metainfo and icons, and that it depends on the
+# Qt runtime (found by dpkg-shlibdeps) and its platform plugins, so that apt brings
+# them along.
+# Usage: check-deb.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1 id=$2
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+(cd "$out" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null)
+debs=("$out"/*.deb)
+[[ -f ${debs[0]} ]] || { echo "FAIL: cpack made no .deb"; exit 1; }
+deb=${debs[0]}
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+[[ $(dpkg-deb -f "$deb" Package) == usecasepoint ]] || fail "the package is not named usecasepoint"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+for runtime in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins; do
+  grep -q "\b$runtime\b" <<<"$depends" || fail "no dependency on $runtime"
+done
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+for file in ./usr/bin/usecasepoint "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+  "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/icons/hicolor/256x256/apps/$id.png"; do
+  grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
+done
+
+((failures == 0)) && echo "$(basename "$deb"): all checks passed"
+exit $((failures > 0))

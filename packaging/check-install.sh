@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch root, as a package would under /usr, and checks
+# that each file stands where a desktop looks for it under the one application id,
+# that nothing else is installed, and that AppStream's check of the installed tree
+# (metainfo, desktop file and icon taken together) passes.
+# Usage: check-install.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1 id=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+expected=(usr/bin/usecasepoint "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml")
+for size in 16 32 48 64 128 256; do
+  expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+installed=$(cd "$root" && find . -type f -printf '%P\n' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+[[ $installed == "$wanted" ]] || fail "installed files differ from the expected ones:
+$(diff <(echo "$wanted") <(echo "$installed") || true)"
+
+[[ -x $root/usr/bin/usecasepoint ]] || fail "the program is not executable"
+desktop=$root/usr/share/applications/$id.desktop
+grep -qx "Icon=$id" "$desktop" || fail "the desktop file does not name the icon $id"
+grep -qx "Exec=usecasepoint" "$desktop" || fail "the desktop file does not start usecasepoint"
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+  || fail "the metainfo does not launch $id.desktop"
+
+# Each icon is a PNG of its directory's size: width and height are the IHDR's first two words.
+for size in 16 32 48 64 128 256; do
+  png=$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png
+  [[ -f $png ]] || continue
+  read -r width height < <(od -An -tu1 -j16 -N8 "$png" \
+    | awk '{print $1*16777216 + $2*65536 + $3*256 + $4, $5*16777216 + $6*65536 + $7*256 + $8}')
+  [[ $width == "$size" && $height == "$size" ]] || fail "the ${size}x${size} icon is ${width}x${height}"
+done
+
+appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+
+((failures == 0)) && echo "install tree: all checks passed"
+exit $((failures > 0))

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Fails when clang-tidy finds anything in our sources under the checks of .clang-tidy.
+# It reads the compile commands of a build, so that it sees the code exactly as the
+# compiler does, generated moc files included: those of the build folder given (one
+# already built, as scripts/test.sh does with build/), or else of a build of its own.
+# Usage: scripts/check-tidy.sh [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if (($# == 0)); then
+  build=build-tidy
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUSECASEPOINT_BENCH=OFF >/dev/null
+  # Only the generated files the sources include; tidy needs no objects.
+  cmake --build "$build" --target frame_autogen panels_autogen window_autogen assets_autogen >/dev/null
+else
+  build=$1
+fi
+[[ -f $build/compile_commands.json ]] || { echo "no compile_commands.json in $build" >&2; exit 1; }
+mapfile -t sources < <(git ls-files 'app/*.cpp' 'panels/*.cpp' 'numbers/*.cpp' 'assets/*.cpp')
+run-clang-tidy -quiet -p "$build" -j "$(nproc)" "${sources[@]/#/$PWD/}"

@@ -1,0 +1,197 @@
+// Help on every factor and result: each factor row tells what it measures and what
+// 0 and 5 mean, each result field its formula with the weights in force, written
+// with the decimal separator of the moment; the use case rows name the chosen
+// method's weights. The tooltip is what the user sees, and what a screen reader
+// reads as the description.
+
+#include "Controls.h"
+#include "TestSupport.h"
+#include "UnitPrincipal.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+
+// The label of the factor row `control` stands in: at the panel's left edge, nearest its middle.
+QLabel *rowLabel(QWidget *control)
+{
+    QLabel *nearest = nullptr;
+    const auto distance
+        = [control](QWidget *label) { return qAbs(label->geometry().center().y() - control->geometry().center().y()); };
+    for (QLabel *label : control->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        if (label->x() == 16 && (!nearest || distance(label) < distance(nearest)))
+            nearest = label;
+    return nearest;
+}
+
+// The tooltip as it shows when the pointer rests on `widget`.
+QString shownToolTip(QWidget *widget)
+{
+    const QPoint at = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    const QString text = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return text;
+}
+
+} // namespace
+
+class AjudaTest : public WindowTestCase
+{
+    Q_OBJECT
+
+    QList<TSpinEdit *> factorFields() const
+    {
+        return form->GroupBox4->findChildren<TSpinEdit *>() + form->GroupBox5->findChildren<TSpinEdit *>();
+    }
+
+    void chooseMethod(const QString &method)
+    {
+        for (auto *radio : form->RadioGroup1->findChildren<QRadioButton *>())
+            if (radio->text() == method)
+                click(radio);
+    }
+
+private slots:
+    void every_factor_row_explains_its_factor_and_its_scale()
+    {
+        QStringList seen;
+        const QList<TSpinEdit *> fields = factorFields();
+        QCOMPARE(fields.size(), 21);
+        for (TSpinEdit *field : fields) {
+            QLabel *label = rowLabel(field);
+            QVERIFY(label);
+            const QString help = field->toolTip();
+            QVERIFY2(help.startsWith(label->text() + u'\n'), qPrintable(help));
+            QVERIFY2(help.contains(QStringLiteral("\n0 = ")) && help.contains(QStringLiteral("; 5 = ")),
+                     qPrintable(help));
+            // What the factor measures, beyond its name: a sentence of its own.
+            QVERIFY2(help.section(u'\n', 1, 1).size() > 20, qPrintable(help));
+            QCOMPARE(label->toolTip(), help);
+            QVERIFY2(!seen.contains(help), qPrintable(help));
+            seen << help;
+        }
+    }
+
+    void every_result_field_has_help_of_its_own()
+    {
+        QStringList seen;
+        const QList<TEdit *> fields = form->findChildren<TEdit *>();
+        QCOMPARE(fields.size(), 38);
+        for (TEdit *field : fields) {
+            const QString help = field->toolTip();
+            QVERIFY2(!help.isEmpty(), qPrintable(field->objectName()));
+            QVERIFY2(!seen.contains(help), qPrintable(field->objectName() + QStringLiteral(": ") + help));
+            seen << help;
+            // A screen reader reads the same help as the description.
+            QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description), help);
+        }
+    }
+
+    void result_formulas_quote_the_weights_in_the_separator_of_the_moment_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("help");
+        const QLocale c = QLocale::c();
+        QTest::newRow("FCA, point") << c << "Edit34" << QString::fromUtf8("FCA = 1.4 + (−0.03 × Total EFator)");
+        QTest::newRow("FCA, comma") << brazil << "Edit34" << QString::fromUtf8("FCA = 1,4 + (−0,03 × Total EFator)");
+        QTest::newRow("FCT, comma") << brazil << "Edit36" << QString::fromUtf8("FCT = 0,6 + (0,01 × Total TFator)");
+        QTest::newRow("half weight, comma") << brazil << "Edit13" << QString::fromUtf8("EFator de F2 = 0,5 × Valor");
+        QTest::newRow("one and a half, point") << c << "Edit12" << QString::fromUtf8("EFator de F1 = 1.5 × Valor");
+        QTest::newRow("negated weight") << brazil << "Edit18" << QString::fromUtf8("EFator de F7 = −1 × Valor");
+        QTest::newRow("doubled weight") << c << "Edit20" << QString::fromUtf8("TFator de T01 = 2 × Valor");
+        QTest::newRow("total of the ratings")
+            << c << "Edit35" << QString::fromUtf8("Total TFator = TFator de T01 + … + TFator de T13");
+        QTest::newRow("effort") << c << "Edit38" << QString::fromUtf8("Esforço (h) = PTUC × 20");
+        QTest::newRow("actor total") << c << "Edit4"
+                                     << QString::fromUtf8("TPNAA = Quantidade × 1 + Quantidade × 2 + Quantidade × 3");
+    }
+    void result_formulas_quote_the_weights_in_the_separator_of_the_moment()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, field);
+        QFETCH(QString, help);
+        switchLocale(locale);
+        auto *edit = form->findChild<TEdit *>(field);
+        QVERIFY(edit);
+        QCOMPARE(edit->toolTip(), help);
+        QCOMPARE(shownToolTip(edit), help);
+    }
+
+    void factor_help_follows_a_change_of_separator_both_ways()
+    {
+        const QString point = QStringLiteral("Peso 1.5.");
+        const QString comma = QStringLiteral("Peso 1,5.");
+        QVERIFY2(form->SpinEdit7->toolTip().endsWith(point), qPrintable(form->SpinEdit7->toolTip()));
+        switchLocale(brazil);
+        QVERIFY2(form->SpinEdit7->toolTip().endsWith(comma), qPrintable(form->SpinEdit7->toolTip()));
+        QVERIFY(rowLabel(form->SpinEdit7)->toolTip().endsWith(comma));
+        switchLocale(QLocale::c());
+        QVERIFY(form->SpinEdit7->toolTip().endsWith(point));
+    }
+
+    void use_case_rows_name_the_weights_of_the_chosen_method_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QStringList>("rowHelp");
+        QTest::addColumn<QString>("totalHelp");
+        QTest::newRow("Karner") << "Karner"
+                                << QStringList {"Resultado = Quantidade × 1 (método Karner)",
+                                                "Resultado = Quantidade × 2 (método Karner)",
+                                                "Resultado = Quantidade × 3 (método Karner)"}
+                                << "TPNAUC = Quantidade × 1 + Quantidade × 2 + Quantidade × 3 (método Karner)";
+        QTest::newRow("Adaptado") << "Adaptado"
+                                  << QStringList {"Resultado = Quantidade × 5 (método Adaptado)",
+                                                  "Resultado = Quantidade × 10 (método Adaptado)",
+                                                  "Resultado = Quantidade × 15 (método Adaptado)"}
+                                  << "TPNAUC = Quantidade × 5 + Quantidade × 10 + Quantidade × 15 (método Adaptado)";
+    }
+    void use_case_rows_name_the_weights_of_the_chosen_method()
+    {
+        QFETCH(QString, method);
+        QFETCH(QStringList, rowHelp);
+        QFETCH(QString, totalHelp);
+        // From the other method, so that the help has to change.
+        chooseMethod(method == QStringLiteral("Karner") ? QStringLiteral("Adaptado") : QStringLiteral("Karner"));
+        chooseMethod(method);
+        const QList<TEdit *> rows {form->Edit5, form->Edit6, form->Edit7};
+        const QList<TSpinEdit *> counts {form->SpinEdit4, form->SpinEdit5, form->SpinEdit6};
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(rows[row]->toolTip(), rowHelp[row]);
+            const QString weight = rowHelp[row].section(u'×', 1).trimmed();
+            QVERIFY2(counts[row]->toolTip().endsWith(QStringLiteral("\nPeso ") + weight + u'.'),
+                     qPrintable(counts[row]->toolTip()));
+        }
+        QCOMPARE(form->Edit8->toolTip(), totalHelp);
+        // The results wait for "Calcular", as ever.
+        QCOMPARE(form->Edit5->text(), QString());
+    }
+
+    void shown_help_is_written_when_it_shows()
+    {
+        // Set without the signal that refreshes the help: the tooltip is rebuilt as it shows.
+        form->RadioGroup1->setItemIndex(1);
+        QCOMPARE(shownToolTip(form->Edit7), QStringLiteral("Resultado = Quantidade × 15 (método Adaptado)"));
+        form->RadioGroup1->setItemIndex(0);
+    }
+
+    void actor_rows_keep_the_weights_of_their_labels()
+    {
+        chooseMethod(QStringLiteral("Adaptado"));
+        QCOMPARE(form->Edit2->toolTip(), QStringLiteral("Resultado = Quantidade × 2"));
+        QVERIFY(form->SpinEdit2->toolTip().endsWith(QStringLiteral("\nPeso 2.")));
+    }
+};
+
+USECASEPOINT_TEST_MAIN(AjudaTest)
+#include "ajuda_test.moc"
