@@ -54,19 +54,7 @@ if [[ ${1:-} == --startup-under-xvfb ]]; then
   exit
 fi
 
-scripts/deps.sh
-
-# The benchmark's own tools, only those missing.
-missing=()
-for p in hyperfine time xvfb xauth; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/deps.sh hyperfine time xvfb xauth
 
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DUSECASEPOINT_BENCH=ON >/dev/null
 cmake --build build-bench --target usecasepoint-startup-probe usecasepoint-startup-floor conversions_bench

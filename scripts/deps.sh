@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
+# Other scripts name the further packages they need as arguments.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   fontconfig fonts-dejavu-core fonts-liberation
   clang-format clang-tidy
   desktop-file-utils appstream dpkg-dev file # the packaging tests: validators, cpack -G DEB
+  "$@"
 )
 
 missing=()

@@ -3,11 +3,7 @@
 # under a virtual X display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
-for p in xvfb xauth imagemagick; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' \
-    || { apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$p"; }
-done
+scripts/deps.sh xvfb xauth imagemagick
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target usecasepoint
 
