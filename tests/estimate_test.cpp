@@ -1,0 +1,212 @@
+// The calculation steps with no window: inputs and the texts they show, one line a case.
+
+#include "estimate/estimate.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace estimate;
+
+namespace {
+
+std::vector<std::string> textsOf(const Fields &fields, int first, int last)
+{
+    std::vector<std::string> shown;
+    for (int number = first; number <= last; ++number)
+        shown.push_back(fields.text(fieldAt(number)));
+    return shown;
+}
+
+std::string convertError(const auto &step)
+{
+    try {
+        step();
+    } catch (const numbers::EConvertError &error) {
+        return error.what();
+    }
+    return {};
+}
+
+} // namespace
+
+TEST(Sheet, starts_empty_but_for_the_three_zeros_of_ptna)
+{
+    const Sheet sheet;
+    for (int number = 1; number <= fieldCount; ++number)
+        EXPECT_EQ(sheet.text(fieldAt(number)), number >= 9 && number <= 11 ? "0" : "") << number;
+}
+
+TEST(Counts, weigh_rows_total_them_and_update_ptna)
+{
+    const struct {
+        Counts actors;
+        Counts useCases;
+        Method method;
+        std::vector<std::string> shown; // Edit1..Edit11
+    } cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, Method::Karner, {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}},
+        {{2, 3, 4}, {4, 5, 6}, Method::Karner, {"2", "6", "12", "20", "4", "10", "18", "32", "20", "32", "52"}},
+        {{2, 3, 4}, {4, 5, 6}, Method::Adaptado, {"2", "6", "12", "20", "20", "50", "90", "160", "20", "160", "180"}},
+        {{1000, 1000, 1000},
+         {1000, 1000, 1000},
+         Method::Adaptado,
+         {"1000", "2000", "3000", "6000", "5000", "10000", "15000", "30000", "6000", "30000", "36000"}},
+        // Beyond the fields' ranges the 32-bit arithmetic wraps around.
+        {{0, 0, 1000000000},
+         {0, 0, 0},
+         Method::Karner,
+         {"0", "0", "-1294967296", "-1294967296", "0", "0", "0", "0", "-1294967296", "0", "-1294967296"}},
+        {{2147483647, 1, 0},
+         {0, 0, 0},
+         Method::Karner,
+         {"2147483647", "2", "0", "-2147483647", "0", "0", "0", "0", "-2147483647", "0", "-2147483647"}},
+    };
+    for (const auto &c : cases) {
+        Sheet sheet;
+        calcularTPNAA(sheet, c.actors);
+        calcularTPNAUC(sheet, c.useCases, methodInfo(c.method).weights);
+        EXPECT_EQ(textsOf(sheet, 1, 11), c.shown) << c.shown[3] << " / " << c.shown[7];
+    }
+}
+
+TEST(Counts, ptna_adds_what_the_copies_show_whichever_panel_came_first)
+{
+    Sheet sheet;
+    calcularTPNAUC(sheet, {4, 5, 6}, methodInfo(Method::Karner).weights);
+    EXPECT_EQ(sheet.text(Field::Edit11), "32"); // Edit9 still shows its "0"
+    calcularTPNAA(sheet, {2, 3, 4});
+    EXPECT_EQ(sheet.text(Field::Edit11), "52");
+    calcularTPNAA(sheet, {1, 0, 0});
+    EXPECT_EQ(sheet.text(Field::Edit11), "33");
+}
+
+TEST(Factors, ratings_give_weighted_texts_total_and_factor)
+{
+    const struct {
+        EnvironmentalRatings ratings;
+        char32_t separator;
+        std::vector<std::string> shown; // Edit12..Edit19, Edit33, Edit34
+    } environmental[] = {
+        {{0, 0, 0, 0, 0, 0, 0, 0}, U'.', {"0", "0", "0", "0", "0", "0", "0", "0", "0", "1.4"}},
+        {{5, 5, 5, 5, 5, 5, 5, 5}, U'.', {"7.5", "2.5", "5", "2.5", "5", "10", "-5", "-5", "22.5", "0.725"}},
+        {{5, 5, 5, 5, 5, 5, 5, 5}, U',', {"7,5", "2,5", "5", "2,5", "5", "10", "-5", "-5", "22,5", "0,725"}},
+        {{3, 3, 3, 3, 3, 3, 3, 3}, U'.', {"4.5", "1.5", "3", "1.5", "3", "6", "-3", "-3", "13.5", "0.995"}},
+        {{0, 0, 0, 0, 0, 0, 5, 5}, U'.', {"0", "0", "0", "0", "0", "0", "-5", "-5", "-10", "1.7"}},
+        {{5, 5, 5, 5, 5, 5, 0, 0}, U'.', {"7.5", "2.5", "5", "2.5", "5", "10", "0", "0", "32.5", "0.425"}},
+        {{2, 2, 0, 0, 0, 0, 0, 0}, U'.', {"3", "1", "0", "0", "0", "0", "0", "0", "4", "1.28"}},
+        {{1, 0, 0, 0, 0, 0, 0, 0},
+         U'\u066B',
+         {"1\u066B5", "0", "0", "0", "0", "0", "0", "0", "1\u066B5", "1\u066B355"}},
+    };
+    for (const auto &c : environmental) {
+        Sheet sheet;
+        calcularFCA(sheet, c.ratings, c.separator);
+        auto shown = textsOf(sheet, 12, 19);
+        shown.push_back(sheet.text(Field::Edit33));
+        shown.push_back(sheet.text(Field::Edit34));
+        EXPECT_EQ(shown, c.shown) << c.shown.back();
+    }
+
+    const struct {
+        TechnicalRatings ratings;
+        char32_t separator;
+        std::vector<std::string> shown; // Edit20..Edit32, Edit35, Edit36
+    } technical[] = {
+        {{}, U'.', {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0.6"}},
+        {{5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5},
+         U'.',
+         {"10", "5", "5", "5", "5", "2.5", "2.5", "10", "5", "5", "5", "5", "5", "70", "1.3"}},
+        {{3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3},
+         U'.',
+         {"6", "3", "3", "3", "3", "1.5", "1.5", "6", "3", "3", "3", "3", "3", "42", "1.02"}},
+        {{0, 0, 0, 0, 0, 1}, U',', {"0", "0", "0", "0", "0", "0,5", "0", "0", "0", "0", "0", "0", "0", "0,5", "0,605"}},
+    };
+    for (const auto &c : technical) {
+        Sheet sheet;
+        calcularFCT(sheet, c.ratings, c.separator);
+        auto shown = textsOf(sheet, 20, 32);
+        shown.push_back(sheet.text(Field::Edit35));
+        shown.push_back(sheet.text(Field::Edit36));
+        EXPECT_EQ(shown, c.shown) << c.shown.back();
+    }
+}
+
+TEST(Ptuc, comes_from_the_texts_shown)
+{
+    const struct {
+        const char *ptna, *fca, *fct;
+        char32_t separator;
+        const char *ptuc, *effort; // "" when nothing is written
+        const char *error;
+    } cases[] = {
+        {"0", "1.4", "0.6", U'.', "0", "0", ""},
+        {"100", "1.1", "0.9", U'.', "99", "1980", ""},
+        {"20", "0.995", "1.02", U'.', "20.298", "405.96", ""},
+        {"20", "0,995", "1,02", U',', "20,298", "405,96", ""},
+        {"36000", "1.7", "1.3", U'.', "79560", "1591200", ""},
+        {"3000000", "-44998.6", "20000.6", U'.', "-2.69999699748E15", "-5.39999399496E16", ""},
+        // A factor never computed, or written under the other separator, does not read.
+        {"0", "", "", U'.', "", "", "'' is not a valid floating point value"},
+        {"20", "0.995", "", U'.', "", "", "'' is not a valid floating point value"},
+        {"20", "0,725", "1.3", U'.', "", "", "'0,725' is not a valid floating point value"},
+    };
+    for (const auto &c : cases) {
+        Sheet sheet;
+        sheet.setText(Field::Edit11, c.ptna);
+        sheet.setText(Field::Edit34, c.fca);
+        sheet.setText(Field::Edit36, c.fct);
+        EXPECT_EQ(convertError([&] { calcularPTUC(sheet, c.separator); }), c.error) << c.ptna;
+        EXPECT_EQ(sheet.text(Field::Edit37), c.ptuc) << c.ptna;
+        EXPECT_EQ(sheet.text(Field::Edit38), c.effort) << c.ptna;
+    }
+}
+
+TEST(Ptuc, uses_stale_factors_until_their_panels_are_computed_again)
+{
+    Sheet sheet;
+    calcularTPNAA(sheet, {20, 0, 0});
+    calcularFCA(sheet, {3, 3, 3, 3, 3, 3, 3, 3}, U'.');
+    calcularFCT(sheet, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, U'.');
+    calcularTPNAA(sheet, {100, 0, 0}); // FCA and FCT stay as shown
+    calcularPTUC(sheet, U'.');
+    EXPECT_EQ(sheet.text(Field::Edit37), "101.49");
+    // A switch of separator leaves the factors unreadable until recomputed.
+    EXPECT_EQ(convertError([&] { calcularPTUC(sheet, U','); }), "'0.995' is not a valid floating point value");
+    EXPECT_EQ(sheet.text(Field::Edit37), "101.49");
+}
+
+TEST(CalcularTudo, presses_every_button_in_order_whatever_the_fields_showed)
+{
+    Inputs inputs;
+    inputs.method = Method::Adaptado;
+    inputs.actors = {2, 3, 4};
+    inputs.useCases = {4, 5, 6};
+    inputs.environmental = {3, 3, 3, 3, 3, 3, 3, 3};
+    inputs.technical = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+    const Sheet fresh = calculated(inputs, U',');
+    EXPECT_EQ(fresh.text(Field::Edit11), "180");
+    EXPECT_EQ(fresh.text(Field::Edit34), "0,995");
+    EXPECT_EQ(fresh.text(Field::Edit37), "182,682");
+    EXPECT_EQ(fresh.text(Field::Edit38), "3653,64");
+
+    Sheet used = calculated({}, U'.');
+    used.setText(Field::Edit9, "garbage");
+    calcularTudo(used, inputs, U',');
+    EXPECT_EQ(used, fresh);
+}
+
+TEST(Content, factor_codes_weights_and_names)
+{
+    EXPECT_EQ(codeOf(environmentalFactors[0]), "F1");
+    EXPECT_EQ(codeOf(technicalFactors[12]), "T13");
+    EXPECT_EQ(weightValue(Weight::OneAndHalf), 1.5L);
+    EXPECT_EQ(weightValue(Weight::Negated), -1.0L);
+    EXPECT_EQ(fieldName(Field::Edit34), "FCA");
+    EXPECT_EQ(fieldName(Field::Edit38), "Esforço (h)");
+    EXPECT_EQ(fieldName(Field::Edit12), "EFator F1");
+    EXPECT_EQ(fieldName(Field::Edit32), "TFator T13");
+    for (int number = 1; number <= fieldCount; ++number)
+        EXPECT_FALSE(fieldName(fieldAt(number)).empty()) << number;
+}
