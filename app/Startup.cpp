@@ -11,6 +11,7 @@ namespace {
 // Calls its hook once, after the paint event that gives the window its first frame.
 class FirstFrameWatcher : public QObject
 {
+    Q_OBJECT
 public:
     FirstFrameWatcher(QWidget *window, std::function<void(QWidget *)> hook)
         : QObject(window)
@@ -46,3 +47,5 @@ int runUseCasePoint(int &argc, char **argv, std::function<void(QWidget *window)>
         new FirstFrameWatcher(window, std::move(afterFirstFrame));
     return application.run();
 }
+
+#include "Startup.moc"

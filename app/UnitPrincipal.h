@@ -15,14 +15,23 @@
 // store of results. A calculation writes each value as text and reads that text
 // back for the next step, so what the window shows is exactly what the later
 // steps compute with. Nothing is recomputed unless its own "Calcular" is pressed.
+// The rules themselves live in estimate/: each Calcular_* gathers the committed
+// spin values and hands them, with the result fields, to the estimate's step.
+//
+// The panels stand in ClientArea, below the menu bar, at their designed positions.
+
+#include "estimate/estimate.h"
 
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QMenu;
+class QMenuBar;
 class TEdit;
 class TRadioGroup;
 class TSpeedButton;
@@ -35,9 +44,14 @@ extern std::int32_t PesoCaso3;
 
 class TFormPrincipal : public QWidget
 {
+    Q_OBJECT
 public:
     explicit TFormPrincipal(QWidget *parent = nullptr);
     ~TFormPrincipal() override;
+
+    QMenuBar *MenuBar;
+    QMenu *MenuArquivo, *MenuCalcular, *MenuAjuda;
+    QWidget *ClientArea; // 975 x 677, the panels' ground
 
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox5, *GroupBox6, *GroupBox7, *GroupBox8,
         *GroupBox9;
@@ -83,6 +97,12 @@ public:
     void RadioGroup1Click(QObject *Sender);
     void FormCloseQuery(QObject *Sender, bool &CanClose);
 
+    // The result fields as the estimate's steps read and write them.
+    estimate::Fields &resultFields();
+    TEdit *resultField(estimate::Field field) const;
+    // What the inputs hold now, without committing the field being typed in.
+    estimate::Inputs currentInputs() const;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -95,6 +115,10 @@ private:
     void criarTecnico();
     void criarPTUC();
     void criarIlustracoes();
+    void criarMenus();
 
     void askBeforeSessionEnds();
+
+    class WindowFields;
+    std::unique_ptr<WindowFields> fields;
 };

@@ -16,6 +16,7 @@ namespace {
 
 class EndAfterFirstFrame : public QObject
 {
+    Q_OBJECT
 public:
     using QObject::QObject;
 
@@ -49,3 +50,5 @@ int main(int argc, char **argv)
     window.show();
     return app.exec();
 }
+
+#include "startup_floor.moc"

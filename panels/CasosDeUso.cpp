@@ -3,11 +3,6 @@
 
 #include "Application.h"
 #include "PanelKit.h"
-#include "SysUtils.h"
-
-#include "numbers/numbers.h"
-
-#include <array>
 
 std::int32_t PesoCaso1 = 0;
 std::int32_t PesoCaso2 = 0;
@@ -15,18 +10,11 @@ std::int32_t PesoCaso3 = 0;
 
 namespace {
 
-// The methods in the order of their radio buttons, with the weights of the three rows.
-struct Metodo {
-    const char *nome;
-    std::array<std::int32_t, 3> pesos;
-};
-constexpr std::array<Metodo, 2> metodos {{{"Karner", {1, 2, 3}}, {"Adaptado", {5, 10, 15}}}};
-
 // The chosen method, or none.
-const Metodo *metodoEscolhido(const TRadioGroup *group)
+const estimate::MethodInfo *metodoEscolhido(const TRadioGroup *group)
 {
     const int index = group->ItemIndex();
-    return index >= 0 && index < int(metodos.size()) ? &metodos[std::size_t(index)] : nullptr;
+    return index >= 0 && index < int(estimate::methods.size()) ? &estimate::methods[std::size_t(index)] : nullptr;
 }
 
 } // namespace
@@ -34,33 +22,30 @@ const Metodo *metodoEscolhido(const TRadioGroup *group)
 void TFormPrincipal::criarCasosDeUso()
 {
     GroupBox2
-        = groupBox(this, "GroupBox2", QStringLiteral("Quantifique os Casos de Uso de acordo com sua complexidade:"),
-                   {336, 1, 473, 137});
+        = groupBox(ClientArea, "GroupBox2",
+                   QStringLiteral("Quantifique os Casos de Uso de acordo com sua complexidade:"), {336, 1, 473, 137});
     placeHeadings(GroupBox2, {{"Quantidade de Casos", {175, 18}}, {"Peso", {290, 18}}, {"Resultado", {378, 18}}});
     // The weight labels are fixed; the method decides the weights actually used,
     // and the help names them.
     const auto weights = [this] {
-        if (const Metodo *metodo = metodoEscolhido(RadioGroup1))
-            return QList<std::int32_t>(metodo->pesos.begin(), metodo->pesos.end());
+        if (const estimate::MethodInfo *metodo = metodoEscolhido(RadioGroup1))
+            return QList<std::int32_t>(metodo->weights.begin(), metodo->weights.end());
         return QList<std::int32_t> {PesoCaso1, PesoCaso2, PesoCaso3};
     };
     const auto method = [this] {
-        const Metodo *metodo = metodoEscolhido(RadioGroup1);
-        return metodo ? QStringLiteral("método ") + QString::fromUtf8(metodo->nome) : QString();
+        const estimate::MethodInfo *metodo = metodoEscolhido(RadioGroup1);
+        return metodo ? QStringLiteral("método ") + QString::fromUtf8(metodo->name) : QString();
     };
     // One row a line, to read against the layout.
     // clang-format off
-    const HelpText tpnaucHelp = buildCountRows(this, GroupBox2, 1000, "Casos de Uso", {weights, method},
+    const HelpText tpnaucHelp = buildCountRows(this, GroupBox2, "Casos de Uso", estimate::useCaseKinds, {weights, method},
                    {
                        {&TFormPrincipal::SpinEdit4, "SpinEdit4", {176, 38, 101, 22}, "1          =", {298, 42},
-                        &TFormPrincipal::Edit5, "Edit5", {354, 38, 102, 21},
-                        "Casos de uso simples: até 3 transações."},
+                        &TFormPrincipal::Edit5, "Edit5", {354, 38, 102, 21}},
                        {&TFormPrincipal::SpinEdit5, "SpinEdit5", {176, 60, 101, 22}, "2          =", {298, 64},
-                        &TFormPrincipal::Edit6, "Edit6", {354, 59, 102, 21},
-                        "Casos de uso médios: de 4 a 7 transações."},
+                        &TFormPrincipal::Edit6, "Edit6", {354, 59, 102, 21}},
                        {&TFormPrincipal::SpinEdit6, "SpinEdit6", {176, 79, 101, 22}, "3          =", {298, 83},
-                        &TFormPrincipal::Edit7, "Edit7", {354, 79, 102, 21},
-                        "Casos de uso complexos: mais de 7 transações."},
+                        &TFormPrincipal::Edit7, "Edit7", {354, 79, 102, 21}},
                    }, "TPNAUC");
     // clang-format on
     SpeedButton2 = calcularButton(
@@ -70,7 +55,9 @@ void TFormPrincipal::criarCasosDeUso()
                     {{"TPNAUC =", {299, 112}, &TFormPrincipal::Edit8, "Edit8", {354, 108, 102, 21}, "", tpnaucHelp}});
 
     RadioGroup1 = place(
-        new TRadioGroup(QStringLiteral("Método"), {QStringLiteral("Karner"), QStringLiteral("Adaptado")}, GroupBox2),
+        new TRadioGroup(QStringLiteral("Método"),
+                        {QString::fromUtf8(estimate::methods[0].name), QString::fromUtf8(estimate::methods[1].name)},
+                        GroupBox2),
         "RadioGroup1", 40, 32, 97, 73);
     RadioGroup1->setItemIndex(0);
     QObject::connect(RadioGroup1, &TRadioGroup::itemSelected, this,
@@ -81,24 +68,17 @@ void TFormPrincipal::criarCasosDeUso()
 void TFormPrincipal::Calcular_Metodo()
 {
     // With no method chosen the weights stay as they were.
-    if (const Metodo *metodo = metodoEscolhido(RadioGroup1)) {
-        PesoCaso1 = metodo->pesos[0];
-        PesoCaso2 = metodo->pesos[1];
-        PesoCaso3 = metodo->pesos[2];
+    if (const estimate::MethodInfo *metodo = metodoEscolhido(RadioGroup1)) {
+        PesoCaso1 = metodo->weights[0];
+        PesoCaso2 = metodo->weights[1];
+        PesoCaso3 = metodo->weights[2];
     }
 }
 
 void TFormPrincipal::Calcular_TPNAUC()
 {
-    Edit5->setText(IntToStr(numbers::wrapMul(SpinEdit4->Value(), PesoCaso1)));
-    Edit6->setText(IntToStr(numbers::wrapMul(SpinEdit5->Value(), PesoCaso2)));
-    Edit7->setText(IntToStr(numbers::wrapMul(SpinEdit6->Value(), PesoCaso3)));
-    std::int32_t total = StrToInt(Edit5->text());
-    total = numbers::wrapAdd(total, StrToInt(Edit6->text()));
-    total = numbers::wrapAdd(total, StrToInt(Edit7->text()));
-    Edit8->setText(IntToStr(total));
-    Edit10->setText(Edit8->text());
-    Calcular_PTNA();
+    estimate::calcularTPNAUC(resultFields(), {SpinEdit4->Value(), SpinEdit5->Value(), SpinEdit6->Value()},
+                             {PesoCaso1, PesoCaso2, PesoCaso3});
 }
 
 void TFormPrincipal::SpeedButton2Click(QObject *)

@@ -34,12 +34,12 @@ QLabel *picture(QWidget *parent, const char *name, const QString &resource, cons
 
 void TFormPrincipal::criarIlustracoes()
 {
-    Bevel1 = sunkenFrame(this, "Bevel1", {816, 150, 153, 131});
-    Image1 = picture(this, "Image1", QStringLiteral(":/images/ator.bmp"), {840, 169, 113, 105}, false);
-    Bevel2 = sunkenFrame(this, "Bevel2", {816, 357, 153, 132});
-    Image2 = picture(this, "Image2", QStringLiteral(":/images/casodeuso.bmp"), {841, 370, 112, 105}, true);
+    Bevel1 = sunkenFrame(ClientArea, "Bevel1", {816, 150, 153, 131});
+    Image1 = picture(ClientArea, "Image1", QStringLiteral(":/images/ator.bmp"), {840, 169, 113, 105}, false);
+    Bevel2 = sunkenFrame(ClientArea, "Bevel2", {816, 357, 153, 132});
+    Image2 = picture(ClientArea, "Image2", QStringLiteral(":/images/casodeuso.bmp"), {841, 370, 112, 105}, true);
 
-    GroupBox9 = groupBox(this, "GroupBox9", QStringLiteral("Sobre..."), {664, 497, 145, 177});
+    GroupBox9 = groupBox(ClientArea, "GroupBox9", QStringLiteral("Sobre..."), {664, 497, 145, 177});
     Image3 = picture(GroupBox9, "Image3", QStringLiteral(":/images/emblema.jpg"), {16, 16, 121, 49}, false);
     Label117 = placeLabel(GroupBox9, QStringLiteral("Desenvolvido por:"), 16, 72);
     Label118 = placeLabel(GroupBox9, QStringLiteral("Aluno: Tervolin"), 16, 96);
@@ -51,7 +51,7 @@ void TFormPrincipal::criarIlustracoes()
     Label120->setObjectName(QStringLiteral("Label120"));
 
     // The banner takes the colour of an active title bar and follows it when the palette changes.
-    Panel1 = new QLabel(QStringLiteral("Engenharia de Software - Métrica "), this);
+    Panel1 = new QLabel(QStringLiteral("Engenharia de Software - Métrica "), ClientArea);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setGeometry(656, 289, 313, 57);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -1,13 +1,10 @@
 // Unadjusted points panel: PTNA = TPNAA + TPNAUC, from the two copies it shows.
 
 #include "PanelKit.h"
-#include "SysUtils.h"
-
-#include "numbers/numbers.h"
 
 void TFormPrincipal::criarPTNA()
 {
-    GroupBox3 = groupBox(this, "GroupBox3", QStringLiteral("PTNA"), {816, 1, 153, 137});
+    GroupBox3 = groupBox(ClientArea, "GroupBox3", QStringLiteral("PTNA"), {816, 1, 153, 137});
     // Each starts at "0" so that PTNA can be computed before both weights exist.
     // The two copies are spoken with their panel's name, not to be taken for the originals.
     // clang-format off
@@ -27,7 +24,5 @@ void TFormPrincipal::criarPTNA()
 
 void TFormPrincipal::Calcular_PTNA()
 {
-    const std::int32_t tpnaa = StrToInt(Edit9->text());
-    const std::int32_t tpnauc = StrToInt(Edit10->text());
-    Edit11->setText(IntToStr(numbers::wrapAdd(tpnaa, tpnauc)));
+    estimate::calcularPTNA(resultFields());
 }

@@ -52,12 +52,6 @@ QString withoutEquals(const char *label)
     return text.section(u'=', -1).trimmed();
 }
 
-// "F1 - Familiaridade..." -> "F1".
-QString factorCode(const char *label)
-{
-    return QString::fromUtf8(label).section(QStringLiteral(" - "), 0, 0);
-}
-
 } // namespace
 
 void describe(QWidget *widget, const QString &name, HelpText help)
@@ -138,8 +132,9 @@ TEdit *resultField(QWidget *parent, const char *name, const QRect &geometry, con
 
 } // namespace
 
-HelpText buildCountRows(TFormPrincipal *form, QWidget *parent, int maxValue, const char *counted,
-                        const CountWeighting &weighting, std::initializer_list<CountRow> rows, const char *sumName)
+HelpText buildCountRows(TFormPrincipal *form, QWidget *parent, const char *counted,
+                        const std::array<const char *, 3> &kinds, const CountWeighting &weighting,
+                        std::initializer_list<CountRow> rows, const char *sumName)
 {
     // The weight labels ("2          =") name the rows; a choice may weigh them otherwise.
     QList<std::int32_t> labelled;
@@ -155,8 +150,8 @@ HelpText buildCountRows(TFormPrincipal *form, QWidget *parent, int maxValue, con
     qsizetype index = 0;
     for (const CountRow &row : rows) {
         const QString rowName = what + QStringLiteral(" de peso ") + QString::number(labelled[index]);
-        const QString kind = QString::fromUtf8(row.kind);
-        form->*row.spin = spinField(parent, row.spinName, row.spinGeometry, maxValue);
+        const QString kind = QString::fromUtf8(kinds[std::size_t(index)]);
+        form->*row.spin = spinField(parent, row.spinName, row.spinGeometry, estimate::maxCount);
         describe(form->*row.spin, QStringLiteral("Quantidade de ") + rowName, [=] {
             return kind + QStringLiteral("\nPeso ") + QString::number(weightsNow().value(index)) + choiceNow() + u'.';
         });
@@ -178,55 +173,31 @@ HelpText buildCountRows(TFormPrincipal *form, QWidget *parent, int maxValue, con
     };
 }
 
-namespace {
-
-long double weighted(Weight weight, std::int32_t rating)
+void buildFactorRows(TFormPrincipal *form, QWidget *parent, std::span<const FactorRow> rows,
+                     std::span<const estimate::Factor> factors, const char *resultHeading)
 {
-    switch (weight) {
-    case Weight::Half:
-        return rating * 0.5L;
-    case Weight::OneAndHalf:
-        return rating * 1.5L;
-    case Weight::One:
-        return rating;
-    case Weight::Double:
-        return numbers::wrapMul(rating, 2);
-    case Weight::Negated:
-        return numbers::wrapNeg(rating);
-    }
-    return rating;
-}
-
-// A factor's weight, as the help quotes it.
-long double weightOf(Weight weight)
-{
-    return weighted(weight, 1);
-}
-
-} // namespace
-
-void buildFactorRows(TFormPrincipal *form, QWidget *parent, std::span<const FactorRow> rows, const char *resultHeading)
-{
-    constexpr int maxRating = 5;
     const QString heading = QString::fromUtf8(resultHeading);
-    for (const FactorRow &row : rows) {
-        const QString label = QString::fromUtf8(row.label);
-        const Weight weight = row.weight;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FactorRow &row = rows[i];
+        const estimate::Factor &factor = factors[i];
+        const QString label = QString::fromUtf8(factor.label);
+        const long double weight = estimate::weightValue(factor.weight);
         const HelpText help = [=] {
-            return label + u'\n' + QString::fromUtf8(row.measures) + QStringLiteral("\n0 = ")
-                + QString::fromUtf8(row.atZero) + QStringLiteral("; 5 = ") + QString::fromUtf8(row.atFive)
-                + QStringLiteral(".\nPeso ") + helpNumber(weightOf(weight)) + u'.';
+            return label + u'\n' + QString::fromUtf8(factor.measures) + QStringLiteral("\n0 = ")
+                + QString::fromUtf8(factor.atZero) + QStringLiteral("; 5 = ") + QString::fromUtf8(factor.atFive)
+                + QStringLiteral(".\nPeso ") + helpNumber(weight) + u'.';
         };
         describe(placeLabel(parent, label, 16, row.labelTop), {}, help);
-        placeLabel(parent, QString::fromLatin1(row.weightText), row.weightAt.x(), row.weightAt.y());
+        placeLabel(parent, QString::fromStdString(numbers::decimalText(weight, U'.')), row.weightAt.x(),
+                   row.weightAt.y());
         placeLabel(parent, QStringLiteral("X"), row.timesAt.x(), row.timesAt.y());
         placeLabel(parent, QStringLiteral("="), row.equalsAt.x(), row.equalsAt.y());
-        form->*row.spin = spinField(parent, row.spinName, row.spinGeometry, maxRating);
+        form->*row.spin = spinField(parent, row.spinName, row.spinGeometry, estimate::maxRating);
         describe(form->*row.spin, label + QStringLiteral(", Valor"), help);
         form->*row.edit = resultField(parent, row.editName, row.editGeometry);
-        const QString code = factorCode(row.label);
+        const QString code = QString::fromUtf8(estimate::codeOf(factor));
         describe(form->*row.edit, label + QStringLiteral(", ") + heading, [=] {
-            return heading + QStringLiteral(" de ") + code + QStringLiteral(" = ") + helpNumber(weightOf(weight))
+            return heading + QStringLiteral(" de ") + code + QStringLiteral(" = ") + helpNumber(weight)
                 + QStringLiteral(" × Valor");
         });
     }
@@ -242,25 +213,18 @@ void buildResultRows(TFormPrincipal *form, QWidget *parent, std::initializer_lis
     }
 }
 
-long double weighFactors(TFormPrincipal *form, std::span<const FactorRow> rows)
+QGroupBox *buildFactorResultPanel(TFormPrincipal *form, const FactorResultPanel &panel,
+                                  std::span<const estimate::Factor> factors, TSpeedButton *&button,
+                                  ClickHandler handler)
 {
-    for (const FactorRow &row : rows)
-        (form->*row.edit)->setText(FloatToStr(weighted(row.weight, (form->*row.spin)->Value())));
-    long double total = 0;
-    for (const FactorRow &row : rows)
-        total += StrToFloat((form->*row.edit)->text());
-    return total;
-}
-
-QGroupBox *buildFactorResultPanel(TFormPrincipal *form, const FactorResultPanel &panel, std::span<const FactorRow> rows,
-                                  TSpeedButton *&button, ClickHandler handler)
-{
-    QGroupBox *box = groupBox(form, panel.name, QString::fromLatin1(panel.caption), panel.geometry);
-    const QString totalLabel = QString::fromUtf8(panel.totalLabel);
-    const QString caption = QString::fromUtf8(panel.caption);
+    const estimate::FactorLine &line = panel.line;
+    QGroupBox *box = groupBox(form->ClientArea, panel.name, QString::fromLatin1(line.name), panel.geometry);
+    const QString totalLabel = QString::fromUtf8(line.totalName);
+    const QString caption = QString::fromUtf8(line.name);
     const QString rowResult = totalLabel.section(u' ', -1);
-    const QString first = factorCode(rows.front().label), last = factorCode(rows.back().label);
-    const long double base = panel.base, perPoint = panel.perPoint;
+    const QString first = QString::fromUtf8(estimate::codeOf(factors.front()));
+    const QString last = QString::fromUtf8(estimate::codeOf(factors.back()));
+    const long double base = line.base, perPoint = line.perPoint;
     const HelpText totalHelp = [=] {
         return totalLabel + QStringLiteral(" = ") + rowResult + QStringLiteral(" de ") + first
             + QStringLiteral(" + … + ") + rowResult + QStringLiteral(" de ") + last;
@@ -272,8 +236,8 @@ QGroupBox *buildFactorResultPanel(TFormPrincipal *form, const FactorResultPanel 
     // clang-format off
     buildResultRows(form, box,
                     {
-                        {panel.totalLabel, {16, 16}, panel.total, panel.totalName, {16, 32, 121, 21}, "", totalHelp},
-                        {panel.caption, {16, 56}, panel.factor, panel.factorName, {16, 72, 121, 21}, "", factorHelp},
+                        {line.totalName, {16, 16}, panel.total, panel.totalName, {16, 32, 121, 21}, "", totalHelp},
+                        {line.name, {16, 56}, panel.factor, panel.factorName, {16, 72, 121, 21}, "", factorHelp},
                     });
     // clang-format on
     const QString help = QStringLiteral("Calcula o ") + rowResult + QStringLiteral(" de cada fator, o ") + totalLabel

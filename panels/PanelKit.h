@@ -13,10 +13,13 @@
 #include "Controls.h"
 #include "UnitPrincipal.h"
 
+#include "estimate/estimate.h"
+
 #include <QGroupBox>
 #include <QList>
 #include <QRect>
 
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <span>
@@ -59,7 +62,6 @@ struct CountRow {
     EditMember edit;
     const char *editName;
     QRect editGeometry;
-    const char *kind; // which ones the row counts, for its help
 };
 // How a count panel weighs its rows at the moment, for the help: where a choice
 // decides it, the weights and the choice's name; otherwise the weight labels tell.
@@ -67,22 +69,16 @@ struct CountWeighting {
     std::function<QList<std::int32_t>()> weights;
     std::function<QString()> choice;
 };
-// `counted` names what the rows count ("Atores"). Returns the help of the field that
-// adds the rows up, named `sumName`.
-HelpText buildCountRows(TFormPrincipal *form, QWidget *parent, int maxValue, const char *counted,
-                        const CountWeighting &weighting, std::initializer_list<CountRow> rows, const char *sumName);
+// `counted` names what the rows count ("Atores"), `kinds` what each row counts.
+// Returns the help of the field that adds the rows up, named `sumName`.
+HelpText buildCountRows(TFormPrincipal *form, QWidget *parent, const char *counted,
+                        const std::array<const char *, 3> &kinds, const CountWeighting &weighting,
+                        std::initializer_list<CountRow> rows, const char *sumName);
 
-// How a factor's rating is weighted: in extended precision by 0.5 or 1.5, or
-// as a whole number (taken as it is, doubled or negated in 32-bit arithmetic).
-enum class Weight { Half, OneAndHalf, One, Double, Negated };
-
-// A rated factor: its label, the weight, "X", the rating, "=" and its result field,
-// and for its help what the factor measures and what a 0 and a 5 mean.
+// Where a rated factor's row stands: its label, the weight, "X", the rating, "="
+// and its result field. What the factor is comes from the estimate's table.
 struct FactorRow {
-    const char *label;
     int labelTop;
-    Weight weight;
-    const char *weightText; // written with a point whatever the locale
     QPoint weightAt;
     QPoint timesAt;
     QPoint equalsAt;
@@ -92,33 +88,33 @@ struct FactorRow {
     EditMember edit;
     const char *editName;
     QRect editGeometry;
-    const char *measures;
-    const char *atZero;
-    const char *atFive;
 };
-// `resultHeading` is the heading over the result fields ("EFator").
-void buildFactorRows(TFormPrincipal *form, QWidget *parent, std::span<const FactorRow> rows, const char *resultHeading);
-// Writes each row's weighted rating into its result field, then reads those
-// texts back in order and adds them left to right.
-long double weighFactors(TFormPrincipal *form, std::span<const FactorRow> rows);
+// Row i is `factors[i]`; `resultHeading` is the heading over the result fields ("EFator").
+void buildFactorRows(TFormPrincipal *form, QWidget *parent, std::span<const FactorRow> rows,
+                     std::span<const estimate::Factor> factors, const char *resultHeading);
+// The factors' ratings as the rows' spin fields commit them, in order.
+template <std::size_t N> std::array<std::int32_t, N> ratingsOf(TFormPrincipal *form, std::span<const FactorRow, N> rows)
+{
+    std::array<std::int32_t, N> ratings {};
+    for (std::size_t i = 0; i < N; ++i)
+        ratings[i] = (form->*rows[i].spin)->Value();
+    return ratings;
+}
 
-// A factor's result panel: the total, the factor and the "Calcular" button. The
-// factor is `base` + `perPoint` x total; the panel's calculation uses the same two.
+// A factor's result panel: the total, the factor and the "Calcular" button.
 struct FactorResultPanel {
     const char *name;
-    const char *caption;
+    const estimate::FactorLine &line;
     QRect geometry;
-    const char *totalLabel; // "Total " and the rows' result heading
     EditMember total;
     const char *totalName;
     EditMember factor;
     const char *factorName;
     const char *buttonName;
-    long double base;
-    long double perPoint;
 };
-QGroupBox *buildFactorResultPanel(TFormPrincipal *form, const FactorResultPanel &panel, std::span<const FactorRow> rows,
-                                  TSpeedButton *&button, ClickHandler handler);
+QGroupBox *buildFactorResultPanel(TFormPrincipal *form, const FactorResultPanel &panel,
+                                  std::span<const estimate::Factor> factors, TSpeedButton *&button,
+                                  ClickHandler handler);
 
 // A labelled result field. Its spoken name is its label without the "=", or
 // `spokenName` where that would repeat another field's.

@@ -14,6 +14,4 @@ scripts/check-tidy.sh build # the code against .clang-tidy, from the build just 
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUSECASEPOINT_SANITIZE=ON \
   -DUSECASEPOINT_BENCH=OFF >/dev/null
 cmake --build build-sanitize
-ASAN_OPTIONS=abort_on_error=1:halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure
+scripts/ctest-sanitized.sh build-sanitize

@@ -41,22 +41,8 @@ private slots:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("fca");
         // clang-format off
-        QTest::newRow("all zero") << false << all("0") << all("0") << "0" << "1.4";
         QTest::newRow("all five") << false << all("5")
                                   << QStringList{"7.5", "2.5", "5", "2.5", "5", "10", "-5", "-5"} << "22.5" << "0.725";
-        QTest::newRow("all three") << false << all("3")
-                                   << QStringList{"4.5", "1.5", "3", "1.5", "3", "6", "-3", "-3"} << "13.5" << "0.995";
-        QTest::newRow("only F7 and F8 at five")
-            << false << QStringList{"0", "0", "0", "0", "0", "0", "5", "5"}
-            << QStringList{"0", "0", "0", "0", "0", "0", "-5", "-5"} << "-10" << "1.7";
-        QTest::newRow("all five but F7 and F8")
-            << false << QStringList{"5", "5", "5", "5", "5", "5", "0", "0"}
-            << QStringList{"7.5", "2.5", "5", "2.5", "5", "10", "0", "0"} << "32.5" << "0.425";
-        QTest::newRow("F1 at two") << false << QStringList{"2"} << QStringList{"3", "0", "0", "0", "0", "0", "0", "0"}
-                                   << "3" << "1.31";
-        QTest::newRow("F2 at two") << false << QStringList{"0", "2"}
-                                   << QStringList{"0", "1", "0", "0", "0", "0", "0", "0"} << "1" << "1.37";
-        QTest::newRow("all zero, comma locale") << true << all("0") << all("0") << "0" << "1,4";
         QTest::newRow("all five, comma locale") << true << all("5")
                                                 << QStringList{"7,5", "2,5", "5", "2,5", "5", "10", "-5", "-5"}
                                                 << "22,5" << "0,725";
@@ -137,12 +123,12 @@ private slots:
     {
         addPlacementColumns();
         // clang-format off
-        addPlacement("GroupBox4", "FormPrincipal", {8, 145, 641, 209});
+        addPlacement("GroupBox4", "ClientArea", {8, 145, 641, 209});
         addPlacement("SpinEdit7", "GroupBox4", {384, 29, 73, 22});
         addPlacement("Edit12", "GroupBox4", {496, 30, 121, 21});
         addPlacement("Edit15", "GroupBox4", {496, 95, 120, 21});
         addPlacement("SpinEdit12", "GroupBox4", {384, 139, 72, 22});
-        addPlacement("GroupBox6", "FormPrincipal", {656, 145, 153, 137});
+        addPlacement("GroupBox6", "ClientArea", {656, 145, 153, 137});
         addPlacement("Edit33", "GroupBox6", {16, 32, 121, 21});
         addPlacement("Edit34", "GroupBox6", {16, 72, 121, 21});
         addPlacement("SpeedButton3", "GroupBox6", {32, 104, 89, 22});

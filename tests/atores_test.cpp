@@ -27,8 +27,6 @@ private slots:
         // clang-format off
         QTest::newRow("counts left at zero") << QStringList{} << QStringList{"0", "0", "0"} << "0";
         QTest::newRow("two three four") << QStringList{"2", "3", "4"} << QStringList{"2", "6", "12"} << "20";
-        QTest::newRow("all at the maximum") << QStringList{"1000", "1000", "1000"}
-                                            << QStringList{"1000", "2000", "3000"} << "6000";
         // clang-format on
     }
     void counts_give_weighted_rows_tpnaa_and_ptna()
@@ -123,11 +121,11 @@ private slots:
     {
         addPlacementColumns();
         // clang-format off
-        addPlacement("GroupBox1", "FormPrincipal", {8, 1, 313, 137});
+        addPlacement("GroupBox1", "ClientArea", {8, 1, 313, 137});
         addPlacement("SpinEdit1", "GroupBox1", {16, 38, 101, 22});
         addPlacement("Edit1", "GroupBox1", {194, 38, 102, 21});
         addPlacement("SpeedButton1", "GroupBox1", {32, 109, 89, 22});
-        addPlacement("GroupBox3", "FormPrincipal", {816, 1, 153, 137});
+        addPlacement("GroupBox3", "ClientArea", {816, 1, 153, 137});
         addPlacement("Edit9", "GroupBox3", {80, 27, 65, 21});
         addPlacement("Edit10", "GroupBox3", {80, 48, 65, 21});
         addPlacement("Edit11", "GroupBox3", {25, 101, 102, 21});

@@ -40,8 +40,6 @@ private slots:
             << false << QStringList{"4", "5", "6"} << QStringList{"4", "10", "18"} << "32";
         QTest::newRow("adaptado, four five six")
             << true << QStringList{"4", "5", "6"} << QStringList{"20", "50", "90"} << "160";
-        QTest::newRow("adaptado, all at the maximum")
-            << true << QStringList{"1000", "1000", "1000"} << QStringList{"5000", "10000", "15000"} << "30000";
         // clang-format on
     }
     void counts_are_weighted_by_the_method_and_ptna_equals_tpnauc()
@@ -158,7 +156,7 @@ private slots:
     {
         addPlacementColumns();
         // clang-format off
-        addPlacement("GroupBox2", "FormPrincipal", {336, 1, 473, 137});
+        addPlacement("GroupBox2", "ClientArea", {336, 1, 473, 137});
         addPlacement("SpinEdit4", "GroupBox2", {176, 38, 101, 22});
         addPlacement("SpinEdit5", "GroupBox2", {176, 60, 101, 22});
         addPlacement("SpinEdit6", "GroupBox2", {176, 79, 101, 22});

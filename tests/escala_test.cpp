@@ -59,8 +59,8 @@ private slots:
     void window_keeps_its_size_in_device_independent_pixels()
     {
         QCOMPARE(form->devicePixelRatioF(), 2.0);
-        QCOMPARE(form->size(), QSize(975, 677));
-        const QImage shot = form->grab().toImage();
+        QCOMPARE(form->ClientArea->size(), QSize(975, 677));
+        const QImage shot = form->ClientArea->grab().toImage();
         QCOMPARE(shot.size(), QSize(1950, 1354));
         QCOMPARE(shot.devicePixelRatio(), 2.0);
     }

@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -26,9 +27,14 @@ private slots:
     void window_has_its_caption_and_a_fixed_client_area()
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Use Case Point - Pós Graduação - OBX - MQ - 417"));
-        QCOMPARE(form->size(), QSize(975, 677));
-        QCOMPARE(form->minimumSize(), QSize(975, 677));
-        QCOMPARE(form->maximumSize(), QSize(975, 677));
+        // The panels' ground keeps its size; the window grows by the menu bar above it.
+        QCOMPARE(form->ClientArea->size(), QSize(975, 677));
+        QCOMPARE(form->ClientArea->pos(), QPoint(0, form->MenuBar->height()));
+        QCOMPARE(form->MenuBar->geometry(), QRect(0, 0, 975, form->MenuBar->height()));
+        QVERIFY(form->MenuBar->height() > 0);
+        QCOMPARE(form->size(), QSize(975, 677 + form->MenuBar->height()));
+        QCOMPARE(form->minimumSize(), form->size());
+        QCOMPARE(form->maximumSize(), form->size());
         const Qt::WindowFlags flags = form->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowSystemMenuHint);
@@ -70,7 +76,7 @@ private slots:
         QFETCH(QRect, geometry);
         auto *widget = form->findChild<QWidget *>(name);
         QVERIFY2(widget, qPrintable(name));
-        QCOMPARE(widget->parentWidget(), form.get());
+        QCOMPARE(widget->parentWidget(), form->ClientArea);
         QCOMPARE(widget->geometry(), geometry);
     }
 

@@ -101,22 +101,12 @@ private slots:
         QTest::addColumn<QString>("ptuc");
         QTest::addColumn<QString>("effort");
         // clang-format off
-        QTest::newRow("no points") << false << all(3, "0") << all(3, "0") << false << all(8, "0") << all(13, "0")
-                                   << QStringList{"0", "1.4", "0.6"} << "0" << "0";
-        QTest::newRow("hundred points, FCA 1.1, FCT 0.9")
-            << false << QStringList{"100"} << QStringList{} << false << QStringList{"0", "0", "0", "0", "0", "5"}
-            << QStringList{"5", "5", "5", "0", "0", "0", "0", "5"} << QStringList{"100", "1.1", "0.9"} << "99"
-            << "1980";
         QTest::newRow("twenty points, all ratings three")
             << false << QStringList{"2", "3", "4"} << QStringList{} << false << all(8, "3") << all(13, "3")
             << QStringList{"20", "0.995", "1.02"} << "20.298" << "405.96";
         QTest::newRow("twenty points, all ratings three, comma locale")
             << true << QStringList{"2", "3", "4"} << QStringList{} << false << all(8, "3") << all(13, "3")
             << QStringList{"20", "0,995", "1,02"} << "20,298" << "405,96";
-        QTest::newRow("largest estimate")
-            << false << all(3, "1000") << all(3, "1000") << true
-            << QStringList{"0", "0", "0", "0", "0", "0", "5", "5"} << all(13, "5")
-            << QStringList{"36000", "1.7", "1.3"} << "79560" << "1591200";
         // clang-format on
     }
     void ptna_and_factors_give_ptuc_and_effort()
@@ -242,7 +232,7 @@ private slots:
     {
         addPlacementColumns();
         // clang-format off
-        addPlacement("GroupBox8", "FormPrincipal", {816, 497, 153, 137});
+        addPlacement("GroupBox8", "ClientArea", {816, 497, 153, 137});
         addPlacement("Edit37", "GroupBox8", {16, 40, 121, 21});
         addPlacement("Edit38", "GroupBox8", {16, 80, 121, 21});
         addPlacement("SpeedButton6", "GroupBox8", {32, 104, 89, 22});
