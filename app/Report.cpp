@@ -1,3 +1,8 @@
+// The page is drawn with QPainter rather than Qt Charts: 21 bars on one axis need
+// no chart module (one more package and library to load), and QPainter's strokes
+// and text go into the PDF as vectors and real text, sharing the tables' fonts and
+// rows so each bar stands on its factor's line.
+
 #include "Report.h"
 
 #include "estimate/productivity.h"
@@ -637,22 +642,19 @@ QString summaryHtml(const Data &data)
 QString summaryText(const Data &data)
 {
     QStringList lines {title(data) + QStringLiteral(" — ") + dateText(data), methodLine(data), {}};
-    const auto countLine
-        = [&](const QString &what, const std::array<const char *, 3> &kinds, const estimate::Weights &weights,
-              const estimate::Counts &counts, Field first, Field total) {
-              QStringList parts;
-              for (int i = 0; i < 3; ++i)
-                  parts << QStringLiteral("%1: %2 × %3 = %4")
-                               .arg(kindName(kinds[std::size_t(i)]), integerText(counts[std::size_t(i)]),
-                                    integerText(weights[std::size_t(i)]),
-                                    shown(data, estimate::fieldAt(estimate::numberOf(first) + i)));
-              lines << what + QStringLiteral(" — ") + parts.join(QStringLiteral("; ")) + QStringLiteral("; ")
-                      + fromUtf8(estimate::fieldName(total)) + QStringLiteral(" = ") + shown(data, total);
-          };
-    countLine(QStringLiteral("Atores"), estimate::actorKinds, estimate::actorWeights, data.inputs.actors, Field::Edit1,
-              Field::Edit4);
-    countLine(QStringLiteral("Casos de uso"), estimate::useCaseKinds, method(data).weights, data.inputs.useCases,
-              Field::Edit5, Field::Edit8);
+    const auto countLine = [&](const std::array<const char *, 3> &kinds, const estimate::Weights &weights,
+                               const estimate::Counts &counts, Field first, Field total) {
+        QStringList parts;
+        for (int i = 0; i < 3; ++i)
+            parts << QStringLiteral("%1: %2 × %3 = %4")
+                         .arg(kindName(kinds[std::size_t(i)]), integerText(counts[std::size_t(i)]),
+                              integerText(weights[std::size_t(i)]),
+                              shown(data, estimate::fieldAt(estimate::numberOf(first) + i)));
+        parts << fromUtf8(estimate::fieldName(total)) + QStringLiteral(" = ") + shown(data, total);
+        lines << parts.join(QStringLiteral("; "));
+    };
+    countLine(estimate::actorKinds, estimate::actorWeights, data.inputs.actors, Field::Edit1, Field::Edit4);
+    countLine(estimate::useCaseKinds, method(data).weights, data.inputs.useCases, Field::Edit5, Field::Edit8);
     lines << ptnaFormula(data) << QString();
     const auto factorLines
         = [&](const QString &what, const auto &list, const auto &ratings, const estimate::FactorLine &line) {
