@@ -510,7 +510,8 @@ Rows summaryRows(const Data &data)
                {QStringLiteral("Método"), QString::fromUtf8(method(data).name)}};
     const auto result = [&](Field field) { rows.emplace_back(summaryLabel(field), emptyIfNotCalculated(data, field)); };
     for (int i = 0; i < 3; ++i) {
-        rows.emplace_back(QStringLiteral("Quantidade de atores de peso %1").arg(estimate::actorWeights[std::size_t(i)]),
+        rows.emplace_back(QStringLiteral("Quantidade de atores de peso %1")
+                              .arg(fromUtf8(numbers::integerText(estimate::actorWeights[std::size_t(i)]))),
                           fromUtf8(numbers::integerText(data.inputs.actors[std::size_t(i)])));
         result(estimate::fieldAt(1 + i));
     }
@@ -518,7 +519,7 @@ Rows summaryRows(const Data &data)
     for (int i = 0; i < 3; ++i) {
         rows.emplace_back(QStringLiteral("Quantidade de casos de uso da linha %1 (peso %2)")
                               .arg(i + 1)
-                              .arg(method(data).weights[std::size_t(i)]),
+                              .arg(fromUtf8(numbers::integerText(method(data).weights[std::size_t(i)]))),
                           fromUtf8(numbers::integerText(data.inputs.useCases[std::size_t(i)])));
         result(estimate::fieldAt(5 + i));
     }
