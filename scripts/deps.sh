@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-dejavu-core fonts-liberation
   clang-format clang-tidy
+  poppler-utils # the report's test reads its PDF back
   desktop-file-utils appstream dpkg-dev file # the packaging tests: validators, cpack -G DEB
   "$@"
 )

@@ -1,0 +1,40 @@
+#pragma once
+
+// Schneider and Winters' productivity factor: how many hours a use case point
+// takes, judged from the environmental ratings. The window keeps its own 20 hours
+// a point; this is offered beside it as a suggestion.
+
+#include "estimate/estimate.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace estimate {
+
+// Counts against the team: F1..F6 rated below 3 (little experience, motivation,
+// stable requirements), F7 and F8 rated above 3 (part-time staff, a hard language).
+bool weighsAgainst(std::size_t environmentalIndex, std::int32_t rating);
+
+struct Productivity {
+    int count = 0; // environmental factors weighing against the team
+    std::array<bool, 8> against {}; // which ones, in the order of environmentalFactors
+    // 20 or 28 hours a point; none when the project should be rethought first.
+    std::optional<std::int32_t> hoursPerPoint;
+};
+
+Productivity productivity(const EnvironmentalRatings &ratings);
+
+// "3 fatores ambientais contra a equipe: sugere 28 horas por ponto."
+std::string productivitySentence(const Productivity &productivity);
+
+// The rule in one Portuguese sentence, for a reader who has not met it.
+extern const char *const productivityRule;
+
+// The effort the suggestion gives from the PTUC text shown: PTUC x its hours, as
+// decimal text. None when there is no suggestion, the PTUC was never computed
+// (empty), or its text does not read under this separator (switched since).
+std::optional<std::string> suggestedEffort(const Productivity &productivity, std::string_view ptucText,
+                                           char32_t separator);
+
+} // namespace estimate
