@@ -36,6 +36,9 @@ void TFormPrincipal::criarMenus()
 {
     MenuArquivo = MenuBar->addMenu(QStringLiteral("&Arquivo"));
     MenuArquivo->setObjectName(QStringLiteral("MenuArquivo"));
+    criarMenuArquivo();
+    MenuArquivo->addSeparator();
+    criarMenuRelatorio();
     MenuArquivo->addSeparator();
     connect(addEntry(MenuArquivo, QStringLiteral("Sai&r"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
             this, &QWidget::close);

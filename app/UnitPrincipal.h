@@ -50,7 +50,7 @@ public:
     ~TFormPrincipal() override;
 
     QMenuBar *MenuBar;
-    QMenu *MenuArquivo, *MenuCalcular, *MenuAjuda;
+    QMenu *MenuArquivo, *MenuEditar, *MenuCalcular, *MenuAjuda;
     QWidget *ClientArea; // 975 x 677, the panels' ground
 
     QGroupBox *GroupBox1, *GroupBox2, *GroupBox3, *GroupBox4, *GroupBox5, *GroupBox6, *GroupBox7, *GroupBox8,
@@ -103,6 +103,9 @@ public:
     // What the inputs hold now, without committing the field being typed in.
     estimate::Inputs currentInputs() const;
 
+    // The estimate's file, empty while it has none.
+    QString currentFile;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -116,6 +119,8 @@ private:
     void criarPTUC();
     void criarIlustracoes();
     void criarMenus();
+    void criarMenuArquivo(); // opening and saving estimates (Arquivo.cpp)
+    void criarMenuRelatorio(); // the report's entries and the Editar menu (Relatorio.cpp)
 
     void askBeforeSessionEnds();
 
