@@ -86,8 +86,10 @@ bool Application::notify(QObject *receiver, QEvent *event)
 
 bool Application::event(QEvent *event)
 {
-    if (event->type() == QEvent::LocaleChange)
+    if (event->type() == QEvent::LocaleChange) {
         ReadDecimalSeparator();
+        emit separatorChanged();
+    }
     return QApplication::event(event);
 }
 

@@ -37,6 +37,10 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+signals:
+    // The locale's decimal symbol was read again: texts that quote numbers follow it.
+    void separatorChanged();
+
 protected:
     bool event(QEvent *event) override;
 

@@ -24,6 +24,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -123,6 +124,8 @@ private:
     void criarMenuRelatorio(); // the report's entries and the Editar menu (Relatorio.cpp)
 
     void askBeforeSessionEnds();
+
+    std::array<QLabel *, 3> useCaseWeightLabels {}; // follow the method's weights
 
     class WindowFields;
     std::unique_ptr<WindowFields> fields;

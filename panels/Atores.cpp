@@ -9,7 +9,8 @@ void TFormPrincipal::criarAtores()
     placeHeadings(GroupBox1, {{"Quantidade de Atores", {15, 18}}, {"Peso", {130, 18}}, {"Resultado", {218, 18}}});
     // One row a line, to read against the layout.
     // clang-format off
-    const HelpText tpnaaHelp = buildCountRows(this, GroupBox1, "Atores", estimate::actorKinds, {},
+    const HelpText tpnaaHelp
+        = buildCountRows(this, GroupBox1, "Atores", estimate::actorKinds, {},
                    {
                        {&TFormPrincipal::SpinEdit1, "SpinEdit1", {16, 38, 101, 22}, "1          =", {138, 42},
                         &TFormPrincipal::Edit1, "Edit1", {194, 38, 102, 21}},
@@ -17,7 +18,7 @@ void TFormPrincipal::criarAtores()
                         &TFormPrincipal::Edit2, "Edit2", {194, 59, 102, 21}},
                        {&TFormPrincipal::SpinEdit3, "SpinEdit3", {16, 80, 101, 22}, "3          =", {138, 84},
                         &TFormPrincipal::Edit3, "Edit3", {194, 80, 102, 21}},
-                   }, "TPNAA");
+                   }, "TPNAA").sumHelp;
     // clang-format on
     SpeedButton1 = calcularButton(this, GroupBox1, "SpeedButton1", {32, 109}, &TFormPrincipal::SpeedButton1Click,
                                   QStringLiteral("TPNAA"),

@@ -3,6 +3,10 @@
 
 #include "Application.h"
 #include "PanelKit.h"
+#include "SysUtils.h"
+
+#include <QLabel>
+#include <QRadioButton>
 
 std::int32_t PesoCaso1 = 0;
 std::int32_t PesoCaso2 = 0;
@@ -38,7 +42,7 @@ void TFormPrincipal::criarCasosDeUso()
     };
     // One row a line, to read against the layout.
     // clang-format off
-    const HelpText tpnaucHelp = buildCountRows(this, GroupBox2, "Casos de Uso", estimate::useCaseKinds, {weights, method},
+    const CountRows built = buildCountRows(this, GroupBox2, "Casos de Uso", estimate::useCaseKinds, {weights, method},
                    {
                        {&TFormPrincipal::SpinEdit4, "SpinEdit4", {176, 38, 101, 22}, "1          =", {298, 42},
                         &TFormPrincipal::Edit5, "Edit5", {354, 38, 102, 21}},
@@ -51,8 +55,9 @@ void TFormPrincipal::criarCasosDeUso()
     SpeedButton2 = calcularButton(
         this, GroupBox2, "SpeedButton2", {192, 109}, &TFormPrincipal::SpeedButton2Click, QStringLiteral("TPNAUC"),
         QStringLiteral("Aplica os pesos do método escolhido e calcula o resultado de cada linha, o TPNAUC e o PTNA."));
-    buildResultRows(this, GroupBox2,
-                    {{"TPNAUC =", {299, 112}, &TFormPrincipal::Edit8, "Edit8", {354, 108, 102, 21}, "", tpnaucHelp}});
+    buildResultRows(
+        this, GroupBox2,
+        {{"TPNAUC =", {299, 112}, &TFormPrincipal::Edit8, "Edit8", {354, 108, 102, 21}, "", built.sumHelp}});
 
     RadioGroup1 = place(
         new TRadioGroup(QStringLiteral("Método"),
@@ -60,6 +65,15 @@ void TFormPrincipal::criarCasosDeUso()
                         GroupBox2),
         "RadioGroup1", 40, 32, 97, 73);
     RadioGroup1->setItemIndex(0);
+    useCaseWeightLabels = built.weightLabels;
+    const QList<QRadioButton *> choices = RadioGroup1->findChildren<QRadioButton *>();
+    for (const estimate::MethodInfo &metodo : estimate::methods) {
+        const QString help = QStringLiteral("Método ") + QString::fromUtf8(metodo.name)
+            + QStringLiteral(": casos de uso simples pesam ") + IntToStr(metodo.weights[0])
+            + QStringLiteral(", médios ") + IntToStr(metodo.weights[1]) + QStringLiteral(" e complexos ")
+            + IntToStr(metodo.weights[2]) + u'.';
+        describe(choices.value(qsizetype(metodo.method)), {}, [help] { return help; });
+    }
     QObject::connect(RadioGroup1, &TRadioGroup::itemSelected, this,
                      [this] { guarded([this] { RadioGroup1Click(RadioGroup1); }); });
     QObject::connect(RadioGroup1, &TRadioGroup::itemSelected, GroupBox2, [this] { refreshHelp(GroupBox2); });
@@ -72,6 +86,11 @@ void TFormPrincipal::Calcular_Metodo()
         PesoCaso1 = metodo->weights[0];
         PesoCaso2 = metodo->weights[1];
         PesoCaso3 = metodo->weights[2];
+        // The rows' labels name the weights the calculation now uses.
+        for (std::size_t row = 0; row < useCaseWeightLabels.size(); ++row) {
+            useCaseWeightLabels[row]->setText(weightLabelText(metodo->weights[row]));
+            useCaseWeightLabels[row]->adjustSize();
+        }
     }
 }
 

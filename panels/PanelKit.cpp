@@ -68,6 +68,18 @@ void refreshHelp(QWidget *root)
         source->refresh();
 }
 
+void followSeparator(QObject *owner, const std::function<void()> &update)
+{
+    update();
+    if (auto *application = qobject_cast<Application *>(QCoreApplication::instance()))
+        QObject::connect(application, &Application::separatorChanged, owner, update);
+}
+
+QString weightLabelText(std::int32_t weight)
+{
+    return IntToStr(weight) + QString(10, u' ') + u'=';
+}
+
 QString helpNumber(long double value)
 {
     return FloatToStr(value).replace(u'-', QChar(0x2212));
@@ -132,9 +144,9 @@ TEdit *resultField(QWidget *parent, const char *name, const QRect &geometry, con
 
 } // namespace
 
-HelpText buildCountRows(TFormPrincipal *form, QWidget *parent, const char *counted,
-                        const std::array<const char *, 3> &kinds, const CountWeighting &weighting,
-                        std::initializer_list<CountRow> rows, const char *sumName)
+CountRows buildCountRows(TFormPrincipal *form, QWidget *parent, const char *counted,
+                         const std::array<const char *, 3> &kinds, const CountWeighting &weighting,
+                         std::initializer_list<CountRow> rows, const char *sumName)
 {
     // The weight labels ("2          =") name the rows; a choice may weigh them otherwise.
     QList<std::int32_t> labelled;
@@ -147,6 +159,7 @@ HelpText buildCountRows(TFormPrincipal *form, QWidget *parent, const char *count
     };
     const QString what = QString::fromUtf8(counted);
 
+    CountRows built;
     qsizetype index = 0;
     for (const CountRow &row : rows) {
         const QString rowName = what + QStringLiteral(" de peso ") + QString::number(labelled[index]);
@@ -155,7 +168,8 @@ HelpText buildCountRows(TFormPrincipal *form, QWidget *parent, const char *count
         describe(form->*row.spin, QStringLiteral("Quantidade de ") + rowName, [=] {
             return kind + QStringLiteral("\nPeso ") + QString::number(weightsNow().value(index)) + choiceNow() + u'.';
         });
-        placeLabel(parent, QString::fromLatin1(row.weight), row.weightAt.x(), row.weightAt.y());
+        built.weightLabels[std::size_t(index)]
+            = placeLabel(parent, QString::fromLatin1(row.weight), row.weightAt.x(), row.weightAt.y());
         form->*row.edit = resultField(parent, row.editName, row.editGeometry);
         describe(form->*row.edit, QStringLiteral("Resultado de ") + rowName, [=] {
             return QStringLiteral("Resultado = Quantidade × ") + QString::number(weightsNow().value(index))
@@ -165,12 +179,13 @@ HelpText buildCountRows(TFormPrincipal *form, QWidget *parent, const char *count
     }
 
     const QString sum = QString::fromUtf8(sumName);
-    return [=] {
+    built.sumHelp = [=] {
         QStringList terms;
         for (const std::int32_t weight : weightsNow())
             terms << QStringLiteral("Quantidade × ") + QString::number(weight);
         return sum + QStringLiteral(" = ") + terms.join(QStringLiteral(" + ")) + choiceNow();
     };
+    return built;
 }
 
 void buildFactorRows(TFormPrincipal *form, QWidget *parent, std::span<const FactorRow> rows,
@@ -188,8 +203,12 @@ void buildFactorRows(TFormPrincipal *form, QWidget *parent, std::span<const Fact
                 + QStringLiteral(".\nPeso ") + helpNumber(weight) + u'.';
         };
         describe(placeLabel(parent, label, 16, row.labelTop), {}, help);
-        placeLabel(parent, QString::fromStdString(numbers::decimalText(weight, U'.')), row.weightAt.x(),
-                   row.weightAt.y());
+        // The weight is a number like the results, so it takes the separator of the moment.
+        QLabel *weightLabel = placeLabel(parent, {}, row.weightAt.x(), row.weightAt.y());
+        followSeparator(weightLabel, [weightLabel, weight] {
+            weightLabel->setText(FloatToStr(weight));
+            weightLabel->adjustSize();
+        });
         placeLabel(parent, QStringLiteral("X"), row.timesAt.x(), row.timesAt.y());
         placeLabel(parent, QStringLiteral("="), row.equalsAt.x(), row.equalsAt.y());
         form->*row.spin = spinField(parent, row.spinName, row.spinGeometry, estimate::maxRating);

@@ -32,8 +32,10 @@ using HelpText = std::function<QString()>;
 
 // Gives a widget its spoken name (none when empty) and its help.
 void describe(QWidget *widget, const QString &name, HelpText help);
-// Asks every help text under `root` again.
+// Asks every help text under `root` again (`root` itself included).
 void refreshHelp(QWidget *root);
+// Calls `update` now and whenever the decimal separator changes, for as long as `owner` lives.
+void followSeparator(QObject *owner, const std::function<void()> &update);
 // A number as the help shows it: the separator of the moment, a true minus sign.
 QString helpNumber(long double value);
 
@@ -70,10 +72,17 @@ struct CountWeighting {
     std::function<QString()> choice;
 };
 // `counted` names what the rows count ("Atores"), `kinds` what each row counts.
-// Returns the help of the field that adds the rows up, named `sumName`.
-HelpText buildCountRows(TFormPrincipal *form, QWidget *parent, const char *counted,
-                        const std::array<const char *, 3> &kinds, const CountWeighting &weighting,
-                        std::initializer_list<CountRow> rows, const char *sumName);
+// Gives the help of the field that adds the rows up, named `sumName`, and the
+// rows' weight labels.
+struct CountRows {
+    HelpText sumHelp;
+    std::array<QLabel *, 3> weightLabels;
+};
+// "2          =": the weight, ten blanks and "=".
+QString weightLabelText(std::int32_t weight);
+CountRows buildCountRows(TFormPrincipal *form, QWidget *parent, const char *counted,
+                         const std::array<const char *, 3> &kinds, const CountWeighting &weighting,
+                         std::initializer_list<CountRow> rows, const char *sumName);
 
 // Where a rated factor's row stands: its label, the weight, "X", the rating, "="
 // and its result field. What the factor is comes from the estimate's table.

@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+
 #include <QToolTip>
+#include <cmath>
 
 namespace {
 
@@ -190,6 +192,57 @@ private slots:
         chooseMethod(QStringLiteral("Adaptado"));
         QCOMPARE(form->Edit2->toolTip(), QStringLiteral("Resultado = Quantidade × 2"));
         QVERIFY(form->SpinEdit2->toolTip().endsWith(QStringLiteral("\nPeso 2.")));
+    }
+
+    // The labels between the fields say what the calculation uses.
+    void use_case_weight_labels_follow_the_method_and_actor_labels_stay()
+    {
+        const auto weightLabels = [&](QWidget *panel) {
+            QStringList shown;
+            for (const QLabel *label : panel->findChildren<QLabel *>())
+                if (label->text().endsWith(QStringLiteral("          =")))
+                    shown << label->text().section(u' ', 0, 0);
+            return shown;
+        };
+        QCOMPARE(weightLabels(form->GroupBox2), (QStringList {"1", "2", "3"}));
+        chooseMethod(QStringLiteral("Adaptado"));
+        QCOMPARE(weightLabels(form->GroupBox2), (QStringList {"5", "10", "15"}));
+        QCOMPARE(weightLabels(form->GroupBox1), (QStringList {"1", "2", "3"}));
+        chooseMethod(QStringLiteral("Karner"));
+        QCOMPARE(weightLabels(form->GroupBox2), (QStringList {"1", "2", "3"}));
+    }
+
+    void factor_weight_labels_take_the_separator_of_the_moment()
+    {
+        const auto weightLabel = [&](QWidget *spin) {
+            // The weight stands left of the "X", on the spin field's row.
+            for (QLabel *label : spin->parentWidget()->findChildren<QLabel *>())
+                if (label->x() >= 300 && label->x() < 340 && std::abs(label->y() - spin->y()) < 8)
+                    return label->text();
+            return QString();
+        };
+        QCOMPARE(weightLabel(form->SpinEdit7), QStringLiteral("1.5"));
+        QCOMPARE(weightLabel(form->SpinEdit20), QStringLiteral("0.5"));
+        QCOMPARE(weightLabel(form->SpinEdit13), QStringLiteral("-1"));
+        switchLocale(brazil);
+        QCOMPARE(weightLabel(form->SpinEdit7), QStringLiteral("1,5"));
+        QCOMPARE(weightLabel(form->SpinEdit20), QStringLiteral("0,5"));
+        QCOMPARE(weightLabel(form->SpinEdit15), QStringLiteral("2"));
+        switchLocale(QLocale::c());
+        QCOMPARE(weightLabel(form->SpinEdit7), QStringLiteral("1.5"));
+    }
+
+    void each_method_choice_names_its_weights()
+    {
+        QStringList helps;
+        for (QRadioButton *choice : form->RadioGroup1->findChildren<QRadioButton *>()) {
+            helps << shownToolTip(choice);
+            QCOMPARE(QAccessible::queryAccessibleInterface(choice)->text(QAccessible::Description), helps.last());
+        }
+        QCOMPARE(
+            helps,
+            (QStringList {QStringLiteral("Método Karner: casos de uso simples pesam 1, médios 2 e complexos 3."),
+                          QStringLiteral("Método Adaptado: casos de uso simples pesam 5, médios 10 e complexos 15.")}));
     }
 };
 
