@@ -10,6 +10,7 @@ packages=(
   fontconfig fonts-dejavu-core fonts-liberation
   clang-format clang-tidy
   desktop-file-utils appstream dpkg-dev file # the packaging tests: validators, cpack -G DEB
+  shared-mime-info libglib2.0-bin           # the estimate file type, as the desktop sees it
   "$@"
 )
 
