@@ -20,7 +20,7 @@ namespace estimatefile {
 inline constexpr const char *formatName = "usecasepoint-estimate";
 inline constexpr int formatVersion = 1;
 // Anything larger is refused before a byte of it is read.
-inline constexpr qint64 maxFileSize = 1024 * 1024;
+inline constexpr qint64 maxFileSize = qint64(1) << 20; // 1 MiB
 
 struct EstimateDocument {
     estimate::Inputs inputs;
