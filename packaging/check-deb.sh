@@ -25,6 +25,7 @@ done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for file in ./usr/bin/usecasepoint "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+  "./usr/share/mime/packages/$id.xml" \
   "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/icons/hicolor/256x256/apps/$id.png"; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done

@@ -13,7 +13,8 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-expected=(usr/bin/usecasepoint "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml")
+expected=(usr/bin/usecasepoint "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
+  "usr/share/mime/packages/$id.xml")
 for size in 16 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -25,7 +26,8 @@ $(diff <(echo "$wanted") <(echo "$installed") || true)"
 [[ -x $root/usr/bin/usecasepoint ]] || fail "the program is not executable"
 desktop=$root/usr/share/applications/$id.desktop
 grep -qx "Icon=$id" "$desktop" || fail "the desktop file does not name the icon $id"
-grep -qx "Exec=usecasepoint" "$desktop" || fail "the desktop file does not start usecasepoint"
+grep -qx "Exec=usecasepoint %f" "$desktop" || fail "the desktop file does not start usecasepoint with a file"
+grep -qx "MimeType=application/x-usecasepoint;" "$desktop" || fail "the desktop file does not open estimate files"
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \

@@ -1,20 +1,39 @@
 #!/usr/bin/env bash
-# Fuzzes the number rules for SECONDS (default 60) with libFuzzer, from the seed
-# corpus in tests/fuzz/corpus. New inputs and any crash go to a scratch folder
-# (FUZZ_WORK, default a new one under /tmp), never into the repository.
+# Fuzzes for SECONDS (default 60) with libFuzzer, one of two targets (default numbers):
+#   numbers       the number rules, from the seed corpus in tests/fuzz/corpus
+#   estimatefile  the estimate file's loader, from tests/fuzz/estimatefile_corpus
+# New inputs and any crash go to a scratch folder (FUZZ_WORK, default a new one
+# under /tmp), never into the repository.
+# Usage: scripts/fuzz.sh [SECONDS] [TARGET]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+target=${2:-numbers}
 
 scripts/deps.sh clang libclang-rt-14-dev
 
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DUSECASEPOINT_NUMBERS_ONLY=ON -DUSECASEPOINT_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-fuzz --target numbers_fuzz
+case $target in
+  numbers)
+    # The number library alone, with no Qt to build against.
+    build=build-fuzz corpus=tests/fuzz/corpus options=(-DUSECASEPOINT_NUMBERS_ONLY=ON) extra=()
+    ;;
+  estimatefile)
+    build=build-fuzz-estimatefile corpus=tests/fuzz/estimatefile_corpus options=(-DUSECASEPOINT_BENCH=OFF)
+    extra=(-dict=tests/fuzz/estimatefile.dict)
+    ;;
+  *)
+    echo "unknown target '$target': numbers or estimatefile" >&2
+    exit 2
+    ;;
+esac
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DUSECASEPOINT_FUZZ=ON -DBUILD_TESTING=OFF "${options[@]}" >/dev/null
+cmake --build "$build" --target "${target}_fuzz"
 
 work=${FUZZ_WORK:-$(mktemp -d /tmp/usecasepoint-fuzz.XXXXXX)}
 mkdir -p "$work/corpus" "$work/artifacts"
 echo "New corpus: $work/corpus; crashes: $work/artifacts"
 # One job: the machine has two cores and others use them too.
-exec build-fuzz/tests/fuzz/numbers_fuzz -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
-  -artifact_prefix="$work/artifacts/" "$work/corpus" tests/fuzz/corpus
+exec "$build/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
+  "${extra[@]}" -artifact_prefix="$work/artifacts/" "$work/corpus" "$corpus"

@@ -1,0 +1,353 @@
+// Estimates as files: what is saved opens as it was shown, under either separator;
+// each kind of bad file is refused with its reason; a failed save keeps the old file.
+
+#include "files/estimatefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <functional>
+#include <ostream>
+
+using namespace estimate;
+using estimatefile::EstimateDocument;
+
+// Readable failures: texts as texts, a document as its file would read.
+void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace estimatefile {
+void PrintTo(const EstimateDocument &document, std::ostream *out)
+{
+    *out << toJson(document.inputs, document.results).toStdString();
+}
+} // namespace estimatefile
+
+namespace {
+
+const QString exampleFile = QStringLiteral(USECASEPOINT_SOURCE_DIR "/docs/exemplo.ucp");
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void write(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+Inputs someInputs(Method method)
+{
+    return {method, {2, 3, 4}, {4, 5, 6}, {3, 3, 4, 2, 5, 1, 0, 2}, {2, 3, 4, 1, 3, 2, 5, 0, 3, 4, 1, 2, 3}};
+}
+
+// Results computed from other inputs and never computed again.
+Sheet staleResults(char32_t separator)
+{
+    return calculated({Method::Adaptado, {1000, 0, 7}, {0, 1, 0}, {5, 5, 5, 5, 5, 5, 5, 5}, {}}, separator);
+}
+
+// The actors' panel computed, nothing else.
+Sheet actorsOnly()
+{
+    Sheet sheet;
+    calcularTPNAA(sheet, {2, 3, 4});
+    return sheet;
+}
+
+class EstimateFile : public testing::Test
+{
+protected:
+    QString path(const QString &name) const { return folder.filePath(name); }
+    QTemporaryDir folder;
+};
+
+} // namespace
+
+TEST_F(EstimateFile, what_is_saved_opens_as_it_was_shown)
+{
+    const struct {
+        const char *what;
+        Inputs inputs;
+        Sheet results;
+        char32_t separator;
+    } cases[] = {
+        {"karner, computed, point", someInputs(Method::Karner), calculated(someInputs(Method::Karner), U'.'), U'.'},
+        {"adaptado, computed, comma", someInputs(Method::Adaptado), calculated(someInputs(Method::Adaptado), U','),
+         U','},
+        {"stale results, comma", someInputs(Method::Karner), staleResults(U','), U','},
+        {"stale results, arabic separator", someInputs(Method::Adaptado), staleResults(U'\u066B'), U'\u066B'},
+        {"nothing computed", someInputs(Method::Adaptado), Sheet(), U'.'},
+        {"actors only, the rest empty", Inputs(), actorsOnly(), U','},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path(QStringLiteral("estimativa.ucp"));
+        ASSERT_EQ(estimatefile::save(file, c.inputs, c.results), QString());
+        const estimatefile::Opened opened = estimatefile::load(file, c.separator);
+        ASSERT_TRUE(opened.document) << opened.error.toStdString();
+        EXPECT_EQ(*opened.document, (EstimateDocument {c.inputs, c.results}));
+    }
+}
+
+TEST_F(EstimateFile, opens_under_another_separator_with_the_same_digits)
+{
+    const Inputs inputs = someInputs(Method::Karner);
+    const struct {
+        char32_t savedUnder;
+        char32_t openedUnder;
+    } cases[] = {{U',', U'.'}, {U'.', U','}, {U'\u066B', U','}};
+    for (const auto &c : cases) {
+        const QString file = path(QStringLiteral("estimativa.ucp"));
+        ASSERT_EQ(estimatefile::save(file, inputs, calculated(inputs, c.savedUnder)), QString());
+        const estimatefile::Opened opened = estimatefile::load(file, c.openedUnder);
+        ASSERT_TRUE(opened.document) << opened.error.toStdString();
+        EXPECT_EQ(opened.document->results, calculated(inputs, c.openedUnder)) << int(c.openedUnder);
+    }
+}
+
+TEST_F(EstimateFile, a_field_showing_an_older_separator_opens_with_the_current_one)
+{
+    Sheet shown = calculated(someInputs(Method::Karner), U'.');
+    ASSERT_EQ(shown.text(Field::Edit34), "0.92");
+    shown.setText(Field::Edit34, "0,92");
+    shown.setText(Field::Edit38, "875\u066B472");
+    const QByteArray json = estimatefile::toJson(someInputs(Method::Karner), shown);
+    EXPECT_TRUE(json.contains("\"Edit34\": \"0.92\"")) << json.toStdString();
+
+    const estimatefile::Opened opened = estimatefile::fromJson(json, U'.');
+    ASSERT_TRUE(opened.document) << opened.error.toStdString();
+    EXPECT_EQ(opened.document->results, calculated(someInputs(Method::Karner), U'.'));
+}
+
+// The page in docs/ shows the very file the tests open, and it is what this
+// program writes for those inputs.
+TEST(ExampleFile, is_a_computed_estimate_written_as_this_program_writes_it)
+{
+    const QByteArray example = contentsOf(exampleFile);
+    const estimatefile::Opened opened = estimatefile::load(exampleFile, U',');
+    ASSERT_TRUE(opened.document) << opened.error.toStdString();
+    EXPECT_EQ(opened.document->results, calculated(opened.document->inputs, U','));
+    EXPECT_EQ(estimatefile::toJson(opened.document->inputs, opened.document->results), example);
+    EXPECT_TRUE(contentsOf(QStringLiteral(USECASEPOINT_SOURCE_DIR "/docs/estimate-file.md")).contains(example));
+}
+
+TEST_F(EstimateFile, files_at_the_edges_of_the_rules_open)
+{
+    QJsonObject root = QJsonDocument::fromJson(contentsOf(exampleFile)).object();
+    root[QStringLiteral("comment")] = QStringLiteral("a later version's key");
+    QJsonObject results = root[QStringLiteral("results")].toObject();
+    results[QStringLiteral("Edit39")] = 1;
+    root[QStringLiteral("results")] = results;
+    QByteArray padded = QJsonDocument(root).toJson();
+    padded += QByteArray(estimatefile::maxFileSize - padded.size(), ' ');
+    write(path(QStringLiteral("1MiB.ucp")), padded);
+
+    const estimatefile::Opened opened = estimatefile::load(path(QStringLiteral("1MiB.ucp")), U'.');
+    ASSERT_TRUE(opened.document) << opened.error.toStdString();
+    EXPECT_EQ(*opened.document, *estimatefile::load(exampleFile, U'.').document);
+}
+
+namespace {
+
+// A file made from the example with one change.
+std::function<QByteArray()> example(const std::function<void(QJsonObject &)> &change)
+{
+    return [change] {
+        QJsonObject root = QJsonDocument::fromJson(contentsOf(exampleFile)).object();
+        change(root);
+        return QJsonDocument(root).toJson();
+    };
+}
+
+std::function<void(QJsonObject &)> setIn(const char *object, const char *key, const QJsonValue &value)
+{
+    return [=](QJsonObject &root) {
+        QJsonObject inner = root[QLatin1String(object)].toObject();
+        inner[QLatin1String(key)] = value;
+        root[QLatin1String(object)] = inner;
+    };
+}
+
+std::function<void(QJsonObject &)> set(const char *key, const QJsonValue &value)
+{
+    return [=](QJsonObject &root) { root[QLatin1String(key)] = value; };
+}
+
+std::function<void(QJsonObject &)> removeFrom(const char *object, const char *key)
+{
+    return [=](QJsonObject &root) {
+        QJsonObject inner = root[QLatin1String(object)].toObject();
+        inner.remove(QLatin1String(key));
+        root[QLatin1String(object)] = inner;
+    };
+}
+
+std::function<QByteArray()> bytes(const QByteArray &content)
+{
+    return [content] { return content; };
+}
+
+} // namespace
+
+TEST_F(EstimateFile, a_bad_file_is_refused_with_its_reason)
+{
+    const struct {
+        const char *what;
+        std::function<QByteArray()> content;
+        QString reason;
+    } cases[] = {
+        {"empty", bytes({}), "o arquivo está vazio"},
+        {"blank", bytes(" \n\t\n"), "o arquivo está vazio"},
+        {"binary garbage",
+         bytes(QByteArray("\x7F"
+                          "ELF\x02\x01\x01\0\0\xFF\xFE",
+                          12)),
+         "o arquivo não é JSON (erro no byte 1)"},
+        {"cut short", [] { return contentsOf(exampleFile).left(300); }, "o arquivo não é JSON (erro no byte 300)"},
+        {"a JSON list", bytes("[1, 2, 3]"), "o arquivo não é uma estimativa (o JSON não é um objeto)"},
+        {"another format", example(set("format", "drawio")),
+         "o arquivo não é uma estimativa deste programa (o formato é \"drawio\")"},
+        {"no format", example([](QJsonObject &root) { root.remove(QStringLiteral("format")); }),
+         "falta a chave \"format\""},
+        {"a newer version", example(set("version", 2)),
+         "o arquivo é da versão 2 do formato, mais nova que a 1, que este programa lê"},
+        {"version 0", example(set("version", 0)), "a versão 0 do formato não existe"},
+        {"version as text", example(set("version", "1")), "a chave \"version\" não é um número"},
+        {"an unknown method", example(set("method", "Karner")),
+         "o método é \"Karner\", e só há \"karner\" e \"adaptado\""},
+        {"no actors", example([](QJsonObject &root) { root.remove(QStringLiteral("actors")); }),
+         "falta a chave \"actors\""},
+        {"two actor rows", example(set("actors", QJsonArray {1, 2})),
+         "a chave \"actors\" não é uma lista de 3 números"},
+        {"a count of -1", example(set("useCases", QJsonArray {-1, 0, 0})),
+         "a contagem de casos de uso simples é -1, fora de 0 a 1000"},
+        {"a count of 1001", example(set("actors", QJsonArray {0, 0, 1001})),
+         "a contagem de atores complexos é 1001, fora de 0 a 1000"},
+        {"a fractional count", example(set("actors", QJsonArray {0, 2.5, 0})),
+         "a contagem de atores médios é 2.5, não um número inteiro"},
+        {"a count as text", example(set("useCases", QJsonArray {0, "3", 0})),
+         "a contagem de casos de uso médios não é um número"},
+        {"a rating of 7", example(setIn("environmental", "F1", 7)), "a nota de F1 é 7, fora de 0 a 5"},
+        {"a rating of -1", example(setIn("technical", "T13", -1)), "a nota de T13 é -1, fora de 0 a 5"},
+        {"a rating missing", example(removeFrom("technical", "T07")), "falta a chave \"T07\" em \"technical\""},
+        {"ratings as a list", example(set("environmental", QJsonArray {1, 2, 3})),
+         "a chave \"environmental\" não é um objeto"},
+        {"a result missing", example(removeFrom("results", "Edit38")), "falta a chave \"Edit38\" em \"results\""},
+        {"a result that is not a number", example(setIn("results", "Edit37", "abc")),
+         "o resultado Edit37 (PTUC) é \"abc\", que não é um número"},
+        {"a result with a comma", example(setIn("results", "Edit34", "0,92")),
+         "o resultado Edit34 (FCA) é \"0,92\", que não é um número"},
+        {"a result with blanks", example(setIn("results", "Edit34", " 0.92")),
+         "o resultado Edit34 (FCA) é \" 0.92\", que não é um número"},
+        {"a result as a JSON number", example(setIn("results", "Edit36", 0.915)),
+         "o resultado Edit36 (FCT) não é um texto nem null"},
+        {"a fraction in a count's result", example(setIn("results", "Edit4", "20.5")),
+         "o resultado Edit4 (TPNAA) é \"20.5\", que não é um número inteiro"},
+        {"a long result, shortened", example(setIn("results", "Edit38", QString(5000, u'9') + u'x')),
+         "o resultado Edit38 (Esforço (h)) é \"999999999999999999999999…\", que não é um número"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path(QStringLiteral("ruim.ucp"));
+        write(file, c.content());
+        const estimatefile::Opened opened = estimatefile::load(file, U'.');
+        EXPECT_FALSE(opened.document);
+        EXPECT_EQ(opened.error, c.reason);
+    }
+}
+
+TEST_F(EstimateFile, what_is_not_a_readable_file_is_refused_before_reading)
+{
+    QFile large(path(QStringLiteral("grande.ucp")));
+    ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(estimatefile::maxFileSize + 1));
+    large.close();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("pasta.ucp")));
+    ASSERT_EQ(mkfifo(path(QStringLiteral("fila.ucp")).toLocal8Bit().constData(), 0600), 0);
+
+    const struct {
+        QString path;
+        QString reason;
+    } cases[] = {
+        // Zeros: read, they would not be JSON.
+        {path(QStringLiteral("grande.ucp")), "o arquivo tem mais de 1 MiB"},
+        {path(QStringLiteral("pasta.ucp")), "é uma pasta, não um arquivo"},
+        {path(QStringLiteral("nenhum.ucp")), "o arquivo não existe"},
+        // Opening a pipe would wait for a writer; a device may never end.
+        {path(QStringLiteral("fila.ucp")), "não é um arquivo comum"},
+        {QStringLiteral("/dev/zero"), "não é um arquivo comum"},
+        // A regular file whose reading fails: this process's memory from address 0.
+        {QStringLiteral("/proc/self/mem"), "houve um erro ao ler o arquivo"},
+    };
+    for (const auto &c : cases) {
+        const estimatefile::Opened opened = estimatefile::load(c.path, U'.');
+        EXPECT_FALSE(opened.document) << c.path.toStdString();
+        EXPECT_EQ(opened.error, c.reason) << c.path.toStdString();
+    }
+}
+
+TEST_F(EstimateFile, a_save_that_cannot_be_made_names_the_reason_and_leaves_what_was_there)
+{
+    write(path(QStringLiteral("arquivo")), "not a folder");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("pasta.ucp")));
+    const struct {
+        QString target;
+        QString reason;
+    } cases[] = {
+        {path(QStringLiteral("sumiu/estimativa.ucp")),
+         QStringLiteral("a pasta «%1» não existe").arg(path(QStringLiteral("sumiu")))},
+        {path(QStringLiteral("arquivo/estimativa.ucp")),
+         QStringLiteral("«%1» não é uma pasta").arg(path(QStringLiteral("arquivo")))},
+        {path(QStringLiteral("pasta.ucp")), "já há uma pasta com esse nome"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(estimatefile::save(c.target, someInputs(Method::Karner), Sheet()), c.reason);
+    EXPECT_EQ(contentsOf(path(QStringLiteral("arquivo"))), "not a folder");
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("pasta.ucp"))).isDir());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList({"arquivo", "pasta.ucp"}));
+}
+
+// Writing stops partway, as on a full disk: the file limit of the process is set
+// below the estimate's size (and the signal it raises ignored) for the one save.
+TEST_F(EstimateFile, a_save_that_fails_while_writing_keeps_the_old_file)
+{
+    const QString file = path(QStringLiteral("estimativa.ucp"));
+    const Inputs old = someInputs(Method::Karner);
+    ASSERT_EQ(estimatefile::save(file, old, calculated(old, U'.')), QString());
+    const QByteArray before = contentsOf(file);
+
+    rlimit limit {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit restore = limit;
+    limit.rlim_cur = 64;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const QString reason = estimatefile::save(file, someInputs(Method::Adaptado), staleResults(U'.'));
+    setrlimit(RLIMIT_FSIZE, &restore);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(reason, "a gravação parou antes do fim");
+    EXPECT_EQ(contentsOf(file), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList({"estimativa.ucp"}));
+
+    // And the next save, with room, replaces it.
+    ASSERT_EQ(estimatefile::save(file, someInputs(Method::Adaptado), staleResults(U'.')), QString());
+    EXPECT_EQ(estimatefile::load(file, U'.').document->inputs, someInputs(Method::Adaptado));
+}

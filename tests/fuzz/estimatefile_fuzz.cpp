@@ -1,0 +1,98 @@
+// libFuzzer target for the estimate file's loader: whatever the bytes, opening
+// either refuses with a reason or gives an estimate the window can show (inputs
+// in range, results that read as numbers with the separator of the moment), and
+// that estimate, saved and opened again, is the same, under any separator.
+//
+// Input: the first byte picks the separator ('.', ',', U+066B or U+1D7D8, four
+// bytes in UTF-8); the rest is the file.
+
+#include "files/estimatefile.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using estimatefile::EstimateDocument;
+using estimatefile::fromJson;
+using estimatefile::toJson;
+
+void require(bool holds, const char *property, const QByteArray &file)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "property broken: %s\n  file (%lld bytes): %s\n", property,
+                 static_cast<long long>(file.size()), file.left(2000).toPercentEncoding(" \n\":{}[],").constData());
+    std::abort();
+}
+
+bool readsBack(const std::string &text, bool integer, char32_t separator)
+{
+    try {
+        if (integer)
+            numbers::readInteger(text);
+        else
+            numbers::readDecimal(text, separator);
+        return true;
+    } catch (const numbers::EConvertError &) {
+        return false;
+    }
+}
+
+bool inRange(const EstimateDocument &document)
+{
+    const estimate::Inputs &in = document.inputs;
+    for (const std::int32_t count : in.actors)
+        if (count < 0 || count > estimate::maxCount)
+            return false;
+    for (const std::int32_t count : in.useCases)
+        if (count < 0 || count > estimate::maxCount)
+            return false;
+    for (const std::int32_t rating : in.environmental)
+        if (rating < 0 || rating > estimate::maxRating)
+            return false;
+    for (const std::int32_t rating : in.technical)
+        if (rating < 0 || rating > estimate::maxRating)
+            return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    constexpr char32_t separators[] = {U'.', U',', U'\u066B', U'\U0001D7D8'};
+    const char32_t separator = separators[data[0] & 3];
+    const QByteArray file(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+
+    const estimatefile::Opened opened = fromJson(file, separator);
+    require(opened.document.has_value() != !opened.error.isEmpty(), "a document or a reason, never both or neither",
+            file);
+    const estimatefile::Opened underPoint = fromJson(file, U'.');
+    require(underPoint.document.has_value() == opened.document.has_value() && underPoint.error == opened.error,
+            "what opens does not depend on the separator", file);
+    if (!opened.document)
+        return 0;
+
+    const EstimateDocument &document = *opened.document;
+    require(inRange(document), "inputs are within the fields' ranges", file);
+    for (int number = 1; number <= estimate::fieldCount; ++number) {
+        const std::string text = document.results.text(estimate::fieldAt(number));
+        require(text.empty() || readsBack(text, number <= 11, separator),
+                "a result reads as a number with the separator of the moment", file);
+    }
+
+    const QByteArray saved = toJson(document.inputs, document.results);
+    require(toJson(underPoint.document->inputs, underPoint.document->results) == saved,
+            "the file saved does not depend on the separator it was opened under", file);
+    const estimatefile::Opened again = fromJson(saved, separator);
+    require(again.document.has_value(), "a saved estimate opens", saved);
+    require(*again.document == document, "saved and opened again, an estimate is the same", saved);
+    require(toJson(again.document->inputs, again.document->results) == saved, "saving again writes the same file",
+            saved);
+    return 0;
+}
