@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -65,6 +66,13 @@ void TFormPrincipal::criarMenus()
                 for (TSpeedButton *button : {SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton6})
                     button->click();
             });
+
+    // F10 reaches the menu bar from the keyboard, as on other desktops.
+    auto *toMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(toMenuBar, &QShortcut::activated, this, [this] {
+        MenuBar->setFocus(Qt::ShortcutFocusReason);
+        MenuBar->setActiveAction(MenuArquivo->menuAction());
+    });
 
     MenuAjuda = MenuBar->addMenu(QStringLiteral("Aj&uda"));
     MenuAjuda->setObjectName(QStringLiteral("MenuAjuda"));

@@ -1,0 +1,110 @@
+// The menu bar from the keyboard and the mouse, and the Calcular menu doing what
+// the panels' buttons do.
+
+#include "Controls.h"
+#include "TestSupport.h"
+#include "UnitPrincipal.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+class MenusTest : public WindowTestCase
+{
+    Q_OBJECT
+
+    QStringList allResults() const
+    {
+        QStringList shown;
+        for (int number = 1; number <= estimate::fieldCount; ++number)
+            shown << form->resultField(estimate::fieldAt(number))->text();
+        return shown;
+    }
+
+private slots:
+
+    void f10_and_alt_reach_the_menu_bar()
+    {
+        QTest::keyClick(form->SpinEdit1, Qt::Key_F10);
+        QCOMPARE(form->MenuBar->activeAction(), form->MenuArquivo->menuAction());
+        QTest::keyClick(form->MenuBar, Qt::Key_Escape);
+
+        QTest::keyClick(form->SpinEdit1, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(form->MenuCalcular->isVisible());
+        QTest::keyClick(form->MenuCalcular, Qt::Key_Escape);
+        QTRY_VERIFY(!form->MenuCalcular->isVisible());
+    }
+
+    void each_calcular_entry_presses_its_panels_button_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("field"); // a field the panel writes
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Atores (Ctrl+1)") << 0 << "Edit4"
+                                         << "20";
+        QTest::newRow("Casos de uso (Ctrl+2)") << 1 << "Edit8"
+                                               << "160";
+        QTest::newRow("FCA (Ctrl+3)") << 2 << "Edit34"
+                                      << "0.995";
+        QTest::newRow("FCT (Ctrl+4)") << 3 << "Edit36"
+                                      << "1.02";
+    }
+    void each_calcular_entry_presses_its_panels_button()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
+        typeAll({form->SpinEdit1, form->SpinEdit2, form->SpinEdit3, form->SpinEdit4, form->SpinEdit5, form->SpinEdit6},
+                {"2", "3", "4", "4", "5", "6"});
+        for (TSpinEdit *rating : form->findChildren<TSpinEdit *>())
+            if (rating->MaxValue() == estimate::maxRating)
+                typeInto(rating, QStringLiteral("3"));
+        click(form->RadioGroup1->findChildren<QAbstractButton *>().at(1)); // Adaptado
+        const QList<QAction *> entries = form->MenuCalcular->actions();
+        const QKeySequence shortcut = entries.at(entry)->shortcut();
+        QCOMPARE(shortcut, QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + entry)));
+        QTest::keySequence(QApplication::focusWidget(), shortcut);
+        QCOMPARE(form->findChild<TEdit *>(field)->text(), shown);
+    }
+
+    void ptuc_entry_reports_an_uncomputed_factor_like_its_button()
+    {
+        boxes->expectPress(QStringLiteral("OK"));
+        QTest::keyClick(form->SpinEdit1, Qt::Key_5, Qt::ControlModifier);
+        QCOMPARE(boxes->seen().size(), 1);
+        QCOMPARE(boxes->seen().first().text, QStringLiteral("'' is not a valid floating point value."));
+        QCOMPARE(form->Edit37->text(), QString());
+    }
+
+    void calcular_tudo_presses_every_panel_in_order()
+    {
+        typeAll({form->SpinEdit1, form->SpinEdit4, form->SpinEdit7, form->SpinEdit15}, {"2", "4", "5", "5"});
+        QTest::keyClick(form->SpinEdit15, Qt::Key_F9);
+        estimate::Inputs inputs;
+        inputs.actors = {2, 0, 0};
+        inputs.useCases = {4, 0, 0};
+        inputs.environmental[0] = 5;
+        inputs.technical[0] = 5;
+        const estimate::Sheet expected = estimate::calculated(inputs, U'.');
+        QStringList want;
+        for (int number = 1; number <= estimate::fieldCount; ++number)
+            want << QString::fromStdString(expected.text(estimate::fieldAt(number)));
+        QCOMPARE(allResults(), want);
+    }
+
+    void menus_open_with_the_mouse()
+    {
+        const QRect calcular = form->MenuBar->actionGeometry(form->MenuCalcular->menuAction());
+        QTest::mouseClick(form->MenuBar, Qt::LeftButton, {}, calcular.center());
+        QTRY_VERIFY(form->MenuCalcular->isVisible());
+        QAction *tudo = form->MenuCalcular->actions().last();
+        QCOMPARE(tudo->text(), QStringLiteral("Calcular &tudo"));
+        QTest::mouseClick(form->MenuCalcular, Qt::LeftButton, {}, form->MenuCalcular->actionGeometry(tudo).center());
+        QTRY_VERIFY(!form->MenuCalcular->isVisible());
+        QCOMPARE(form->Edit38->text(), QStringLiteral("0"));
+    }
+};
+
+USECASEPOINT_TEST_MAIN(MenusTest)
+#include "menus_test.moc"
