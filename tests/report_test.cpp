@@ -1,6 +1,7 @@
 // The report as its reader gets it: the PDF read back with poppler-utils (the
 // text, the page, the fonts), and the clipboard summary parsed back.
 
+#include "PdfText.h"
 #include "Report.h"
 #include "ReportSample.h"
 
@@ -10,9 +11,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,55 +21,13 @@ using estimate::Field;
 
 namespace {
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        qWarning().noquote() << program << "failed (poppler-utils comes with scripts/deps.sh):" << process.errorString()
-                             << process.readAllStandardError();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
+using pdftext::hasLineWith;
+using pdftext::run;
+using pdftext::wordsAfter;
 
 QString text(const report::Data &data, Field field)
 {
     return QString::fromStdString(data.sheet.text(field));
-}
-
-QString sep(const report::Data &data)
-{
-    return QString(QChar(char16_t(data.separator)));
-}
-
-// pdftotext -layout, each line with its runs of spaces made one.
-QStringList pdfLines(const QString &pdf)
-{
-    QStringList lines = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                            .split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = line.simplified();
-    return lines;
-}
-
-// The words after `label` on the first line holding it.
-QStringList wordsAfter(const QStringList &lines, const QString &label)
-{
-    for (const QString &line : lines) {
-        const qsizetype at = line.indexOf(label);
-        if (at >= 0)
-            return line.mid(at + label.size()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    }
-    return {};
-}
-
-bool hasLineWith(const QStringList &lines, const QString &part)
-{
-    for (const QString &line : lines)
-        if (line.contains(part))
-            return true;
-    return false;
 }
 
 QString exported(const QTemporaryDir &dir, const report::Data &data)
@@ -125,54 +82,10 @@ private slots:
         QFETCH(QChar, separator);
         const report::Data data = sampleReport(separator.unicode());
         QTemporaryDir dir;
-        const QStringList lines = pdfLines(exported(dir, data));
-        QVERIFY(lines.size() > 40);
-        QSet<Field> seen;
-
-        // Table rows: the field's text in its column after the row's label.
-        const auto inRow = [&](const QString &label, int column, Field field) {
-            const QStringList words = wordsAfter(lines, label);
-            QVERIFY2(words.size() > column, qPrintable(label));
-            QCOMPARE(words[column], text(data, field));
-            seen << field;
-        };
-        const char *const counted[] = {"Atores simples", "Atores médios", "Atores complexos"};
-        const char *const useCases[] = {"Casos de uso simples", "Casos de uso médios", "Casos de uso complexos"};
-        for (int i = 0; i < 3; ++i) {
-            inRow(QString::fromUtf8(counted[i]), 2, estimate::fieldAt(1 + i));
-            inRow(QString::fromUtf8(useCases[i]), 2, estimate::fieldAt(5 + i));
-        }
-        inRow(QStringLiteral("TPNAA"), 0, Field::Edit4);
-        inRow(QStringLiteral("TPNAUC"), 0, Field::Edit8);
-        for (const auto &factor : estimate::environmentalFactors)
-            inRow(QString::fromUtf8(factor.label), 2, factor.result);
-        for (const auto &factor : estimate::technicalFactors)
-            inRow(QString::fromUtf8(factor.label), 2, factor.result);
-        inRow(QStringLiteral("Total EFator"), 0, Field::Edit33);
-        inRow(QStringLiteral("Total TFator"), 0, Field::Edit35);
-
-        // The formulas, with the numbers put in and the true minus of a negative constant.
-        const QString formulas[] = {
-            QStringLiteral("PTNA = TPNAA + TPNAUC = %1 + %2 = %3")
-                .arg(text(data, Field::Edit9), text(data, Field::Edit10), text(data, Field::Edit11)),
-            QStringLiteral("FCA = 1%1%2 + (−0%1%3 × %4) = %5")
-                .arg(sep(data), QStringLiteral("4"), QStringLiteral("03"), text(data, Field::Edit33),
-                     text(data, Field::Edit34)),
-            QStringLiteral("FCT = 0%1%2 + (0%1%3 × %4) = %5")
-                .arg(sep(data), QStringLiteral("6"), QStringLiteral("01"), text(data, Field::Edit35),
-                     text(data, Field::Edit36)),
-            QStringLiteral("= PTNA × FCA × FCT = %1 × %2 × %3")
-                .arg(text(data, Field::Edit11), text(data, Field::Edit34), text(data, Field::Edit36)),
-        };
-        for (const QString &formula : formulas)
-            QVERIFY2(hasLineWith(lines, formula), qPrintable(formula));
-        seen << Field::Edit9 << Field::Edit10 << Field::Edit11 << Field::Edit34 << Field::Edit36;
-
-        // PTUC and the effort, side by side in large type.
-        QVERIFY(lines.contains(text(data, Field::Edit37) + QLatin1Char(' ') + text(data, Field::Edit38)
-                               + QStringLiteral(" horas")));
-        seen << Field::Edit37 << Field::Edit38;
-        QCOMPARE(seen.size(), estimate::fieldCount);
+        const QStringList lines = pdftext::lines(exported(dir, data));
+        pdftext::verifyEveryField(lines, data.sheet, data.separator);
+        if (QTest::currentTestFailed())
+            return;
 
         // The suggestion's effort, from the core's rule.
         const auto productivity = estimate::productivity(data.inputs.environmental);
@@ -189,7 +102,7 @@ private slots:
         data.sheet = estimate::Sheet();
         estimate::calcularTPNAA(data.sheet, data.inputs.actors); // only the actors' panel was computed
         QTemporaryDir dir;
-        const QStringList lines = pdfLines(exported(dir, data));
+        const QStringList lines = pdftext::lines(exported(dir, data));
 
         QVERIFY(hasLineWith(lines, QStringLiteral("PTNA = TPNAA + TPNAUC = 13 + 0 = 13")));
         QVERIFY(hasLineWith(lines, QStringLiteral("FCA = 1,4 + (−0,03 × —) = —")));
@@ -211,7 +124,7 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("impresso.pdf")));
         QVERIFY(report::render(printer, data));
-        QCOMPARE(pdfLines(printer.outputFileName()), pdfLines(exported(dir, data)));
+        QCOMPARE(pdftext::lines(printer.outputFileName()), pdftext::lines(exported(dir, data)));
     }
 
     void failed_export_names_the_file_and_leaves_nothing()
