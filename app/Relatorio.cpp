@@ -93,10 +93,15 @@ void TFormPrincipal::criarMenuRelatorio()
     addEntry(MenuArquivo, QStringLiteral("&Exportar PDF..."), {}, [this] {
         // Taken before the dialog: the report is of the estimate the user asked to export.
         const report::Data data = reportData(*this);
-        const QString chosen = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Exportar PDF"), suggestedPdfPath(currentFile), QStringLiteral("PDF (*.pdf)"));
-        if (chosen.isEmpty())
+        // The dialog adds ".pdf" to a bare name before it checks for a file to
+        // overwrite, so replacing an existing PDF is always asked first.
+        QFileDialog dialog(this, QStringLiteral("Exportar PDF"), {}, QStringLiteral("PDF (*.pdf)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("pdf"));
+        dialog.selectFile(suggestedPdfPath(currentFile));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return;
+        const QString chosen = dialog.selectedFiles().constFirst();
         const QString error = report::exportPdf(withPdfSuffix(chosen), data);
         if (!error.isEmpty())
             ShowErrorBox(this, QStringLiteral("Exportar PDF"), error);

@@ -250,6 +250,35 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
+    void a_bare_name_over_an_existing_pdf_asks_before_replacing_it()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("entregue.pdf"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        const QString typed = dir.filePath(QStringLiteral("entregue"));
+        // Return is sent after this answer ends: the question it raises must be seen by the next one.
+        boxes->expect([typed](QWidget *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->setText(typed);
+            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+        });
+        QStringList asked;
+        boxes->expect([&asked](QWidget *box) {
+            asked << describeBox(box).buttons;
+            QTest::keyClick(box, Qt::Key_Escape); // keep the old file
+        });
+        boxes->expect([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        pick(Gesture::Keys, form->MenuArquivo, QStringLiteral("&Exportar PDF..."));
+        QVERIFY2(!asked.isEmpty(), "no question before replacing the file");
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+    }
+
     void copied_summary_parses_back_into_the_window_texts_data()
     {
         QTest::addColumn<Gesture>("gesture");
