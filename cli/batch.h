@@ -1,0 +1,33 @@
+#pragma once
+
+// Batch mode: one project a row of a CSV file, one result a project, streamed.
+
+#include "cli/csv.h"
+#include "cli/formats.h"
+
+#include <cstdio>
+#include <string>
+
+namespace cli {
+
+// The exit statuses of usecasepoint-cli, as --help documents them.
+enum ExitStatus : int {
+    exitOk = 0,
+    exitWriteFailed = 1, // the results could not be written
+    exitBadInput = 2, // bad options or an unreadable file: nothing computed for it
+    exitRowsSkipped = 3, // batch: some rows were bad and skipped, the others computed
+};
+
+struct BatchSettings {
+    Format format = Format::Csv;
+    char32_t separator = U'.';
+    std::string sourceName; // as messages name the file ("-" reads as "standard input")
+};
+
+// Reads the header and every row from `lines`, writes each project's results to `out`
+// in order, and reports each bad row on `err` (prefixed by `program`), naming its
+// line and column. Returns the exit status.
+int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const BatchSettings &settings,
+             const char *program);
+
+} // namespace cli
