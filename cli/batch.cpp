@@ -35,8 +35,7 @@ bool blank(std::string_view text)
 
 } // namespace
 
-int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const BatchSettings &settings,
-             const char *program)
+int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const BatchSettings &settings, const char *program)
 {
     const std::string source = settings.sourceName == "-" ? "standard input" : settings.sourceName;
     const auto report = [&](std::size_t line, const std::string &problem) {

@@ -56,8 +56,8 @@ std::string readList(const QString &text, std::int32_t max, std::array<std::int3
     }
     if (parts.size() != N) {
         const std::string given = list.find_first_not_of(" \t") == std::string::npos ? "no value"
-            : parts.size() == 1                                                     ? "1 value"
-                                                           : std::to_string(parts.size()) + " values";
+            : parts.size() == 1                                                      ? "1 value"
+                                : std::to_string(parts.size()) + " values";
         return (parts.size() < N ? "missing value: " : "extra value: ") + given + " given, " + std::to_string(N)
             + " expected, separated by commas";
     }
@@ -193,8 +193,8 @@ std::string versionText()
 std::string helpText()
 {
     return std::string("Usage: ") + programName + R"( [OPTION]...
-  or:  )" + programName
-        + R"( --batch=FILE [--format=FORMAT] [--separator=SEP]
+  or:  )"
+        + programName + R"( --batch=FILE [--format=FORMAT] [--separator=SEP]
 Estimate a software project's size and effort by the Use Case Points method,
 exactly as the Use Case Point calculator's window does when every "Calcular"
 is pressed in order: actors, use cases, FCA, FCT, PTUC. Prints every value the

@@ -22,14 +22,12 @@ LineReader::LineReader(std::FILE *file, std::size_t maxBytes)
     : file(file)
     , maxBytes(maxBytes)
     , buffer(chunkBytes)
-{
-}
+{ }
 
 LineReader::LineReader(std::string_view data, std::size_t maxBytes)
     : maxBytes(maxBytes)
     , unread(data)
-{
-}
+{ }
 
 bool LineReader::refill()
 {

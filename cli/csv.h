@@ -65,7 +65,7 @@ std::size_t firstNonText(std::string_view text);
 char delimiterOf(std::string_view headerLine);
 
 // Splits a line into fields, unquoted. Returns an empty string, or what is wrong
-// with the line (naming the field by its position from 1); `fields` is reused.
+// with the line (naming the column by its position from 1); `fields` is reused.
 std::string split(std::string_view line, char delimiter, std::vector<std::string> &fields);
 
 // Appends a field, quoted when it holds the delimiter, a quote, a line break or

@@ -100,8 +100,8 @@ std::string separatorText(char32_t separator)
 
 std::size_t widthOf(std::string_view text)
 {
-    return std::size_t(std::count_if(text.begin(), text.end(),
-                                      [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return std::size_t(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 void appendTable(std::string &out, const estimate::Sheet &sheet, const Origin *origin)

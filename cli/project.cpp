@@ -22,9 +22,8 @@ bool isDigit(char c)
 bool sameName(std::string_view a, std::string_view b)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(x) == lower(y);
-           });
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 // Column kinds, as indexes into Columns::names().
@@ -114,9 +113,8 @@ std::string Columns::readHeader(const std::vector<std::string> &fields)
     const std::vector<std::string> &known = names();
     for (std::size_t at = 0; at < fields.size(); ++at) {
         const std::string_view name = trimmed(fields[at]);
-        const auto found = std::find_if(known.begin(), known.end(), [&](const std::string &k) {
-            return sameName(name, k);
-        });
+        const auto found
+            = std::find_if(known.begin(), known.end(), [&](const std::string &k) { return sameName(name, k); });
         const std::string column = "column " + std::to_string(at + 1);
         if (name.empty())
             return column + " has no name";
