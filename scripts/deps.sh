@@ -10,6 +10,7 @@ packages=(
   fontconfig fonts-dejavu-core fonts-liberation
   clang-format clang-tidy
   desktop-file-utils appstream dpkg-dev file # the packaging tests: validators, cpack -G DEB
+  groff-base # the manual page's test
   "$@"
 )
 

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -200,6 +202,26 @@ TEST(Options, help_and_version_print_and_succeed)
     const Ran version = runCli({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "usecasepoint-cli (Use Case Point) " USECASEPOINT_VERSION "\n");
+}
+
+TEST(Options, each_one_in_the_help_is_in_the_manual_page)
+{
+    std::FILE *file = std::fopen(USECASEPOINT_MAN_PAGE, "rb");
+    ASSERT_NE(file, nullptr);
+    std::string man = readAll(file);
+    // The page writes "--use-cases" as \-\-use\-cases, in bold as \fB...\fR.
+    for (std::size_t at; (at = man.find("\\-")) != std::string::npos;)
+        man.replace(at, 2, "-");
+    const std::string help = runCli({"--help"}).out;
+    const std::regex longOption("--[a-z-]+");
+    std::set<std::string> options;
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), longOption); it != std::sregex_iterator(); ++it)
+        options.insert(it->str());
+    EXPECT_EQ(options.size(), 10u);
+    for (const std::string &option : options)
+        EXPECT_NE(man.find("\\fB" + option + "\\fR"), std::string::npos) << option;
+    for (const char *status : {".B 0", ".B 1", ".B 2", ".B 3"})
+        EXPECT_NE(man.find(status), std::string::npos) << status;
 }
 
 // ---- output formats ----
