@@ -8,7 +8,6 @@ namespace csv {
 
 namespace {
 
-constexpr std::size_t chunkBytes = 64 * 1024;
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 bool isContinuation(unsigned char c)
@@ -18,10 +17,10 @@ bool isContinuation(unsigned char c)
 
 } // namespace
 
-LineReader::LineReader(std::FILE *file, std::size_t maxBytes)
+LineReader::LineReader(std::FILE *file, std::size_t maxBytes, std::size_t chunk)
     : file(file)
     , maxBytes(maxBytes)
-    , buffer(chunkBytes)
+    , buffer(std::max<std::size_t>(chunk, 1))
 { }
 
 LineReader::LineReader(std::string_view data, std::size_t maxBytes)

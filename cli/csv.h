@@ -15,6 +15,8 @@ namespace csv {
 
 // Longer lines are refused; a project's row is a few hundred bytes at most.
 inline constexpr std::size_t maxLineBytes = 16 * 1024;
+// How much of a file is read at a time.
+inline constexpr std::size_t chunkBytes = 64 * 1024;
 
 // One line of the input, without its end ("\n" or "\r\n") and, on the first line,
 // without a UTF-8 byte order mark.
@@ -34,7 +36,7 @@ class LineReader
 {
 public:
     // Reads `file` (not closed here) or the bytes of `data`, which must outlive the reader.
-    explicit LineReader(std::FILE *file, std::size_t maxBytes = maxLineBytes);
+    explicit LineReader(std::FILE *file, std::size_t maxBytes = maxLineBytes, std::size_t chunk = chunkBytes);
     explicit LineReader(std::string_view data, std::size_t maxBytes = maxLineBytes);
 
     // The next line; false at the end of the input or when the file could not be read.
