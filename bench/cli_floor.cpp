@@ -43,7 +43,7 @@ int main(int argc, char **argv)
             csv::appendField(pending, fields[i], delimiter);
         }
         pending += '\n';
-        if (pending.size() >= 64 * 1024) {
+        if (pending.size() >= csv::chunkBytes) {
             std::fwrite(pending.data(), 1, pending.size(), stdout);
             pending.clear();
         }

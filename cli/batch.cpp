@@ -10,7 +10,7 @@ namespace cli {
 namespace {
 
 // Writes what is gathered once it passes this size: few calls, flat memory.
-constexpr std::size_t flushBytes = 64 * 1024;
+constexpr std::size_t flushBytes = std::size_t(64) * 1024;
 
 bool flush(std::string &pending, std::FILE *out)
 {

@@ -147,7 +147,8 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         options.batch = path.toStdString();
         for (const char *project : {"method", "actors", "use-cases", "environmental", "technical"}) {
             if (parser.isSet(QString::fromLatin1(project))) {
-                error = std::string("--") + project + " cannot be used with --batch: the file gives each project's";
+                error = std::string("--") + project
+                    + " cannot be used with --batch: the file gives each project's inputs";
                 return false;
             }
         }

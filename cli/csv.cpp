@@ -196,7 +196,9 @@ std::string split(std::string_view line, char delimiter, std::vector<std::string
 
 void appendField(std::string &out, std::string_view text, char delimiter)
 {
-    const bool quoted = text.find_first_of(std::string {delimiter, '"', '\n', '\r'}) != std::string_view::npos
+    const bool quoted
+        = std::any_of(text.begin(), text.end(),
+                      [delimiter](char c) { return c == delimiter || c == '"' || c == '\n' || c == '\r'; })
         || (!text.empty() && (text.front() == ' ' || text.back() == ' '));
     if (!quoted) {
         out.append(text);

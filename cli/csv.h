@@ -14,9 +14,9 @@
 namespace csv {
 
 // Longer lines are refused; a project's row is a few hundred bytes at most.
-inline constexpr std::size_t maxLineBytes = 16 * 1024;
+inline constexpr std::size_t maxLineBytes = std::size_t(16) * 1024;
 // How much of a file is read at a time.
-inline constexpr std::size_t chunkBytes = 64 * 1024;
+inline constexpr std::size_t chunkBytes = std::size_t(64) * 1024;
 
 // One line of the input, without its end ("\n" or "\r\n") and, on the first line,
 // without a UTF-8 byte order mark.

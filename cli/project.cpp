@@ -54,15 +54,15 @@ std::string quoted(std::string_view text)
 std::string readWhole(std::string_view text, std::int32_t max, std::int32_t &value)
 {
     const std::string_view number = trimmed(text);
-    const std::string range = " (0 to " + std::to_string(max) + ")";
+    const auto range = [max] { return " (0 to " + std::to_string(max) + ")"; };
     if (number.empty())
-        return "missing value" + range;
+        return "missing value" + range();
     std::string_view digits = number;
     const bool negative = digits.front() == '-';
     if (digits.front() == '-' || digits.front() == '+')
         digits.remove_prefix(1);
     if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit))
-        return quoted(text) + " is not a whole number" + range;
+        return quoted(text) + " is not a whole number" + range();
     std::int64_t magnitude = 0;
     for (const char c : digits) {
         magnitude = magnitude * 10 + (c - '0');

@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OptionMistakes, testing::Values(
     OptionMistake {"option_twice", {"--method", "karner", "--method", "adaptado"}, "--method given more than once"},
     OptionMistake {"list_twice", {"-a", "1,1,1", "-a", "2,2,2"}, "--actors given more than once"},
     OptionMistake {"batch_with_counts", {"--batch", "-", "--actors", "1,1,1"},
-                   "--actors cannot be used with --batch: the file gives each project's"},
+                   "--actors cannot be used with --batch: the file gives each project's inputs"},
     OptionMistake {"batch_without_file", {"--batch="}, "--batch: no file named (give - for standard input)"}
 ), [](const testing::TestParamInfo<OptionMistake> &info) { return std::string(info.param.name); });
 // clang-format on

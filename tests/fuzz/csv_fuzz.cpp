@@ -137,8 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::size_t rows = 0;
     bool header = true;
     for (const Seen &line : expected) {
-        const bool blank = line.kind == csv::Line::Kind::Text
-            && line.text.find_first_not_of(" \t") == std::string::npos;
+        const bool blank
+            = line.kind == csv::Line::Kind::Text && line.text.find_first_not_of(" \t") == std::string::npos;
         if (blank)
             continue;
         if (header)
