@@ -2,8 +2,12 @@
 
 #include "cli/project.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <deque>
+#include <future>
+#include <thread>
 
 namespace cli {
 
@@ -31,6 +35,48 @@ std::string lineProblem(const csv::Line &line)
 bool blank(std::string_view text)
 {
     return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// How many rows a thread computes at a time.
+constexpr std::size_t chunkRows = 1024;
+
+struct Project {
+    estimate::Inputs inputs;
+    std::size_t line = 0;
+    std::string name;
+};
+
+struct Chunk {
+    std::vector<Project> projects;
+    bool first = false; // holds the file's first project
+};
+
+// Each project's results, as the format writes them.
+std::string computeChunk(const Chunk &chunk, const BatchSettings &settings, bool hasProject)
+{
+    const char delimiter = csvDelimiter(settings.separator);
+    std::string out;
+    Origin origin;
+    origin.hasProject = hasProject;
+    for (const Project &project : chunk.projects) {
+        origin.line = project.line;
+        origin.project = project.name;
+        const estimate::Sheet sheet = estimate::calculated(project.inputs, settings.separator);
+        switch (settings.format) {
+        case Format::Csv:
+            appendCsvRow(out, sheet, delimiter, &origin);
+            break;
+        case Format::Json:
+            appendJson(out, project.inputs, sheet, settings.separator, &origin);
+            break;
+        case Format::Table:
+            if (!chunk.first || &project != &chunk.projects.front())
+                out += '\n'; // a blank line between two projects
+            appendTable(out, sheet, &origin);
+            break;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -80,17 +126,48 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
     }
 
     const char outputDelimiter = csvDelimiter(settings.separator);
-    Origin origin;
-    origin.hasProject = columns.hasProject();
     std::string pending;
-    if (settings.format == Format::Csv)
+    if (settings.format == Format::Csv) {
+        Origin origin;
+        origin.hasProject = columns.hasProject();
         appendCsvHeader(pending, outputDelimiter, &origin);
+    }
+
+    // Rows are read here and computed in chunks, by as many threads as the machine
+    // has, at most that many chunks at a time; their results are written in order.
+    const std::size_t threads = settings.threads ? settings.threads : std::max(1U, std::thread::hardware_concurrency());
+    std::deque<std::future<std::string>> computing;
+    bool writeFailed = false;
+    const auto write = [&](std::string text) {
+        if (!writeFailed) {
+            pending += text;
+            if (pending.size() >= flushBytes)
+                writeFailed = !flush(pending, out);
+        }
+    };
+    Chunk chunk;
+    chunk.first = true;
+    const auto dispatch = [&] {
+        if (chunk.projects.empty())
+            return;
+        if (threads == 1) {
+            write(computeChunk(chunk, settings, columns.hasProject()));
+        } else {
+            computing.push_back(
+                std::async(std::launch::async, computeChunk, std::move(chunk), settings, columns.hasProject()));
+            while (computing.size() >= threads) {
+                write(computing.front().get());
+                computing.pop_front();
+            }
+        }
+        chunk = Chunk {};
+    };
 
     std::size_t rows = 0;
     std::size_t skipped = 0;
-    estimate::Inputs inputs;
-    bool firstTable = true;
-    while (lines.next(line)) {
+    Project project;
+    std::string_view name;
+    while (!writeFailed && lines.next(line)) {
         if (line.kind == csv::Line::Kind::Text && blank(line.text))
             continue;
         ++rows;
@@ -98,33 +175,23 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
         if (problem.empty())
             problem = csv::split(line.text, inputDelimiter, fields);
         if (problem.empty())
-            problem = columns.readRow(fields, inputs, origin.project);
+            problem = columns.readRow(fields, project.inputs, name);
         if (!problem.empty()) {
             report(line.number, problem + "; row skipped");
             ++skipped;
             continue;
         }
-        origin.line = line.number;
-        const estimate::Sheet sheet = estimate::calculated(inputs, settings.separator);
-        switch (settings.format) {
-        case Format::Csv:
-            appendCsvRow(pending, sheet, outputDelimiter, &origin);
-            break;
-        case Format::Json:
-            appendJson(pending, inputs, sheet, settings.separator, &origin);
-            break;
-        case Format::Table:
-            if (!firstTable)
-                pending += '\n';
-            firstTable = false;
-            appendTable(pending, sheet, &origin);
-            break;
-        }
-        if (pending.size() >= flushBytes && !flush(pending, out))
-            break;
+        project.line = line.number;
+        project.name = name;
+        chunk.projects.push_back(project);
+        if (chunk.projects.size() == chunkRows)
+            dispatch();
     }
+    dispatch();
+    for (; !computing.empty(); computing.pop_front())
+        write(computing.front().get());
     const bool readFailed = lines.readFailed();
-    if (!flush(pending, out) || std::fflush(out) != 0 || std::ferror(out)) {
+    if (writeFailed || !flush(pending, out) || std::fflush(out) != 0 || std::ferror(out)) {
         std::fprintf(err, "%s: cannot write the results: %s\n", program, std::strerror(errno));
         return exitWriteFailed;
     }

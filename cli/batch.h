@@ -1,6 +1,8 @@
 #pragma once
 
-// Batch mode: one project a row of a CSV file, one result a project, streamed.
+// Batch mode: one project a row of a CSV file, one result a project, streamed: rows
+// are computed a chunk at a time, on every processor, and written in order; memory
+// holds a few chunks whatever the number of rows.
 
 #include "cli/csv.h"
 #include "cli/formats.h"
@@ -22,6 +24,7 @@ struct BatchSettings {
     Format format = Format::Csv;
     char32_t separator = U'.';
     std::string sourceName; // as messages name the file ("-" reads as "standard input")
+    unsigned threads = 0; // that compute the rows: 0 for one a processor, 1 for none but the caller's
 };
 
 // Reads the header and every row from `lines`, writes each project's results to `out`

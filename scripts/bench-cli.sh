@@ -15,6 +15,7 @@ cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OF
 cmake --build build-bench --target usecasepoint-cli usecasepoint-cli-floor
 
 out=${BENCH_OUT:-$(mktemp -d /tmp/usecasepoint-bench-cli.XXXXXX)}
+mkdir -p "$out"
 rounds=${BENCH_ROUNDS:-3}
 cli=$PWD/build-bench/cli/usecasepoint-cli
 floor=$PWD/build-bench/bench/usecasepoint-cli-floor

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -560,6 +561,45 @@ INSTANTIATE_TEST_SUITE_P(Table, BatchCases, testing::Values(
                + skipped + "2 of 2 rows skipped\n"}
 ), [](const testing::TestParamInfo<BatchCase> &info) { return std::string(info.param.name); });
 // clang-format on
+
+// Thousands of rows, past several chunks: threads change nothing in what is written.
+TEST(Batch, threads_write_the_rows_in_order_as_one_thread_does)
+{
+    std::string input = header;
+    std::mt19937 random(7);
+    for (int row = 0; row < 5000; ++row) {
+        input += "p" + std::to_string(row) + (row % 2 ? ",adaptado" : ",karner");
+        for (int i = 0; i < 27; ++i)
+            input += "," + std::to_string(row % 997 == 5 ? 9 : int(random() % (i < 6 ? 1001 : 6)));
+        input += "\n";
+    }
+    std::string expected;
+    for (const cli::Format format : {cli::Format::Csv, cli::Format::Json, cli::Format::Table}) {
+        std::string first;
+        for (const unsigned threads : {1U, 2U, 5U}) {
+            cli::BatchSettings settings;
+            settings.format = format;
+            settings.separator = U',';
+            settings.threads = threads;
+            std::FILE *out = std::tmpfile();
+            std::FILE *err = std::tmpfile();
+            csv::LineReader lines(input);
+            EXPECT_EQ(cli::runBatch(lines, out, err, settings, "usecasepoint-cli"), cli::exitRowsSkipped);
+            const std::string written = readAll(out);
+            EXPECT_EQ(linesOf(readAll(err)).size(), 6u + 1u); // rows 5, 1002, 1999, 2996, 3993, 4990, and the count
+            if (threads == 1)
+                first = written;
+            else
+                EXPECT_EQ(written, first) << threads << " threads";
+        }
+        if (format == cli::Format::Csv) {
+            const std::vector<std::string> rows = linesOf(first);
+            ASSERT_EQ(rows.size(), 1u + 5000u - 6u);
+            EXPECT_TRUE(rows[1].starts_with("2;p0;"));
+            EXPECT_TRUE(rows.back().starts_with("5001;p4999;"));
+        }
+    }
+}
 
 TEST(Batch, unreadable_files_are_named)
 {
