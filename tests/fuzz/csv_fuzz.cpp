@@ -6,7 +6,7 @@
 //
 // Input: the first byte picks the chunk size (1 to 16 bytes), the line limit (8 to
 // 64 bytes, so that long lines are common), the output format and the separator;
-// the rest is the file.
+// the rest is the file. The input's size picks the separator and one or two threads.
 
 #include "cli/batch.h"
 #include "cli/csv.h"
@@ -125,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     settings.format = (settingsByte & 0x80) ? cli::Format::Json : cli::Format::Csv;
     settings.separator = (size & 1) ? U',' : U'.';
     settings.sourceName = "fuzz.csv";
+    settings.threads = (size & 2) ? 2 : 1;
     std::string out, err;
     const int status = batch(file, maxBytes, settings, out, err);
     require(status == cli::exitOk || status == cli::exitBadInput || status == cli::exitRowsSkipped,
