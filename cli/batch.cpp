@@ -138,7 +138,7 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
     const std::size_t threads = settings.threads ? settings.threads : std::max(1U, std::thread::hardware_concurrency());
     std::deque<std::future<std::string>> computing;
     bool writeFailed = false;
-    const auto write = [&](std::string text) {
+    const auto write = [&](const std::string &text) {
         if (!writeFailed) {
             pending += text;
             if (pending.size() >= flushBytes)
