@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the build, as `cpack -G DEB` does, and checks that it
-# holds the program, its desktop file, metainfo and icons, and that it depends on the
+# holds the program, the command line and its manual page, its desktop file, metainfo
+# and icons, and that it depends on the
 # Qt runtime (found by dpkg-shlibdeps) and its platform plugins, so that apt brings
 # them along.
 # Usage: check-deb.sh BUILD_DIR APP_ID
@@ -24,7 +25,8 @@ for runtime in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins;
 done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-for file in ./usr/bin/usecasepoint "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+for file in ./usr/bin/usecasepoint ./usr/bin/usecasepoint-cli ./usr/share/man/man1/usecasepoint-cli.1.gz \
+  "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
   "./usr/share/mime/packages/$id.xml" \
   "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/icons/hicolor/256x256/apps/$id.png"; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root, as a package would under /usr, and checks
-# that each file stands where a desktop looks for it under the one application id,
+# that each file stands where a desktop looks for it under the one application id
+# (and the command line and its manual page where a terminal finds them),
 # that nothing else is installed, and that AppStream's check of the installed tree
 # (metainfo, desktop file and icon taken together) passes.
 # Usage: check-install.sh BUILD_DIR APP_ID
@@ -13,7 +14,8 @@ DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-expected=(usr/bin/usecasepoint "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
+expected=(usr/bin/usecasepoint usr/bin/usecasepoint-cli usr/share/man/man1/usecasepoint-cli.1.gz
+  "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
   "usr/share/mime/packages/$id.xml")
 for size in 16 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -24,6 +26,17 @@ wanted=$(printf '%s\n' "${expected[@]}" | sort)
 $(diff <(echo "$wanted") <(echo "$installed") || true)"
 
 [[ -x $root/usr/bin/usecasepoint ]] || fail "the program is not executable"
+# The command line runs from where it is installed, and its manual page reads.
+cli=$root/usr/bin/usecasepoint-cli
+[[ -x $cli ]] || fail "usecasepoint-cli is not executable"
+[[ $("$cli" --version 2>&1) == "usecasepoint-cli (Use Case Point) "* ]] || fail "usecasepoint-cli --version"
+"$cli" --actors 1,1,1 --format csv >/dev/null || fail "usecasepoint-cli does not compute"
+man=$root/usr/share/man/man1/usecasepoint-cli.1.gz
+if [[ -f $man ]]; then
+  gzip -t "$man" || fail "the manual page is not gzip"
+  zcat "$man" | grep -q '^\.TH USECASEPOINT-CLI 1 ' || fail "the manual page has no .TH for section 1"
+  zcat "$man" | grep -q '@' && fail "the manual page holds an unconfigured @VARIABLE@"
+fi
 desktop=$root/usr/share/applications/$id.desktop
 grep -qx "Icon=$id" "$desktop" || fail "the desktop file does not name the icon $id"
 grep -qx "Exec=usecasepoint %f" "$desktop" || fail "the desktop file does not start usecasepoint with a file"

@@ -12,6 +12,7 @@ packages=(
   poppler-utils # the report's test reads its PDF back
   desktop-file-utils appstream dpkg-dev file # the packaging tests: validators, cpack -G DEB
   shared-mime-info libglib2.0-bin           # the estimate file type, as the desktop sees it
+  groff-base # the manual page's test
   "$@"
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Fuzzes for SECONDS (default 60) with libFuzzer, one of two targets (default numbers):
+# Fuzzes for SECONDS (default 60) with libFuzzer, one target (default numbers):
 #   numbers       the number rules, from the seed corpus in tests/fuzz/corpus
+#   csv           the command line's CSV reading and batch mode, from tests/fuzz/corpus-csv
 #   estimatefile  the estimate file's loader, from tests/fuzz/estimatefile_corpus
 # New inputs and any crash go to a scratch folder (FUZZ_WORK, default a new one
 # under /tmp), never into the repository.
@@ -17,12 +18,16 @@ case $target in
     # The number library alone, with no Qt to build against.
     build=build-fuzz corpus=tests/fuzz/corpus options=(-DUSECASEPOINT_NUMBERS_ONLY=ON) extra=()
     ;;
+  csv)
+    # Qt-free too.
+    build=build-fuzz corpus=tests/fuzz/corpus-csv options=(-DUSECASEPOINT_NUMBERS_ONLY=ON) extra=()
+    ;;
   estimatefile)
     build=build-fuzz-estimatefile corpus=tests/fuzz/estimatefile_corpus options=(-DUSECASEPOINT_BENCH=OFF)
     extra=(-dict=tests/fuzz/estimatefile.dict)
     ;;
   *)
-    echo "unknown target '$target': numbers or estimatefile" >&2
+    echo "unknown target '$target': numbers, csv or estimatefile" >&2
     exit 2
     ;;
 esac
@@ -33,7 +38,7 @@ cmake --build "$build" --target "${target}_fuzz"
 
 work=${FUZZ_WORK:-$(mktemp -d /tmp/usecasepoint-fuzz.XXXXXX)}
 mkdir -p "$work/corpus" "$work/artifacts"
-echo "New corpus: $work/corpus; crashes: $work/artifacts"
+echo "Fuzzing ${target}_fuzz. New corpus: $work/corpus; crashes: $work/artifacts"
 # One job: the machine has two cores and others use them too.
 exec "$build/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
   "${extra[@]}" -artifact_prefix="$work/artifacts/" "$work/corpus" "$corpus"

@@ -1,0 +1,207 @@
+#include "cli/batch.h"
+
+#include "cli/project.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <deque>
+#include <future>
+#include <thread>
+
+namespace cli {
+
+namespace {
+
+// Writes what is gathered once it passes this size: few calls, flat memory.
+constexpr std::size_t flushBytes = std::size_t(64) * 1024;
+
+bool flush(std::string &pending, std::FILE *out)
+{
+    const bool written = pending.empty() || std::fwrite(pending.data(), 1, pending.size(), out) == pending.size();
+    pending.clear();
+    return written;
+}
+
+std::string lineProblem(const csv::Line &line)
+{
+    if (line.kind == csv::Line::Kind::TooLong)
+        return "line longer than " + std::to_string(csv::maxLineBytes) + " bytes";
+    if (line.kind == csv::Line::Kind::NotText)
+        return "not text (byte " + std::to_string(line.badByte + 1) + " is a NUL, a control character or not UTF-8)";
+    return {};
+}
+
+bool blank(std::string_view text)
+{
+    return text.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// How many rows a thread computes at a time.
+constexpr std::size_t chunkRows = 1024;
+
+struct Project {
+    estimate::Inputs inputs;
+    std::size_t line = 0;
+    std::string name;
+};
+
+struct Chunk {
+    std::vector<Project> projects;
+    bool first = false; // holds the file's first project
+};
+
+// Each project's results, as the format writes them.
+std::string computeChunk(const Chunk &chunk, const BatchSettings &settings, bool hasProject)
+{
+    const char delimiter = csvDelimiter(settings.separator);
+    std::string out;
+    Origin origin;
+    origin.hasProject = hasProject;
+    for (const Project &project : chunk.projects) {
+        origin.line = project.line;
+        origin.project = project.name;
+        const estimate::Sheet sheet = estimate::calculated(project.inputs, settings.separator);
+        switch (settings.format) {
+        case Format::Csv:
+            appendCsvRow(out, sheet, delimiter, &origin);
+            break;
+        case Format::Json:
+            appendJson(out, project.inputs, sheet, settings.separator, &origin);
+            break;
+        case Format::Table:
+            if (!chunk.first || &project != &chunk.projects.front())
+                out += '\n'; // a blank line between two projects
+            appendTable(out, sheet, &origin);
+            break;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const BatchSettings &settings, const char *program)
+{
+    const std::string source = settings.sourceName == "-" ? "standard input" : settings.sourceName;
+    const auto report = [&](std::size_t line, const std::string &problem) {
+        if (line)
+            std::fprintf(err, "%s: %s:%zu: %s\n", program, source.c_str(), line, problem.c_str());
+        else
+            std::fprintf(err, "%s: %s: %s\n", program, source.c_str(), problem.c_str());
+    };
+    const auto readFailure = [&] {
+        report(0, std::string("cannot read: ") + std::strerror(lines.readError()));
+        return exitBadInput;
+    };
+
+    // The header: the first line that is not blank.
+    csv::Line line;
+    bool found = false;
+    while (lines.next(line)) {
+        if (line.kind != csv::Line::Kind::Text || !blank(line.text)) {
+            found = true;
+            break;
+        }
+    }
+    if (lines.readFailed())
+        return readFailure();
+    if (!found) {
+        report(0, "empty file: a header row naming the columns is needed");
+        return exitBadInput;
+    }
+    if (line.kind != csv::Line::Kind::Text) {
+        report(line.number, "header row: " + lineProblem(line) + "; is this a CSV file?");
+        return exitBadInput;
+    }
+    const char inputDelimiter = csv::delimiterOf(line.text);
+    std::vector<std::string> fields;
+    Columns columns;
+    std::string problem = csv::split(line.text, inputDelimiter, fields);
+    if (problem.empty())
+        problem = columns.readHeader(fields);
+    if (!problem.empty()) {
+        report(line.number, "header row: " + problem);
+        return exitBadInput;
+    }
+
+    const char outputDelimiter = csvDelimiter(settings.separator);
+    std::string pending;
+    if (settings.format == Format::Csv) {
+        Origin origin;
+        origin.hasProject = columns.hasProject();
+        appendCsvHeader(pending, outputDelimiter, &origin);
+    }
+
+    // Rows are read here and computed in chunks, by as many threads as the machine
+    // has, at most that many chunks at a time; their results are written in order.
+    const std::size_t threads = settings.threads ? settings.threads : std::max(1U, std::thread::hardware_concurrency());
+    std::deque<std::future<std::string>> computing;
+    bool writeFailed = false;
+    const auto write = [&](const std::string &text) {
+        if (!writeFailed) {
+            pending += text;
+            if (pending.size() >= flushBytes)
+                writeFailed = !flush(pending, out);
+        }
+    };
+    Chunk chunk;
+    chunk.first = true;
+    const auto dispatch = [&] {
+        if (chunk.projects.empty())
+            return;
+        if (threads == 1) {
+            write(computeChunk(chunk, settings, columns.hasProject()));
+        } else {
+            computing.push_back(
+                std::async(std::launch::async, computeChunk, std::move(chunk), settings, columns.hasProject()));
+            while (computing.size() >= threads) {
+                write(computing.front().get());
+                computing.pop_front();
+            }
+        }
+        chunk = Chunk {};
+    };
+
+    std::size_t rows = 0;
+    std::size_t skipped = 0;
+    Project project;
+    std::string_view name;
+    while (!writeFailed && lines.next(line)) {
+        if (line.kind == csv::Line::Kind::Text && blank(line.text))
+            continue;
+        ++rows;
+        problem = lineProblem(line);
+        if (problem.empty())
+            problem = csv::split(line.text, inputDelimiter, fields);
+        if (problem.empty())
+            problem = columns.readRow(fields, project.inputs, name);
+        if (!problem.empty()) {
+            report(line.number, problem + "; row skipped");
+            ++skipped;
+            continue;
+        }
+        project.line = line.number;
+        project.name = name;
+        chunk.projects.push_back(project);
+        if (chunk.projects.size() == chunkRows)
+            dispatch();
+    }
+    dispatch();
+    for (; !computing.empty(); computing.pop_front())
+        write(computing.front().get());
+    const bool readFailed = lines.readFailed();
+    if (writeFailed || !flush(pending, out) || std::fflush(out) != 0 || std::ferror(out)) {
+        std::fprintf(err, "%s: cannot write the results: %s\n", program, std::strerror(errno));
+        return exitWriteFailed;
+    }
+    if (readFailed)
+        return readFailure();
+    if (skipped) {
+        std::fprintf(err, "%s: %s: %zu of %zu rows skipped\n", program, source.c_str(), skipped, rows);
+        return exitRowsSkipped;
+    }
+    return exitOk;
+}
+
+} // namespace cli

@@ -1,0 +1,36 @@
+#pragma once
+
+// Batch mode: one project a row of a CSV file, one result a project, streamed: rows
+// are computed a chunk at a time, on every processor, and written in order; memory
+// holds a few chunks whatever the number of rows.
+
+#include "cli/csv.h"
+#include "cli/formats.h"
+
+#include <cstdio>
+#include <string>
+
+namespace cli {
+
+// The exit statuses of usecasepoint-cli, as --help documents them.
+enum ExitStatus : int {
+    exitOk = 0,
+    exitWriteFailed = 1, // the results could not be written
+    exitBadInput = 2, // bad options or an unreadable file: nothing computed for it
+    exitRowsSkipped = 3, // batch: some rows were bad and skipped, the others computed
+};
+
+struct BatchSettings {
+    Format format = Format::Csv;
+    char32_t separator = U'.';
+    std::string sourceName; // as messages name the file ("-" reads as "standard input")
+    unsigned threads = 0; // that compute the rows: 0 for one a processor, 1 for none but the caller's
+};
+
+// Reads the header and every row from `lines`, writes each project's results to `out`
+// in order, and reports each bad row on `err` (prefixed by `program`), naming its
+// line and column. Returns the exit status.
+int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const BatchSettings &settings,
+             const char *program);
+
+} // namespace cli

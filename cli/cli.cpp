@@ -1,0 +1,310 @@
+#include "cli/cli.h"
+
+#include "cli/batch.h"
+#include "cli/csv.h"
+#include "cli/project.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QLocale>
+
+#include <cerrno>
+#include <cstring>
+
+#ifndef USECASEPOINT_VERSION
+#error "USECASEPOINT_VERSION must name the project's version"
+#endif
+
+namespace cli {
+
+namespace {
+
+struct ListOption {
+    const char *shortName;
+    const char *longName;
+    const char *valueName;
+};
+constexpr ListOption actorsOption {"a", "actors", "S,M,C"};
+constexpr ListOption useCasesOption {"u", "use-cases", "S,M,C"};
+constexpr ListOption environmentalOption {"e", "environmental", "F1,...,F8"};
+constexpr ListOption technicalOption {"t", "technical", "T01,...,T13"};
+
+QCommandLineOption valueOption(const char *shortName, const char *longName, const char *valueName)
+{
+    return QCommandLineOption({QString::fromLatin1(shortName), QString::fromLatin1(longName)}, QString(),
+                              QString::fromLatin1(valueName));
+}
+
+std::string lowered(const QString &text)
+{
+    return text.trimmed().toLower().toStdString();
+}
+
+// "2,1,3" into `values`, each a whole number from 0 to `max`.
+template <std::size_t N>
+std::string readList(const QString &text, std::int32_t max, std::array<std::int32_t, N> &values)
+{
+    const std::string list = text.toStdString();
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = list.find(',', start);
+        parts.push_back(std::string_view(list).substr(start, comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (parts.size() != N) {
+        const std::string given = list.find_first_not_of(" \t") == std::string::npos ? "no value"
+            : parts.size() == 1                                                      ? "1 value"
+                                : std::to_string(parts.size()) + " values";
+        return (parts.size() < N ? "missing value: " : "extra value: ") + given + " given, " + std::to_string(N)
+            + " expected, separated by commas";
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::string problem = readWhole(parts[i], max, values[i]);
+        if (!problem.empty())
+            return "value " + std::to_string(i + 1) + " of " + std::to_string(N) + ": " + problem;
+    }
+    return {};
+}
+
+} // namespace
+
+bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Options &options, std::string &error)
+{
+    options = Options {};
+    options.separator = localeSeparator;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version(QStringLiteral("version"), QString());
+    const QCommandLineOption method = valueOption("m", "method", "METHOD");
+    const QCommandLineOption batch = valueOption("b", "batch", "FILE");
+    const QCommandLineOption format = valueOption("f", "format", "FORMAT");
+    const QCommandLineOption separator = valueOption("s", "separator", "SEP");
+    const std::array<ListOption, 4> lists {actorsOption, useCasesOption, environmentalOption, technicalOption};
+    parser.addOptions({help, version, method, batch, format, separator});
+    for (const ListOption &list : lists)
+        parser.addOption(valueOption(list.shortName, list.longName, list.valueName));
+
+    if (!parser.parse(arguments)) {
+        error = parser.errorText().toStdString();
+        return false;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        error = "unexpected argument '" + parser.positionalArguments().first().toStdString() + "'";
+        return false;
+    }
+    options.help = parser.isSet(help);
+    options.version = parser.isSet(version);
+    if (options.help || options.version)
+        return true;
+
+    // One value an option: a second one is more likely a mistake than a correction.
+    for (const QCommandLineOption &option : {method, batch, format, separator}) {
+        if (parser.values(option).size() > 1) {
+            error = "--" + option.names().last().toStdString() + " given more than once";
+            return false;
+        }
+    }
+    for (const ListOption &list : lists) {
+        if (parser.values(QString::fromLatin1(list.longName)).size() > 1) {
+            error = std::string("--") + list.longName + " given more than once";
+            return false;
+        }
+    }
+
+    if (parser.isSet(format)) {
+        const std::string name = lowered(parser.value(format));
+        if (name == "table")
+            options.format = Format::Table;
+        else if (name == "json")
+            options.format = Format::Json;
+        else if (name == "csv")
+            options.format = Format::Csv;
+        else {
+            error = "--format: unknown format " + quoted(parser.value(format).toStdString()) + " (table, json or csv)";
+            return false;
+        }
+    }
+    if (parser.isSet(separator)) {
+        const QString sep = parser.value(separator);
+        if (sep == QLatin1String(".") || sep == QLatin1String(",")) {
+            options.separator = char32_t(sep.front().unicode());
+        } else {
+            error = "--separator: " + quoted(sep.toStdString()) + " is neither \".\" nor \",\"";
+            return false;
+        }
+    }
+
+    if (parser.isSet(batch)) {
+        const QString path = parser.value(batch);
+        if (path.isEmpty()) {
+            error = "--batch: no file named (give - for standard input)";
+            return false;
+        }
+        options.batch = path.toStdString();
+        for (const char *project : {"method", "actors", "use-cases", "environmental", "technical"}) {
+            if (parser.isSet(QString::fromLatin1(project))) {
+                error = std::string("--") + project
+                    + " cannot be used with --batch: the file gives each project's inputs";
+                return false;
+            }
+        }
+        return true;
+    }
+
+    if (parser.isSet(method)) {
+        const std::string name = parser.value(method).toStdString();
+        const auto chosen = methodNamed(name);
+        if (!chosen) {
+            error = "--method: " + methodError(name);
+            return false;
+        }
+        options.inputs.method = *chosen;
+    }
+    estimate::Inputs &inputs = options.inputs;
+    const auto read = [&](const ListOption &list, std::int32_t max, auto &values) {
+        const QString name = QString::fromLatin1(list.longName);
+        if (!parser.isSet(name))
+            return true;
+        const std::string problem = readList(parser.value(name), max, values);
+        if (!problem.empty())
+            error = std::string("--") + list.longName + ": " + problem;
+        return problem.empty();
+    };
+    return read(actorsOption, estimate::maxCount, inputs.actors)
+        && read(useCasesOption, estimate::maxCount, inputs.useCases)
+        && read(environmentalOption, estimate::maxRating, inputs.environmental)
+        && read(technicalOption, estimate::maxRating, inputs.technical);
+}
+
+char32_t localeSeparator()
+{
+    const QList<uint> point = QLocale().decimalPoint().toUcs4();
+    return point.isEmpty() ? U'.' : char32_t(point.first());
+}
+
+std::string versionText()
+{
+    return std::string(programName) + " (Use Case Point) " USECASEPOINT_VERSION "\n";
+}
+
+std::string helpText()
+{
+    return std::string("Usage: ") + programName + R"( [OPTION]...
+  or:  )"
+        + programName + R"( --batch=FILE [--format=FORMAT] [--separator=SEP]
+Estimate a software project's size and effort by the Use Case Points method,
+exactly as the Use Case Point calculator's window does when every "Calcular"
+is pressed in order: actors, use cases, FCA, FCT, PTUC. Prints every value the
+window then shows, under the window's names.
+
+Mandatory arguments to long options are mandatory for short options too.
+Counts and ratings are whole numbers, separated by commas; an option not given
+counts as zeros, as the window starts.
+  -a, --actors=S,M,C            actors of weight 1, 2 and 3 (simple, medium,
+                                  complex), each 0 to 1000
+  -u, --use-cases=S,M,C         use cases of the method's three rows (simple,
+                                  medium, complex), each 0 to 1000
+  -m, --method=METHOD           karner (rows weigh 1, 2, 3; the default) or
+                                  adaptado (rows weigh 5, 10, 15)
+  -e, --environmental=F1,...,F8  the eight environmental ratings, each 0 to 5
+  -t, --technical=T01,...,T13   the thirteen technical ratings, each 0 to 5
+
+  -b, --batch=FILE              estimate one project a row of the CSV FILE;
+                                  with - read standard input
+  -f, --format=FORMAT           table (the default for one project), json or
+                                  csv (the default for --batch)
+  -s, --separator=SEP           decimal separator of the results, . or ,
+                                  (default: the locale's, as the window's)
+  -h, --help                    display this help and exit
+      --version                 output version information and exit
+
+CSV output separates fields by ";" when the decimal separator is ",", else by
+",". With --batch, --format=json writes one JSON object a line (JSON Lines).
+
+The batch file's first row names its columns, in any order, any of: project
+(a name echoed in the results), method, actors-1, actors-2, actors-3,
+use-cases-1, use-cases-2, use-cases-3, F1 to F8, T01 to T13; a column left out
+counts as 0 (Karner for the method). Fields are separated by "," or ";", and
+may be quoted ("..."); a row is one line of at most )"
+        + std::to_string(csv::maxLineBytes) + R"( bytes. Results come one row
+a project, in order, each with the line it was read from. A bad row is
+reported with its line number and skipped; the other rows are still computed.
+
+Exit status:
+ 0  if OK,
+ 1  if the results could not be written,
+ 2  if the options or the batch file are bad (nothing is computed for them),
+ 3  if some rows of the batch file were bad and skipped (the others were
+    computed and written).
+
+Examples:
+  )" + programName
+        + R"( --actors 2,1,3 --use-cases 4,10,2 --environmental 3,3,3,3,3,3,3,3
+  )" + programName
+        + R"( -a 2,1,3 -u 4,10,2 -m adaptado --format json --separator ,
+  )" + programName
+        + R"( --batch projects.csv > results.csv
+
+Full documentation: man )"
+        + programName + "\n";
+}
+
+int run(const QStringList &arguments, const Streams &streams, char32_t localeSeparator)
+{
+    Options options;
+    std::string error;
+    if (!parseOptions(arguments, localeSeparator, options, error)) {
+        std::fprintf(streams.err, "%s: %s\nTry '%s --help' for more information.\n", programName, error.c_str(),
+                     programName);
+        return exitBadInput;
+    }
+
+    std::string text;
+    if (options.help) {
+        text = helpText();
+    } else if (options.version) {
+        text = versionText();
+    } else if (options.batch) {
+        BatchSettings settings;
+        settings.format = options.format.value_or(Format::Csv);
+        settings.separator = options.separator;
+        settings.sourceName = *options.batch;
+        const bool fromInput = *options.batch == "-";
+        std::FILE *file = fromInput ? streams.in : std::fopen(options.batch->c_str(), "rb");
+        if (!file) {
+            std::fprintf(streams.err, "%s: cannot open %s: %s\n", programName, options.batch->c_str(),
+                         std::strerror(errno));
+            return exitBadInput;
+        }
+        csv::LineReader lines(file);
+        const int status = runBatch(lines, streams.out, streams.err, settings, programName);
+        if (!fromInput)
+            std::fclose(file);
+        return status;
+    } else {
+        const estimate::Sheet sheet = estimate::calculated(options.inputs, options.separator);
+        switch (options.format.value_or(Format::Table)) {
+        case Format::Table:
+            appendTable(text, sheet, nullptr);
+            break;
+        case Format::Json:
+            appendJson(text, options.inputs, sheet, options.separator, nullptr);
+            break;
+        case Format::Csv:
+            appendCsvHeader(text, csvDelimiter(options.separator), nullptr);
+            appendCsvRow(text, sheet, csvDelimiter(options.separator), nullptr);
+            break;
+        }
+    }
+    if (std::fwrite(text.data(), 1, text.size(), streams.out) != text.size() || std::fflush(streams.out) != 0) {
+        std::fprintf(streams.err, "%s: cannot write the results: %s\n", programName, std::strerror(errno));
+        return exitWriteFailed;
+    }
+    return exitOk;
+}
+
+} // namespace cli

@@ -1,0 +1,77 @@
+#pragma once
+
+// A small CSV reader and writer for the command line's batch mode: one record a
+// line (no line breaks inside quotes), fields split by "," or ";", quoted fields
+// with "" for a quote. Lines are read in chunks, and a line longer than the limit
+// is passed over without being kept, so memory stays flat whatever the input.
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace csv {
+
+// Longer lines are refused; a project's row is a few hundred bytes at most.
+inline constexpr std::size_t maxLineBytes = std::size_t(16) * 1024;
+// How much of a file is read at a time.
+inline constexpr std::size_t chunkBytes = std::size_t(64) * 1024;
+
+// One line of the input, without its end ("\n" or "\r\n") and, on the first line,
+// without a UTF-8 byte order mark.
+struct Line {
+    enum class Kind {
+        Text, // `text` holds it
+        TooLong, // over the limit: skipped up to its end, `text` is empty
+        NotText, // a NUL, another control character or bytes that are not UTF-8
+    };
+    Kind kind = Kind::Text;
+    std::size_t number = 0; // from 1
+    std::string_view text; // valid until the next call to next()
+    std::size_t badByte = 0; // NotText: the offset of the first offending byte
+};
+
+class LineReader
+{
+public:
+    // Reads `file` (not closed here) or the bytes of `data`, which must outlive the reader.
+    explicit LineReader(std::FILE *file, std::size_t maxBytes = maxLineBytes, std::size_t chunk = chunkBytes);
+    explicit LineReader(std::string_view data, std::size_t maxBytes = maxLineBytes);
+
+    // The next line; false at the end of the input or when the file could not be read.
+    bool next(Line &line);
+    // Whether reading stopped on an error of the file, and its errno.
+    bool readFailed() const { return failed; }
+    int readError() const { return error; }
+    std::size_t lineCount() const { return number; }
+
+private:
+    bool refill();
+
+    std::FILE *file = nullptr;
+    std::size_t maxBytes;
+    std::vector<char> buffer;
+    std::string_view unread;
+    std::string joined; // a line that spans two chunks
+    std::size_t number = 0;
+    bool failed = false;
+    int error = 0;
+};
+
+// Where the first byte that is not text stands (a NUL, a control character other
+// than a tab, or bytes that are not UTF-8), or npos.
+std::size_t firstNonText(std::string_view text);
+
+// The field delimiter a header line uses: ";" when it holds one, else ",".
+char delimiterOf(std::string_view headerLine);
+
+// Splits a line into fields, unquoted. Returns an empty string, or what is wrong
+// with the line (naming the column by its position from 1); `fields` is reused.
+std::string split(std::string_view line, char delimiter, std::vector<std::string> &fields);
+
+// Appends a field, quoted when it holds the delimiter, a quote, a line break or
+// spaces at either end.
+void appendField(std::string &out, std::string_view text, char delimiter);
+
+} // namespace csv

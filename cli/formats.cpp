@@ -1,0 +1,233 @@
+#include "cli/formats.h"
+
+#include "cli/csv.h"
+
+#include <algorithm>
+#include <array>
+
+namespace cli {
+
+namespace {
+
+std::string labelOf(estimate::Field field)
+{
+    for (const estimate::Factor &factor : estimate::environmentalFactors)
+        if (factor.result == field)
+            return factor.label;
+    for (const estimate::Factor &factor : estimate::technicalFactors)
+        if (factor.result == field)
+            return factor.label;
+    return {};
+}
+
+const std::array<Shown, estimate::fieldCount> &allResults()
+{
+    static const std::array<Shown, estimate::fieldCount> all = [] {
+        std::array<Shown, estimate::fieldCount> list;
+        for (int number = 1; number <= estimate::fieldCount; ++number) {
+            const estimate::Field field = estimate::fieldAt(number);
+            list[std::size_t(number - 1)] = {field, estimate::fieldName(field), labelOf(field)};
+        }
+        return list;
+    }();
+    return all;
+}
+
+void appendPadding(std::string &out, std::size_t width, std::size_t used)
+{
+    if (width > used)
+        out.append(width - used, ' ');
+}
+
+void appendJsonString(std::string &out, std::string_view text)
+{
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static constexpr char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[(c >> 4) & 0xF];
+                out += hex[c & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
+} // namespace
+
+const std::vector<Shown> &shownResults()
+{
+    static const std::vector<Shown> shown = [] {
+        std::vector<Shown> list;
+        for (const Shown &result : allResults())
+            if (result.field != estimate::Field::Edit9 && result.field != estimate::Field::Edit10)
+                list.push_back(result);
+        return list;
+    }();
+    return shown;
+}
+
+const Shown &resultOf(estimate::Field field)
+{
+    return allResults()[std::size_t(estimate::numberOf(field) - 1)];
+}
+
+char csvDelimiter(char32_t separator)
+{
+    return separator == U',' ? ';' : ',';
+}
+
+std::string separatorText(char32_t separator)
+{
+    // The sheet's own texts carry the separator as UTF-8: take it from one.
+    const std::string half = numbers::decimalText(0.5L, separator); // "0.5"
+    return half.substr(1, half.size() - 2);
+}
+
+std::size_t widthOf(std::string_view text)
+{
+    return std::size_t(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void appendTable(std::string &out, const estimate::Sheet &sheet, const Origin *origin)
+{
+    static const std::size_t nameWidth = [] {
+        std::size_t width = 0;
+        for (const Shown &result : shownResults())
+            width = std::max(width, widthOf(result.name));
+        return width;
+    }();
+    std::array<std::string, estimate::fieldCount> values;
+    std::size_t valueWidth = 0;
+    for (const Shown &result : shownResults()) {
+        std::string &value = values[std::size_t(estimate::numberOf(result.field) - 1)];
+        value = sheet.text(result.field);
+        valueWidth = std::max(valueWidth, widthOf(value));
+    }
+    if (origin) {
+        if (origin->hasProject) {
+            out += "Projeto ";
+            out += origin->project;
+            out += " (linha ";
+        } else {
+            out += "Projeto da linha ";
+        }
+        out += std::to_string(origin->line);
+        out += origin->hasProject ? ")\n" : "\n";
+    }
+    for (const Shown &result : shownResults()) {
+        const std::string &value = values[std::size_t(estimate::numberOf(result.field) - 1)];
+        out += result.name;
+        appendPadding(out, nameWidth + 2, widthOf(result.name));
+        appendPadding(out, valueWidth, widthOf(value));
+        out += value;
+        if (!result.label.empty()) {
+            out += "  ";
+            out += result.label;
+        }
+        out += '\n';
+    }
+}
+
+void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
+                const Origin *origin)
+{
+    const char *const open = origin ? "" : "\n  ";
+    const char *const item = origin ? "" : "\n    ";
+    out += '{';
+    if (origin) {
+        out += "\"line\": ";
+        out += std::to_string(origin->line);
+        out += ", ";
+        if (origin->hasProject) {
+            out += "\"project\": ";
+            appendJsonString(out, origin->project);
+            out += ", ";
+        }
+    }
+    out += open;
+    out += "\"method\": ";
+    appendJsonString(out, estimate::methodInfo(inputs.method).name);
+    out += origin ? ", " : ",";
+    out += open;
+    out += "\"separator\": ";
+    appendJsonString(out, separatorText(separator));
+    out += origin ? ", " : ",";
+    out += open;
+    out += "\"results\": [";
+    for (int number = 1; number <= estimate::fieldCount; ++number) {
+        const Shown &result = allResults()[std::size_t(number - 1)];
+        out += item;
+        out += "{\"field\": \"Edit";
+        out += std::to_string(number);
+        out += "\", \"name\": ";
+        appendJsonString(out, result.name);
+        if (!result.label.empty()) {
+            out += ", \"label\": ";
+            appendJsonString(out, result.label);
+        }
+        out += ", \"value\": ";
+        appendJsonString(out, sheet.text(result.field));
+        out += '}';
+        if (number < estimate::fieldCount)
+            out += origin ? ", " : ",";
+    }
+    out += origin ? "]}\n" : "\n  ]\n}\n";
+}
+
+void appendCsvHeader(std::string &out, char delimiter, const Origin *origin)
+{
+    if (origin) {
+        out += "line";
+        out += delimiter;
+        if (origin->hasProject) {
+            out += "project";
+            out += delimiter;
+        }
+    }
+    bool first = true;
+    for (const Shown &result : shownResults()) {
+        if (!first)
+            out += delimiter;
+        first = false;
+        csv::appendField(out, result.name, delimiter);
+    }
+    out += '\n';
+}
+
+void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char delimiter, const Origin *origin)
+{
+    if (origin) {
+        out += std::to_string(origin->line);
+        out += delimiter;
+        if (origin->hasProject) {
+            csv::appendField(out, origin->project, delimiter);
+            out += delimiter;
+        }
+    }
+    bool first = true;
+    for (const Shown &result : shownResults()) {
+        if (!first)
+            out += delimiter;
+        first = false;
+        csv::appendField(out, sheet.text(result.field), delimiter);
+    }
+    out += '\n';
+}
+
+} // namespace cli

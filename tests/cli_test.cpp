@@ -1,0 +1,639 @@
+// usecasepoint-cli without a terminal: its options and their mistakes, the CSV it
+// reads under both conventions, batch mode, and the three output formats, each
+// value being the estimate core's text.
+
+#include "cli/batch.h"
+#include "cli/cli.h"
+#include "cli/csv.h"
+#include "cli/formats.h"
+#include "cli/project.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using estimate::Field;
+using estimate::Method;
+
+struct Ran {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readAll(std::FILE *file)
+{
+    std::rewind(file);
+    std::string text;
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        text.append(chunk, got);
+    std::fclose(file);
+    return text;
+}
+
+// Runs the program as main() would, with `input` on standard input.
+Ran runCli(const std::vector<std::string> &arguments, const std::string &input = {}, char32_t locale = U'.')
+{
+    QStringList list {QStringLiteral("usecasepoint-cli")};
+    for (const std::string &argument : arguments)
+        list << QString::fromStdString(argument);
+    std::FILE *in = std::tmpfile();
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
+    Ran ran;
+    ran.status = cli::run(list, {in, out, err}, locale);
+    std::fclose(in);
+    ran.out = readAll(out);
+    ran.err = readAll(err);
+    return ran;
+}
+
+std::vector<std::string> linesOf(const std::string &text)
+{
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+estimate::Inputs sampleInputs()
+{
+    estimate::Inputs inputs;
+    inputs.method = Method::Adaptado;
+    inputs.actors = {2, 1, 3};
+    inputs.useCases = {4, 10, 2};
+    inputs.environmental = {5, 4, 3, 2, 1, 0, 1, 2};
+    inputs.technical = {0, 1, 2, 3, 4, 5, 4, 3, 2, 1, 0, 1, 2};
+    return inputs;
+}
+const std::vector<std::string> sampleArguments {
+    "--method", "adaptado",        "--actors",        "2,1,3",       "--use-cases",
+    "4,10,2",   "--environmental", "5,4,3,2,1,0,1,2", "--technical", "0,1,2,3,4,5,4,3,2,1,0,1,2"};
+
+// ---- options ----
+
+struct OptionMistake {
+    const char *name;
+    std::vector<std::string> arguments;
+    std::string message;
+};
+// What ctest lists beside each case's name.
+void PrintTo(const OptionMistake &mistake, std::ostream *os)
+{
+    *os << mistake.name;
+}
+
+class OptionMistakes : public testing::TestWithParam<OptionMistake>
+{
+};
+
+TEST_P(OptionMistakes, are_named_on_standard_error_with_status_2_and_nothing_printed)
+{
+    const Ran ran = runCli(GetParam().arguments);
+    EXPECT_EQ(ran.status, cli::exitBadInput);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err,
+              "usecasepoint-cli: " + GetParam().message + "\nTry 'usecasepoint-cli --help' for more information.\n");
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, OptionMistakes, testing::Values(
+    OptionMistake {"unknown_option", {"--actor", "1,2,3"}, "Unknown option 'actor'."},
+    OptionMistake {"value_missing_at_the_end", {"--actors"}, "Missing value after '--actors'."},
+    OptionMistake {"stray_argument", {"1,2,3"}, "unexpected argument '1,2,3'"},
+    OptionMistake {"count_missing", {"--actors", "1,2"},
+                   "--actors: missing value: 2 values given, 3 expected, separated by commas"},
+    OptionMistake {"no_count", {"--use-cases="}, "--use-cases: missing value: no value given, 3 expected, separated by commas"},
+    OptionMistake {"count_extra", {"--use-cases", "1,2,3,4"},
+                   "--use-cases: extra value: 4 values given, 3 expected, separated by commas"},
+    OptionMistake {"empty_count_between_commas", {"-a", "1,,3"}, "--actors: value 2 of 3: missing value (0 to 1000)"},
+    OptionMistake {"count_above_1000", {"--actors", "1,1001,3"}, "--actors: value 2 of 3: \"1001\" is outside 0 to 1000"},
+    OptionMistake {"count_far_above", {"--actors", "99999999999999999999,0,0"},
+                   "--actors: value 1 of 3: \"99999999999999999999\" is outside 0 to 1000"},
+    OptionMistake {"negative_count", {"--use-cases=-1,0,0"}, "--use-cases: value 1 of 3: \"-1\" is outside 0 to 1000"},
+    OptionMistake {"count_with_decimals", {"--actors", "1.5,0,0"},
+                   "--actors: value 1 of 3: \"1.5\" is not a whole number (0 to 1000)"},
+    OptionMistake {"count_with_comma_decimals_is_four_values", {"--actors", "1,5,0,0"},
+                   "--actors: extra value: 4 values given, 3 expected, separated by commas"},
+    OptionMistake {"count_with_letters", {"--actors", "1,2,3x"},
+                   "--actors: value 3 of 3: \"3x\" is not a whole number (0 to 1000)"},
+    OptionMistake {"hexadecimal_count", {"--actors", "$10,0,0"},
+                   "--actors: value 1 of 3: \"$10\" is not a whole number (0 to 1000)"},
+    OptionMistake {"rating_above_5", {"--environmental", "1,1,1,1,1,1,1,6"},
+                   "--environmental: value 8 of 8: \"6\" is outside 0 to 5"},
+    OptionMistake {"rating_missing", {"--technical", "1,1,1,1,1,1,1,1,1,1,1,1"},
+                   "--technical: missing value: 12 values given, 13 expected, separated by commas"},
+    OptionMistake {"rating_extra", {"--environmental", "1,1,1,1,1,1,1,1,1"},
+                   "--environmental: extra value: 9 values given, 8 expected, separated by commas"},
+    OptionMistake {"unknown_method", {"--method", "cocomo"}, "--method: unknown method \"cocomo\" (karner or adaptado)"},
+    OptionMistake {"unknown_format", {"--format", "xml"}, "--format: unknown format \"xml\" (table, json or csv)"},
+    OptionMistake {"unknown_separator", {"--separator", ";"}, "--separator: \";\" is neither \".\" nor \",\""},
+    OptionMistake {"option_twice", {"--method", "karner", "--method", "adaptado"}, "--method given more than once"},
+    OptionMistake {"list_twice", {"-a", "1,1,1", "-a", "2,2,2"}, "--actors given more than once"},
+    OptionMistake {"batch_with_counts", {"--batch", "-", "--actors", "1,1,1"},
+                   "--actors cannot be used with --batch: the file gives each project's inputs"},
+    OptionMistake {"batch_without_file", {"--batch="}, "--batch: no file named (give - for standard input)"}
+), [](const testing::TestParamInfo<OptionMistake> &info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(Options, not_given_count_as_the_window_starts)
+{
+    cli::Options options;
+    std::string error;
+    ASSERT_TRUE(cli::parseOptions({QStringLiteral("usecasepoint-cli")}, U',', options, error)) << error;
+    EXPECT_EQ(options.inputs, estimate::Inputs {});
+    EXPECT_EQ(options.inputs.method, Method::Karner);
+    EXPECT_EQ(options.separator, U','); // the locale's
+    EXPECT_FALSE(options.format.has_value());
+    EXPECT_FALSE(options.batch.has_value());
+}
+
+TEST(Options, read_every_input_in_long_short_and_equals_forms)
+{
+    for (const std::vector<std::string> &arguments :
+         {sampleArguments,
+          std::vector<std::string> {"-m", "Adaptado", "-a", "2,1,3", "-u", "4, 10, 2", "-e", "5,4,3,2,1,0,1,2", "-t",
+                                    "0,1,2,3,4,5,4,3,2,1,0,1,2"},
+          std::vector<std::string> {"--method=ADAPTADO", "--actors=2,1,3", "--use-cases=4,10,2",
+                                    "--environmental=5,4,3,2,1,0,1,2", "--technical=0,1,2,3,4,5,4,3,2,1,0,1,2"}}) {
+        QStringList list {QStringLiteral("usecasepoint-cli")};
+        for (const std::string &argument : arguments)
+            list << QString::fromStdString(argument);
+        cli::Options options;
+        std::string error;
+        ASSERT_TRUE(cli::parseOptions(list, U'.', options, error)) << error;
+        EXPECT_EQ(options.inputs, sampleInputs());
+    }
+}
+
+TEST(Options, edges_of_the_ranges_are_accepted)
+{
+    const Ran ran = runCli({"-a", "0,1000,+7", "-u", "1000,0,007", "-e", "0,5,0,5,0,5,0,5", "-f", "json"});
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(ran.err, "");
+}
+
+TEST(Options, help_and_version_print_and_succeed)
+{
+    const Ran help = runCli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: usecasepoint-cli [OPTION]...\n"));
+    for (const char *documented :
+         {"--actors", "--use-cases", "--method", "--environmental", "--technical", "--batch", "--format", "--separator",
+          "--help", "--version", "Exit status:", " 3  if some rows"})
+        EXPECT_NE(help.out.find(documented), std::string::npos) << documented;
+    EXPECT_EQ(runCli({"-h"}).out, help.out);
+
+    const Ran version = runCli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "usecasepoint-cli (Use Case Point) " USECASEPOINT_VERSION "\n");
+}
+
+TEST(Options, each_one_in_the_help_is_in_the_manual_page)
+{
+    std::FILE *file = std::fopen(USECASEPOINT_MAN_PAGE, "rb");
+    ASSERT_NE(file, nullptr);
+    std::string man = readAll(file);
+    // The page writes "--use-cases" as \-\-use\-cases, in bold as \fB...\fR.
+    for (std::size_t at; (at = man.find("\\-")) != std::string::npos;)
+        man.replace(at, 2, "-");
+    const std::string help = runCli({"--help"}).out;
+    const std::regex longOption("--[a-z-]+");
+    std::set<std::string> options;
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), longOption); it != std::sregex_iterator(); ++it)
+        options.insert(it->str());
+    EXPECT_EQ(options.size(), 10u);
+    for (const std::string &option : options)
+        EXPECT_NE(man.find("\\fB" + option + "\\fR"), std::string::npos) << option;
+    for (const char *status : {".B 0", ".B 1", ".B 2", ".B 3"})
+        EXPECT_NE(man.find(status), std::string::npos) << status;
+}
+
+// ---- output formats ----
+
+TEST(Formats, json_holds_every_field_as_the_core_writes_it)
+{
+    for (const char32_t separator : {U'.', U','}) {
+        const Ran ran = runCli(
+            [&] {
+                auto arguments = sampleArguments;
+                arguments.insert(arguments.end(), {"--format", "json"});
+                return arguments;
+            }(),
+            {}, separator);
+        ASSERT_EQ(ran.status, 0) << ran.err;
+        const estimate::Sheet sheet = estimate::calculated(sampleInputs(), separator);
+        const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(ran.out)).object();
+        EXPECT_EQ(json.value("method").toString(), QStringLiteral("Adaptado"));
+        EXPECT_EQ(json.value("separator").toString(), separator == U',' ? QStringLiteral(",") : QStringLiteral("."));
+        const QJsonArray results = json.value("results").toArray();
+        ASSERT_EQ(results.size(), estimate::fieldCount);
+        for (int number = 1; number <= estimate::fieldCount; ++number) {
+            const QJsonObject result = results[number - 1].toObject();
+            const Field field = estimate::fieldAt(number);
+            EXPECT_EQ(result.value("field").toString(), QStringLiteral("Edit%1").arg(number));
+            EXPECT_EQ(result.value("name").toString().toStdString(), estimate::fieldName(field));
+            EXPECT_EQ(result.value("value").toString().toStdString(), sheet.text(field)) << number;
+        }
+        EXPECT_EQ(results[11].toObject().value("label").toString(),
+                  QStringLiteral("F1 - Familiaridade com o Processo Iterativo Unificado"));
+    }
+}
+
+struct CsvConvention {
+    char32_t separator;
+    char delimiter;
+};
+void PrintTo(const CsvConvention &convention, std::ostream *os)
+{
+    *os << "separator " << char(convention.separator) << ", delimiter " << convention.delimiter;
+}
+
+class CsvOutput : public testing::TestWithParam<CsvConvention>
+{
+};
+
+TEST_P(CsvOutput, uses_semicolons_under_a_decimal_comma)
+{
+    auto arguments = sampleArguments;
+    arguments.insert(arguments.end(), {"--format", "csv", "--separator", GetParam().separator == U',' ? "," : "."});
+    const Ran ran = runCli(arguments);
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const std::vector<std::string> lines = linesOf(ran.out);
+    ASSERT_EQ(lines.size(), 2u);
+    std::vector<std::string> header, values;
+    ASSERT_EQ(csv::split(lines[0], GetParam().delimiter, header), "");
+    ASSERT_EQ(csv::split(lines[1], GetParam().delimiter, values), "");
+    ASSERT_EQ(header.size(), 36u);
+    ASSERT_EQ(values.size(), 36u);
+    const estimate::Sheet sheet = estimate::calculated(sampleInputs(), GetParam().separator);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        EXPECT_EQ(header[i], cli::shownResults()[i].name);
+        EXPECT_EQ(values[i], sheet.text(cli::shownResults()[i].field));
+    }
+    EXPECT_EQ(header.front(), "Atores de peso 1");
+    EXPECT_EQ(header.back(), "Esforço (h)");
+}
+INSTANTIATE_TEST_SUITE_P(Both, CsvOutput, testing::Values(CsvConvention {U'.', ','}, CsvConvention {U',', ';'}));
+
+TEST(Formats, table_is_aligned_in_characters_not_bytes)
+{
+    // The Arabic decimal separator takes two bytes and one column, as "ç" does.
+    for (const char32_t separator : {U'.', U',', U'\u066B'}) {
+        const estimate::Sheet sheet = estimate::calculated(sampleInputs(), separator);
+        std::string table;
+        cli::appendTable(table, sheet, nullptr);
+        const std::vector<std::string> lines = linesOf(table);
+        ASSERT_EQ(lines.size(), cli::shownResults().size());
+        std::size_t valueEnd = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const cli::Shown &result = cli::shownResults()[i];
+            const std::string value = sheet.text(result.field);
+            const std::string ending = value + (result.label.empty() ? "" : "  " + result.label);
+            ASSERT_TRUE(lines[i].starts_with(result.name + " ")) << lines[i];
+            ASSERT_TRUE(lines[i].ends_with(" " + ending)) << lines[i];
+            const std::size_t end = cli::widthOf(lines[i]) - cli::widthOf(ending) + cli::widthOf(value);
+            if (i == 0)
+                valueEnd = end;
+            EXPECT_EQ(end, valueEnd) << lines[i];
+        }
+    }
+}
+
+// ---- the CSV reader ----
+
+struct Split {
+    const char *name;
+    std::string line;
+    char delimiter;
+    std::vector<std::string> fields;
+    std::string problem;
+};
+void PrintTo(const Split &split, std::ostream *os)
+{
+    *os << split.name;
+}
+
+class Splitting : public testing::TestWithParam<Split>
+{
+};
+
+TEST_P(Splitting, gives_the_fields_or_names_the_faulty_one)
+{
+    std::vector<std::string> fields {"left", "from", "before", "x", "y", "z"};
+    EXPECT_EQ(csv::split(GetParam().line, GetParam().delimiter, fields), GetParam().problem);
+    if (GetParam().problem.empty()) {
+        EXPECT_EQ(fields, GetParam().fields);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, Splitting, testing::Values(
+    Split {"commas", "a,b,c", ',', {"a", "b", "c"}, ""},
+    Split {"semicolons", "a;b;c", ';', {"a", "b", "c"}, ""},
+    Split {"decimal_commas_between_semicolons", "1,5;2,25", ';', {"1,5", "2,25"}, ""},
+    Split {"empty_fields", ",,", ',', {"", "", ""}, ""},
+    Split {"empty_line_is_one_empty_field", "", ',', {""}, ""},
+    Split {"quoted_delimiter", "\"a,b\",c", ',', {"a,b", "c"}, ""},
+    Split {"doubled_quote", "\"say \"\"hi\"\"\";x", ';', {"say \"hi\"", "x"}, ""},
+    Split {"spaces_around_quotes", "  \"a\"  ,b", ',', {"a", "b"}, ""},
+    Split {"spaces_kept_unquoted", " a , b ", ',', {" a ", " b "}, ""},
+    Split {"utf8", "Projeto ç,ã", ',', {"Projeto ç", "ã"}, ""},
+    Split {"unclosed_quote", "a,\"b", ',', {}, "column 2 opens a quote that the line does not close"},
+    Split {"text_after_quote", "\"a\"b,c", ',', {}, "column 1 has text after its closing quote"},
+    Split {"stray_quote", "a,b\"c", ',', {}, "column 2 holds a quote but is not quoted"}
+), [](const testing::TestParamInfo<Split> &info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(CsvReader, delimiter_follows_the_header)
+{
+    EXPECT_EQ(csv::delimiterOf("project,method,F1"), ',');
+    EXPECT_EQ(csv::delimiterOf("project;method;F1"), ';');
+    EXPECT_EQ(csv::delimiterOf("F1"), ',');
+}
+
+std::vector<csv::Line> readLines(csv::LineReader &reader, std::vector<std::string> &texts)
+{
+    std::vector<csv::Line> lines;
+    csv::Line line;
+    while (reader.next(line)) {
+        texts.emplace_back(line.text);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST(CsvReader, reads_lines_with_either_ending_and_drops_a_byte_order_mark)
+{
+    const std::string data = "\xEF\xBB\xBF"
+                             "a,b\r\nc\n\n\xEF\xBB\xBF"
+                             "d\r\ne";
+    csv::LineReader reader(data);
+    std::vector<std::string> texts;
+    const std::vector<csv::Line> lines = readLines(reader, texts);
+    // Past the start, the mark is a character of the text (and no number).
+    EXPECT_EQ(texts,
+              (std::vector<std::string> {"a,b", "c", "",
+                                         "\xEF\xBB\xBF"
+                                         "d",
+                                         "e"}));
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[3].kind, csv::Line::Kind::Text);
+    EXPECT_EQ(lines[4].number, 5u);
+}
+
+TEST(CsvReader, refuses_long_lines_without_keeping_them_and_goes_on)
+{
+    const std::string data = "short\n" + std::string(100, 'x') + "\nafter\n" + std::string(10, 'y') + "\r\n";
+    csv::LineReader reader(data, 10);
+    std::vector<std::string> texts;
+    const std::vector<csv::Line> lines = readLines(reader, texts);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1].kind, csv::Line::Kind::TooLong);
+    EXPECT_EQ(lines[1].text, "");
+    EXPECT_EQ(texts[2], "after");
+    EXPECT_EQ(lines[3].kind, csv::Line::Kind::Text); // the "\r" does not count
+    EXPECT_EQ(texts[3], std::string(10, 'y'));
+}
+
+TEST(CsvReader, joins_lines_across_chunks_of_a_file)
+{
+    std::FILE *file = std::tmpfile();
+    std::string expected;
+    for (int i = 0; i < 30000; ++i) {
+        const std::string line = std::to_string(i) + "," + std::string(std::size_t(i % 7), 'z');
+        std::fputs((line + "\n").c_str(), file);
+        expected += line + "|";
+    }
+    std::fputs(std::string(20000, 'q').c_str(), file); // too long, at the very end, with no line end
+    std::rewind(file);
+    csv::LineReader reader(file, 10000);
+    csv::Line line;
+    std::string seen;
+    std::size_t count = 0;
+    while (reader.next(line)) {
+        ++count;
+        if (count <= 30000)
+            seen += std::string(line.text) + "|";
+        else
+            EXPECT_EQ(line.kind, csv::Line::Kind::TooLong);
+    }
+    std::fclose(file);
+    EXPECT_EQ(count, 30001u);
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(reader.readFailed());
+}
+
+TEST(CsvReader, finds_what_is_not_text)
+{
+    EXPECT_EQ(csv::firstNonText("plain\ttext, ç ã € 😀"), std::string_view::npos);
+    EXPECT_EQ(csv::firstNonText(std::string_view("ab\0c", 4)), 2u);
+    EXPECT_EQ(csv::firstNonText("ab\x01"), 2u);
+    EXPECT_EQ(csv::firstNonText("a\xC3"), 1u); // cut short
+    EXPECT_EQ(csv::firstNonText("a\xC0\xAF"), 1u); // overlong
+    EXPECT_EQ(csv::firstNonText("\xED\xA0\x80"), 0u); // a surrogate
+    EXPECT_EQ(csv::firstNonText("ok\xFF"), 2u);
+}
+
+// ---- batch ----
+
+const std::string header = "project,method,actors-1,actors-2,actors-3,use-cases-1,use-cases-2,use-cases-3,"
+                           "F1,F2,F3,F4,F5,F6,F7,F8,T01,T02,T03,T04,T05,T06,T07,T08,T09,T10,T11,T12,T13\n";
+const std::string sampleRow = "Sample,adaptado,2,1,3,4,10,2,5,4,3,2,1,0,1,2,0,1,2,3,4,5,4,3,2,1,0,1,2\n";
+
+std::string semicolons(std::string text)
+{
+    for (char &c : text)
+        if (c == ',')
+            c = ';';
+    return text;
+}
+
+TEST(Batch, computes_each_row_under_either_input_convention)
+{
+    for (const std::string &input : {header + sampleRow + sampleRow, semicolons(header + sampleRow + sampleRow)}) {
+        for (const char32_t separator : {U'.', U','}) {
+            const Ran ran = runCli({"--batch", "-", "--separator", separator == U',' ? "," : "."}, input);
+            ASSERT_EQ(ran.status, 0) << ran.err;
+            EXPECT_EQ(ran.err, "");
+            const char delimiter = separator == U',' ? ';' : ',';
+            const std::vector<std::string> lines = linesOf(ran.out);
+            ASSERT_EQ(lines.size(), 3u);
+            std::vector<std::string> fields;
+            ASSERT_EQ(csv::split(lines[0], delimiter, fields), "");
+            EXPECT_EQ(fields[0], "line");
+            EXPECT_EQ(fields[1], "project");
+            const estimate::Sheet sheet = estimate::calculated(sampleInputs(), separator);
+            for (std::size_t row = 1; row <= 2; ++row) {
+                ASSERT_EQ(csv::split(lines[row], delimiter, fields), "");
+                ASSERT_EQ(fields.size(), 38u);
+                EXPECT_EQ(fields[0], std::to_string(row + 1));
+                EXPECT_EQ(fields[1], "Sample");
+                for (std::size_t i = 0; i < 36; ++i)
+                    EXPECT_EQ(fields[i + 2], sheet.text(cli::shownResults()[i].field));
+            }
+        }
+    }
+}
+
+struct BatchCase {
+    const char *name;
+    std::string input;
+    int status;
+    std::size_t resultLines; // output lines, header included
+    std::string err;
+};
+void PrintTo(const BatchCase &batch, std::ostream *os)
+{
+    *os << batch.name;
+}
+
+class BatchCases : public testing::TestWithParam<BatchCase>
+{
+};
+
+TEST_P(BatchCases, report_bad_rows_by_line_and_column_and_compute_the_others)
+{
+    const Ran ran = runCli({"--batch", "-", "--format", "csv"}, GetParam().input);
+    EXPECT_EQ(ran.status, GetParam().status);
+    EXPECT_EQ(ran.err, GetParam().err);
+    EXPECT_EQ(linesOf(ran.out).size(), GetParam().resultLines) << ran.out;
+}
+
+const std::string skipped = "usecasepoint-cli: standard input: ";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, BatchCases, testing::Values(
+    BatchCase {"columns_missing_count_as_zero", "F1\n3\n", 0, 2, ""},
+    BatchCase {"header_only", "method;F1\n", 0, 1, ""},
+    BatchCase {"blank_lines_are_passed_over", "\n  \nF1\n\n3\n\r\n", 0, 2, ""},
+    BatchCase {"empty_file", "", 2, 0, skipped + "empty file: a header row naming the columns is needed\n"},
+    BatchCase {"blank_file", "\n \n", 2, 0, skipped + "empty file: a header row naming the columns is needed\n"},
+    BatchCase {"not_text", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), 2, 0,
+               "usecasepoint-cli: standard input:1: header row: not text (byte 5 is a NUL, a control character "
+               "or not UTF-8); is this a CSV file?\n"},
+    BatchCase {"unknown_column", "F1,F9\n1,1\n", 2, 0,
+               "usecasepoint-cli: standard input:1: header row: column 2: unknown column \"F9\" (known: project, "
+               "method, actors-1..3, use-cases-1..3, F1..F8, T01..T13)\n"},
+    BatchCase {"column_twice", "F1;f1\n", 2, 0,
+               "usecasepoint-cli: standard input:1: header row: column 2: \"f1\" is named twice\n"},
+    BatchCase {"header_quote_open", "\"F1\n", 2, 0,
+               "usecasepoint-cli: standard input:1: header row: column 1 opens a quote that the line does not close\n"},
+    BatchCase {"bad_rows_skipped", "method,actors-1,F1\nkarner,1,1\nkarner,1001,1\nadaptado,1,5\ncocomo,1,1\n"
+                                   "karner,1\nkarner,1,1,1\nkarner,1.5,1\nkarner,,1\nkarner,1,-1\n", 3, 3,
+               "usecasepoint-cli: standard input:3: column actors-1: \"1001\" is outside 0 to 1000; row skipped\n"
+               "usecasepoint-cli: standard input:5: column method: unknown method \"cocomo\" (karner or adaptado); "
+               "row skipped\n"
+               "usecasepoint-cli: standard input:6: missing value: the header names 3 columns, the row holds 2 "
+               "values; row skipped\n"
+               "usecasepoint-cli: standard input:7: extra value: the header names 3 columns, the row holds 4 values; "
+               "row skipped\n"
+               "usecasepoint-cli: standard input:8: column actors-1: \"1.5\" is not a whole number (0 to 1000); "
+               "row skipped\n"
+               "usecasepoint-cli: standard input:9: column actors-1: missing value (0 to 1000); row skipped\n"
+               "usecasepoint-cli: standard input:10: column F1: \"-1\" is outside 0 to 5; row skipped\n"
+               + skipped + "7 of 9 rows skipped\n"},
+    BatchCase {"binary_row_skipped", std::string("F1\n1\n\x01\x02\n2\n"), 3, 3,
+               "usecasepoint-cli: standard input:3: not text (byte 1 is a NUL, a control character or not UTF-8); "
+               "row skipped\n" + skipped + "1 of 3 rows skipped\n"},
+    BatchCase {"megabyte_line_skipped", "F1\n1\n" + std::string(1 << 20, '1') + "\n2\n", 3, 3,
+               "usecasepoint-cli: standard input:3: line longer than 16384 bytes; row skipped\n"
+               + skipped + "1 of 3 rows skipped\n"},
+    BatchCase {"every_row_bad", "F1\n9\n9\n", 3, 1,
+               "usecasepoint-cli: standard input:2: column F1: \"9\" is outside 0 to 5; row skipped\n"
+               "usecasepoint-cli: standard input:3: column F1: \"9\" is outside 0 to 5; row skipped\n"
+               + skipped + "2 of 2 rows skipped\n"}
+), [](const testing::TestParamInfo<BatchCase> &info) { return std::string(info.param.name); });
+// clang-format on
+
+// Thousands of rows, past several chunks: threads change nothing in what is written.
+TEST(Batch, threads_write_the_rows_in_order_as_one_thread_does)
+{
+    std::string input = header;
+    std::mt19937 random(7);
+    for (int row = 0; row < 5000; ++row) {
+        input += "p" + std::to_string(row) + (row % 2 ? ",adaptado" : ",karner");
+        for (int i = 0; i < 27; ++i)
+            input += "," + std::to_string(row % 997 == 5 ? 9 : int(random() % (i < 6 ? 1001 : 6)));
+        input += "\n";
+    }
+    std::string expected;
+    for (const cli::Format format : {cli::Format::Csv, cli::Format::Json, cli::Format::Table}) {
+        std::string first;
+        for (const unsigned threads : {1U, 2U, 5U}) {
+            cli::BatchSettings settings;
+            settings.format = format;
+            settings.separator = U',';
+            settings.threads = threads;
+            std::FILE *out = std::tmpfile();
+            std::FILE *err = std::tmpfile();
+            csv::LineReader lines(input);
+            EXPECT_EQ(cli::runBatch(lines, out, err, settings, "usecasepoint-cli"), cli::exitRowsSkipped);
+            const std::string written = readAll(out);
+            EXPECT_EQ(linesOf(readAll(err)).size(), 6u + 1u); // rows 5, 1002, 1999, 2996, 3993, 4990, and the count
+            if (threads == 1)
+                first = written;
+            else
+                EXPECT_EQ(written, first) << threads << " threads";
+        }
+        if (format == cli::Format::Csv) {
+            const std::vector<std::string> rows = linesOf(first);
+            ASSERT_EQ(rows.size(), 1u + 5000u - 6u);
+            EXPECT_TRUE(rows[1].starts_with("2;p0;"));
+            EXPECT_TRUE(rows.back().starts_with("5001;p4999;"));
+        }
+    }
+}
+
+TEST(Batch, unreadable_files_are_named)
+{
+    Ran ran = runCli({"--batch", "/nonexistent/projects.csv"});
+    EXPECT_EQ(ran.status, cli::exitBadInput);
+    EXPECT_EQ(ran.err, "usecasepoint-cli: cannot open /nonexistent/projects.csv: No such file or directory\n");
+    ran = runCli({"--batch", "/"});
+    EXPECT_EQ(ran.status, cli::exitBadInput);
+    EXPECT_EQ(ran.err, "usecasepoint-cli: /: cannot read: Is a directory\n");
+}
+
+TEST(Batch, json_gives_one_object_a_line_and_table_one_block_a_project)
+{
+    const std::string input = "project;F1\n\"Loja; virtual\";2\nSegunda;3\n";
+    const Ran json = runCli({"--batch", "-", "--format", "json"}, input);
+    ASSERT_EQ(json.status, 0) << json.err;
+    const std::vector<std::string> lines = linesOf(json.out);
+    ASSERT_EQ(lines.size(), 2u);
+    const QJsonObject first = QJsonDocument::fromJson(QByteArray::fromStdString(lines[0])).object();
+    EXPECT_EQ(first.value("line").toInt(), 2);
+    EXPECT_EQ(first.value("project").toString(), QStringLiteral("Loja; virtual"));
+    EXPECT_EQ(first.value("results").toArray()[11].toObject().value("value").toString(), QStringLiteral("3"));
+
+    const Ran table = runCli({"--batch", "-", "--format", "table"}, input);
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_TRUE(table.out.starts_with("Projeto Loja; virtual (linha 2)\nAtores de peso 1")) << table.out;
+    EXPECT_NE(table.out.find("\n\nProjeto Segunda (linha 3)\n"), std::string::npos);
+}
+
+TEST(Batch, the_documented_example_runs)
+{
+    const Ran ran = runCli({"--batch", USECASEPOINT_BATCH_EXAMPLE});
+    EXPECT_EQ(ran.status, 0) << ran.err;
+    EXPECT_EQ(linesOf(ran.out).size(), 4u);
+}
+
+} // namespace

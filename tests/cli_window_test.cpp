@@ -1,0 +1,172 @@
+// The command line against the window: random inputs from a fixed seed (both
+// methods, both separators, the ranges' edges 0, 1000 and 5) typed into the real
+// window, every "Calcular" pressed in order, and given to usecasepoint-cli, whose
+// JSON must hold the very text of each of the 38 result fields.
+// CLI_WINDOW_SEED and CLI_WINDOW_ROUNDS change the run.
+
+#include "Controls.h"
+#include "TestSupport.h"
+#include "UnitPrincipal.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QProcess>
+#include <QRadioButton>
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+#ifndef USECASEPOINT_CLI
+#error "USECASEPOINT_CLI must name the built usecasepoint-cli"
+#endif
+
+namespace {
+
+constexpr std::uint32_t defaultSeed = 20261215;
+constexpr int defaultRounds = 32;
+
+std::uint32_t envNumber(const char *name, std::uint32_t fallback)
+{
+    bool ok = false;
+    const uint value = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? value : fallback;
+}
+
+// One project, as typed into the window and given to the command line.
+struct Project {
+    bool adaptado = false;
+    bool comma = false;
+    bool separatorFromLocale = false; // the command line reads it from LC_ALL, not --separator
+    std::array<int, 27> spins {}; // SpinEdit1..27: actors, use cases, F1..F8, T01..T13
+};
+
+QString joined(const Project &project, int first, int count)
+{
+    QStringList values;
+    for (int i = first; i < first + count; ++i)
+        values << QString::number(project.spins[std::size_t(i)]);
+    return values.join(u',');
+}
+
+} // namespace
+
+class CliWindowTest : public WindowTestCase
+{
+    Q_OBJECT
+
+    std::mt19937 random;
+
+    int pick(int n) { return int(random() % std::uint32_t(n)); }
+    // An edge of the range as often as a value inside it.
+    int valueUpTo(int max)
+    {
+        switch (pick(4)) {
+        case 0:
+            return 0;
+        case 1:
+            return max;
+        default:
+            return pick(max + 1);
+        }
+    }
+
+    Project randomProject(int round)
+    {
+        Project project;
+        project.adaptado = round % 2 == 1;
+        project.comma = round / 2 % 2 == 1;
+        project.separatorFromLocale = round / 4 % 2 == 1;
+        for (std::size_t i = 0; i < project.spins.size(); ++i)
+            project.spins[i] = valueUpTo(i < 6 ? 1000 : 5);
+        return project;
+    }
+
+    template <typename T> T *named(const QString &name) const
+    {
+        T *widget = form->findChild<T *>(name);
+        if (!widget)
+            qFatal("no %s in the window", qPrintable(name));
+        return widget;
+    }
+
+    QStringList windowTexts(const Project &project)
+    {
+        switchLocale(project.comma ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c());
+        for (int i = 0; i < 27; ++i)
+            typeInto(named<TSpinEdit>(QStringLiteral("SpinEdit%1").arg(i + 1)),
+                     QString::number(project.spins[std::size_t(i)]));
+        const QString method = project.adaptado ? QStringLiteral("Adaptado") : QStringLiteral("Karner");
+        for (QRadioButton *item : named<TRadioGroup>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton *>())
+            if (item->text() == method)
+                click(item);
+        for (const int button : {1, 2, 3, 4, 6})
+            click(named<QWidget>(QStringLiteral("SpeedButton%1").arg(button)));
+        QStringList shown;
+        for (int number = 1; number <= 38; ++number)
+            shown << named<TEdit>(QStringLiteral("Edit%1").arg(number))->text();
+        return shown;
+    }
+
+    static QStringList cliTexts(const Project &project, QString &failure)
+    {
+        QStringList arguments {QStringLiteral("--format"),        QStringLiteral("json"),
+                               QStringLiteral("--method"),        project.adaptado ? "adaptado" : "karner",
+                               QStringLiteral("--actors"),        joined(project, 0, 3),
+                               QStringLiteral("--use-cases"),     joined(project, 3, 3),
+                               QStringLiteral("--environmental"), joined(project, 6, 8),
+                               QStringLiteral("--technical"),     joined(project, 14, 13)};
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (project.separatorFromLocale) {
+            environment.insert(QStringLiteral("LC_ALL"), project.comma ? "pt_BR.UTF-8" : "C.UTF-8");
+        } else {
+            // The other locale, so that only --separator can give the right one.
+            environment.insert(QStringLiteral("LC_ALL"), project.comma ? "C.UTF-8" : "pt_BR.UTF-8");
+            arguments << QStringLiteral("--separator") << (project.comma ? "," : ".");
+        }
+        QProcess cli;
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(USECASEPOINT_CLI), arguments);
+        if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit || cli.exitCode() != 0) {
+            failure = QStringLiteral("usecasepoint-cli %1 failed: %2")
+                          .arg(arguments.join(u' '), QString::fromUtf8(cli.readAllStandardError()));
+            return {};
+        }
+        QStringList texts;
+        const QJsonArray results = QJsonDocument::fromJson(cli.readAllStandardOutput()).object()["results"].toArray();
+        for (const QJsonValue &result : results)
+            texts << result.toObject()["value"].toString();
+        return texts;
+    }
+
+private slots:
+    void command_line_prints_every_text_the_window_shows()
+    {
+        const std::uint32_t seed = envNumber("CLI_WINDOW_SEED", defaultSeed);
+        const int rounds = int(envNumber("CLI_WINDOW_ROUNDS", defaultRounds));
+        random.seed(seed);
+        for (int round = 0; round < rounds; ++round) {
+            const Project project = randomProject(round);
+            const QStringList window = windowTexts(project);
+            QString failure;
+            const QStringList cli = cliTexts(project, failure);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            QCOMPARE(cli.size(), 38);
+            for (int i = 0; i < 38; ++i) {
+                const QString where = QStringLiteral("seed %1, round %2 (%3, separator %4): Edit%5")
+                                          .arg(seed)
+                                          .arg(round)
+                                          .arg(project.adaptado ? "Adaptado" : "Karner", project.comma ? "," : ".")
+                                          .arg(i + 1);
+                QVERIFY2(cli[i] == window[i],
+                         qPrintable(where + ": window \"" + window[i] + "\", command line \"" + cli[i] + "\""));
+            }
+            QVERIFY(!window[36].isEmpty()); // PTUC was computed
+        }
+    }
+};
+
+USECASEPOINT_TEST_MAIN(CliWindowTest)
+#include "cli_window_test.moc"
