@@ -72,7 +72,7 @@ std::string computeChunk(const Chunk &chunk, const BatchSettings &settings, bool
         case Format::Table:
             if (!chunk.first || &project != &chunk.projects.front())
                 out += '\n'; // a blank line between two projects
-            appendTable(out, sheet, &origin);
+            appendTable(out, project.inputs, sheet, settings.separator, &origin);
             break;
         }
     }

@@ -1,8 +1,10 @@
 #include "cli/cli.h"
 
 #include "cli/batch.h"
+
 #include "cli/csv.h"
 #include "cli/project.h"
+#include "files/estimatefile.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -92,10 +94,8 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         error = parser.errorText().toStdString();
         return false;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        error = "unexpected argument '" + parser.positionalArguments().first().toStdString() + "'";
-        return false;
-    }
+    for (const QString &file : parser.positionalArguments())
+        options.files.push_back(file.toStdString());
     options.help = parser.isSet(help);
     options.version = parser.isSet(version);
     if (options.help || options.version)
@@ -136,6 +136,17 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
             error = "--separator: " + quoted(sep.toStdString()) + " is neither \".\" nor \",\"";
             return false;
         }
+    }
+
+    if (!options.files.empty()) {
+        for (const char *other : {"batch", "method", "actors", "use-cases", "environmental", "technical"}) {
+            if (parser.isSet(QString::fromLatin1(other))) {
+                error = std::string("--") + other
+                    + " cannot be used with estimate files: each file gives its project's inputs";
+                return false;
+            }
+        }
+        return true;
     }
 
     if (parser.isSet(batch)) {
@@ -196,6 +207,8 @@ std::string helpText()
     return std::string("Usage: ") + programName + R"( [OPTION]...
   or:  )"
         + programName + R"( --batch=FILE [--format=FORMAT] [--separator=SEP]
+  or:  )"
+        + programName + R"( [--format=FORMAT] [--separator=SEP] ESTIMATE.ucp...
 Estimate a software project's size and effort by the Use Case Points method,
 exactly as the Use Case Point calculator's window does when every "Calcular"
 is pressed in order: actors, use cases, FCA, FCT, PTUC. Prints every value the
@@ -225,6 +238,11 @@ counts as zeros, as the window starts.
 CSV output separates fields by ";" when the decimal separator is ",", else by
 ",". With --batch, --format=json writes one JSON object a line (JSON Lines).
 
+Each ESTIMATE.ucp (an estimate saved by the window) is computed from the inputs
+it holds, as if every "Calcular" were pressed; its results come under its name,
+one JSON object a line with --format=json. A file that cannot be read is
+reported and skipped.
+
 The batch file's first row names its columns, in any order, any of: project
 (a name echoed in the results), method, actors-1, actors-2, actors-3,
 use-cases-1, use-cases-2, use-cases-3, F1 to F8, T01 to T13; a column left out
@@ -238,8 +256,8 @@ Exit status:
  0  if OK,
  1  if the results could not be written,
  2  if the options or the batch file are bad (nothing is computed for them),
- 3  if some rows of the batch file were bad and skipped (the others were
-    computed and written).
+ 3  if some rows of the batch file, or some estimate files, were bad and
+    skipped (the others were computed and written).
 
 Examples:
   )" + programName
@@ -268,6 +286,44 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
         text = helpText();
     } else if (options.version) {
         text = versionText();
+    } else if (!options.files.empty()) {
+        const Format format = options.format.value_or(Format::Table);
+        const char delimiter = csvDelimiter(options.separator);
+        std::size_t read = 0;
+        for (const std::string &path : options.files) {
+            const estimatefile::Opened opened = estimatefile::load(QString::fromStdString(path), options.separator);
+            if (!opened.document) {
+                std::fprintf(streams.err, "%s: %s: %s\n", programName, path.c_str(),
+                             opened.error.toStdString().c_str());
+                continue;
+            }
+            const estimate::Inputs &inputs = opened.document->inputs;
+            const estimate::Sheet sheet = estimate::calculated(inputs, options.separator);
+            Origin origin;
+            origin.project = path;
+            origin.fromFile = true;
+            switch (format) {
+            case Format::Table:
+                if (read > 0)
+                    text += '\n';
+                appendTable(text, inputs, sheet, options.separator, &origin);
+                break;
+            case Format::Json:
+                appendJson(text, inputs, sheet, options.separator, &origin);
+                break;
+            case Format::Csv:
+                if (read == 0)
+                    appendCsvHeader(text, delimiter, &origin);
+                appendCsvRow(text, sheet, delimiter, &origin);
+                break;
+            }
+            ++read;
+        }
+        if (std::fwrite(text.data(), 1, text.size(), streams.out) != text.size() || std::fflush(streams.out) != 0) {
+            std::fprintf(streams.err, "%s: cannot write the results: %s\n", programName, std::strerror(errno));
+            return exitWriteFailed;
+        }
+        return read == options.files.size() ? exitOk : read == 0 ? exitBadInput : exitRowsSkipped;
     } else if (options.batch) {
         BatchSettings settings;
         settings.format = options.format.value_or(Format::Csv);
@@ -289,7 +345,7 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
         const estimate::Sheet sheet = estimate::calculated(options.inputs, options.separator);
         switch (options.format.value_or(Format::Table)) {
         case Format::Table:
-            appendTable(text, sheet, nullptr);
+            appendTable(text, options.inputs, sheet, options.separator, nullptr);
             break;
         case Format::Json:
             appendJson(text, options.inputs, sheet, options.separator, nullptr);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace cli {
 
@@ -24,6 +25,7 @@ struct Options {
     std::optional<Format> format; // table for a project, CSV for a batch when not given
     char32_t separator = U'.';
     std::optional<std::string> batch; // the file's path, or "-"
+    std::vector<std::string> files; // estimate files (.ucp), each computed from its inputs
     estimate::Inputs inputs;
 };
 

@@ -1,5 +1,7 @@
 #include "cli/formats.h"
 
+#include "estimate/productivity.h"
+
 #include "cli/csv.h"
 
 #include <algorithm>
@@ -104,7 +106,8 @@ std::size_t widthOf(std::string_view text)
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-void appendTable(std::string &out, const estimate::Sheet &sheet, const Origin *origin)
+void appendTable(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
+                 const Origin *origin)
 {
     static const std::size_t nameWidth = [] {
         std::size_t width = 0;
@@ -119,7 +122,11 @@ void appendTable(std::string &out, const estimate::Sheet &sheet, const Origin *o
         value = sheet.text(result.field);
         valueWidth = std::max(valueWidth, widthOf(value));
     }
-    if (origin) {
+    if (origin && origin->fromFile) {
+        out += "Arquivo ";
+        out += origin->project;
+        out += '\n';
+    } else if (origin) {
         if (origin->hasProject) {
             out += "Projeto ";
             out += origin->project;
@@ -142,6 +149,15 @@ void appendTable(std::string &out, const estimate::Sheet &sheet, const Origin *o
         }
         out += '\n';
     }
+    const estimate::Productivity suggestion = estimate::productivity(inputs.environmental);
+    out += "Produtividade (Schneider e Winters): ";
+    out += estimate::productivitySentence(suggestion);
+    out += '\n';
+    if (const auto effort = estimate::suggestedEffort(suggestion, sheet.text(estimate::Field::Edit37), separator)) {
+        out += "Esforço sugerido (h): ";
+        out += *effort;
+        out += '\n';
+    }
 }
 
 void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
@@ -150,7 +166,11 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
     const char *const open = origin ? "" : "\n  ";
     const char *const item = origin ? "" : "\n    ";
     out += '{';
-    if (origin) {
+    if (origin && origin->fromFile) {
+        out += "\"file\": ";
+        appendJsonString(out, origin->project);
+        out += ", ";
+    } else if (origin) {
         out += "\"line\": ";
         out += std::to_string(origin->line);
         out += ", ";
@@ -187,12 +207,27 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
         if (number < estimate::fieldCount)
             out += origin ? ", " : ",";
     }
-    out += origin ? "]}\n" : "\n  ]\n}\n";
+    out += origin ? "], " : "\n  ],\n  ";
+    const estimate::Productivity suggestion = estimate::productivity(inputs.environmental);
+    out += "\"productivity\": {\"against\": ";
+    out += std::to_string(suggestion.count);
+    out += ", \"hoursPerPoint\": ";
+    out += suggestion.hoursPerPoint ? std::to_string(*suggestion.hoursPerPoint) : std::string("null");
+    out += ", \"effort\": ";
+    const auto effort = estimate::suggestedEffort(suggestion, sheet.text(estimate::Field::Edit37), separator);
+    if (effort)
+        appendJsonString(out, *effort);
+    else
+        out += "null";
+    out += origin ? "}}\n" : "}\n}\n";
 }
 
 void appendCsvHeader(std::string &out, char delimiter, const Origin *origin)
 {
-    if (origin) {
+    if (origin && origin->fromFile) {
+        out += "file";
+        out += delimiter;
+    } else if (origin) {
         out += "line";
         out += delimiter;
         if (origin->hasProject) {
@@ -212,7 +247,10 @@ void appendCsvHeader(std::string &out, char delimiter, const Origin *origin)
 
 void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char delimiter, const Origin *origin)
 {
-    if (origin) {
+    if (origin && origin->fromFile) {
+        csv::appendField(out, origin->project, delimiter);
+        out += delimiter;
+    } else if (origin) {
         out += std::to_string(origin->line);
         out += delimiter;
         if (origin->hasProject) {

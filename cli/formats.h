@@ -31,15 +31,19 @@ const Shown &resultOf(estimate::Field field);
 char csvDelimiter(char32_t separator);
 std::string separatorText(char32_t separator);
 
-// A project of a batch file: the line it was read from and its name, if any.
+// A project of a batch file: the line it was read from and its name, if any. Or an
+// estimate file (`fromFile`): its name in `project`, no line.
 struct Origin {
     std::size_t line = 0;
     bool hasProject = false;
     std::string_view project;
+    bool fromFile = false;
 };
 
 // Each appends to `out`. `origin` is null for a project given by options.
-void appendTable(std::string &out, const estimate::Sheet &sheet, const Origin *origin);
+// Both end with Schneider and Winters' productivity suggestion for the ratings.
+void appendTable(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
+                 const Origin *origin);
 // Pretty for one project; one line for a project of a batch (JSON Lines).
 void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
                 const Origin *origin);

@@ -7,6 +7,8 @@
 #include "cli/csv.h"
 #include "cli/formats.h"
 #include "cli/project.h"
+#include "estimate/productivity.h"
+#include "files/estimatefile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -116,7 +118,8 @@ TEST_P(OptionMistakes, are_named_on_standard_error_with_status_2_and_nothing_pri
 INSTANTIATE_TEST_SUITE_P(Table, OptionMistakes, testing::Values(
     OptionMistake {"unknown_option", {"--actor", "1,2,3"}, "Unknown option 'actor'."},
     OptionMistake {"value_missing_at_the_end", {"--actors"}, "Missing value after '--actors'."},
-    OptionMistake {"stray_argument", {"1,2,3"}, "unexpected argument '1,2,3'"},
+    OptionMistake {"estimate_file_with_batch", {"--batch", "x.csv", "a.ucp"},
+                   "--batch cannot be used with estimate files: each file gives its project's inputs"},
     OptionMistake {"count_missing", {"--actors", "1,2"},
                    "--actors: missing value: 2 values given, 3 expected, separated by commas"},
     OptionMistake {"no_count", {"--use-cases="}, "--use-cases: missing value: no value given, 3 expected, separated by commas"},
@@ -298,9 +301,10 @@ TEST(Formats, table_is_aligned_in_characters_not_bytes)
     for (const char32_t separator : {U'.', U',', U'\u066B'}) {
         const estimate::Sheet sheet = estimate::calculated(sampleInputs(), separator);
         std::string table;
-        cli::appendTable(table, sheet, nullptr);
-        const std::vector<std::string> lines = linesOf(table);
-        ASSERT_EQ(lines.size(), cli::shownResults().size());
+        cli::appendTable(table, sampleInputs(), sheet, separator, nullptr);
+        std::vector<std::string> lines = linesOf(table);
+        ASSERT_GT(lines.size(), cli::shownResults().size()); // the productivity suggestion follows
+        lines.resize(cli::shownResults().size());
         std::size_t valueEnd = 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const cli::Shown &result = cli::shownResults()[i];
@@ -637,3 +641,72 @@ TEST(Batch, the_documented_example_runs)
 }
 
 } // namespace
+
+TEST(Formats, table_and_json_end_with_the_productivity_suggestion)
+{
+    const struct {
+        estimate::EnvironmentalRatings environmental;
+        const char *sentence;
+        const char *jsonTail; // the "productivity" object
+    } cases[] = {
+        {{3, 3, 3, 3, 3, 3, 3, 3},
+         "Produtividade (Schneider e Winters): 0 fatores ambientais contra a equipe: "
+         "sugere 20 horas por ponto, as mesmas da janela.",
+         "\"productivity\": {\"against\": 0, \"hoursPerPoint\": 20, \"effort\": \"107.46\"}"},
+        {{0, 0, 0, 3, 3, 3, 3, 3}, nullptr, "\"productivity\": {\"against\": 3, \"hoursPerPoint\": 28, \"effort\": \""},
+        {{0, 0, 0, 0, 0, 0, 5, 5},
+         nullptr,
+         "\"productivity\": {\"against\": 8, \"hoursPerPoint\": null, \"effort\": null}"},
+    };
+    for (const auto &c : cases) {
+        estimate::Inputs inputs;
+        inputs.actors = {3, 3, 0}; // PTNA 9
+        inputs.environmental = c.environmental;
+        const estimate::Sheet sheet = estimate::calculated(inputs, U'.');
+        std::string table;
+        cli::appendTable(table, inputs, sheet, U'.', nullptr);
+        const estimate::Productivity suggestion = estimate::productivity(inputs.environmental);
+        EXPECT_NE(table.find("Produtividade (Schneider e Winters): " + estimate::productivitySentence(suggestion)),
+                  std::string::npos)
+            << table;
+        if (c.sentence)
+            EXPECT_NE(table.find(c.sentence), std::string::npos) << table;
+        const auto effort = estimate::suggestedEffort(suggestion, sheet.text(estimate::Field::Edit37), U'.');
+        EXPECT_EQ(table.find("Esforço sugerido (h): ") != std::string::npos, effort.has_value()) << table;
+        std::string json;
+        cli::appendJson(json, inputs, sheet, U'.', nullptr);
+        EXPECT_NE(json.find(c.jsonTail), std::string::npos) << json;
+        if (effort)
+            EXPECT_NE(json.find("\"effort\": \"" + *effort + "\""), std::string::npos) << json;
+    }
+}
+
+TEST(EstimateFiles, each_is_computed_from_its_inputs_and_a_bad_one_is_reported_and_skipped)
+{
+    const std::string example = USECASEPOINT_EXAMPLE_ESTIMATE;
+    const std::string missing = ::testing::TempDir() + "/sumiu.ucp";
+    const estimatefile::Opened opened = estimatefile::load(QString::fromStdString(example), U',');
+    ASSERT_TRUE(opened.document) << opened.error.toStdString();
+    const estimate::Sheet expected = estimate::calculated(opened.document->inputs, U',');
+
+    const Ran csv = runCli({"-f", "csv", "-s", ",", example, missing, example});
+    EXPECT_EQ(csv.status, cli::exitRowsSkipped);
+    EXPECT_EQ(csv.err, "usecasepoint-cli: " + missing + ": o arquivo não existe\n");
+    const std::vector<std::string> lines = linesOf(csv.out);
+    ASSERT_EQ(lines.size(), 3u) << csv.out; // one header, a row a file read
+    EXPECT_TRUE(lines[0].starts_with("file;Atores de peso 1;")) << lines[0];
+    EXPECT_EQ(lines[1], lines[2]);
+    EXPECT_TRUE(lines[1].starts_with(example + ";")) << lines[1];
+    EXPECT_TRUE(
+        lines[1].ends_with(";" + expected.text(estimate::Field::Edit37) + ";" + expected.text(estimate::Field::Edit38)))
+        << lines[1];
+
+    const Ran table = runCli({example});
+    EXPECT_EQ(table.status, cli::exitOk) << table.err;
+    EXPECT_TRUE(table.out.starts_with("Arquivo " + example + "\n")) << table.out;
+
+    EXPECT_EQ(runCli({missing}).status, cli::exitBadInput);
+    const Ran mixed = runCli({"-a", "1,2,3", example});
+    EXPECT_EQ(mixed.status, cli::exitBadInput);
+    EXPECT_NE(mixed.err.find("--actors cannot be used with estimate files"), std::string::npos) << mixed.err;
+}
