@@ -14,8 +14,33 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 // ---- TSpinEdit ----
+
+namespace {
+
+// What a spin field's text stands for. A count pasted from elsewhere often
+// carries blanks or a line break around it, and a long run of digits is still a
+// count, only a large one: it reads as the nearer 32-bit bound, which every
+// field's range then clamps. Anything else is no integer.
+std::optional<std::int32_t> readSpinText(const QString &text)
+{
+    const QString number = text.trimmed();
+    try {
+        return StrToInt(number);
+    } catch (const numbers::EConvertError &) { }
+    QStringView digits = number;
+    const bool negative = digits.startsWith(u'-');
+    if (negative || digits.startsWith(u'+'))
+        digits = digits.mid(1);
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return negative ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+}
+
+} // namespace
 
 TSpinEdit::TSpinEdit(QWidget *parent)
     : QAbstractSpinBox(parent)
@@ -27,11 +52,7 @@ TSpinEdit::TSpinEdit(QWidget *parent)
 
 std::int32_t TSpinEdit::textValue() const
 {
-    try {
-        return StrToInt(text());
-    } catch (const numbers::EConvertError &) {
-        return minValue;
-    }
+    return readSpinText(text()).value_or(minValue);
 }
 
 std::int32_t TSpinEdit::Value()
@@ -42,17 +63,13 @@ std::int32_t TSpinEdit::Value()
 
 void TSpinEdit::commit()
 {
-    std::int32_t value;
-    try {
-        value = StrToInt(text());
-    } catch (const numbers::EConvertError &) {
+    const std::optional<std::int32_t> value = readSpinText(text());
+    if (!value || *value < minValue)
         lineEdit()->setText(IntToStr(minValue));
-        return;
-    }
-    if (value < minValue)
-        lineEdit()->setText(IntToStr(minValue));
-    else if (value > maxValue)
+    else if (*value > maxValue)
         lineEdit()->setText(IntToStr(maxValue));
+    else if (text().trimmed() != text())
+        lineEdit()->setText(text().trimmed());
 }
 
 QValidator::State TSpinEdit::validate(QString &, int &) const
@@ -102,6 +119,13 @@ void TSpinEdit::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
+    // Alt with a printable key belongs to the menus and the mnemonics: it goes up
+    // to the window instead of being typed.
+    if ((event->modifiers() & Qt::AltModifier)
+        && (event->key() < Qt::Key_Escape || (!event->text().isEmpty() && event->text().front().isPrint()))) {
+        event->ignore();
+        return;
+    }
     // Shortcuts (Ctrl+V, Ctrl+A...) are not typing.
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QAbstractSpinBox::keyPressEvent(event);
@@ -117,6 +141,20 @@ void TSpinEdit::keyPressEvent(QKeyEvent *event)
         }
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+void TSpinEdit::focusInEvent(QFocusEvent *event)
+{
+    QAbstractSpinBox::focusInEvent(event);
+    // Coming from the keyboard (Tab, a mnemonic, the program), typing replaces the
+    // text; so it does the first time, when the window opens with the focus here.
+    // A click places the caret, and a window or menu giving the focus back keeps it.
+    const Qt::FocusReason reason = event->reason();
+    const bool fromKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+    if (fromKeyboard || (!focusedBefore && reason == Qt::ActiveWindowFocusReason))
+        selectAll();
+    focusedBefore = true;
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent *event)

@@ -17,8 +17,9 @@ class QButtonGroup;
 class QLabel;
 
 // Integer input with up and down arrows. Its value is the integer its text
-// denotes (0 when the text is none). The text may stray outside the range while
-// the user types; leaving the field, or a calculation reading it, commits it.
+// denotes, blanks and line breaks around it ignored (0 when the text is none).
+// The text may stray outside the range while the user types; leaving the field,
+// or a calculation reading it, commits it.
 class TSpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
@@ -31,10 +32,12 @@ public:
 
     // Commits the field, then gives the value it shows.
     std::int32_t Value();
-    // The value as the text reads now, without committing.
+    // The value as the text reads now, without committing; an integer too long
+    // for 32 bits reads as the nearer 32-bit bound.
     std::int32_t textValue() const;
-    // Rewrites a value outside the range as the nearer bound and a text that is
-    // no integer as the minimum; an in-range text ("+3", "007") stays as typed.
+    // Rewrites an integer outside the range, however long, as the nearer bound and
+    // a text that is no integer as the minimum; an in-range text ("+3", "007")
+    // stays as typed, without the blanks around it.
     void commit();
 
     QValidator::State validate(QString &input, int &pos) const override;
@@ -47,6 +50,7 @@ protected:
     StepEnabled stepEnabled() const override;
     void initStyleOption(QStyleOptionSpinBox *option) const override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -61,6 +65,7 @@ private:
     QStyle::SubControl pressedArrow = QStyle::SC_None;
     QPoint pointer;
     QTimer repeat;
+    bool focusedBefore = false;
 };
 
 // Read-only result field: disabled and greyed, never takes the focus; only the

@@ -128,6 +128,13 @@ private slots:
         QCOMPARE(form->findChildren<TSpinEdit *>().size(), 27);
     }
 
+    void typing_at_start_replaces_the_first_fields_zero()
+    {
+        QVERIFY(form->SpinEdit1->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+        QCOMPARE(form->SpinEdit1->text(), QStringLiteral("2"));
+    }
+
     void tab_walks_the_spin_fields_and_the_method_in_order()
     {
         QVERIFY(form->SpinEdit1->hasFocus());
