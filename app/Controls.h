@@ -15,6 +15,7 @@
 
 class QButtonGroup;
 class QLabel;
+class QMenu;
 
 // Integer input with up and down arrows. Its value is the integer its text
 // denotes, blanks and line breaks around it ignored (0 when the text is none).
@@ -68,13 +69,45 @@ private:
     bool focusedBefore = false;
 };
 
-// Read-only result field: disabled and greyed, never takes the focus; only the
-// program sets and reads its text.
+// Result field: only the program sets its text. The user reads it in full
+// contrast on the read-only background, selects it with the mouse and copies it
+// (Ctrl+C or its one-entry context menu); it takes the focus on a click only,
+// never by Tab. A stale result is marked: italic text and a corner triangle.
 class TEdit : public QLineEdit
 {
     Q_OBJECT
 public:
     explicit TEdit(QWidget *parent = nullptr);
+
+    // Stale: shown from inputs that have changed since. An empty field shows no
+    // mark even when stale.
+    void setStale(bool stale);
+    bool isStale() const { return stale; }
+    bool showsStaleMark() const { return markShown; }
+
+    // Copies the selection, or the whole text when nothing is selected.
+    void copyResult() const;
+    // The context menu: "&Copiar" and nothing that could change the text.
+    QMenu *createResultMenu();
+
+    static constexpr int markerSize = 5;
+
+signals:
+    void staleMarkChanged(bool shown);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void followPalette();
+    void updateMark();
+
+    bool stale = false;
+    bool markShown = false;
+    bool settingPalette = false;
 };
 
 // Flat button with a two-image glyph (normal, disabled) left of a bold navy

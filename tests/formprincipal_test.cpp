@@ -121,8 +121,9 @@ private slots:
         for (auto *edit : form->findChildren<TEdit *>()) {
             const bool ptna = edit == form->Edit9 || edit == form->Edit10 || edit == form->Edit11;
             QCOMPARE(edit->text(), ptna ? QStringLiteral("0") : QString());
-            QVERIFY(!edit->isEnabled());
-            QCOMPARE(edit->focusPolicy(), Qt::NoFocus);
+            QVERIFY(edit->isEnabled());
+            QVERIFY(edit->isReadOnly());
+            QCOMPARE(edit->focusPolicy(), Qt::ClickFocus);
         }
         QCOMPARE(form->findChildren<TEdit *>().size(), 38);
         QCOMPARE(form->findChildren<TSpinEdit *>().size(), 27);
