@@ -34,7 +34,9 @@ std::optional<std::int32_t> readSpinText(const QString &text)
     const QString number = text.trimmed();
     try {
         return StrToInt(number);
-    } catch (const numbers::EConvertError &) { }
+    } catch (const numbers::EConvertError &) {
+        // Not a 32-bit integer; it may still be a longer one.
+    }
     QStringView digits = number;
     const bool negative = digits.startsWith(u'-');
     if (negative || digits.startsWith(u'+'))
@@ -236,9 +238,9 @@ TEdit::TEdit(QWidget *parent)
     connect(this, &QLineEdit::textChanged, this, &TEdit::updateMark);
 }
 
-void TEdit::setStale(bool isStale)
+void TEdit::setStale(bool outOfDate)
 {
-    stale = isStale;
+    stale = outOfDate;
     updateMark();
 }
 

@@ -87,8 +87,6 @@ public:
 
     // Copies the selection, or the whole text when nothing is selected.
     void copyResult() const;
-    // The context menu: "&Copiar" and nothing that could change the text.
-    QMenu *createResultMenu();
 
     static constexpr int markerSize = 5;
 
@@ -102,6 +100,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The context menu: "&Copiar" and nothing that could change the text.
+    QMenu *createResultMenu();
     void followPalette();
     void updateMark();
 

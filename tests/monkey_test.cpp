@@ -82,7 +82,9 @@ std::int64_t committedValue(const QString &text, std::int32_t min, std::int32_t 
     } else {
         try {
             value = StrToInt(number);
-        } catch (const numbers::EConvertError &) { }
+        } catch (const numbers::EConvertError &) {
+            // no integer: the minimum
+        }
     }
     return std::clamp<std::int64_t>(value, min, max);
 }
