@@ -6,16 +6,47 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyleOptionSpinBox>
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 // ---- TSpinEdit ----
+
+namespace {
+
+// What a spin field's text stands for. A count pasted from elsewhere often
+// carries blanks or a line break around it, and a long run of digits is still a
+// count, only a large one: it reads as the nearer 32-bit bound, which every
+// field's range then clamps. Anything else is no integer.
+std::optional<std::int32_t> readSpinText(const QString &text)
+{
+    const QString number = text.trimmed();
+    try {
+        return StrToInt(number);
+    } catch (const numbers::EConvertError &) {
+        // Not a 32-bit integer; it may still be a longer one.
+    }
+    QStringView digits = number;
+    const bool negative = digits.startsWith(u'-');
+    if (negative || digits.startsWith(u'+'))
+        digits = digits.mid(1);
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return negative ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+}
+
+} // namespace
 
 TSpinEdit::TSpinEdit(QWidget *parent)
     : QAbstractSpinBox(parent)
@@ -27,11 +58,7 @@ TSpinEdit::TSpinEdit(QWidget *parent)
 
 std::int32_t TSpinEdit::textValue() const
 {
-    try {
-        return StrToInt(text());
-    } catch (const numbers::EConvertError &) {
-        return minValue;
-    }
+    return readSpinText(text()).value_or(minValue);
 }
 
 std::int32_t TSpinEdit::Value()
@@ -42,17 +69,13 @@ std::int32_t TSpinEdit::Value()
 
 void TSpinEdit::commit()
 {
-    std::int32_t value;
-    try {
-        value = StrToInt(text());
-    } catch (const numbers::EConvertError &) {
+    const std::optional<std::int32_t> value = readSpinText(text());
+    if (!value || *value < minValue)
         lineEdit()->setText(IntToStr(minValue));
-        return;
-    }
-    if (value < minValue)
-        lineEdit()->setText(IntToStr(minValue));
-    else if (value > maxValue)
+    else if (*value > maxValue)
         lineEdit()->setText(IntToStr(maxValue));
+    else if (text().trimmed() != text())
+        lineEdit()->setText(text().trimmed());
 }
 
 QValidator::State TSpinEdit::validate(QString &, int &) const
@@ -102,6 +125,13 @@ void TSpinEdit::keyPressEvent(QKeyEvent *event)
     default:
         break;
     }
+    // Alt with a printable key belongs to the menus and the mnemonics: it goes up
+    // to the window instead of being typed.
+    if ((event->modifiers() & Qt::AltModifier)
+        && (event->key() < Qt::Key_Escape || (!event->text().isEmpty() && event->text().front().isPrint()))) {
+        event->ignore();
+        return;
+    }
     // Shortcuts (Ctrl+V, Ctrl+A...) are not typing.
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QAbstractSpinBox::keyPressEvent(event);
@@ -117,6 +147,20 @@ void TSpinEdit::keyPressEvent(QKeyEvent *event)
         }
     }
     QAbstractSpinBox::keyPressEvent(event);
+}
+
+void TSpinEdit::focusInEvent(QFocusEvent *event)
+{
+    QAbstractSpinBox::focusInEvent(event);
+    // Coming from the keyboard (Tab, a mnemonic, the program), typing replaces the
+    // text; so it does the first time, when the window opens with the focus here.
+    // A click places the caret, and a window or menu giving the focus back keeps it.
+    const Qt::FocusReason reason = event->reason();
+    const bool fromKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+    if (fromKeyboard || (!focusedBefore && reason == Qt::ActiveWindowFocusReason))
+        selectAll();
+    focusedBefore = true;
 }
 
 void TSpinEdit::focusOutEvent(QFocusEvent *event)
@@ -187,9 +231,102 @@ void TSpinEdit::repeatStep()
 TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    setEnabled(false);
     setReadOnly(true);
-    setFocusPolicy(Qt::NoFocus);
+    // A click focuses it, so Ctrl+C reaches it; Tab walks the inputs only.
+    setFocusPolicy(Qt::ClickFocus);
+    followPalette();
+    connect(this, &QLineEdit::textChanged, this, &TEdit::updateMark);
+}
+
+void TEdit::setStale(bool outOfDate)
+{
+    stale = outOfDate;
+    updateMark();
+}
+
+void TEdit::updateMark()
+{
+    const bool shown = stale && !text().isEmpty();
+    if (shown == markShown)
+        return;
+    markShown = shown;
+    // Only the slant is the field's own; family and size stay its panel's.
+    QFont slanted;
+    if (shown)
+        slanted.setItalic(true);
+    setFont(slanted);
+    setTextMargins(0, 0, shown ? markerSize + 2 : 0, 0);
+    update();
+    emit staleMarkChanged(shown);
+}
+
+void TEdit::copyResult() const
+{
+    QGuiApplication::clipboard()->setText(hasSelectedText() ? selectedText() : text());
+}
+
+QMenu *TEdit::createResultMenu()
+{
+    auto *menu = new QMenu(this);
+    QAction *copy = menu->addAction(QStringLiteral("&Copiar"), this, &TEdit::copyResult);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(!text().isEmpty());
+    return menu;
+}
+
+void TEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copyResult();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    QPointer<QMenu> menu = createResultMenu();
+    menu->exec(event->globalPos());
+    delete menu;
+}
+
+void TEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !settingPalette)
+        followPalette();
+}
+
+void TEdit::followPalette()
+{
+    // The look of a read-only field: text in the window's text colour on the
+    // window's background, the pair a theme keeps readable. Only these two roles
+    // are the field's own, so the rest still follows the window and the theme.
+    const QPalette inherited = palette();
+    QPalette own;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        own.setColor(group, QPalette::Base, inherited.color(group, QPalette::Window));
+        own.setColor(group, QPalette::Text, inherited.color(group, QPalette::WindowText));
+    }
+    settingPalette = true;
+    setPalette(own);
+    settingPalette = false;
+}
+
+void TEdit::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (!markShown)
+        return;
+    // A small triangle in the top right corner, in the text's colour, so it reads
+    // as well as the text does.
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette().color(QPalette::Text));
+    const QRect inside = rect().adjusted(2, 2, -2, -2);
+    const QPoint corner = inside.topRight();
+    painter.drawPolygon(
+        QPolygon({corner + QPoint(1 - markerSize, 0), corner + QPoint(1, 0), corner + QPoint(1, markerSize)}));
 }
 
 // ---- TSpeedButton ----

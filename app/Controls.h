@@ -15,10 +15,12 @@
 
 class QButtonGroup;
 class QLabel;
+class QMenu;
 
 // Integer input with up and down arrows. Its value is the integer its text
-// denotes (0 when the text is none). The text may stray outside the range while
-// the user types; leaving the field, or a calculation reading it, commits it.
+// denotes, blanks and line breaks around it ignored (0 when the text is none).
+// The text may stray outside the range while the user types; leaving the field,
+// or a calculation reading it, commits it.
 class TSpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
@@ -31,10 +33,12 @@ public:
 
     // Commits the field, then gives the value it shows.
     std::int32_t Value();
-    // The value as the text reads now, without committing.
+    // The value as the text reads now, without committing; an integer too long
+    // for 32 bits reads as the nearer 32-bit bound.
     std::int32_t textValue() const;
-    // Rewrites a value outside the range as the nearer bound and a text that is
-    // no integer as the minimum; an in-range text ("+3", "007") stays as typed.
+    // Rewrites an integer outside the range, however long, as the nearer bound and
+    // a text that is no integer as the minimum; an in-range text ("+3", "007")
+    // stays as typed, without the blanks around it.
     void commit();
 
     QValidator::State validate(QString &input, int &pos) const override;
@@ -47,6 +51,7 @@ protected:
     StepEnabled stepEnabled() const override;
     void initStyleOption(QStyleOptionSpinBox *option) const override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -61,15 +66,48 @@ private:
     QStyle::SubControl pressedArrow = QStyle::SC_None;
     QPoint pointer;
     QTimer repeat;
+    bool focusedBefore = false;
 };
 
-// Read-only result field: disabled and greyed, never takes the focus; only the
-// program sets and reads its text.
+// Result field: only the program sets its text. The user reads it in full
+// contrast on the read-only background, selects it with the mouse and copies it
+// (Ctrl+C or its one-entry context menu); it takes the focus on a click only,
+// never by Tab. A stale result is marked: italic text and a corner triangle.
 class TEdit : public QLineEdit
 {
     Q_OBJECT
 public:
     explicit TEdit(QWidget *parent = nullptr);
+
+    // Stale: shown from inputs that have changed since. An empty field shows no
+    // mark even when stale.
+    void setStale(bool stale);
+    bool isStale() const { return stale; }
+    bool showsStaleMark() const { return markShown; }
+
+    // Copies the selection, or the whole text when nothing is selected.
+    void copyResult() const;
+
+    static constexpr int markerSize = 5;
+
+signals:
+    void staleMarkChanged(bool shown);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The context menu: "&Copiar" and nothing that could change the text.
+    QMenu *createResultMenu();
+    void followPalette();
+    void updateMark();
+
+    bool stale = false;
+    bool markShown = false;
+    bool settingPalette = false;
 };
 
 // Flat button with a two-image glyph (normal, disabled) left of a bold navy

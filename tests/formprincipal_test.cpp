@@ -127,11 +127,19 @@ private slots:
         for (auto *edit : form->findChildren<TEdit *>()) {
             const bool ptna = edit == form->Edit9 || edit == form->Edit10 || edit == form->Edit11;
             QCOMPARE(edit->text(), ptna ? QStringLiteral("0") : QString());
-            QVERIFY(!edit->isEnabled());
-            QCOMPARE(edit->focusPolicy(), Qt::NoFocus);
+            QVERIFY(edit->isEnabled());
+            QVERIFY(edit->isReadOnly());
+            QCOMPARE(edit->focusPolicy(), Qt::ClickFocus);
         }
         QCOMPARE(form->findChildren<TEdit *>().size(), 38);
         QCOMPARE(form->findChildren<TSpinEdit *>().size(), 27);
+    }
+
+    void typing_at_start_replaces_the_first_fields_zero()
+    {
+        QVERIFY(form->SpinEdit1->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+        QCOMPARE(form->SpinEdit1->text(), QStringLiteral("2"));
     }
 
     void tab_walks_the_spin_fields_and_the_method_in_order()

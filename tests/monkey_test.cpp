@@ -17,7 +17,9 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QRadioButton>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -62,6 +64,29 @@ QString exactText(std::int64_t units, int decimals)
     if (!fraction.isEmpty())
         text += separatorText() + fraction;
     return text;
+}
+
+// What a spin field commits to, kept apart from the field's own reading: the
+// blanks and line breaks around are dropped; a decimal integer of any length
+// goes to the nearer bound; a hexadecimal pattern is the library's; anything
+// else is no integer and goes to the minimum.
+std::int64_t committedValue(const QString &text, std::int32_t min, std::int32_t max)
+{
+    const QString number = text.trimmed();
+    std::int64_t value = min;
+    static const QRegularExpression decimal(QStringLiteral("^([+-]?)0*([0-9]+)$"));
+    if (const QRegularExpressionMatch match = decimal.match(number); match.hasMatch()) {
+        const QString digits = match.captured(2);
+        const std::int64_t magnitude = digits.size() > 12 ? std::int64_t(1) << 50 : digits.toLongLong();
+        value = match.captured(1) == QStringLiteral("-") ? -magnitude : magnitude;
+    } else {
+        try {
+            value = StrToInt(number);
+        } catch (const numbers::EConvertError &) {
+            // no integer: the minimum
+        }
+    }
+    return std::clamp<std::int64_t>(value, min, max);
 }
 
 // Weights of the rated factors in tenths, in row order.
@@ -143,6 +168,8 @@ class MonkeyTest : public QObject
             text = QString::number(std::int64_t(random()) - std::int64_t(random()) * (chance(50) ? 1 : 3));
             if (chance(30))
                 text.prepend(chance(50) ? QStringLiteral("  +") : QStringLiteral("00"));
+            if (chance(30))
+                text.append(chance(50) ? QStringLiteral("\n") : QStringLiteral(" \t"));
             break;
         case 1: // hexadecimal patterns
             text = (chance(50) ? QStringLiteral("$") : QStringLiteral("-0x")) + QString::number(random(), 16);
@@ -350,6 +377,9 @@ class MonkeyTest : public QObject
                     .arg(spin->MinValue())
                     .arg(spin->MaxValue())
                     .arg(spin->text());
+            if (value != committedValue(before, spin->MinValue(), spin->MaxValue()))
+                return QStringLiteral("%1 committed \"%2\" to \"%3\"")
+                    .arg(spin->objectName(), before.left(40), spin->text());
         }
         for (TEdit *edit : edits) {
             const QString text = edit->text();

@@ -7,6 +7,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -113,6 +115,8 @@ private slots:
         QTest::newRow("deleted") << "" << 0;
         QTest::newRow("decimal") << "2.5" << 0;
         QTest::newRow("signs only") << "+-" << 0;
+        QTest::newRow("past 32 bits, the nearer 32-bit bound") << "99999999999" << 2147483647;
+        QTest::newRow("past 32 bits below") << "-99999999999" << -2147483647 - 1;
     }
     void value_is_what_the_text_reads_or_zero()
     {
@@ -132,8 +136,14 @@ private slots:
         QTest::addColumn<QString>("kept");
         QTest::newRow("above the range") << "12"
                                          << "5";
-        QTest::newRow("beyond 32 bits is no integer") << "99999999999"
-                                                      << "0";
+        QTest::newRow("beyond 32 bits goes to the top") << "99999999999"
+                                                        << "5";
+        QTest::newRow("beyond 32 bits below goes to the bottom") << "-99999999999"
+                                                                 << "0";
+        QTest::newRow("zeros past 32 bits, above the range") << "+000000000000000000000007"
+                                                             << "5";
+        QTest::newRow("zeros past 32 bits, in range") << "+000000000000000000000003"
+                                                      << "+000000000000000000000003";
         QTest::newRow("below the range") << "-3"
                                          << "0";
         QTest::newRow("not an integer") << "2.5"
@@ -176,6 +186,41 @@ private slots:
         QCOMPARE(count->text(), QStringLiteral("0"));
     }
 
+    void pasted_text_commits_by_the_reading_rule_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("committed");
+        QTest::newRow("line break after") << "12\n" << 12 << "12";
+        QTest::newRow("blanks around") << " 12 " << 12 << "12";
+        QTest::newRow("tab, sign, CR LF") << "\t+7\r\n" << 7 << "+7";
+        QTest::newRow("blank inside") << "1 2" << 0 << "0";
+        QTest::newRow("line break inside") << "1\n2" << 0 << "0";
+        QTest::newRow("blank after the sign") << "- 5" << 0 << "0";
+        QTest::newRow("ten digits") << "9999999999" << 1000 << "1000";
+        QTest::newRow("just past 32 bits") << "2147483648" << 1000 << "1000";
+        QTest::newRow("eleven digits below") << "-99999999999" << 0 << "0";
+        QTest::newRow("thirty digits with blanks") << " 999999999999999999999999999999\n" << 1000 << "1000";
+        QTest::newRow("hexadecimal in range") << "$10" << 16 << "$10";
+        QTest::newRow("hexadecimal past 32 bits is no integer") << "$1FFFFFFFF" << 0 << "0";
+        QTest::newRow("exponent") << "1e3" << 0 << "0";
+        QTest::newRow("only blanks") << " \n" << 0 << "0";
+    }
+    void pasted_text_commits_by_the_reading_rule()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(int, value);
+        QFETCH(QString, committed);
+        QGuiApplication::clipboard()->setText(pasted);
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClick(count, Qt::Key_V, Qt::ControlModifier);
+        // The line edit turns a pasted line break into a blank; either way it is not read.
+        QCOMPARE(count->text(), QString(pasted).replace(u'\n', u' ').replace(u'\r', u' '));
+        QCOMPARE(count->Value(), value);
+        QCOMPARE(count->text(), committed);
+    }
+
     void pasted_text_is_not_filtered()
     {
         QGuiApplication::clipboard()->setText(QStringLiteral("abc 1,2"));
@@ -199,6 +244,7 @@ private slots:
         QTest::newRow("up from no integer") << "" << int(Qt::Key_Up) << "1";
         QTest::newRow("down from no integer") << "" << int(Qt::Key_Down) << "0";
         QTest::newRow("rewritten without sign") << "+2" << int(Qt::Key_Up) << "3";
+        QTest::newRow("down from past 32 bits") << "99999999999" << int(Qt::Key_Down) << "5";
     }
     void arrow_keys_step_within_the_range()
     {
@@ -255,14 +301,104 @@ private slots:
         QCOMPARE(rating->text(), QStringLiteral("5"));
     }
 
-    void tab_selects_the_whole_text()
+    void focus_from_the_keyboard_selects_the_whole_text_data()
     {
-        count->setFocus();
-        QTest::keyClicks(count, QStringLiteral("42"));
-        rating->setFocus();
-        QTest::keyClick(rating, Qt::Key_Tab);
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("Tab") << "tab" << true;
+        QTest::newRow("Backtab") << "backtab" << true;
+        QTest::newRow("mnemonic of its label") << "mnemonic" << true;
+        QTest::newRow("the program") << "program" << true;
+        QTest::newRow("a click places the caret") << "click" << false;
+        QTest::newRow("the window given back keeps the caret") << "window back" << false;
+    }
+    void focus_from_the_keyboard_selects_the_whole_text()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, selected);
+        auto *label = new QLabel(QStringLiteral("&Quantidade"), window.get());
+        label->setBuddy(count);
+        label->setGeometry(120, 40, 80, 22);
+        label->show();
+        auto *after = new TSpinEdit(window.get());
+        after->setGeometry(10, 70, 73, 22);
+        after->show();
+        typeInto(count, QStringLiteral("42"));
+        auto *edit = count->findChild<QLineEdit *>();
+        edit->deselect();
+        QWidget *from = gesture == QStringLiteral("backtab") ? after : rating;
+        from->setFocus(Qt::MouseFocusReason);
+
+        if (gesture == QStringLiteral("tab")) {
+            QTest::keyClick(from, Qt::Key_Tab);
+        } else if (gesture == QStringLiteral("backtab")) {
+            QTest::keyClick(from, Qt::Key_Backtab);
+        } else if (gesture == QStringLiteral("mnemonic")) {
+            QTest::keyClick(from, Qt::Key_Q, Qt::AltModifier);
+        } else if (gesture == QStringLiteral("program")) {
+            count->setFocus();
+        } else if (gesture == QStringLiteral("click")) {
+            QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(3, edit->height() / 2));
+        } else {
+            count->setFocus(Qt::MouseFocusReason);
+            QWidget other;
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QVERIFY(!count->hasFocus());
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        }
         QVERIFY(count->hasFocus());
-        QCOMPARE(count->findChild<QLineEdit *>()->selectedText(), count->text());
+        QCOMPARE(edit->selectedText(), selected ? QStringLiteral("42") : QString());
+    }
+
+    void first_focus_of_an_opening_window_selects_so_typing_replaces()
+    {
+        // As the calculator opens: the focus is set before the window shows.
+        QWidget opening;
+        auto *first = new TSpinEdit(&opening);
+        first->setMaxValue(10);
+        first->setGeometry(10, 10, 73, 22);
+        first->setFocus();
+        opening.show();
+        QVERIFY(QTest::qWaitForWindowActive(&opening));
+        QVERIFY(first->hasFocus());
+        QTest::keyClick(first, Qt::Key_2);
+        QCOMPARE(first->text(), QStringLiteral("2"));
+    }
+
+    void alt_with_a_printable_key_is_never_typed_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Alt+letter") << int(Qt::Key_A) << int(Qt::AltModifier);
+        QTest::newRow("Alt+digit") << int(Qt::Key_1) << int(Qt::AltModifier);
+        QTest::newRow("Alt+Shift+letter") << int(Qt::Key_C) << int(Qt::AltModifier | Qt::ShiftModifier);
+        QTest::newRow("Alt+minus") << int(Qt::Key_Minus) << int(Qt::AltModifier);
+        QTest::newRow("Alt+separator") << int(Qt::Key_Period) << int(Qt::AltModifier);
+        QTest::newRow("Alt+space") << int(Qt::Key_Space) << int(Qt::AltModifier);
+    }
+    void alt_with_a_printable_key_is_never_typed()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        // What reaches the window: a menu bar or a mnemonic would take it there.
+        struct KeysReachingWindow : QObject {
+            QList<int> keys;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::KeyPress)
+                    keys << static_cast<QKeyEvent *>(event)->key();
+                return false;
+            }
+        } reaching;
+        window->installEventFilter(&reaching);
+        typeInto(count, QStringLiteral("3"));
+        QTest::keyClick(count, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(count->text(), QStringLiteral("3"));
+        QCOMPARE(reaching.keys.count(key), 1);
+        window->removeEventFilter(&reaching);
     }
 };
 
