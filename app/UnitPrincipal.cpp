@@ -93,6 +93,7 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
                                QStringLiteral(":/glyphs/fechar.bmp"), {848, 649}, &TFormPrincipal::SpeedButton5Click,
                                QStringLiteral("Fecha a calculadora, depois de perguntar."));
     criarMenus();
+    watchForStaleResults();
     refreshHelp(this);
 
     SpinEdit1->setFocus();

@@ -104,6 +104,9 @@ public:
     // What the inputs hold now, without committing the field being typed in.
     estimate::Inputs currentInputs() const;
 
+    // Marks each result whose text differs from what "Calcular tudo" would show now.
+    void refreshStaleMarks();
+
     // The estimate's file, empty while it has none.
     QString currentFile;
 
@@ -120,6 +123,7 @@ private:
     void criarPTUC();
     void criarIlustracoes();
     void criarMenus();
+    void watchForStaleResults();
     void criarMenuArquivo(); // opening and saving estimates (Arquivo.cpp)
     void criarMenuRelatorio(); // the report's entries and the Editar menu (Relatorio.cpp)
 

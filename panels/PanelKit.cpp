@@ -28,7 +28,12 @@ public:
         widget->installEventFilter(this);
     }
 
-    void refresh() { widget->setToolTip(help()); }
+    void refresh()
+    {
+        const auto *result = qobject_cast<TEdit *>(widget);
+        const bool stale = result && result->showsStaleMark();
+        widget->setToolTip(stale ? QStringLiteral("Desatualizado: pressione Calcular\n") + help() : help());
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
