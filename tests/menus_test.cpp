@@ -6,8 +6,12 @@
 #include "UnitPrincipal.h"
 
 #include <QAction>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTest>
 
 class MenusTest : public WindowTestCase
@@ -77,20 +81,37 @@ private slots:
         QCOMPARE(form->Edit37->text(), QString());
     }
 
-    void calcular_tudo_presses_every_panel_in_order()
+    void calcular_tudo_shows_what_the_command_line_prints_data()
     {
-        typeAll({form->SpinEdit1, form->SpinEdit4, form->SpinEdit7, form->SpinEdit15}, {"2", "4", "5", "5"});
-        QTest::keyClick(form->SpinEdit15, Qt::Key_F9);
-        estimate::Inputs inputs;
-        inputs.actors = {2, 0, 0};
-        inputs.useCases = {4, 0, 0};
-        inputs.environmental[0] = 5;
-        inputs.technical[0] = 5;
-        const estimate::Sheet expected = estimate::calculated(inputs, U'.');
-        QStringList want;
-        for (int number = 1; number <= estimate::fieldCount; ++number)
-            want << QString::fromStdString(expected.text(estimate::fieldAt(number)));
-        QCOMPARE(allResults(), want);
+        QTest::addColumn<bool>("comma");
+        QTest::newRow("point") << false;
+        QTest::newRow("comma") << true;
+    }
+    void calcular_tudo_shows_what_the_command_line_prints()
+    {
+        QFETCH(bool, comma);
+        if (comma)
+            switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        typeAll({form->SpinEdit1, form->SpinEdit2, form->SpinEdit3, form->SpinEdit4, form->SpinEdit5, form->SpinEdit6,
+                 form->SpinEdit7, form->SpinEdit8, form->SpinEdit13, form->SpinEdit15, form->SpinEdit20},
+                {"2", "1", "3", "4", "10", "2", "5", "3", "4", "1", "5"});
+        click(form->RadioGroup1->findChildren<QAbstractButton *>().at(1)); // Adaptado
+        QTest::keyClick(form->SpinEdit20, Qt::Key_F9);
+
+        QProcess cli;
+        cli.start(QStringLiteral(USECASEPOINT_CLI),
+                  {"--actors", "2,1,3", "--use-cases", "4,10,2", "--method", "adaptado", "--environmental",
+                   "5,3,0,0,0,0,4,0", "--technical", "1,0,0,0,0,5,0,0,0,0,0,0,0", "--format", "json", "--separator",
+                   comma ? "," : "."});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QJsonArray results = QJsonDocument::fromJson(cli.readAllStandardOutput()).object()["results"].toArray();
+        QCOMPARE(results.size(), estimate::fieldCount);
+        QStringList printed;
+        for (const QJsonValue &result : results)
+            printed << result.toObject()["value"].toString();
+        QCOMPARE(allResults(), printed);
+        QVERIFY(form->Edit34->text().contains(comma ? u',' : u'.'));
     }
 
     void menus_open_with_the_mouse()
