@@ -68,11 +68,12 @@ void TFormPrincipal::criarCasosDeUso()
     useCaseWeightLabels = built.weightLabels;
     const QList<QRadioButton *> choices = RadioGroup1->findChildren<QRadioButton *>();
     for (const estimate::MethodInfo &metodo : estimate::methods) {
-        const QString help = QStringLiteral("Método ") + QString::fromUtf8(metodo.name)
-            + QStringLiteral(": casos de uso simples pesam ") + IntToStr(metodo.weights[0])
-            + QStringLiteral(", médios ") + IntToStr(metodo.weights[1]) + QStringLiteral(" e complexos ")
-            + IntToStr(metodo.weights[2]) + u'.';
-        describe(choices.value(qsizetype(metodo.method)), {}, [help] { return help; });
+        describe(choices.value(qsizetype(metodo.method)), {}, [&metodo] {
+            return QStringLiteral("Método ") + QString::fromUtf8(metodo.name)
+                + QStringLiteral(": casos de uso simples pesam ") + IntToStr(metodo.weights[0])
+                + QStringLiteral(", médios ") + IntToStr(metodo.weights[1]) + QStringLiteral(" e complexos ")
+                + IntToStr(metodo.weights[2]) + u'.';
+        });
     }
     QObject::connect(RadioGroup1, &TRadioGroup::itemSelected, this,
                      [this] { guarded([this] { RadioGroup1Click(RadioGroup1); }); });
