@@ -222,16 +222,23 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
     out += origin ? "}}\n" : "}\n}\n";
 }
 
-void appendCsvHeader(std::string &out, char delimiter, const Origin *origin)
+namespace {
+
+// One CSV line: the cells that say where the project came from, then one a result.
+template <class CellOf>
+void appendCsvLine(std::string &out, char delimiter, const Origin *origin, bool header, CellOf cellOf)
 {
     if (origin && origin->fromFile) {
-        out += "file";
+        csv::appendField(out, header ? std::string_view("file") : origin->project, delimiter);
         out += delimiter;
     } else if (origin) {
-        out += "line";
+        if (header)
+            out += "line";
+        else
+            out += std::to_string(origin->line);
         out += delimiter;
         if (origin->hasProject) {
-            out += "project";
+            csv::appendField(out, header ? std::string_view("project") : origin->project, delimiter);
             out += delimiter;
         }
     }
@@ -240,32 +247,21 @@ void appendCsvHeader(std::string &out, char delimiter, const Origin *origin)
         if (!first)
             out += delimiter;
         first = false;
-        csv::appendField(out, result.name, delimiter);
+        csv::appendField(out, cellOf(result), delimiter);
     }
     out += '\n';
 }
 
+} // namespace
+
+void appendCsvHeader(std::string &out, char delimiter, const Origin *origin)
+{
+    appendCsvLine(out, delimiter, origin, true, [](const Shown &result) -> std::string_view { return result.name; });
+}
+
 void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char delimiter, const Origin *origin)
 {
-    if (origin && origin->fromFile) {
-        csv::appendField(out, origin->project, delimiter);
-        out += delimiter;
-    } else if (origin) {
-        out += std::to_string(origin->line);
-        out += delimiter;
-        if (origin->hasProject) {
-            csv::appendField(out, origin->project, delimiter);
-            out += delimiter;
-        }
-    }
-    bool first = true;
-    for (const Shown &result : shownResults()) {
-        if (!first)
-            out += delimiter;
-        first = false;
-        csv::appendField(out, sheet.text(result.field), delimiter);
-    }
-    out += '\n';
+    appendCsvLine(out, delimiter, origin, false, [&sheet](const Shown &result) { return sheet.text(result.field); });
 }
 
 } // namespace cli
