@@ -96,6 +96,8 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
     watchForStaleResults();
     refreshHelp(this);
 
+    // Settles the fixed size now, so that the window is centred by its real size.
+    layout()->activate();
     SpinEdit1->setFocus();
     askBeforeSessionEnds();
 }

@@ -7,8 +7,8 @@ scripts/deps.sh xvfb xauth imagemagick
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --target usecasepoint
 
-# No window manager runs, so the window's client area stands centred on the
-# screen with no frame around it: crop exactly that.
+# No window manager runs, so the window (menu bar and client area) stands centred
+# on the black screen with no frame around it: trimming the black leaves exactly it.
 width=1280 height=800
 mkdir -p docs
 shot=$(mktemp --suffix=.png)
@@ -17,6 +17,6 @@ xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -c "
   sleep 3
   import -window root '$shot'
   kill \$app"
-convert "$shot" -crop "975x677+$(((width - 975) / 2))+$(((height - 677) / 2))" +repage docs/screenshot.png
+convert "$shot" -trim +repage docs/screenshot.png
 rm -f "$shot"
 echo "docs/screenshot.png written"

@@ -42,6 +42,15 @@ private slots:
         QVERIFY(!form->windowIcon().isNull());
     }
 
+    void window_has_its_size_before_it_is_shown()
+    {
+        // Centring at start uses this size; a layout still to settle would give Qt's default.
+        TFormPrincipal fresh;
+        QCOMPARE(fresh.width(), 975);
+        QVERIFY(fresh.height() > 677);
+        QCOMPARE(fresh.height(), 677 + fresh.MenuBar->sizeHint().height());
+    }
+
     void window_is_centred_on_the_screen_but_never_off_its_edge()
     {
         centreOnScreen(form.get());
