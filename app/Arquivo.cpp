@@ -290,8 +290,9 @@ bool TFormPrincipal::saveEstimateAs()
     QString file = askFileName(this, QFileDialog::AcceptSave, start);
     if (file.isEmpty())
         return false;
-    if (!file.endsWith(QStringLiteral(".ucp"), Qt::CaseInsensitive))
-        file += QStringLiteral(".ucp");
+    // The dialog adds the suffix to a bare name only; "v1.2" needs it too.
+    if (!file.endsWith(u'.' + fileSuffix, Qt::CaseInsensitive))
+        file += u'.' + fileSuffix;
     return saveEstimateTo(QFileInfo(file).absoluteFilePath());
 }
 
