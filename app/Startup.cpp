@@ -42,7 +42,10 @@ private:
 int runUseCasePoint(int &argc, char **argv, std::function<void(QWidget *window)> afterFirstFrame)
 {
     Application application(argc, argv);
-    QWidget *window = application.createForm<TFormPrincipal>();
+    TFormPrincipal *window = application.createForm<TFormPrincipal>();
+    // `usecasepoint FILE.ucp`: a file it cannot open leaves a new estimate, after the box.
+    if (const QStringList arguments = QCoreApplication::arguments(); arguments.size() > 1)
+        guarded([&] { window->openEstimate(arguments.at(1)); });
     if (afterFirstFrame)
         new FirstFrameWatcher(window, std::move(afterFirstFrame));
     return application.run();

@@ -7,7 +7,8 @@
 
 class QWidget;
 
-// Creates the application object and the main window, shows it and runs the
+// Creates the application object and the main window, opens the estimate file
+// named by the first argument if there is one, shows the window and runs the
 // event loop; returns the exit code. `afterFirstFrame`, when given, is called
 // once the main window has painted its first frame.
 int runUseCasePoint(int &argc, char **argv, std::function<void(QWidget *window)> afterFirstFrame = {});

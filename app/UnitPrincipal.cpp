@@ -57,7 +57,7 @@ TFormPrincipal::TFormPrincipal(QWidget *parent)
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("FormPrincipal"));
-    setWindowTitle(QStringLiteral("Use Case Point - Pós Graduação - OBX - MQ - 417"));
+    showEstimateName();
     setWindowIcon(programIcon());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
@@ -140,7 +140,8 @@ void TFormPrincipal::SpeedButton5Click(QObject *)
 
 void TFormPrincipal::FormCloseQuery(QObject *, bool &CanClose)
 {
-    CanClose = ConfirmClose(this);
+    // Unsaved changes get the question that can save them instead of the plain one.
+    CanClose = hasUnsavedChanges() ? maySetEstimateAside() : ConfirmClose(this);
 }
 
 void TFormPrincipal::closeEvent(QCloseEvent *event)

@@ -110,6 +110,22 @@ public:
     // The estimate's file, empty while it has none.
     QString currentFile;
 
+    // ---- Estimate files (Arquivo.cpp) ----
+    // Changes not in the file yet; the title's mark shows them when there is a file.
+    bool hasUnsavedChanges() const { return unsavedChanges; }
+    // Each returns false when the estimate was not opened or saved; a refusal or a
+    // failure has shown its box, and the window stays as it was.
+    bool openEstimate(const QString &path);
+    bool saveEstimate(); // to the current file, or asks for one
+    bool saveEstimateAs();
+    void newEstimate(); // the window as it starts, with no file
+    // Asks about unsaved changes (Salvar, Descartar, Cancelar); false to cancel.
+    bool maySetEstimateAside();
+    // The last files opened or saved, most recent first, the missing ones dropped.
+    static QStringList recentFiles();
+    static void clearRecentFiles();
+    QMenu *MenuRecentes = nullptr;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -128,6 +144,18 @@ private:
     void criarMenuRelatorio(); // the report's entries and the Editar menu (Relatorio.cpp)
 
     void askBeforeSessionEnds();
+
+    // Estimate files (Arquivo.cpp).
+    void watchForChanges();
+    void noteInputs();
+    void showEstimate(const estimate::Inputs &inputs, const estimate::Fields &results);
+    bool saveEstimateTo(const QString &file);
+    void showEstimateName();
+    void setUnsaved(bool unsaved);
+    void fillRecentMenu();
+    estimate::Inputs inputsAtLastCheck; // what a change of the inputs is measured against
+    bool settingEstimate = false; // the program, not the user, is writing the fields
+    bool unsavedChanges = false;
 
     std::array<QLabel *, 3> useCaseWeightLabels {}; // follow the method's weights
 
