@@ -198,8 +198,7 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(bool, closes);
-        typeInto(form->SpinEdit1, QStringLiteral("3"));
-        click(form->SpeedButton1);
+        // Nothing unsaved: the question of the unsaved changes is the estimate files' test.
         const QMap<QString, Qt::Key> keys = {{QStringLiteral("Y"), Qt::Key_Y},
                                              {QStringLiteral("N"), Qt::Key_N},
                                              {QStringLiteral("Enter"), Qt::Key_Return},
@@ -218,8 +217,6 @@ private slots:
         QCOMPARE(box.buttons, QStringList({QStringLiteral("&Yes"), QStringLiteral("&No")}));
         QVERIFY(box.hasIcon);
         QCOMPARE(form->isVisible(), !closes);
-        QCOMPARE(form->Edit1->text(), QStringLiteral("3"));
-        QCOMPARE(form->SpinEdit1->text(), QStringLiteral("3"));
     }
 
     void confirmation_opens_on_yes_with_the_focus()

@@ -237,11 +237,15 @@ class MonkeyTest : public QObject
     void askToClose()
     {
         const qsizetype seenBefore = boxes->seen().size();
-        boxes->expectPress(QStringLiteral("&No"));
+        // Unsaved changes are offered to be saved first; Escape keeps the window either way.
+        const bool unsaved = form->hasUnsavedChanges();
+        boxes->expectKey(Qt::Key_Escape);
         click(form->SpeedButton5);
-        note(QStringLiteral("click Fechar, answer No"));
+        note(QStringLiteral("click Fechar, answer Escape"));
         QVERIFY2(boxes->seen().size() == seenBefore + 1, "Fechar asked nothing");
-        QCOMPARE(boxes->seen().last().text, QStringLiteral("Deseja realmente sair?"));
+        QCOMPARE(boxes->seen().last().text,
+                 unsaved ? QStringLiteral("Salvar as alterações da estimativa sem nome?")
+                         : QStringLiteral("Deseja realmente sair?"));
         QVERIFY(form->isVisible());
     }
 
