@@ -156,7 +156,7 @@ void TFormPrincipal::fillRecentMenu()
     MenuRecentes->clear();
     const QStringList files = recentFiles();
     for (qsizetype i = 0; i < files.size(); ++i) {
-        const QString file = files[i];
+        const QString &file = files[i];
         QString shown = QDir::toNativeSeparators(file);
         shown.replace(u'&', QStringLiteral("&&"));
         QAction *action = MenuRecentes->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown));
