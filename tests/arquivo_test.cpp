@@ -90,7 +90,11 @@ ModalAnswers::Answer fileDialogAnswer(const QString &path)
             return;
         }
         dialog->selectFile(path);
-        QTest::keyClick(dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")), Qt::Key_Return);
+        // accept() rather than Return: on a busy machine the name field's completer
+        // may have popped up and would take the key, leaving the dialog open.
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, through the public door
+        if (dialog->isVisible())
+            dialog->reject(); // refused: let the test fail on what it sees rather than hang
     };
 }
 

@@ -128,7 +128,10 @@ class RelatorioTest : public WindowTestCase
             }
             filters = dialog->nameFilters();
             name->setText(typed);
-            QTest::keyClick(name, Qt::Key_Return);
+            // accept() rather than Return, which a popped-up completer could take.
+            static_cast<QDialog *>(dialog)->accept();
+            if (dialog->isVisible())
+                dialog->reject(); // refused: the test fails on what it sees rather than hang
         });
     }
 
@@ -264,7 +267,7 @@ private slots:
         boxes->expect([typed](QWidget *dialog) {
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             name->setText(typed);
-            QTimer::singleShot(0, name, [name] { QTest::keyClick(name, Qt::Key_Return); });
+            QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog *>(dialog)->accept(); });
         });
         QStringList asked;
         boxes->expect([&asked](QWidget *box) {
