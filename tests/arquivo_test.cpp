@@ -6,6 +6,7 @@
 #include "SysUtils.h"
 #include "TestSupport.h"
 #include "UnitPrincipal.h"
+#include "support/FileSizeLimit.h"
 
 #include "files/estimatefile.h"
 
@@ -355,18 +356,13 @@ private slots:
         const QByteArray old = contentsOf(file);
         const QStringList before = windowState(*form);
 
-        // A file size limit stops the write as a full disk does, even for root.
-        rlimit limit {};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
-        const rlimit restore = limit;
-        limit.rlim_cur = 64;
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        boxes->expectPress(QStringLiteral("OK"));
-        activate(form.get());
-        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
-        setrlimit(RLIMIT_FSIZE, &restore);
-        std::signal(SIGXFSZ, previousHandler);
+        {
+            const FileSizeLimit full(64);
+            QVERIFY(full.active());
+            boxes->expectPress(QStringLiteral("OK"));
+            activate(form.get());
+            QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        }
 
         QCOMPARE(boxes->seen().size(), 1);
         QCOMPARE(boxes->seen().first().text,

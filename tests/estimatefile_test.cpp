@@ -2,6 +2,7 @@
 // each kind of bad file is refused with its reason; a failed save keeps the old file.
 
 #include "files/estimatefile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -333,15 +334,12 @@ TEST_F(EstimateFile, a_save_that_fails_while_writing_keeps_the_old_file)
     ASSERT_EQ(estimatefile::save(file, old, calculated(old, U'.')), QString());
     const QByteArray before = contentsOf(file);
 
-    rlimit limit {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit restore = limit;
-    limit.rlim_cur = 64;
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const QString reason = estimatefile::save(file, someInputs(Method::Adaptado), staleResults(U'.'));
-    setrlimit(RLIMIT_FSIZE, &restore);
-    std::signal(SIGXFSZ, previousHandler);
+    QString reason;
+    {
+        const FileSizeLimit full(64);
+        ASSERT_TRUE(full.active());
+        reason = estimatefile::save(file, someInputs(Method::Adaptado), staleResults(U'.'));
+    }
 
     EXPECT_EQ(reason, "a gravação parou antes do fim");
     EXPECT_EQ(contentsOf(file), before);
