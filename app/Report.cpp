@@ -89,7 +89,7 @@ QString dateText(const Data &data)
 QString ptnaFormula(const Data &data)
 {
     return QStringLiteral("PTNA = TPNAA + TPNAUC = %1 + %2 = %3")
-        .arg(shown(data, Field::Edit9), shown(data, Field::Edit10), shown(data, Field::Edit11));
+        .arg(shown(data, Field::PtnaTpnaa), shown(data, Field::PtnaTpnauc), shown(data, Field::Ptna));
 }
 
 // "FCA = 1,4 + (−0,03 × 13,5) = 0,995"
@@ -103,7 +103,7 @@ QString factorFormula(const Data &data, const estimate::FactorLine &line)
 QString ptucProduct(const Data &data)
 {
     return QStringLiteral("PTNA × FCA × FCT = %1 × %2 × %3")
-        .arg(shown(data, Field::Edit11), shown(data, Field::Edit34), shown(data, Field::Edit36));
+        .arg(shown(data, Field::Ptna), shown(data, Field::Fca), shown(data, Field::Fct));
 }
 
 QString hoursText(std::int32_t hours)
@@ -127,7 +127,7 @@ Suggestion suggestion(const Data &data)
         if (s.productivity.against[i])
             codes << QString::fromUtf8(estimate::codeOf(estimate::environmentalFactors[i]));
     s.against = codes.join(QStringLiteral(", "));
-    if (const auto effort = estimate::suggestedEffort(s.productivity, data.sheet.text(Field::Edit37), data.separator))
+    if (const auto effort = estimate::suggestedEffort(s.productivity, data.sheet.text(Field::Ptuc), data.separator))
         s.effort = fromUtf8(*effort);
     return s;
 }
@@ -347,9 +347,9 @@ void Page::resultBand()
                  Qt::AlignLeft | Qt::AlignBottom);
         text(QRectF(x, y + 44, half - 20, 11), how, font(8), muted);
     };
-    cell(marginX + 14, QStringLiteral("PONTOS DE CASO DE USO (PTUC)"), Field::Edit37, {},
+    cell(marginX + 14, QStringLiteral("PONTOS DE CASO DE USO (PTUC)"), Field::Ptuc, {},
          QStringLiteral("= ") + ptucProduct(data));
-    cell(marginX + half + 4, QStringLiteral("ESFORÇO ESTIMADO"), Field::Edit38, QStringLiteral("horas"),
+    cell(marginX + half + 4, QStringLiteral("ESFORÇO ESTIMADO"), Field::Effort, QStringLiteral("horas"),
          QStringLiteral("= PTUC × ") + hoursText(estimate::hoursPerPoint));
     y += height + 14;
 }
@@ -377,9 +377,9 @@ void Page::counts()
     const qreal top = y;
     const qreal right = marginX + countTableWidth + columnGap;
     countTable(marginX, QStringLiteral("Atores"), estimate::actorKinds, estimate::actorWeights, data.inputs.actors,
-               Field::Edit1, Field::Edit4, top);
+               Field::ActorsRow1, Field::Tpnaa, top);
     countTable(right, QStringLiteral("Casos de uso"), estimate::useCaseKinds, method(data).weights,
-               data.inputs.useCases, Field::Edit5, Field::Edit8, top);
+               data.inputs.useCases, Field::UseCasesRow1, Field::Tpnauc, top);
     y = top + rowHeight * 5 + 4;
 
     // What each row counts, under its table, for a reader without the window's help.
@@ -515,7 +515,7 @@ Rows summaryRows(const Data &data)
                           fromUtf8(numbers::integerText(data.inputs.actors[std::size_t(i)])));
         result(estimate::fieldAt(1 + i));
     }
-    result(Field::Edit4);
+    result(Field::Tpnaa);
     for (int i = 0; i < 3; ++i) {
         rows.emplace_back(QStringLiteral("Quantidade de casos de uso da linha %1 (peso %2)")
                               .arg(i + 1)
@@ -523,7 +523,7 @@ Rows summaryRows(const Data &data)
                           fromUtf8(numbers::integerText(data.inputs.useCases[std::size_t(i)])));
         result(estimate::fieldAt(5 + i));
     }
-    for (Field field : {Field::Edit8, Field::Edit9, Field::Edit10, Field::Edit11})
+    for (Field field : {Field::Tpnauc, Field::PtnaTpnaa, Field::PtnaTpnauc, Field::Ptna})
         result(field);
     const auto factorRows = [&](const auto &list, const auto &ratings, const estimate::FactorLine &line) {
         for (std::size_t i = 0; i < list.size(); ++i) {
@@ -536,8 +536,8 @@ Rows summaryRows(const Data &data)
     };
     factorRows(estimate::environmentalFactors, data.inputs.environmental, estimate::fcaLine);
     factorRows(estimate::technicalFactors, data.inputs.technical, estimate::fctLine);
-    result(Field::Edit37);
-    result(Field::Edit38);
+    result(Field::Ptuc);
+    result(Field::Effort);
 
     const Suggestion s = suggestion(data);
     rows.emplace_back(QStringLiteral("Fatores contra a equipe (Schneider e Winters)"),
@@ -619,7 +619,7 @@ QString exportPdf(const QString &path, const Data &data)
 QString summaryLabel(Field field)
 {
     QString label = fromUtf8(estimate::fieldName(field));
-    if (field == Field::Edit9 || field == Field::Edit10)
+    if (field == Field::PtnaTpnaa || field == Field::PtnaTpnauc)
         label += QStringLiteral(" (painel PTNA)");
     return label;
 }
@@ -654,8 +654,8 @@ QString summaryText(const Data &data)
         parts << fromUtf8(estimate::fieldName(total)) + QStringLiteral(" = ") + shown(data, total);
         lines << parts.join(QStringLiteral("; "));
     };
-    countLine(estimate::actorKinds, estimate::actorWeights, data.inputs.actors, Field::Edit1, Field::Edit4);
-    countLine(estimate::useCaseKinds, method(data).weights, data.inputs.useCases, Field::Edit5, Field::Edit8);
+    countLine(estimate::actorKinds, estimate::actorWeights, data.inputs.actors, Field::ActorsRow1, Field::Tpnaa);
+    countLine(estimate::useCaseKinds, method(data).weights, data.inputs.useCases, Field::UseCasesRow1, Field::Tpnauc);
     lines << ptnaFormula(data) << QString();
     const auto factorLines
         = [&](const QString &what, const auto &list, const auto &ratings, const estimate::FactorLine &line) {
@@ -672,9 +672,9 @@ QString summaryText(const Data &data)
                 estimate::fcaLine);
     factorLines(QStringLiteral("Fatores técnicos:"), estimate::technicalFactors, data.inputs.technical,
                 estimate::fctLine);
-    lines << QStringLiteral("PTUC = %1 = %2").arg(ptucProduct(data), shown(data, Field::Edit37))
+    lines << QStringLiteral("PTUC = %1 = %2").arg(ptucProduct(data), shown(data, Field::Ptuc))
           << QStringLiteral("Esforço = PTUC × %1 = %2 horas")
-                 .arg(hoursText(estimate::hoursPerPoint), shown(data, Field::Edit38));
+                 .arg(hoursText(estimate::hoursPerPoint), shown(data, Field::Effort));
     const Suggestion s = suggestion(data);
     QString productivity = QStringLiteral("Produtividade (Schneider e Winters): ") + s.sentence;
     if (s.productivity.hoursPerPoint)

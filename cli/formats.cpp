@@ -76,7 +76,7 @@ const std::vector<Shown> &shownResults()
     static const std::vector<Shown> shown = [] {
         std::vector<Shown> list;
         for (const Shown &result : allResults())
-            if (result.field != estimate::Field::Edit9 && result.field != estimate::Field::Edit10)
+            if (result.field != estimate::Field::PtnaTpnaa && result.field != estimate::Field::PtnaTpnauc)
                 list.push_back(result);
         return list;
     }();
@@ -153,7 +153,7 @@ void appendTable(std::string &out, const estimate::Inputs &inputs, const estimat
     out += "Produtividade (Schneider e Winters): ";
     out += estimate::productivitySentence(suggestion);
     out += '\n';
-    if (const auto effort = estimate::suggestedEffort(suggestion, sheet.text(estimate::Field::Edit37), separator)) {
+    if (const auto effort = estimate::suggestedEffort(suggestion, sheet.text(estimate::Field::Ptuc), separator)) {
         out += "Esforço sugerido (h): ";
         out += *effort;
         out += '\n';
@@ -193,8 +193,8 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
     for (int number = 1; number <= estimate::fieldCount; ++number) {
         const Shown &result = allResults()[std::size_t(number - 1)];
         out += item;
-        out += "{\"field\": \"Edit";
-        out += std::to_string(number);
+        out += "{\"field\": \"";
+        out += estimate::keyOf(result.field);
         out += "\", \"name\": ";
         appendJsonString(out, result.name);
         if (!result.label.empty()) {
@@ -214,7 +214,7 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
     out += ", \"hoursPerPoint\": ";
     out += suggestion.hoursPerPoint ? std::to_string(*suggestion.hoursPerPoint) : std::string("null");
     out += ", \"effort\": ";
-    const auto effort = estimate::suggestedEffort(suggestion, sheet.text(estimate::Field::Edit37), separator);
+    const auto effort = estimate::suggestedEffort(suggestion, sheet.text(estimate::Field::Ptuc), separator);
     if (effort)
         appendJsonString(out, *effort);
     else

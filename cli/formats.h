@@ -22,8 +22,8 @@ struct Shown {
     std::string name;
     std::string label;
 };
-// The results the table and CSV show: every field but Edit9 and Edit10, which
-// repeat TPNAA and TPNAUC in the PTNA panel. JSON names all 38.
+// The results the table and CSV show: every field but the PTNA panel's copies of
+// TPNAA and TPNAUC, which repeat them. JSON names all 38.
 const std::vector<Shown> &shownResults();
 const Shown &resultOf(estimate::Field field);
 

@@ -7,7 +7,7 @@ using numbers::wrapMul;
 
 std::string_view initialText(Field field)
 {
-    return field == Field::Edit9 || field == Field::Edit10 || field == Field::Edit11 ? "0" : "";
+    return field == Field::PtnaTpnaa || field == Field::PtnaTpnauc || field == Field::Ptna ? "0" : "";
 }
 
 Sheet::Sheet()
@@ -20,6 +20,11 @@ std::string_view codeOf(const Factor &factor)
 {
     const std::string_view label = factor.label;
     return label.substr(0, label.find(" - "));
+}
+
+std::string keyOf(Field field)
+{
+    return "Edit" + std::to_string(numberOf(field));
 }
 
 std::string fieldName(Field field)
@@ -36,25 +41,25 @@ std::string fieldName(Field field)
         if (factor.result == field)
             return "TFator " + std::string(codeOf(factor));
     switch (field) {
-    case Field::Edit4:
-    case Field::Edit9:
+    case Field::Tpnaa:
+    case Field::PtnaTpnaa:
         return "TPNAA";
-    case Field::Edit8:
-    case Field::Edit10:
+    case Field::Tpnauc:
+    case Field::PtnaTpnauc:
         return "TPNAUC";
-    case Field::Edit11:
+    case Field::Ptna:
         return "PTNA";
-    case Field::Edit33:
+    case Field::TotalEnvironmental:
         return fcaLine.totalName;
-    case Field::Edit34:
+    case Field::Fca:
         return fcaLine.name;
-    case Field::Edit35:
+    case Field::TotalTechnical:
         return fctLine.totalName;
-    case Field::Edit36:
+    case Field::Fct:
         return fctLine.name;
-    case Field::Edit37:
+    case Field::Ptuc:
         return "PTUC";
-    case Field::Edit38:
+    case Field::Effort:
         return "Esforço (h)";
     default:
         return {};
@@ -137,60 +142,60 @@ void weighCounts(Fields &fields, const Counts &counts, const Weights &weights, F
 
 } // namespace
 
-void calcularTPNAA(Fields &fields, const Counts &counts)
+void calculateTpnaa(Fields &fields, const Counts &counts)
 {
-    weighCounts(fields, counts, actorWeights, Field::Edit1, Field::Edit4);
-    fields.setText(Field::Edit9, fields.text(Field::Edit4));
-    calcularPTNA(fields);
+    weighCounts(fields, counts, actorWeights, Field::ActorsRow1, Field::Tpnaa);
+    fields.setText(Field::PtnaTpnaa, fields.text(Field::Tpnaa));
+    calculatePtna(fields);
 }
 
-void calcularPTNA(Fields &fields)
+void calculatePtna(Fields &fields)
 {
-    const std::int32_t tpnaa = readInteger(fields, Field::Edit9);
-    const std::int32_t tpnauc = readInteger(fields, Field::Edit10);
-    fields.setText(Field::Edit11, integerText(wrapAdd(tpnaa, tpnauc)));
+    const std::int32_t tpnaa = readInteger(fields, Field::PtnaTpnaa);
+    const std::int32_t tpnauc = readInteger(fields, Field::PtnaTpnauc);
+    fields.setText(Field::Ptna, integerText(wrapAdd(tpnaa, tpnauc)));
 }
 
-void calcularTPNAUC(Fields &fields, const Counts &counts, const Weights &weights)
+void calculateTpnauc(Fields &fields, const Counts &counts, const Weights &weights)
 {
-    weighCounts(fields, counts, weights, Field::Edit5, Field::Edit8);
-    fields.setText(Field::Edit10, fields.text(Field::Edit8));
-    calcularPTNA(fields);
+    weighCounts(fields, counts, weights, Field::UseCasesRow1, Field::Tpnauc);
+    fields.setText(Field::PtnaTpnauc, fields.text(Field::Tpnauc));
+    calculatePtna(fields);
 }
 
-void calcularFCA(Fields &fields, const EnvironmentalRatings &ratings, char32_t separator)
+void calculateFca(Fields &fields, const EnvironmentalRatings &ratings, char32_t separator)
 {
     calcularFactor(fields, fcaLine, environmentalFactors, ratings, separator);
 }
 
-void calcularFCT(Fields &fields, const TechnicalRatings &ratings, char32_t separator)
+void calculateFct(Fields &fields, const TechnicalRatings &ratings, char32_t separator)
 {
     calcularFactor(fields, fctLine, technicalFactors, ratings, separator);
 }
 
-void calcularPTUC(Fields &fields, char32_t separator)
+void calculatePtuc(Fields &fields, char32_t separator)
 {
-    long double product = readDecimal(fields, Field::Edit11, separator);
-    product *= readDecimal(fields, Field::Edit34, separator);
-    product *= readDecimal(fields, Field::Edit36, separator);
-    fields.setText(Field::Edit37, numbers::decimalText(product, separator));
-    fields.setText(Field::Edit38,
-                   numbers::decimalText(readDecimal(fields, Field::Edit37, separator) * hoursPerPoint, separator));
+    long double product = readDecimal(fields, Field::Ptna, separator);
+    product *= readDecimal(fields, Field::Fca, separator);
+    product *= readDecimal(fields, Field::Fct, separator);
+    fields.setText(Field::Ptuc, numbers::decimalText(product, separator));
+    fields.setText(Field::Effort,
+                   numbers::decimalText(readDecimal(fields, Field::Ptuc, separator) * hoursPerPoint, separator));
 }
 
-void calcularTudo(Fields &fields, const Inputs &inputs, char32_t separator)
+void calculateAll(Fields &fields, const Inputs &inputs, char32_t separator)
 {
-    calcularTPNAA(fields, inputs.actors);
-    calcularTPNAUC(fields, inputs.useCases, methodInfo(inputs.method).weights);
-    calcularFCA(fields, inputs.environmental, separator);
-    calcularFCT(fields, inputs.technical, separator);
-    calcularPTUC(fields, separator);
+    calculateTpnaa(fields, inputs.actors);
+    calculateTpnauc(fields, inputs.useCases, methodInfo(inputs.method).weights);
+    calculateFca(fields, inputs.environmental, separator);
+    calculateFct(fields, inputs.technical, separator);
+    calculatePtuc(fields, separator);
 }
 
 Sheet calculated(const Inputs &inputs, char32_t separator)
 {
     Sheet sheet;
-    calcularTudo(sheet, inputs, separator);
+    calculateAll(sheet, inputs, separator);
     return sheet;
 }
 

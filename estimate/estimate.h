@@ -18,46 +18,48 @@
 
 namespace estimate {
 
-// The result fields, by the window's names.
+// The 38 result fields, in the window's order. Each is known outside the code by
+// its key (keyOf): the window's object name for the field and its key in an
+// estimate file, "Edit1" to "Edit38", in this order.
 enum class Field : int {
-    Edit1 = 1,
-    Edit2,
-    Edit3,
-    Edit4, // actors' rows, TPNAA
-    Edit5,
-    Edit6,
-    Edit7,
-    Edit8, // use cases' rows, TPNAUC
-    Edit9,
-    Edit10,
-    Edit11, // TPNAA and TPNAUC copied, PTNA
-    Edit12,
-    Edit13,
-    Edit14,
-    Edit15,
-    Edit16,
-    Edit17,
-    Edit18,
-    Edit19, // EFator F1..F8
-    Edit20,
-    Edit21,
-    Edit22,
-    Edit23,
-    Edit24,
-    Edit25,
-    Edit26,
-    Edit27,
-    Edit28,
-    Edit29,
-    Edit30,
-    Edit31,
-    Edit32, // TFator T01..T13
-    Edit33,
-    Edit34, // Total EFator, FCA
-    Edit35,
-    Edit36, // Total TFator, FCT
-    Edit37,
-    Edit38, // PTUC, effort in hours
+    ActorsRow1 = 1, // an actor row's count times its weight
+    ActorsRow2,
+    ActorsRow3,
+    Tpnaa,
+    UseCasesRow1, // a use case row's count times its weight
+    UseCasesRow2,
+    UseCasesRow3,
+    Tpnauc,
+    PtnaTpnaa, // the PTNA panel's copies of TPNAA and TPNAUC, and their sum
+    PtnaTpnauc,
+    Ptna,
+    EnvironmentalF1, // EFator of F1..F8
+    EnvironmentalF2,
+    EnvironmentalF3,
+    EnvironmentalF4,
+    EnvironmentalF5,
+    EnvironmentalF6,
+    EnvironmentalF7,
+    EnvironmentalF8,
+    TechnicalT01, // TFator of T01..T13
+    TechnicalT02,
+    TechnicalT03,
+    TechnicalT04,
+    TechnicalT05,
+    TechnicalT06,
+    TechnicalT07,
+    TechnicalT08,
+    TechnicalT09,
+    TechnicalT10,
+    TechnicalT11,
+    TechnicalT12,
+    TechnicalT13,
+    TotalEnvironmental,
+    Fca,
+    TotalTechnical,
+    Fct,
+    Ptuc,
+    Effort, // in hours
 };
 inline constexpr int fieldCount = 38;
 constexpr Field fieldAt(int number)
@@ -68,6 +70,8 @@ constexpr int numberOf(Field field)
 {
     return int(field);
 }
+// "Edit1".."Edit38".
+std::string keyOf(Field field);
 
 // Where the steps read and write their texts (UTF-8).
 class Fields
@@ -161,8 +165,8 @@ struct FactorLine {
     Field total;
     Field factor;
 };
-inline constexpr FactorLine fcaLine {"FCA", "Total EFator", 1.4L, -0.03L, Field::Edit33, Field::Edit34};
-inline constexpr FactorLine fctLine {"FCT", "Total TFator", 0.6L, 0.01L, Field::Edit35, Field::Edit36};
+inline constexpr FactorLine fcaLine {"FCA", "Total EFator", 1.4L, -0.03L, Field::TotalEnvironmental, Field::Fca};
+inline constexpr FactorLine fctLine {"FCT", "Total TFator", 0.6L, 0.01L, Field::TotalTechnical, Field::Fct};
 
 // The effort a use case point takes, in hours.
 inline constexpr std::int32_t hoursPerPoint = 20;
@@ -171,19 +175,20 @@ inline constexpr std::int32_t hoursPerPoint = 20;
 // Each throws numbers::EConvertError at the first text that does not read back,
 // leaving what it wrote before in place.
 
-// Edit1..Edit4 from the actor counts, TPNAA copied to Edit9, then PTNA.
-void calcularTPNAA(Fields &fields, const Counts &counts);
-// Edit11 = Edit9 + Edit10.
-void calcularPTNA(Fields &fields);
-// Edit5..Edit8 from the use case counts and the row weights, TPNAUC copied to Edit10, then PTNA.
-void calcularTPNAUC(Fields &fields, const Counts &counts, const Weights &weights);
+// The actor rows and TPNAA from the counts, TPNAA copied into the PTNA panel, then PTNA.
+void calculateTpnaa(Fields &fields, const Counts &counts);
+// PTNA = the PTNA panel's copies of TPNAA + TPNAUC.
+void calculatePtna(Fields &fields);
+// The use case rows and TPNAUC from the counts and the row weights, TPNAUC copied
+// into the PTNA panel, then PTNA.
+void calculateTpnauc(Fields &fields, const Counts &counts, const Weights &weights);
 // The eight EFator values, their total and FCA.
-void calcularFCA(Fields &fields, const EnvironmentalRatings &ratings, char32_t separator);
+void calculateFca(Fields &fields, const EnvironmentalRatings &ratings, char32_t separator);
 // The thirteen TFator values, their total and FCT.
-void calcularFCT(Fields &fields, const TechnicalRatings &ratings, char32_t separator);
+void calculateFct(Fields &fields, const TechnicalRatings &ratings, char32_t separator);
 // PTUC = PTNA x FCA x FCT from the texts shown, and the effort; a factor never
 // computed is an empty text and fails before anything is written.
-void calcularPTUC(Fields &fields, char32_t separator);
+void calculatePtuc(Fields &fields, char32_t separator);
 
 // Everything the window's inputs hold.
 struct Inputs {
@@ -197,7 +202,7 @@ struct Inputs {
 
 // Every "Calcular" pressed in order: actors, use cases, FCA, FCT, PTUC. The result
 // does not depend on what the fields showed before.
-void calcularTudo(Fields &fields, const Inputs &inputs, char32_t separator);
+void calculateAll(Fields &fields, const Inputs &inputs, char32_t separator);
 Sheet calculated(const Inputs &inputs, char32_t separator);
 
 } // namespace estimate

@@ -33,7 +33,7 @@ const QString resultsKey = QStringLiteral("results");
 
 QString resultKey(Field field)
 {
-    return QStringLiteral("Edit%1").arg(estimate::numberOf(field));
+    return QString::fromStdString(estimate::keyOf(field));
 }
 
 // "karner", "adaptado": the window's names in lower case.
@@ -181,7 +181,7 @@ std::array<std::int32_t, N> ratings(const QJsonObject &root, const QString &key,
 // The integer steps write these; the others may hold any decimal.
 bool holdsInteger(Field field)
 {
-    return estimate::numberOf(field) <= estimate::numberOf(Field::Edit11);
+    return estimate::numberOf(field) <= estimate::numberOf(Field::Ptna);
 }
 
 // The text a field shows, from the file's: the program's own number text, its

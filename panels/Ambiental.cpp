@@ -48,7 +48,7 @@ void TFormPrincipal::criarAmbiental()
 
 void TFormPrincipal::Calcular_FCA()
 {
-    estimate::calcularFCA(resultFields(), ratingsOf(this, std::span(ambientais)), DecimalSeparator());
+    estimate::calculateFca(resultFields(), ratingsOf(this, std::span(ambientais)), DecimalSeparator());
 }
 
 void TFormPrincipal::SpeedButton3Click(QObject *)

@@ -29,7 +29,7 @@ void TFormPrincipal::criarAtores()
 
 void TFormPrincipal::Calcular_TPNAA()
 {
-    estimate::calcularTPNAA(resultFields(), {SpinEdit1->Value(), SpinEdit2->Value(), SpinEdit3->Value()});
+    estimate::calculateTpnaa(resultFields(), {SpinEdit1->Value(), SpinEdit2->Value(), SpinEdit3->Value()});
 }
 
 void TFormPrincipal::SpeedButton1Click(QObject *)

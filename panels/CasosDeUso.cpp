@@ -97,7 +97,7 @@ void TFormPrincipal::Calcular_Metodo()
 
 void TFormPrincipal::Calcular_TPNAUC()
 {
-    estimate::calcularTPNAUC(resultFields(), {SpinEdit4->Value(), SpinEdit5->Value(), SpinEdit6->Value()},
+    estimate::calculateTpnauc(resultFields(), {SpinEdit4->Value(), SpinEdit5->Value(), SpinEdit6->Value()},
                              {PesoCaso1, PesoCaso2, PesoCaso3});
 }
 

@@ -24,5 +24,5 @@ void TFormPrincipal::criarPTNA()
 
 void TFormPrincipal::Calcular_PTNA()
 {
-    estimate::calcularPTNA(resultFields());
+    estimate::calculatePtna(resultFields());
 }

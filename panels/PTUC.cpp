@@ -32,7 +32,7 @@ void TFormPrincipal::criarPTUC()
 
 void TFormPrincipal::Calcular_PTUC()
 {
-    estimate::calcularPTUC(resultFields(), DecimalSeparator());
+    estimate::calculatePtuc(resultFields(), DecimalSeparator());
 }
 
 void TFormPrincipal::SpeedButton6Click(QObject *)

@@ -53,7 +53,7 @@ void TFormPrincipal::criarTecnico()
 
 void TFormPrincipal::Calcular_FCT()
 {
-    estimate::calcularFCT(resultFields(), ratingsOf(this, std::span(tecnicos)), DecimalSeparator());
+    estimate::calculateFct(resultFields(), ratingsOf(this, std::span(tecnicos)), DecimalSeparator());
 }
 
 void TFormPrincipal::SpeedButton4Click(QObject *)

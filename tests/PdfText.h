@@ -81,14 +81,14 @@ inline void verifyEveryField(const QStringList &lines, const estimate::Sheet &sh
         inRow(QString::fromUtf8(actors[i]), 2, estimate::fieldAt(1 + i));
         inRow(QString::fromUtf8(useCases[i]), 2, estimate::fieldAt(5 + i));
     }
-    inRow(QStringLiteral("TPNAA"), 0, Field::Edit4);
-    inRow(QStringLiteral("TPNAUC"), 0, Field::Edit8);
+    inRow(QStringLiteral("TPNAA"), 0, Field::Tpnaa);
+    inRow(QStringLiteral("TPNAUC"), 0, Field::Tpnauc);
     for (const auto &factor : estimate::environmentalFactors)
         inRow(QString::fromUtf8(factor.label), 2, factor.result);
     for (const auto &factor : estimate::technicalFactors)
         inRow(QString::fromUtf8(factor.label), 2, factor.result);
-    inRow(QStringLiteral("Total EFator"), 0, Field::Edit33);
-    inRow(QStringLiteral("Total TFator"), 0, Field::Edit35);
+    inRow(QStringLiteral("Total EFator"), 0, Field::TotalEnvironmental);
+    inRow(QStringLiteral("Total TFator"), 0, Field::TotalTechnical);
     if (QTest::currentTestFailed())
         return;
 
@@ -96,25 +96,25 @@ inline void verifyEveryField(const QStringList &lines, const estimate::Sheet &sh
     const QString sep {QChar(char16_t(separator))};
     const QString formulas[] = {
         QStringLiteral("PTNA = TPNAA + TPNAUC = %1 + %2 = %3")
-            .arg(shown(sheet, Field::Edit9), shown(sheet, Field::Edit10), shown(sheet, Field::Edit11)),
+            .arg(shown(sheet, Field::PtnaTpnaa), shown(sheet, Field::PtnaTpnauc), shown(sheet, Field::Ptna)),
         QStringLiteral("FCA = 1%1%2 + (−0%1%3 × %4) = %5")
-            .arg(sep, QStringLiteral("4"), QStringLiteral("03"), shown(sheet, Field::Edit33),
-                 shown(sheet, Field::Edit34)),
+            .arg(sep, QStringLiteral("4"), QStringLiteral("03"), shown(sheet, Field::TotalEnvironmental),
+                 shown(sheet, Field::Fca)),
         QStringLiteral("FCT = 0%1%2 + (0%1%3 × %4) = %5")
-            .arg(sep, QStringLiteral("6"), QStringLiteral("01"), shown(sheet, Field::Edit35),
-                 shown(sheet, Field::Edit36)),
+            .arg(sep, QStringLiteral("6"), QStringLiteral("01"), shown(sheet, Field::TotalTechnical),
+                 shown(sheet, Field::Fct)),
         QStringLiteral("= PTNA × FCA × FCT = %1 × %2 × %3")
-            .arg(shown(sheet, Field::Edit11), shown(sheet, Field::Edit34), shown(sheet, Field::Edit36)),
+            .arg(shown(sheet, Field::Ptna), shown(sheet, Field::Fca), shown(sheet, Field::Fct)),
     };
     for (const QString &formula : formulas)
         QVERIFY2(hasLineWith(lines, formula), qPrintable(formula));
-    seen << Field::Edit9 << Field::Edit10 << Field::Edit11 << Field::Edit34 << Field::Edit36;
+    seen << Field::PtnaTpnaa << Field::PtnaTpnauc << Field::Ptna << Field::Fca << Field::Fct;
 
     // PTUC and the effort, side by side in large type.
     const QString band
-        = shown(sheet, Field::Edit37) + QLatin1Char(' ') + shown(sheet, Field::Edit38) + QStringLiteral(" horas");
+        = shown(sheet, Field::Ptuc) + QLatin1Char(' ') + shown(sheet, Field::Effort) + QStringLiteral(" horas");
     QVERIFY2(lines.contains(band), qPrintable(band));
-    seen << Field::Edit37 << Field::Edit38;
+    seen << Field::Ptuc << Field::Effort;
     QCOMPARE(seen.size(), estimate::fieldCount);
 }
 

@@ -671,7 +671,7 @@ TEST(Formats, table_and_json_end_with_the_productivity_suggestion)
             << table;
         if (c.sentence)
             EXPECT_NE(table.find(c.sentence), std::string::npos) << table;
-        const auto effort = estimate::suggestedEffort(suggestion, sheet.text(estimate::Field::Edit37), U'.');
+        const auto effort = estimate::suggestedEffort(suggestion, sheet.text(estimate::Field::Ptuc), U'.');
         EXPECT_EQ(table.find("Esforço sugerido (h): ") != std::string::npos, effort.has_value()) << table;
         std::string json;
         cli::appendJson(json, inputs, sheet, U'.', nullptr);
@@ -698,7 +698,7 @@ TEST(EstimateFiles, each_is_computed_from_its_inputs_and_a_bad_one_is_reported_a
     EXPECT_EQ(lines[1], lines[2]);
     EXPECT_TRUE(lines[1].starts_with(example + ";")) << lines[1];
     EXPECT_TRUE(
-        lines[1].ends_with(";" + expected.text(estimate::Field::Edit37) + ";" + expected.text(estimate::Field::Edit38)))
+        lines[1].ends_with(";" + expected.text(estimate::Field::Ptuc) + ";" + expected.text(estimate::Field::Effort)))
         << lines[1];
 
     const Ran table = runCli({example});

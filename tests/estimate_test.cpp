@@ -65,8 +65,8 @@ TEST(Counts, weigh_rows_total_them_and_update_ptna)
     };
     for (const auto &c : cases) {
         Sheet sheet;
-        calcularTPNAA(sheet, c.actors);
-        calcularTPNAUC(sheet, c.useCases, methodInfo(c.method).weights);
+        calculateTpnaa(sheet, c.actors);
+        calculateTpnauc(sheet, c.useCases, methodInfo(c.method).weights);
         EXPECT_EQ(textsOf(sheet, 1, 11), c.shown) << c.shown[3] << " / " << c.shown[7];
     }
 }
@@ -74,12 +74,12 @@ TEST(Counts, weigh_rows_total_them_and_update_ptna)
 TEST(Counts, ptna_adds_what_the_copies_show_whichever_panel_came_first)
 {
     Sheet sheet;
-    calcularTPNAUC(sheet, {4, 5, 6}, methodInfo(Method::Karner).weights);
-    EXPECT_EQ(sheet.text(Field::Edit11), "32"); // Edit9 still shows its "0"
-    calcularTPNAA(sheet, {2, 3, 4});
-    EXPECT_EQ(sheet.text(Field::Edit11), "52");
-    calcularTPNAA(sheet, {1, 0, 0});
-    EXPECT_EQ(sheet.text(Field::Edit11), "33");
+    calculateTpnauc(sheet, {4, 5, 6}, methodInfo(Method::Karner).weights);
+    EXPECT_EQ(sheet.text(Field::Ptna), "32"); // Edit9 still shows its "0"
+    calculateTpnaa(sheet, {2, 3, 4});
+    EXPECT_EQ(sheet.text(Field::Ptna), "52");
+    calculateTpnaa(sheet, {1, 0, 0});
+    EXPECT_EQ(sheet.text(Field::Ptna), "33");
 }
 
 TEST(Factors, ratings_give_weighted_texts_total_and_factor)
@@ -102,10 +102,10 @@ TEST(Factors, ratings_give_weighted_texts_total_and_factor)
     };
     for (const auto &c : environmental) {
         Sheet sheet;
-        calcularFCA(sheet, c.ratings, c.separator);
+        calculateFca(sheet, c.ratings, c.separator);
         auto shown = textsOf(sheet, 12, 19);
-        shown.push_back(sheet.text(Field::Edit33));
-        shown.push_back(sheet.text(Field::Edit34));
+        shown.push_back(sheet.text(Field::TotalEnvironmental));
+        shown.push_back(sheet.text(Field::Fca));
         EXPECT_EQ(shown, c.shown) << c.shown.back();
     }
 
@@ -125,10 +125,10 @@ TEST(Factors, ratings_give_weighted_texts_total_and_factor)
     };
     for (const auto &c : technical) {
         Sheet sheet;
-        calcularFCT(sheet, c.ratings, c.separator);
+        calculateFct(sheet, c.ratings, c.separator);
         auto shown = textsOf(sheet, 20, 32);
-        shown.push_back(sheet.text(Field::Edit35));
-        shown.push_back(sheet.text(Field::Edit36));
+        shown.push_back(sheet.text(Field::TotalTechnical));
+        shown.push_back(sheet.text(Field::Fct));
         EXPECT_EQ(shown, c.shown) << c.shown.back();
     }
 }
@@ -154,27 +154,27 @@ TEST(Ptuc, comes_from_the_texts_shown)
     };
     for (const auto &c : cases) {
         Sheet sheet;
-        sheet.setText(Field::Edit11, c.ptna);
-        sheet.setText(Field::Edit34, c.fca);
-        sheet.setText(Field::Edit36, c.fct);
-        EXPECT_EQ(convertError([&] { calcularPTUC(sheet, c.separator); }), c.error) << c.ptna;
-        EXPECT_EQ(sheet.text(Field::Edit37), c.ptuc) << c.ptna;
-        EXPECT_EQ(sheet.text(Field::Edit38), c.effort) << c.ptna;
+        sheet.setText(Field::Ptna, c.ptna);
+        sheet.setText(Field::Fca, c.fca);
+        sheet.setText(Field::Fct, c.fct);
+        EXPECT_EQ(convertError([&] { calculatePtuc(sheet, c.separator); }), c.error) << c.ptna;
+        EXPECT_EQ(sheet.text(Field::Ptuc), c.ptuc) << c.ptna;
+        EXPECT_EQ(sheet.text(Field::Effort), c.effort) << c.ptna;
     }
 }
 
 TEST(Ptuc, uses_stale_factors_until_their_panels_are_computed_again)
 {
     Sheet sheet;
-    calcularTPNAA(sheet, {20, 0, 0});
-    calcularFCA(sheet, {3, 3, 3, 3, 3, 3, 3, 3}, U'.');
-    calcularFCT(sheet, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, U'.');
-    calcularTPNAA(sheet, {100, 0, 0}); // FCA and FCT stay as shown
-    calcularPTUC(sheet, U'.');
-    EXPECT_EQ(sheet.text(Field::Edit37), "101.49");
+    calculateTpnaa(sheet, {20, 0, 0});
+    calculateFca(sheet, {3, 3, 3, 3, 3, 3, 3, 3}, U'.');
+    calculateFct(sheet, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, U'.');
+    calculateTpnaa(sheet, {100, 0, 0}); // FCA and FCT stay as shown
+    calculatePtuc(sheet, U'.');
+    EXPECT_EQ(sheet.text(Field::Ptuc), "101.49");
     // A switch of separator leaves the factors unreadable until recomputed.
-    EXPECT_EQ(convertError([&] { calcularPTUC(sheet, U','); }), "'0.995' is not a valid floating point value");
-    EXPECT_EQ(sheet.text(Field::Edit37), "101.49");
+    EXPECT_EQ(convertError([&] { calculatePtuc(sheet, U','); }), "'0.995' is not a valid floating point value");
+    EXPECT_EQ(sheet.text(Field::Ptuc), "101.49");
 }
 
 TEST(CalcularTudo, presses_every_button_in_order_whatever_the_fields_showed)
@@ -186,14 +186,14 @@ TEST(CalcularTudo, presses_every_button_in_order_whatever_the_fields_showed)
     inputs.environmental = {3, 3, 3, 3, 3, 3, 3, 3};
     inputs.technical = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
     const Sheet fresh = calculated(inputs, U',');
-    EXPECT_EQ(fresh.text(Field::Edit11), "180");
-    EXPECT_EQ(fresh.text(Field::Edit34), "0,995");
-    EXPECT_EQ(fresh.text(Field::Edit37), "182,682");
-    EXPECT_EQ(fresh.text(Field::Edit38), "3653,64");
+    EXPECT_EQ(fresh.text(Field::Ptna), "180");
+    EXPECT_EQ(fresh.text(Field::Fca), "0,995");
+    EXPECT_EQ(fresh.text(Field::Ptuc), "182,682");
+    EXPECT_EQ(fresh.text(Field::Effort), "3653,64");
 
     Sheet used = calculated({}, U'.');
-    used.setText(Field::Edit9, "garbage");
-    calcularTudo(used, inputs, U',');
+    used.setText(Field::PtnaTpnaa, "garbage");
+    calculateAll(used, inputs, U',');
     EXPECT_EQ(used, fresh);
 }
 
@@ -203,10 +203,10 @@ TEST(Content, factor_codes_weights_and_names)
     EXPECT_EQ(codeOf(technicalFactors[12]), "T13");
     EXPECT_EQ(weightValue(Weight::OneAndHalf), 1.5L);
     EXPECT_EQ(weightValue(Weight::Negated), -1.0L);
-    EXPECT_EQ(fieldName(Field::Edit34), "FCA");
-    EXPECT_EQ(fieldName(Field::Edit38), "Esforço (h)");
-    EXPECT_EQ(fieldName(Field::Edit12), "EFator F1");
-    EXPECT_EQ(fieldName(Field::Edit32), "TFator T13");
+    EXPECT_EQ(fieldName(Field::Fca), "FCA");
+    EXPECT_EQ(fieldName(Field::Effort), "Esforço (h)");
+    EXPECT_EQ(fieldName(Field::EnvironmentalF1), "EFator F1");
+    EXPECT_EQ(fieldName(Field::TechnicalT13), "TFator T13");
     for (int number = 1; number <= fieldCount; ++number)
         EXPECT_FALSE(fieldName(fieldAt(number)).empty()) << number;
 }

@@ -68,7 +68,7 @@ Sheet staleResults(char32_t separator)
 Sheet actorsOnly()
 {
     Sheet sheet;
-    calcularTPNAA(sheet, {2, 3, 4});
+    calculateTpnaa(sheet, {2, 3, 4});
     return sheet;
 }
 
@@ -126,9 +126,9 @@ TEST_F(EstimateFile, opens_under_another_separator_with_the_same_digits)
 TEST_F(EstimateFile, a_field_showing_an_older_separator_opens_with_the_current_one)
 {
     Sheet shown = calculated(someInputs(Method::Karner), U'.');
-    ASSERT_EQ(shown.text(Field::Edit34), "0.92");
-    shown.setText(Field::Edit34, "0,92");
-    shown.setText(Field::Edit38, "875\u066B472");
+    ASSERT_EQ(shown.text(Field::Fca), "0.92");
+    shown.setText(Field::Fca, "0,92");
+    shown.setText(Field::Effort, "875\u066B472");
     const QByteArray json = estimatefile::toJson(someInputs(Method::Karner), shown);
     EXPECT_TRUE(json.contains("\"Edit34\": \"0.92\"")) << json.toStdString();
 

@@ -217,8 +217,8 @@ private slots:
         if (computeAll) {
             QCOMPARE(shown, sampleReport(separator).sheet);
         } else {
-            QCOMPARE(shown.text(Field::Edit4), sampleReport(separator).sheet.text(Field::Edit4));
-            QCOMPARE(shown.text(Field::Edit34), std::string());
+            QCOMPARE(shown.text(Field::Tpnaa), sampleReport(separator).sheet.text(Field::Tpnaa));
+            QCOMPARE(shown.text(Field::Fca), std::string());
         }
 
         QTemporaryDir dir;

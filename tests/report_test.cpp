@@ -89,7 +89,7 @@ private slots:
 
         // The suggestion's effort, from the core's rule.
         const auto productivity = estimate::productivity(data.inputs.environmental);
-        const auto effort = estimate::suggestedEffort(productivity, data.sheet.text(Field::Edit37), data.separator);
+        const auto effort = estimate::suggestedEffort(productivity, data.sheet.text(Field::Ptuc), data.separator);
         QVERIFY(effort);
         QVERIFY(hasLineWith(
             lines, QStringLiteral("Esforço com 28 horas por ponto: %1 horas").arg(QString::fromStdString(*effort))));
@@ -100,7 +100,7 @@ private slots:
     {
         report::Data data = sampleReport(U',');
         data.sheet = estimate::Sheet();
-        estimate::calcularTPNAA(data.sheet, data.inputs.actors); // only the actors' panel was computed
+        estimate::calculateTpnaa(data.sheet, data.inputs.actors); // only the actors' panel was computed
         QTemporaryDir dir;
         const QStringList lines = pdftext::lines(exported(dir, data));
 
@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(mime->html().count(QStringLiteral("<tr>")), rows.size());
         QVERIFY(mime->html().contains(QStringLiteral("<td>a\tb &lt;&amp;&gt; c.ucp</td>")));
         QVERIFY(mime->text().contains(QStringLiteral("Esforço = PTUC × 20 horas por ponto = %1 horas")
-                                          .arg(computed ? text(data, Field::Edit38) : QStringLiteral("—"))));
+                                          .arg(computed ? text(data, Field::Effort) : QStringLiteral("—"))));
     }
 };
 
