@@ -3,7 +3,7 @@
 // times. Once the display holds the frame the process ends at once, as the
 // floor does: the tidy-up at exit is no part of the start.
 
-#include "Startup.h"
+#include "window/Startup.h"
 
 #include <QGuiApplication>
 

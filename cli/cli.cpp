@@ -4,7 +4,7 @@
 
 #include "cli/csv.h"
 #include "cli/project.h"
-#include "files/estimatefile.h"
+#include "estimatefile/estimatefile.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

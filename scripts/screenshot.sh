@@ -13,7 +13,7 @@ width=1280 height=800
 mkdir -p docs
 shot=$(mktemp --suffix=.png)
 xvfb-run -a -s "-screen 0 ${width}x${height}x24" bash -c "
-  build/app/usecasepoint & app=\$!
+  build/window/usecasepoint & app=\$!
   sleep 3
   import -window root '$shot'
   kill \$app"

@@ -2,7 +2,7 @@
 
 // A known estimate, the one the report's test reads back and docs/report.png shows.
 
-#include "Report.h"
+#include "report/Report.h"
 
 #include <QDate>
 #include <QTime>

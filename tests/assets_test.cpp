@@ -2,7 +2,7 @@
 // in the sizes and colour depths the window is laid out for; glyphImage() cuts one
 // image out of a glyph bitmap with its olive background made transparent.
 
-#include "Glyph.h"
+#include "widgets/Glyph.h"
 
 #include <QFile>
 #include <QImage>

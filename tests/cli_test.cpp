@@ -8,7 +8,7 @@
 #include "cli/formats.h"
 #include "cli/project.h"
 #include "estimate/productivity.h"
-#include "files/estimatefile.h"
+#include "estimatefile/estimatefile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,9 +4,12 @@
 // JSON must hold the very text of each of the 38 result fields.
 // CLI_WINDOW_SEED and CLI_WINDOW_ROUNDS change the run.
 
-#include "Controls.h"
-#include "TestSupport.h"
-#include "UnitPrincipal.h"
+#include "tests/support/TestSupport.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ResultField.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/SpinEdit.h"
+#include "window/MainWindow.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,17 +99,17 @@ class CliWindowTest : public WindowTestCase
     {
         switchLocale(project.comma ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c());
         for (int i = 0; i < 27; ++i)
-            typeInto(named<TSpinEdit>(QStringLiteral("SpinEdit%1").arg(i + 1)),
+            typeInto(named<SpinEdit>(QStringLiteral("SpinEdit%1").arg(i + 1)),
                      QString::number(project.spins[std::size_t(i)]));
         const QString method = project.adaptado ? QStringLiteral("Adaptado") : QStringLiteral("Karner");
-        for (QRadioButton *item : named<TRadioGroup>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton *>())
+        for (QRadioButton *item : named<RadioGroup>(QStringLiteral("RadioGroup1"))->findChildren<QRadioButton *>())
             if (item->text() == method)
                 click(item);
         for (const int button : {1, 2, 3, 4, 6})
             click(named<QWidget>(QStringLiteral("SpeedButton%1").arg(button)));
         QStringList shown;
         for (int number = 1; number <= 38; ++number)
-            shown << named<TEdit>(QStringLiteral("Edit%1").arg(number))->text();
+            shown << named<ResultField>(QStringLiteral("Edit%1").arg(number))->text();
         return shown;
     }
 

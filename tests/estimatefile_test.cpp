@@ -1,7 +1,7 @@
 // Estimates as files: what is saved opens as it was shown, under either separator;
 // each kind of bad file is refused with its reason; a failed save keeps the old file.
 
-#include "files/estimatefile.h"
+#include "estimatefile/estimatefile.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>

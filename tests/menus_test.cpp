@@ -1,9 +1,11 @@
 // The menu bar from the keyboard and the mouse, and the Calcular menu doing what
 // the panels' buttons do.
 
-#include "Controls.h"
-#include "TestSupport.h"
-#include "UnitPrincipal.h"
+#include "tests/support/TestSupport.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ResultField.h"
+#include "widgets/SpinEdit.h"
+#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QJsonArray>
@@ -30,14 +32,14 @@ private slots:
 
     void f10_and_alt_reach_the_menu_bar()
     {
-        QTest::keyClick(form->SpinEdit1, Qt::Key_F10);
-        QCOMPARE(form->MenuBar->activeAction(), form->MenuArquivo->menuAction());
-        QTest::keyClick(form->MenuBar, Qt::Key_Escape);
+        QTest::keyClick(form->actors->counts[0], Qt::Key_F10);
+        QCOMPARE(form->menuBar->activeAction(), form->menus.file->menuAction());
+        QTest::keyClick(form->menuBar, Qt::Key_Escape);
 
-        QTest::keyClick(form->SpinEdit1, Qt::Key_C, Qt::AltModifier);
-        QTRY_VERIFY(form->MenuCalcular->isVisible());
-        QTest::keyClick(form->MenuCalcular, Qt::Key_Escape);
-        QTRY_VERIFY(!form->MenuCalcular->isVisible());
+        QTest::keyClick(form->actors->counts[0], Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(form->menus.calculate->isVisible());
+        QTest::keyClick(form->menus.calculate, Qt::Key_Escape);
+        QTRY_VERIFY(!form->menus.calculate->isVisible());
     }
 
     void each_calcular_entry_presses_its_panels_button_data()
@@ -59,26 +61,27 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QString, field);
         QFETCH(QString, shown);
-        typeAll({form->SpinEdit1, form->SpinEdit2, form->SpinEdit3, form->SpinEdit4, form->SpinEdit5, form->SpinEdit6},
+        typeAll({form->actors->counts[0], form->actors->counts[1], form->actors->counts[2], form->useCases->counts[0],
+                 form->useCases->counts[1], form->useCases->counts[2]},
                 {"2", "3", "4", "4", "5", "6"});
-        for (TSpinEdit *rating : form->findChildren<TSpinEdit *>())
-            if (rating->MaxValue() == estimate::maxRating)
+        for (SpinEdit *rating : form->findChildren<SpinEdit *>())
+            if (rating->maximum() == estimate::maxRating)
                 typeInto(rating, QStringLiteral("3"));
-        click(form->RadioGroup1->findChildren<QAbstractButton *>().at(1)); // Adaptado
-        const QList<QAction *> entries = form->MenuCalcular->actions();
+        click(form->useCases->method->findChildren<QAbstractButton *>().at(1)); // Adaptado
+        const QList<QAction *> entries = form->menus.calculate->actions();
         const QKeySequence shortcut = entries.at(entry)->shortcut();
         QCOMPARE(shortcut, QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + entry)));
         QTest::keySequence(QApplication::focusWidget(), shortcut);
-        QCOMPARE(form->findChild<TEdit *>(field)->text(), shown);
+        QCOMPARE(form->findChild<ResultField *>(field)->text(), shown);
     }
 
     void ptuc_entry_reports_an_uncomputed_factor_like_its_button()
     {
         boxes->expectPress(QStringLiteral("OK"));
-        QTest::keyClick(form->SpinEdit1, Qt::Key_5, Qt::ControlModifier);
+        QTest::keyClick(form->actors->counts[0], Qt::Key_5, Qt::ControlModifier);
         QCOMPARE(boxes->seen().size(), 1);
         QCOMPARE(boxes->seen().first().text, QStringLiteral("'' is not a valid floating point value."));
-        QCOMPARE(form->Edit37->text(), QString());
+        QCOMPARE(form->ptuc->ptuc->text(), QString());
     }
 
     void calcular_tudo_shows_what_the_command_line_prints_data()
@@ -92,11 +95,13 @@ private slots:
         QFETCH(bool, comma);
         if (comma)
             switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        typeAll({form->SpinEdit1, form->SpinEdit2, form->SpinEdit3, form->SpinEdit4, form->SpinEdit5, form->SpinEdit6,
-                 form->SpinEdit7, form->SpinEdit8, form->SpinEdit13, form->SpinEdit15, form->SpinEdit20},
+        typeAll({form->actors->counts[0], form->actors->counts[1], form->actors->counts[2], form->useCases->counts[0],
+                 form->useCases->counts[1], form->useCases->counts[2], form->environmental->ratings[0],
+                 form->environmental->ratings[1], form->environmental->ratings[6], form->technical->ratings[0],
+                 form->technical->ratings[5]},
                 {"2", "1", "3", "4", "10", "2", "5", "3", "4", "1", "5"});
-        click(form->RadioGroup1->findChildren<QAbstractButton *>().at(1)); // Adaptado
-        QTest::keyClick(form->SpinEdit20, Qt::Key_F9);
+        click(form->useCases->method->findChildren<QAbstractButton *>().at(1)); // Adaptado
+        QTest::keyClick(form->technical->ratings[5], Qt::Key_F9);
 
         QProcess cli;
         cli.start(QStringLiteral(USECASEPOINT_CLI),
@@ -111,19 +116,20 @@ private slots:
         for (const QJsonValue &result : results)
             printed << result.toObject()["value"].toString();
         QCOMPARE(allResults(), printed);
-        QVERIFY(form->Edit34->text().contains(comma ? u',' : u'.'));
+        QVERIFY(form->fca->factor->text().contains(comma ? u',' : u'.'));
     }
 
     void menus_open_with_the_mouse()
     {
-        const QRect calcular = form->MenuBar->actionGeometry(form->MenuCalcular->menuAction());
-        QTest::mouseClick(form->MenuBar, Qt::LeftButton, {}, calcular.center());
-        QTRY_VERIFY(form->MenuCalcular->isVisible());
-        QAction *tudo = form->MenuCalcular->actions().last();
+        const QRect calcular = form->menuBar->actionGeometry(form->menus.calculate->menuAction());
+        QTest::mouseClick(form->menuBar, Qt::LeftButton, {}, calcular.center());
+        QTRY_VERIFY(form->menus.calculate->isVisible());
+        QAction *tudo = form->menus.calculate->actions().last();
         QCOMPARE(tudo->text(), QStringLiteral("Calcular &tudo"));
-        QTest::mouseClick(form->MenuCalcular, Qt::LeftButton, {}, form->MenuCalcular->actionGeometry(tudo).center());
-        QTRY_VERIFY(!form->MenuCalcular->isVisible());
-        QCOMPARE(form->Edit38->text(), QStringLiteral("0"));
+        QTest::mouseClick(form->menus.calculate, Qt::LeftButton, {},
+                          form->menus.calculate->actionGeometry(tudo).center());
+        QTRY_VERIFY(!form->menus.calculate->isVisible());
+        QCOMPARE(form->ptuc->effort->text(), QStringLiteral("0"));
     }
 };
 

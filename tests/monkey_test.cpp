@@ -5,10 +5,13 @@
 // the error box comes only for PTUC read without a factor, and no other box comes
 // unasked. MONKEY_SEED and MONKEY_STEPS change the run (scripts/monkey.sh).
 
-#include "Controls.h"
-#include "SysUtils.h"
-#include "TestSupport.h"
-#include "UnitPrincipal.h"
+#include "tests/support/TestSupport.h"
+#include "widgets/Locale.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ResultField.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/SpinEdit.h"
+#include "window/MainWindow.h"
 
 #include "numbers/numbers.h"
 
@@ -41,7 +44,7 @@ std::uint32_t envNumber(const char *name, std::uint32_t fallback)
 
 QString separatorText()
 {
-    const char32_t separator = DecimalSeparator();
+    const char32_t separator = decimalSeparator();
     return QString::fromUcs4(&separator, 1);
 }
 
@@ -81,7 +84,7 @@ std::int64_t committedValue(const QString &text, std::int32_t min, std::int32_t 
         value = match.captured(1) == QStringLiteral("-") ? -magnitude : magnitude;
     } else {
         try {
-            value = StrToInt(number);
+            value = readShownInteger(number);
         } catch (const numbers::EConvertError &) {
             // no integer: the minimum
         }
@@ -99,17 +102,17 @@ class MonkeyTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<TFormPrincipal> form;
+    std::unique_ptr<MainWindow> form;
     std::unique_ptr<ModalAnswers> boxes;
     std::mt19937 random;
-    QList<TSpinEdit *> spins;
-    QList<TEdit *> edits;
+    QList<SpinEdit *> spins;
+    QList<ResultField *> edits;
     QList<QRadioButton *> methods;
     std::deque<QString> lastActions; // for the report of a broken promise
 
     // What each result field must show: the texts the panels' rules give for the
     // inputs they read when their button was last pressed.
-    QHash<TEdit *, QString> expected;
+    QHash<ResultField *, QString> expected;
     std::int64_t ptna = 0, tpnaa = 0, tpnauc = 0;
     std::optional<std::int64_t> fcaTenThousandths, fctThousandths;
 
@@ -124,10 +127,10 @@ class MonkeyTest : public QObject
     }
 
     QWidget *focused() const { return QApplication::focusWidget() ? QApplication::focusWidget() : form.get(); }
-    TSpinEdit *focusedSpin() { return qobject_cast<TSpinEdit *>(QApplication::focusWidget()); }
-    TSpinEdit *someSpin() { return spins[pick(int(spins.size()))]; }
+    SpinEdit *focusedSpin() { return qobject_cast<SpinEdit *>(QApplication::focusWidget()); }
+    SpinEdit *someSpin() { return spins[pick(int(spins.size()))]; }
 
-    static std::int64_t valueOf(TSpinEdit *spin) { return spin->textValue(); }
+    static std::int64_t valueOf(SpinEdit *spin) { return spin->textValue(); }
 
     // ---- the user's gestures ----
 
@@ -200,7 +203,7 @@ class MonkeyTest : public QObject
 
     void paste()
     {
-        TSpinEdit *spin = focusedSpin() ? focusedSpin() : someSpin();
+        SpinEdit *spin = focusedSpin() ? focusedSpin() : someSpin();
         spin->setFocus(Qt::MouseFocusReason);
         const QString text = randomPaste();
         QGuiApplication::clipboard()->setText(text);
@@ -214,14 +217,14 @@ class MonkeyTest : public QObject
 
     void clickIntoSpin()
     {
-        TSpinEdit *spin = someSpin();
+        SpinEdit *spin = someSpin();
         QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(8, spin->height() / 2));
         note(QStringLiteral("click into ") + spin->objectName());
     }
 
     void clickArrow()
     {
-        TSpinEdit *spin = someSpin();
+        SpinEdit *spin = someSpin();
         const bool up = chance(50);
         QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() - 5, up ? 5 : spin->height() - 5));
         note(QStringLiteral("click %1 arrow of %2").arg(up ? "up" : "down", spin->objectName()));
@@ -238,9 +241,9 @@ class MonkeyTest : public QObject
     {
         const qsizetype seenBefore = boxes->seen().size();
         // Unsaved changes are offered to be saved first; Escape keeps the window either way.
-        const bool unsaved = form->hasUnsavedChanges();
+        const bool unsaved = form->document()->hasUnsavedChanges();
         boxes->expectKey(Qt::Key_Escape);
-        click(form->SpeedButton5);
+        click(form->closeButton);
         note(QStringLiteral("click Fechar, answer Escape"));
         QVERIFY2(boxes->seen().size() == seenBefore + 1, "Fechar asked nothing");
         QCOMPARE(boxes->seen().last().text,
@@ -251,17 +254,18 @@ class MonkeyTest : public QObject
 
     void calculate()
     {
-        TSpeedButton *const buttons[]
-            = {form->SpeedButton1, form->SpeedButton2, form->SpeedButton3, form->SpeedButton4, form->SpeedButton6};
-        TSpeedButton *button = buttons[pick(int(std::size(buttons)))];
-        const bool factorMissing = form->Edit34->text().isEmpty() || form->Edit36->text().isEmpty();
+        SpeedButton *const buttons[]
+            = {form->actors->calculateButton, form->useCases->calculateButton, form->fca->calculateButton,
+               form->fct->calculateButton, form->ptuc->calculateButton};
+        SpeedButton *button = buttons[pick(int(std::size(buttons)))];
+        const bool factorMissing = form->fca->factor->text().isEmpty() || form->fct->factor->text().isEmpty();
         const qsizetype seenBefore = boxes->seen().size();
-        if (button == form->SpeedButton6 && factorMissing)
+        if (button == form->ptuc->calculateButton && factorMissing)
             boxes->expectPress(QStringLiteral("OK"));
         click(button);
         note(QStringLiteral("click Calcular ") + button->objectName());
 
-        if (button == form->SpeedButton6 && factorMissing) {
+        if (button == form->ptuc->calculateButton && factorMissing) {
             QVERIFY2(boxes->seen().size() == seenBefore + 1, "PTUC without a factor showed no error box");
             QCOMPARE(boxes->seen().last().title, Application::title());
             QCOMPARE(boxes->seen().last().text, QStringLiteral("'' is not a valid floating point value."));
@@ -273,58 +277,59 @@ class MonkeyTest : public QObject
 
     // ---- what the panels' rules give ----
 
-    void expectResultsOf(TSpeedButton *button)
+    void expectResultsOf(SpeedButton *button)
     {
-        const auto put = [this](TEdit *edit, std::int64_t units, int decimals = 0) {
+        const auto put = [this](ResultField *edit, std::int64_t units, int decimals = 0) {
             expected[edit] = exactText(units, decimals);
         };
-        if (button == form->SpeedButton1) {
-            const std::int64_t a = valueOf(form->SpinEdit1), b = 2 * valueOf(form->SpinEdit2),
-                               c = 3 * valueOf(form->SpinEdit3);
-            put(form->Edit1, a);
-            put(form->Edit2, b);
-            put(form->Edit3, c);
+        if (button == form->actors->calculateButton) {
+            const std::int64_t a = valueOf(form->actors->counts[0]), b = 2 * valueOf(form->actors->counts[1]),
+                               c = 3 * valueOf(form->actors->counts[2]);
+            put(form->actors->rowResults[0], a);
+            put(form->actors->rowResults[1], b);
+            put(form->actors->rowResults[2], c);
             tpnaa = a + b + c;
-            put(form->Edit4, tpnaa);
-            put(form->Edit9, tpnaa);
-        } else if (button == form->SpeedButton2) {
-            const int weight = form->RadioGroup1->ItemIndex() == 1 ? 5 : 1;
-            const std::int64_t a = weight * valueOf(form->SpinEdit4), b = 2 * weight * valueOf(form->SpinEdit5),
-                               c = 3 * weight * valueOf(form->SpinEdit6);
-            put(form->Edit5, a);
-            put(form->Edit6, b);
-            put(form->Edit7, c);
+            put(form->actors->sum, tpnaa);
+            put(form->ptna->tpnaa, tpnaa);
+        } else if (button == form->useCases->calculateButton) {
+            const int weight = form->useCases->method->itemIndex() == 1 ? 5 : 1;
+            const std::int64_t a = weight * valueOf(form->useCases->counts[0]),
+                               b = 2 * weight * valueOf(form->useCases->counts[1]),
+                               c = 3 * weight * valueOf(form->useCases->counts[2]);
+            put(form->useCases->rowResults[0], a);
+            put(form->useCases->rowResults[1], b);
+            put(form->useCases->rowResults[2], c);
             tpnauc = a + b + c;
-            put(form->Edit8, tpnauc);
-            put(form->Edit10, tpnauc);
-        } else if (button == form->SpeedButton3) {
+            put(form->useCases->sum, tpnauc);
+            put(form->ptna->tpnauc, tpnauc);
+        } else if (button == form->fca->calculateButton) {
             std::int64_t totalTenths = 0;
             for (int row = 0; row < 8; ++row) {
                 const std::int64_t tenths = environmentalTenths[row] * valueOf(spins[6 + row]);
                 put(edits[11 + row], tenths, 1);
                 totalTenths += tenths;
             }
-            put(form->Edit33, totalTenths, 1);
+            put(form->fca->total, totalTenths, 1);
             fcaTenThousandths = 14000 - 30 * totalTenths; // 1.4 - 0.03 x total
-            put(form->Edit34, *fcaTenThousandths, 4);
-        } else if (button == form->SpeedButton4) {
+            put(form->fca->factor, *fcaTenThousandths, 4);
+        } else if (button == form->fct->calculateButton) {
             std::int64_t totalTenths = 0;
             for (int row = 0; row < 13; ++row) {
                 const std::int64_t tenths = technicalTenths[row] * valueOf(spins[14 + row]);
                 put(edits[19 + row], tenths, 1);
                 totalTenths += tenths;
             }
-            put(form->Edit35, totalTenths, 1);
+            put(form->fct->total, totalTenths, 1);
             fctThousandths = 600 + totalTenths; // 0.6 + 0.01 x total
-            put(form->Edit36, *fctThousandths, 3);
-        } else if (button == form->SpeedButton6 && fcaTenThousandths && fctThousandths) {
+            put(form->fct->factor, *fctThousandths, 3);
+        } else if (button == form->ptuc->calculateButton && fcaTenThousandths && fctThousandths) {
             const std::int64_t ptuc = ptna * *fcaTenThousandths * *fctThousandths; // in 10^-7
-            put(form->Edit37, ptuc, 7);
-            put(form->Edit38, ptuc * 20, 7);
+            put(form->ptuc->ptuc, ptuc, 7);
+            put(form->ptuc->effort, ptuc * 20, 7);
         }
-        if (button == form->SpeedButton1 || button == form->SpeedButton2) {
+        if (button == form->actors->calculateButton || button == form->useCases->calculateButton) {
             ptna = tpnaa + tpnauc;
-            put(form->Edit11, ptna);
+            put(form->ptna->ptna, ptna);
         }
     }
 
@@ -334,23 +339,58 @@ class MonkeyTest : public QObject
     {
         form.reset();
         form = openWindow();
-        spins = {form->SpinEdit1,  form->SpinEdit2,  form->SpinEdit3,  form->SpinEdit4,  form->SpinEdit5,
-                 form->SpinEdit6,  form->SpinEdit7,  form->SpinEdit8,  form->SpinEdit9,  form->SpinEdit10,
-                 form->SpinEdit11, form->SpinEdit12, form->SpinEdit13, form->SpinEdit14, form->SpinEdit15,
-                 form->SpinEdit16, form->SpinEdit17, form->SpinEdit18, form->SpinEdit19, form->SpinEdit20,
-                 form->SpinEdit21, form->SpinEdit22, form->SpinEdit23, form->SpinEdit24, form->SpinEdit25,
-                 form->SpinEdit26, form->SpinEdit27};
-        edits = {form->Edit1,  form->Edit2,  form->Edit3,  form->Edit4,  form->Edit5,  form->Edit6,  form->Edit7,
-                 form->Edit8,  form->Edit9,  form->Edit10, form->Edit11, form->Edit12, form->Edit13, form->Edit14,
-                 form->Edit15, form->Edit16, form->Edit17, form->Edit18, form->Edit19, form->Edit20, form->Edit21,
-                 form->Edit22, form->Edit23, form->Edit24, form->Edit25, form->Edit26, form->Edit27, form->Edit28,
-                 form->Edit29, form->Edit30, form->Edit31, form->Edit32, form->Edit33, form->Edit34, form->Edit35,
-                 form->Edit36, form->Edit37, form->Edit38};
-        methods = form->RadioGroup1->findChildren<QRadioButton *>();
+        spins = {form->actors->counts[0],         form->actors->counts[1],         form->actors->counts[2],
+                 form->useCases->counts[0],       form->useCases->counts[1],       form->useCases->counts[2],
+                 form->environmental->ratings[0], form->environmental->ratings[1], form->environmental->ratings[2],
+                 form->environmental->ratings[3], form->environmental->ratings[4], form->environmental->ratings[5],
+                 form->environmental->ratings[6], form->environmental->ratings[7], form->technical->ratings[0],
+                 form->technical->ratings[1],     form->technical->ratings[2],     form->technical->ratings[3],
+                 form->technical->ratings[4],     form->technical->ratings[5],     form->technical->ratings[6],
+                 form->technical->ratings[7],     form->technical->ratings[8],     form->technical->ratings[9],
+                 form->technical->ratings[10],    form->technical->ratings[11],    form->technical->ratings[12]};
+        edits = {form->actors->rowResults[0],
+                 form->actors->rowResults[1],
+                 form->actors->rowResults[2],
+                 form->actors->sum,
+                 form->useCases->rowResults[0],
+                 form->useCases->rowResults[1],
+                 form->useCases->rowResults[2],
+                 form->useCases->sum,
+                 form->ptna->tpnaa,
+                 form->ptna->tpnauc,
+                 form->ptna->ptna,
+                 form->environmental->values[0],
+                 form->environmental->values[1],
+                 form->environmental->values[2],
+                 form->environmental->values[3],
+                 form->environmental->values[4],
+                 form->environmental->values[5],
+                 form->environmental->values[6],
+                 form->environmental->values[7],
+                 form->technical->values[0],
+                 form->technical->values[1],
+                 form->technical->values[2],
+                 form->technical->values[3],
+                 form->technical->values[4],
+                 form->technical->values[5],
+                 form->technical->values[6],
+                 form->technical->values[7],
+                 form->technical->values[8],
+                 form->technical->values[9],
+                 form->technical->values[10],
+                 form->technical->values[11],
+                 form->technical->values[12],
+                 form->fca->total,
+                 form->fca->factor,
+                 form->fct->total,
+                 form->fct->factor,
+                 form->ptuc->ptuc,
+                 form->ptuc->effort};
+        methods = form->useCases->method->findChildren<QRadioButton *>();
         expected.clear();
-        for (TEdit *edit : edits)
+        for (ResultField *edit : edits)
             expected[edit] = QString();
-        for (TEdit *edit : {form->Edit9, form->Edit10, form->Edit11})
+        for (ResultField *edit : {form->ptna->tpnaa, form->ptna->tpnauc, form->ptna->ptna})
             expected[edit] = QStringLiteral("0");
         ptna = tpnaa = tpnauc = 0;
         fcaTenThousandths.reset();
@@ -363,7 +403,7 @@ class MonkeyTest : public QObject
     // broken promise, or nothing.
     QString brokenPromise()
     {
-        for (TSpinEdit *spin : spins) {
+        for (SpinEdit *spin : spins) {
             const QString before = spin->text();
             const bool typingInIt = spin->hasFocus();
             spin->commit();
@@ -371,25 +411,25 @@ class MonkeyTest : public QObject
                 return QStringLiteral("%1 was left uncommitted: \"%2\"").arg(spin->objectName(), before.left(40));
             std::int32_t value = 0;
             try {
-                value = StrToInt(spin->text());
+                value = readShownInteger(spin->text());
             } catch (const numbers::EConvertError &) {
                 return QStringLiteral("%1 committed to no integer: \"%2\"").arg(spin->objectName(), spin->text());
             }
-            if (value < spin->MinValue() || value > spin->MaxValue() || spin->textValue() != value)
+            if (value < spin->minimum() || value > spin->maximum() || spin->textValue() != value)
                 return QStringLiteral("%1 committed outside %2..%3: \"%4\"")
                     .arg(spin->objectName())
-                    .arg(spin->MinValue())
-                    .arg(spin->MaxValue())
+                    .arg(spin->minimum())
+                    .arg(spin->maximum())
                     .arg(spin->text());
-            if (value != committedValue(before, spin->MinValue(), spin->MaxValue()))
+            if (value != committedValue(before, spin->minimum(), spin->maximum()))
                 return QStringLiteral("%1 committed \"%2\" to \"%3\"")
                     .arg(spin->objectName(), before.left(40), spin->text());
         }
-        for (TEdit *edit : edits) {
+        for (ResultField *edit : edits) {
             const QString text = edit->text();
             if (!text.isEmpty()) {
                 try {
-                    StrToFloat(text);
+                    readShownDecimal(text);
                 } catch (const numbers::EConvertError &) {
                     return QStringLiteral("%1 shows \"%2\", which does not read back").arg(edit->objectName(), text);
                 }
@@ -422,8 +462,8 @@ private slots:
 
     void window_keeps_its_promises_under_random_use()
     {
-        QCOMPARE(form->findChildren<TSpinEdit *>().size(), spins.size());
-        QCOMPARE(form->findChildren<TEdit *>().size(), edits.size());
+        QCOMPARE(form->findChildren<SpinEdit *>().size(), spins.size());
+        QCOMPARE(form->findChildren<ResultField *>().size(), edits.size());
         QCOMPARE(methods.size(), 2);
         const QString atStart = brokenPromise();
         QVERIFY2(atStart.isEmpty(), qPrintable(atStart));

@@ -1,6 +1,6 @@
 // Writes the PDF of the known estimate, for docs/report.png (scripts/report-image.sh).
 
-#include "ReportSample.h"
+#include "tests/ReportSample.h"
 
 #include <QGuiApplication>
 

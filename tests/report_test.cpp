@@ -1,9 +1,9 @@
 // The report as its reader gets it: the PDF read back with poppler-utils (the
 // text, the page, the fonts), and the clipboard summary parsed back.
 
-#include "PdfText.h"
-#include "Report.h"
-#include "ReportSample.h"
+#include "report/Report.h"
+#include "tests/PdfText.h"
+#include "tests/ReportSample.h"
 
 #include "estimate/productivity.h"
 

@@ -2,8 +2,10 @@
 // order, selectable and copyable but never changed by the user, and marked when
 // what it shows is out of date.
 
-#include "Controls.h"
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
+#include "widgets/Placement.h"
+#include "widgets/ResultField.h"
+#include "widgets/SpinEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -56,16 +58,17 @@ class ResultFieldTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<QWidget> window;
-    TSpinEdit *input = nullptr;
-    TEdit *result = nullptr;
-    TSpinEdit *nextInput = nullptr;
+    SpinEdit *input = nullptr;
+    ResultField *result = nullptr;
+    SpinEdit *nextInput = nullptr;
     QPalette startPalette;
 
     QImage shot() const { return result->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // Where the stale triangle goes: the top right corner inside the frame.
     QRect markerArea() const
     {
-        return QRect(result->width() - 2 - TEdit::markerSize, 2, TEdit::markerSize, TEdit::markerSize);
+        return QRect(result->width() - 2 - ResultField::markerSize, 2, ResultField::markerSize,
+                     ResultField::markerSize);
     }
 
 private slots:
@@ -74,12 +77,12 @@ private slots:
     void init()
     {
         window = std::make_unique<QWidget>();
-        input = new TSpinEdit(window.get());
-        input->setMaxValue(1000);
+        input = new SpinEdit(window.get());
+        input->setMaximum(1000);
         input->setGeometry(10, 10, 101, 22);
-        result = place(new TEdit(window.get()), "Edit2", 120, 10, 121, 21);
-        nextInput = new TSpinEdit(window.get());
-        nextInput->setMaxValue(1000);
+        result = place(new ResultField(window.get()), "Edit2", 120, 10, 121, 21);
+        nextInput = new SpinEdit(window.get());
+        nextInput->setMaximum(1000);
         nextInput->setGeometry(10, 40, 101, 22);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -135,11 +138,11 @@ private slots:
     void every_result_of_the_window_reads_in_full_contrast()
     {
         // The window's own style sheet and panels stand between the palette and the field.
-        const std::unique_ptr<TFormPrincipal> form = openWindow();
-        const QList<TEdit *> fields = form->findChildren<TEdit *>();
+        const std::unique_ptr<MainWindow> form = openWindow();
+        const QList<ResultField *> fields = form->findChildren<ResultField *>();
         QCOMPARE(fields.size(), 38);
         QStringList faint;
-        for (TEdit *field : fields) {
+        for (ResultField *field : fields) {
             field->setText(QStringLiteral("8.8"));
             const QImage painted = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
             const QColor ground = painted.pixelColor(field->width() - 6, field->height() / 2);
@@ -261,7 +264,7 @@ private slots:
         QFETCH(bool, marked);
         result->setText(shown);
         const QImage current = shot();
-        QSignalSpy markChanges(result, &TEdit::staleMarkChanged);
+        QSignalSpy markChanges(result, &ResultField::staleMarkChanged);
         result->setStale(stale);
         QCOMPARE(result->isStale(), stale);
         QCOMPARE(result->showsStaleMark(), marked);

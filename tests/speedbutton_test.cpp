@@ -1,9 +1,11 @@
 // The flat speed button: it acts on a release inside it, never takes the focus,
 // shows its edge only under the pointer, and its glyph's olive is see-through.
 
-#include "Controls.h"
-#include "Glyph.h"
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
+#include "widgets/Glyph.h"
+#include "widgets/Placement.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/SpinEdit.h"
 
 #include <QSignalSpy>
 
@@ -19,8 +21,8 @@ class SpeedButtonTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<QWidget> window;
-    TSpinEdit *field = nullptr;
-    TSpeedButton *button = nullptr;
+    SpinEdit *field = nullptr;
+    SpeedButton *button = nullptr;
 
     QImage look() { return window->grab(button->geometry()).toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -44,10 +46,10 @@ private slots:
         palette.setColor(QPalette::Window, ground);
         window->setPalette(palette);
         window->setAutoFillBackground(true);
-        field = new TSpinEdit(window.get());
-        field->setMaxValue(5);
+        field = new SpinEdit(window.get());
+        field->setMaximum(5);
         field->setGeometry(10, 10, 73, 22);
-        button = place(new TSpeedButton(window.get()), "SpeedButton1", 10, 40, 89, 22);
+        button = place(new SpeedButton(window.get()), "SpeedButton1", 10, 40, 89, 22);
         button->setText(QStringLiteral("Calcular"));
         const QString glyph = QStringLiteral(":/glyphs/calcular.bmp");
         button->setGlyph(glyphImage(glyph, 0), glyphImage(glyph, 1));

@@ -1,9 +1,10 @@
 // The spin field as a user meets it: typing, stepping, the arrow buttons, and
 // the commit that keeps every value a calculation reads inside its range.
 
-#include "Controls.h"
-#include "SysUtils.h"
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
+#include "widgets/Locale.h"
+#include "widgets/Placement.h"
+#include "widgets/SpinEdit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,12 +16,12 @@
 
 namespace {
 
-QPoint upArrow(TSpinEdit *spin)
+QPoint upArrow(SpinEdit *spin)
 {
     return {spin->width() - 5, 5};
 }
 
-QPoint downArrow(TSpinEdit *spin)
+QPoint downArrow(SpinEdit *spin)
 {
     return {spin->width() - 5, spin->height() - 5};
 }
@@ -32,18 +33,18 @@ class SpinEditTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<QWidget> window;
-    TSpinEdit *rating = nullptr; // 0..5
-    TSpinEdit *count = nullptr; // 0..1000
+    SpinEdit *rating = nullptr; // 0..5
+    SpinEdit *count = nullptr; // 0..1000
 
 private slots:
     void init()
     {
         window = std::make_unique<QWidget>();
-        rating = new TSpinEdit(window.get());
-        rating->setMaxValue(5);
+        rating = new SpinEdit(window.get());
+        rating->setMaximum(5);
         rating->setGeometry(10, 10, 73, 22);
-        count = new TSpinEdit(window.get());
-        count->setMaxValue(1000);
+        count = new SpinEdit(window.get());
+        count->setMaximum(1000);
         count->setGeometry(10, 40, 101, 22);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -171,7 +172,7 @@ private slots:
     void reading_the_value_commits_and_keeps_the_focus()
     {
         typeInto(count, QStringLiteral("1000000000"));
-        QCOMPARE(count->Value(), 1000);
+        QCOMPARE(count->value(), 1000);
         QCOMPARE(count->text(), QStringLiteral("1000"));
         QVERIFY(count->hasFocus());
     }
@@ -182,7 +183,7 @@ private slots:
         count->selectAll();
         QTest::keyClick(count, Qt::Key_Delete);
         QCOMPARE(count->text(), QString());
-        QCOMPARE(count->Value(), 0);
+        QCOMPARE(count->value(), 0);
         QCOMPARE(count->text(), QStringLiteral("0"));
     }
 
@@ -217,7 +218,7 @@ private slots:
         QTest::keyClick(count, Qt::Key_V, Qt::ControlModifier);
         // The line edit turns a pasted line break into a blank; either way it is not read.
         QCOMPARE(count->text(), QString(pasted).replace(u'\n', u' ').replace(u'\r', u' '));
-        QCOMPARE(count->Value(), value);
+        QCOMPARE(count->value(), value);
         QCOMPARE(count->text(), committed);
     }
 
@@ -282,13 +283,13 @@ private slots:
     void holding_an_arrow_repeats_after_a_pause()
     {
         QTest::mousePress(count, Qt::LeftButton, {}, upArrow(count));
-        QTest::qWait(TSpinEdit::firstRepeatMs - 150);
+        QTest::qWait(SpinEdit::firstRepeatMs - 150);
         QCOMPARE(count->text(), QStringLiteral("0"));
         QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("1"), 400);
-        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("3"), 2 * TSpinEdit::repeatMs + 300);
+        QTRY_COMPARE_WITH_TIMEOUT(count->text(), QStringLiteral("3"), 2 * SpinEdit::repeatMs + 300);
         QTest::mouseRelease(count, Qt::LeftButton, {}, upArrow(count));
         const int released = count->textValue();
-        QTest::qWait(3 * TSpinEdit::repeatMs);
+        QTest::qWait(3 * SpinEdit::repeatMs);
         QCOMPARE(count->textValue(), released);
     }
 
@@ -320,7 +321,7 @@ private slots:
         label->setBuddy(count);
         label->setGeometry(120, 40, 80, 22);
         label->show();
-        auto *after = new TSpinEdit(window.get());
+        auto *after = new SpinEdit(window.get());
         after->setGeometry(10, 70, 73, 22);
         after->show();
         typeInto(count, QStringLiteral("42"));
@@ -357,8 +358,8 @@ private slots:
     {
         // As the calculator opens: the focus is set before the window shows.
         QWidget opening;
-        auto *first = new TSpinEdit(&opening);
-        first->setMaxValue(10);
+        auto *first = new SpinEdit(&opening);
+        first->setMaximum(10);
         first->setGeometry(10, 10, 73, 22);
         first->setFocus();
         opening.show();

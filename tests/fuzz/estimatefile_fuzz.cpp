@@ -6,7 +6,7 @@
 // Input: the first byte picks the separator ('.', ',', U+066B or U+1D7D8, four
 // bytes in UTF-8); the rest is the file.
 
-#include "files/estimatefile.h"
+#include "estimatefile/estimatefile.h"
 
 #include <cstddef>
 #include <cstdint>

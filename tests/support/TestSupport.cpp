@@ -1,7 +1,8 @@
-#include "TestSupport.h"
+#include "tests/support/TestSupport.h"
 
-#include "Controls.h"
-#include "UnitPrincipal.h"
+#include "widgets/ResultField.h"
+#include "widgets/SpinEdit.h"
+#include "window/MainWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -72,9 +73,9 @@ QPushButton *buttonWithText(QWidget *box, const QString &text)
     return nullptr;
 }
 
-std::unique_ptr<TFormPrincipal> openWindow()
+std::unique_ptr<MainWindow> openWindow()
 {
-    auto form = std::make_unique<TFormPrincipal>();
+    auto form = std::make_unique<MainWindow>();
     form->show();
     form->activateWindow();
     if (!QTest::qWaitForWindowActive(form.get()))
@@ -82,7 +83,7 @@ std::unique_ptr<TFormPrincipal> openWindow()
     return form;
 }
 
-void typeInto(TSpinEdit *spin, const QString &text)
+void typeInto(SpinEdit *spin, const QString &text)
 {
     spin->setFocus(Qt::TabFocusReason);
     spin->selectAll();
@@ -137,15 +138,15 @@ void checkPlacement(const QWidget *window)
     QCOMPARE(control->geometry(), geometry);
 }
 
-QStringList texts(const QList<TEdit *> &edits)
+QStringList texts(const QList<ResultField *> &edits)
 {
     QStringList shown;
-    for (const TEdit *edit : edits)
+    for (const ResultField *edit : edits)
         shown << edit->text();
     return shown;
 }
 
-void typeAll(const QList<TSpinEdit *> &spins, const QStringList &texts)
+void typeAll(const QList<SpinEdit *> &spins, const QStringList &texts)
 {
     for (qsizetype i = 0; i < texts.size(); ++i)
         typeInto(spins[i], texts[i]);

@@ -3,8 +3,19 @@
 // What the window tests share: a main() that starts the real application object,
 // answers for the modal boxes the window opens, and the user's gestures.
 
-#include "Application.h"
-#include "UnitPrincipal.h"
+#include "panels/CountPanel.h"
+#include "panels/FactorPanel.h"
+#include "panels/FactorResultPanel.h"
+#include "panels/PtnaPanel.h"
+#include "panels/PtucPanel.h"
+#include "panels/UseCasesPanel.h"
+#include "widgets/Application.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ResultField.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/SpinEdit.h"
+#include "window/EstimateDocument.h"
+#include "window/MainWindow.h"
 
 #include <QList>
 #include <QObject>
@@ -19,8 +30,8 @@
 
 class QAbstractSpinBox;
 class QPushButton;
-class TEdit;
-class TSpinEdit;
+class ResultField;
+class SpinEdit;
 
 // Runs the test object under the program's own application object, so that
 // failures reach the real error box and the separator follows the locale.
@@ -75,7 +86,7 @@ SeenBox describeBox(QWidget *box);
 QPushButton *buttonWithText(QWidget *box, const QString &text);
 
 // The real window, shown and active, as the user finds it at start.
-std::unique_ptr<TFormPrincipal> openWindow();
+std::unique_ptr<MainWindow> openWindow();
 
 // What each window test starts from: the window as it opens and answers for
 // its boxes. After each test no box may have gone unexpected or unanswered,
@@ -84,7 +95,7 @@ class WindowTestCase : public QObject
 {
     Q_OBJECT
 protected:
-    std::unique_ptr<TFormPrincipal> form;
+    std::unique_ptr<MainWindow> form;
     std::unique_ptr<ModalAnswers> boxes;
 
 protected slots:
@@ -100,12 +111,12 @@ void addPlacement(const char *control, const char *parent, const QRect &geometry
 void checkPlacement(const QWidget *window);
 
 // The texts a list of result fields shows.
-QStringList texts(const QList<TEdit *> &edits);
+QStringList texts(const QList<ResultField *> &edits);
 // Types each text into the spin field at the same place in the list.
-void typeAll(const QList<TSpinEdit *> &spins, const QStringList &texts);
+void typeAll(const QList<SpinEdit *> &spins, const QStringList &texts);
 
 // Types `text` into a spin field as a user would: focus it, select all, type.
-void typeInto(TSpinEdit *spin, const QString &text);
+void typeInto(SpinEdit *spin, const QString &text);
 // Clicks a widget in its middle with the left button.
 void click(QWidget *widget);
 // Switches the locale the program reads its decimal separator from, as the

@@ -3,9 +3,8 @@
 // description. Two dumps taken before and after a change of the code's layout
 // show what a user would see differently.
 
-#include "Application.h"
-#include "UnitPrincipal.h"
-using MainWindow = TFormPrincipal;
+#include "widgets/Application.h"
+#include "window/MainWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -42,16 +41,16 @@ QString shownText(const QWidget *widget)
 void dumpWidget(QTextStream &out, const QWidget *window, const QWidget *widget, const QString &path)
 {
     const QRect at(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    out << path << '\t' << widget->metaObject()->className() << '\t' << at.x() << ',' << at.y() << ' '
-        << at.width() << 'x' << at.height() << '\t' << (widget->isVisibleTo(window) ? "shown" : "hidden") << '\t'
+    out << path << '\t' << widget->metaObject()->className() << '\t' << at.x() << ',' << at.y() << ' ' << at.width()
+        << 'x' << at.height() << '\t' << (widget->isVisibleTo(window) ? "shown" : "hidden") << '\t'
         << widget->focusPolicy() << '\t' << oneLine(shownText(widget)) << '\t' << oneLine(widget->toolTip()) << '\t'
         << oneLine(widget->accessibleName()) << '\t' << oneLine(widget->accessibleDescription()) << '\n';
     int index = 0;
     for (const QObject *child : widget->children())
         if (const auto *childWidget = qobject_cast<const QWidget *>(child); childWidget && !childWidget->isWindow())
             dumpWidget(out, window, childWidget,
-                       path + u'/' + (child->objectName().isEmpty() ? u'#' + QString::number(index++)
-                                                                    : child->objectName()));
+                       path + u'/'
+                           + (child->objectName().isEmpty() ? u'#' + QString::number(index++) : child->objectName()));
 }
 
 void dumpMenu(QTextStream &out, const QMenu *menu, const QString &path)

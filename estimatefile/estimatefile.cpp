@@ -1,0 +1,380 @@
+#include "estimatefile/estimatefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QSaveFile>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace estimatefile {
+
+using estimate::Field;
+
+namespace {
+
+// The keys, once; docs/estimate-file.md describes each.
+const QString formatKey = QStringLiteral("format");
+const QString versionKey = QStringLiteral("version");
+const QString methodKey = QStringLiteral("method");
+const QString actorsKey = QStringLiteral("actors");
+const QString useCasesKey = QStringLiteral("useCases");
+const QString environmentalKey = QStringLiteral("environmental");
+const QString technicalKey = QStringLiteral("technical");
+const QString resultsKey = QStringLiteral("results");
+
+QString resultKey(Field field)
+{
+    return QString::fromStdString(estimate::keyOf(field));
+}
+
+// "karner", "adaptado": the window's names in lower case.
+QString methodKeyword(estimate::Method method)
+{
+    return QString::fromUtf8(estimate::methodInfo(method).name).toLower();
+}
+
+QString codeKey(const estimate::Factor &factor)
+{
+    const std::string_view code = estimate::codeOf(factor);
+    return QString::fromUtf8(code.data(), qsizetype(code.size()));
+}
+
+template <std::size_t N>
+QJsonObject ratingsObject(const std::array<estimate::Factor, N> &factors, const std::array<std::int32_t, N> &ratings)
+{
+    QJsonObject object;
+    for (std::size_t i = 0; i < N; ++i)
+        object[codeKey(factors[i])] = ratings[i];
+    return object;
+}
+
+QJsonArray countsArray(const estimate::Counts &counts)
+{
+    return {counts[0], counts[1], counts[2]};
+}
+
+// Each UTF-8 character but a digit, "-" or "E" is the separator, shown as ".".
+std::string resultInFile(const std::string &shown)
+{
+    std::string text;
+    for (const char c : shown) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= '0' && byte <= '9') || byte == '-' || byte == 'E')
+            text += c;
+        else if (byte < 0x80 || byte >= 0xC0) // not a continuation byte
+            text += '.';
+    }
+    return text;
+}
+
+std::string utf8(char32_t character)
+{
+    return QString::fromUcs4(&character, 1).toStdString();
+}
+
+// ---- reading ----
+
+// Thrown inside fromJson only, with the reason it returns.
+struct Refusal {
+    QString reason;
+};
+
+[[noreturn]] void refuse(const QString &reason)
+{
+    throw Refusal {reason};
+}
+
+QString quoted(const QString &text)
+{
+    // A result could be a whole megabyte of digits; the box needs its start only.
+    constexpr qsizetype shownLength = 24;
+    return u'"' + (text.size() > shownLength ? text.left(shownLength) + QStringLiteral("…") : text) + u'"';
+}
+
+QString numberText(double value)
+{
+    return QString::fromStdString(numbers::decimalText(value, U'.'));
+}
+
+QJsonValue member(const QJsonObject &object, const QString &key, const QString &within = {})
+{
+    const auto found = object.constFind(key);
+    if (found == object.constEnd())
+        refuse(within.isEmpty() ? QStringLiteral("falta a chave %1").arg(quoted(key))
+                                : QStringLiteral("falta a chave %1 em %2").arg(quoted(key), quoted(within)));
+    return *found;
+}
+
+QString stringMember(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = member(object, key);
+    if (!value.isString())
+        refuse(QStringLiteral("a chave %1 não é um texto").arg(quoted(key)));
+    return value.toString();
+}
+
+QJsonObject objectMember(const QJsonObject &object, const QString &key)
+{
+    const QJsonValue value = member(object, key);
+    if (!value.isObject())
+        refuse(QStringLiteral("a chave %1 não é um objeto").arg(quoted(key)));
+    return value.toObject();
+}
+
+// `what` names the value for the reason: "a nota de F1".
+std::int32_t wholeNumber(const QJsonValue &value, const QString &what, std::int32_t low, std::int32_t high)
+{
+    if (!value.isDouble())
+        refuse(QStringLiteral("%1 não é um número").arg(what));
+    const double number = value.toDouble();
+    if (number != std::floor(number))
+        refuse(QStringLiteral("%1 é %2, não um número inteiro").arg(what, numberText(number)));
+    if (number < low || number > high)
+        refuse(QStringLiteral("%1 é %2, fora de %3 a %4").arg(what, numberText(number)).arg(low).arg(high));
+    return std::int32_t(number);
+}
+
+// "atores simples": what a row counts, from the start of its description.
+QString rowName(const char *kind)
+{
+    const QString description = QString::fromUtf8(kind);
+    const QString name = description.left(description.indexOf(u':'));
+    return name.left(1).toLower() + name.mid(1);
+}
+
+estimate::Counts counts(const QJsonObject &root, const QString &key, const std::array<const char *, 3> &kinds)
+{
+    const QJsonValue value = member(root, key);
+    if (!value.isArray() || value.toArray().size() != 3)
+        refuse(QStringLiteral("a chave %1 não é uma lista de 3 números").arg(quoted(key)));
+    const QJsonArray array = value.toArray();
+    estimate::Counts counts {};
+    for (std::size_t row = 0; row < 3; ++row)
+        counts[row] = wholeNumber(array[qsizetype(row)], QStringLiteral("a contagem de %1").arg(rowName(kinds[row])), 0,
+                                  estimate::maxCount);
+    return counts;
+}
+
+template <std::size_t N>
+std::array<std::int32_t, N> ratings(const QJsonObject &root, const QString &key,
+                                    const std::array<estimate::Factor, N> &factors)
+{
+    const QJsonObject object = objectMember(root, key);
+    std::array<std::int32_t, N> ratings {};
+    for (std::size_t i = 0; i < N; ++i) {
+        const QString code = codeKey(factors[i]);
+        ratings[i]
+            = wholeNumber(member(object, code, key), QStringLiteral("a nota de %1").arg(code), 0, estimate::maxRating);
+    }
+    return ratings;
+}
+
+// The integer steps write these; the others may hold any decimal.
+bool holdsInteger(Field field)
+{
+    return estimate::numberOf(field) <= estimate::numberOf(Field::Ptna);
+}
+
+// The text a field shows, from the file's: the program's own number text, its
+// separator ".", which becomes the separator of the moment.
+std::string shownResult(const QJsonObject &results, Field field, char32_t separator)
+{
+    const QJsonValue value = member(results, resultKey(field), resultsKey);
+    if (value.isNull())
+        return {};
+    const QString name = QStringLiteral("o resultado %1 (%2)")
+                             .arg(resultKey(field), QString::fromStdString(estimate::fieldName(field)));
+    if (!value.isString())
+        refuse(QStringLiteral("%1 não é um texto nem null").arg(name));
+    const std::string text = value.toString().toStdString();
+
+    // Only what the program writes: digits, "-", "E", one "."; and it must read.
+    const bool written = text.find_first_not_of("0123456789-E.") == std::string::npos
+        && std::count(text.begin(), text.end(), '.') <= 1;
+    bool reads = written;
+    try {
+        if (reads && holdsInteger(field))
+            numbers::readInteger(text);
+        else if (reads)
+            numbers::readDecimal(text, U'.');
+    } catch (const numbers::EConvertError &) {
+        reads = false;
+    }
+    if (!reads)
+        refuse(QStringLiteral("%1 é %2, que não é um número%3")
+                   .arg(name, quoted(value.toString()), holdsInteger(field) ? QStringLiteral(" inteiro") : QString()));
+
+    std::string shown;
+    for (const char c : text)
+        shown += c == '.' ? utf8(separator) : std::string(1, c);
+    return shown;
+}
+
+EstimateDocument document(const QJsonObject &root, char32_t separator)
+{
+    const QString format = stringMember(root, formatKey);
+    if (format != QLatin1String(formatName))
+        refuse(QStringLiteral("o arquivo não é uma estimativa deste programa (o formato é %1)").arg(quoted(format)));
+    const QJsonValue version = member(root, versionKey);
+    if (!version.isDouble())
+        refuse(QStringLiteral("a chave %1 não é um número").arg(quoted(versionKey)));
+    const double number = version.toDouble();
+    if (number > formatVersion)
+        refuse(QStringLiteral("o arquivo é da versão %1 do formato, mais nova que a %2, que este programa lê")
+                   .arg(numberText(number))
+                   .arg(formatVersion));
+    if (number != formatVersion)
+        refuse(QStringLiteral("a versão %1 do formato não existe").arg(numberText(number)));
+
+    EstimateDocument document;
+    const QString method = stringMember(root, methodKey);
+    bool known = false;
+    for (const estimate::MethodInfo &info : estimate::methods)
+        if (method == methodKeyword(info.method)) {
+            document.inputs.method = info.method;
+            known = true;
+        }
+    if (!known)
+        refuse(QStringLiteral("o método é %1, e só há %2 e %3")
+                   .arg(quoted(method), quoted(methodKeyword(estimate::Method::Karner)),
+                        quoted(methodKeyword(estimate::Method::Adaptado))));
+
+    document.inputs.actors = counts(root, actorsKey, estimate::actorKinds);
+    document.inputs.useCases = counts(root, useCasesKey, estimate::useCaseKinds);
+    document.inputs.environmental = ratings(root, environmentalKey, estimate::environmentalFactors);
+    document.inputs.technical = ratings(root, technicalKey, estimate::technicalFactors);
+
+    const QJsonObject results = objectMember(root, resultsKey);
+    for (int number = 1; number <= estimate::fieldCount; ++number)
+        document.results.setText(estimate::fieldAt(number), shownResult(results, estimate::fieldAt(number), separator));
+    return document;
+}
+
+Opened refused(const QString &reason)
+{
+    return {std::nullopt, reason};
+}
+
+// ---- writing ----
+
+// Why QSaveFile failed, in the user's words when the file system tells;
+// `otherwise` when it does not.
+QString whyNotSaved(const QString &path, qint64 size, const QString &otherwise)
+{
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
+    if (!folder.exists())
+        return QStringLiteral("a pasta «%1» não existe").arg(folderName);
+    if (!folder.isDir())
+        return QStringLiteral("«%1» não é uma pasta").arg(folderName);
+    if (target.isDir())
+        return QStringLiteral("já há uma pasta com esse nome");
+    if (!folder.isWritable() || (target.exists() && !target.isWritable()))
+        return QStringLiteral("não há permissão para gravar na pasta «%1»").arg(folderName);
+    const QStorageInfo storage(folder.absoluteFilePath());
+    if (storage.isReadOnly())
+        return QStringLiteral("o disco da pasta «%1» só permite leitura").arg(folderName);
+    if (storage.bytesAvailable() < size)
+        return QStringLiteral("o disco está cheio");
+    return otherwise;
+}
+
+} // namespace
+
+QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &results)
+{
+    QJsonObject root;
+    root[formatKey] = QLatin1String(formatName);
+    root[versionKey] = formatVersion;
+    root[methodKey] = methodKeyword(inputs.method);
+    root[actorsKey] = countsArray(inputs.actors);
+    root[useCasesKey] = countsArray(inputs.useCases);
+    root[environmentalKey] = ratingsObject(estimate::environmentalFactors, inputs.environmental);
+    root[technicalKey] = ratingsObject(estimate::technicalFactors, inputs.technical);
+    QJsonObject shown;
+    for (int number = 1; number <= estimate::fieldCount; ++number) {
+        const Field field = estimate::fieldAt(number);
+        const std::string text = results.text(field);
+        shown[resultKey(field)]
+            = text.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(QString::fromStdString(resultInFile(text)));
+    }
+    root[resultsKey] = shown;
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+Opened fromJson(const QByteArray &json, char32_t separator)
+{
+    QJsonParseError error {};
+    const QJsonDocument parsed = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return refused(QStringLiteral("o arquivo não é JSON (erro no byte %1)").arg(error.offset));
+    if (!parsed.isObject())
+        return refused(QStringLiteral("o arquivo não é uma estimativa (o JSON não é um objeto)"));
+    try {
+        return {document(parsed.object(), separator), {}};
+    } catch (const Refusal &refusal) {
+        return refused(refusal.reason);
+    }
+}
+
+Opened load(const QString &path, char32_t separator)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return refused(QStringLiteral("o arquivo não existe"));
+    if (info.isDir())
+        return refused(QStringLiteral("é uma pasta, não um arquivo"));
+    // A pipe or a device could block or never end.
+    if (!info.isFile())
+        return refused(QStringLiteral("não é um arquivo comum"));
+    const QString tooLarge = QStringLiteral("o arquivo tem mais de 1 MiB");
+    if (info.size() > maxFileSize)
+        return refused(tooLarge);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(info.isReadable() ? QStringLiteral("o arquivo não pôde ser aberto (%1)").arg(file.errorString())
+                                         : QStringLiteral("não há permissão para ler o arquivo"));
+    // It may have grown since: one byte more than allowed tells.
+    const QByteArray bytes = file.read(maxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return refused(QStringLiteral("houve um erro ao ler o arquivo"));
+    if (bytes.size() > maxFileSize)
+        return refused(tooLarge);
+    if (bytes.trimmed().isEmpty())
+        return refused(QStringLiteral("o arquivo está vazio"));
+    return fromJson(bytes, separator);
+}
+
+QString save(const QString &path, const estimate::Inputs &inputs, const estimate::Fields &results)
+{
+    const QByteArray json = toJson(inputs, results);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return whyNotSaved(path, json.size(),
+                           QStringLiteral("o arquivo não pôde ser criado (%1)").arg(file.errorString()));
+    // Qt 6.4's commit() ignores a failure to flush its buffer and puts a file cut
+    // short (full disk, size limit) in place of the old one: flush first. Qt has
+    // no words for a write cut short.
+    if (file.write(json) != json.size() || !file.flush()) {
+        file.cancelWriting();
+        return whyNotSaved(path, json.size(), QStringLiteral("a gravação parou antes do fim"));
+    }
+    if (!file.commit())
+        return whyNotSaved(
+            path, json.size(),
+            QStringLiteral("o arquivo novo não pôde tomar o lugar do antigo (%1)").arg(file.errorString()));
+    return {};
+}
+
+} // namespace estimatefile

@@ -1,0 +1,53 @@
+#pragma once
+
+// A table of rated factors, each rating 0 to 5 weighted into its row's result:
+// the environmental factors (EFator) and the technical factors (TFator).
+
+#include "estimate/estimate.h"
+
+#include <QGroupBox>
+
+#include <array>
+#include <cassert>
+#include <vector>
+
+class ResultField;
+class SpinEdit;
+
+class FactorPanel : public QGroupBox
+{
+    Q_OBJECT
+public:
+    // "Atribuir valores para os fatores de Complexidade Ambiental (FCA)", F1 to F8.
+    static FactorPanel *environmental(QWidget *parent);
+    // "Atribuir valores para os fatores de Complexidade Técnica (FCT)", T01 to T13.
+    static FactorPanel *technical(QWidget *parent);
+
+    std::vector<SpinEdit *> ratings; // in the factors' order
+    std::vector<ResultField *> values; // each rating weighted
+
+    // Commits each rating's field, then gives the ratings.
+    template <std::size_t N> std::array<std::int32_t, N> committedRatings() const
+    {
+        assert(ratings.size() == N);
+        std::array<std::int32_t, N> committed {};
+        for (std::size_t i = 0; i < N; ++i)
+            committed[i] = commit(i);
+        return committed;
+    }
+    // The ratings the fields would commit to, leaving their texts as they are.
+    template <std::size_t N> std::array<std::int32_t, N> currentRatings() const
+    {
+        assert(ratings.size() == N);
+        std::array<std::int32_t, N> current {};
+        for (std::size_t i = 0; i < N; ++i)
+            current[i] = valueOf(i);
+        return current;
+    }
+
+private:
+    struct Layout;
+    FactorPanel(QWidget *parent, const Layout &layout);
+    std::int32_t commit(std::size_t row) const;
+    std::int32_t valueOf(std::size_t row) const;
+};

@@ -1,0 +1,56 @@
+#include "panels/FactorResultPanel.h"
+
+#include "panels/Rows.h"
+#include "widgets/SpeedButton.h"
+
+FactorResultPanel *FactorResultPanel::fca(QWidget *parent)
+{
+    return new FactorResultPanel(parent,
+                                 {"GroupBox6",
+                                  estimate::fcaLine,
+                                  estimate::environmentalFactors,
+                                  {656, 145, 153, 137},
+                                  "Edit33",
+                                  "Edit34",
+                                  "SpeedButton3"});
+}
+
+FactorResultPanel *FactorResultPanel::fct(QWidget *parent)
+{
+    return new FactorResultPanel(parent,
+                                 {"GroupBox7",
+                                  estimate::fctLine,
+                                  estimate::technicalFactors,
+                                  {656, 353, 153, 137},
+                                  "Edit35",
+                                  "Edit36",
+                                  "SpeedButton4"});
+}
+
+FactorResultPanel::FactorResultPanel(QWidget *parent, const Layout &layout)
+    : QGroupBox(QString::fromLatin1(layout.line.name), parent)
+{
+    setObjectName(QString::fromLatin1(layout.name));
+    setGeometry(layout.geometry);
+    const estimate::FactorLine &line = layout.line;
+    const QString totalLabel = QString::fromUtf8(line.totalName);
+    const QString caption = QString::fromUtf8(line.name);
+    const QString rowResult = totalLabel.section(u' ', -1);
+    const QString first = QString::fromUtf8(estimate::codeOf(layout.factors.front()));
+    const QString last = QString::fromUtf8(estimate::codeOf(layout.factors.back()));
+    const long double base = line.base, perPoint = line.perPoint;
+    const HelpText totalHelp = [=] {
+        return totalLabel + QStringLiteral(" = ") + rowResult + QStringLiteral(" de ") + first
+            + QStringLiteral(" + … + ") + rowResult + QStringLiteral(" de ") + last;
+    };
+    const HelpText factorHelp = [=] {
+        return caption + QStringLiteral(" = ") + helpNumber(base) + QStringLiteral(" + (") + helpNumber(perPoint)
+            + QStringLiteral(" × ") + totalLabel + u')';
+    };
+    total = buildResultRow(this, {line.totalName, {16, 16}, layout.totalName, {16, 32, 121, 21}, "", totalHelp});
+    factor = buildResultRow(this, {line.name, {16, 56}, layout.factorName, {16, 72, 121, 21}, "", factorHelp});
+    const QString help = QStringLiteral("Calcula o ") + rowResult + QStringLiteral(" de cada fator, o ") + totalLabel
+        + QStringLiteral(" e o ") + caption + u'.';
+    calculateButton = ::calculateButton(this, layout.buttonName, {32, 104}, caption, help);
+    connect(calculateButton, &QAbstractButton::clicked, this, &FactorResultPanel::calculateRequested);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+class QWidget;
+
+// The right-hand column's decoration in `area`: the two framed diagram pictures,
+// the banner and the credits box ("Sobre...").
+void buildIllustrations(QWidget *area);

@@ -1,0 +1,22 @@
+#include "panels/PtnaPanel.h"
+
+#include "panels/Rows.h"
+
+// Each starts at "0" so that PTNA can be computed before both weights exist. The
+// two copies are spoken with their panel's name, not to be taken for the originals.
+PtnaPanel::PtnaPanel(QWidget *parent)
+    : QGroupBox(QStringLiteral("PTNA"), parent)
+{
+    setObjectName(QStringLiteral("GroupBox3"));
+    setGeometry(816, 1, 153, 137);
+    // clang-format off
+    tpnaa = buildResultRow(this, {"TPNAA   =", {15, 30}, "Edit9", {80, 27, 65, 21}, "0",
+                                  [] { return QStringLiteral("TPNAA, copiado do painel dos atores quando ele é calculado"); },
+                                  "TPNAA no PTNA"});
+    tpnauc = buildResultRow(this, {"TPNAUC  =", {15, 52}, "Edit10", {80, 48, 65, 21}, "0",
+                                   [] { return QStringLiteral("TPNAUC, copiado do painel dos casos de uso quando ele é calculado"); },
+                                   "TPNAUC no PTNA"});
+    ptna = buildResultRow(this, {"TPNAA + TPNAUC = PTNA", {10, 82}, "Edit11", {25, 101, 102, 21}, "0",
+                                 [] { return QStringLiteral("PTNA = TPNAA + TPNAUC"); }});
+    // clang-format on
+}

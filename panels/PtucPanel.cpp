@@ -1,0 +1,24 @@
+#include "panels/PtucPanel.h"
+
+#include "panels/Rows.h"
+#include "widgets/SpeedButton.h"
+
+#include "estimate/estimate.h"
+
+PtucPanel::PtucPanel(QWidget *parent)
+    : QGroupBox(QStringLiteral("PTUC"), parent)
+{
+    setObjectName(QStringLiteral("GroupBox8"));
+    setGeometry(816, 497, 153, 137);
+    ptuc = buildResultRow(this, {"PTUC", {16, 24}, "Edit37", {16, 40, 121, 21}, "", [] {
+                                     return QStringLiteral("PTUC = PTNA × FCA × FCT");
+                                 }});
+    effort = buildResultRow(this, {"Esforço (h)", {16, 64}, "Edit38", {16, 80, 121, 21}, "", [] {
+                                       return QStringLiteral("Esforço (h) = PTUC × ")
+                                           + QString::number(estimate::hoursPerPoint);
+                                   }});
+    calculateButton = ::calculateButton(
+        this, "SpeedButton6", {32, 104}, QStringLiteral("PTUC"),
+        QStringLiteral("Calcula o PTUC e o esforço em horas a partir do PTNA, do FCA e do FCT mostrados."));
+    connect(calculateButton, &QAbstractButton::clicked, this, &PtucPanel::calculateRequested);
+}

@@ -1,0 +1,163 @@
+#include "panels/Rows.h"
+
+#include "widgets/Glyph.h"
+#include "widgets/Locale.h"
+#include "widgets/Placement.h"
+#include "widgets/ResultField.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/SpinEdit.h"
+
+#include <QLabel>
+
+namespace {
+
+// "TPNAA   =" -> "TPNAA"; "TPNAA + TPNAUC = PTNA" -> "PTNA".
+QString withoutEquals(const char *label)
+{
+    const QString text = QString::fromUtf8(label).trimmed();
+    if (text.endsWith(u'='))
+        return text.chopped(1).trimmed();
+    return text.section(u'=', -1).trimmed();
+}
+
+} // namespace
+
+QString weightLabelText(std::int32_t weight)
+{
+    return shownInteger(weight) + QString(10, u' ') + u'=';
+}
+
+SpeedButton *speedButton(QWidget *parent, const char *name, const QString &caption, const QString &glyphPath, QPoint at,
+                         const QString &help)
+{
+    auto *button = place(new SpeedButton(parent), name, at.x(), at.y(), 89, 22);
+    button->setText(caption);
+    const qreal pixelRatio = parent->devicePixelRatioF();
+    button->setGlyph(glyphImage(glyphPath, 0, pixelRatio), glyphImage(glyphPath, 1, pixelRatio));
+    describe(button, caption, [help] { return help; });
+    return button;
+}
+
+SpeedButton *calculateButton(QWidget *parent, const char *name, QPoint at, const QString &computes, const QString &help)
+{
+    SpeedButton *button
+        = speedButton(parent, name, QStringLiteral("Calcular"), QStringLiteral(":/glyphs/calcular.bmp"), at, help);
+    button->setAccessibleName(QStringLiteral("Calcular ") + computes);
+    return button;
+}
+
+void placeHeadings(QWidget *parent, std::initializer_list<Heading> headings)
+{
+    for (const Heading &heading : headings)
+        placeLabel(parent, QString::fromUtf8(heading.text), heading.at.x(), heading.at.y());
+}
+
+namespace {
+
+SpinEdit *spinField(QWidget *parent, const char *name, const QRect &geometry, int maximum)
+{
+    auto *spin = new SpinEdit(parent);
+    spin->setMaximum(maximum);
+    spin->setObjectName(QString::fromLatin1(name));
+    spin->setGeometry(geometry);
+    return spin;
+}
+
+ResultField *resultField(QWidget *parent, const char *name, const QRect &geometry, const char *text = "")
+{
+    auto *edit = new ResultField(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(geometry);
+    edit->setText(QString::fromLatin1(text));
+    return edit;
+}
+
+} // namespace
+
+CountRows buildCountRows(QWidget *parent, const char *counted, const std::array<const char *, 3> &kinds,
+                         const CountWeighting &weighting, const std::array<CountRow, 3> &rows, const char *sumName)
+{
+    // The weight labels ("2          =") name the rows; a choice may weigh them otherwise.
+    QList<std::int32_t> labelled;
+    for (const CountRow &row : rows)
+        labelled << withoutEquals(row.weight).toInt();
+    const auto weightsNow = [weighting, labelled] { return weighting.weights ? weighting.weights() : labelled; };
+    const auto choiceNow = [weighting] {
+        const QString choice = weighting.choice ? weighting.choice() : QString();
+        return choice.isEmpty() ? choice : QStringLiteral(" (") + choice + u')';
+    };
+    const QString what = QString::fromUtf8(counted);
+
+    CountRows built;
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const CountRow &row = rows[index];
+        const auto at = qsizetype(index);
+        const QString rowName = what + QStringLiteral(" de peso ") + QString::number(labelled[at]);
+        const QString kind = QString::fromUtf8(kinds[index]);
+        built.counts[index] = spinField(parent, row.spinName, row.spinGeometry, estimate::maxCount);
+        describe(built.counts[index], QStringLiteral("Quantidade de ") + rowName, [=] {
+            return kind + QStringLiteral("\nPeso ") + QString::number(weightsNow().value(at)) + choiceNow() + u'.';
+        });
+        built.weightLabels[index]
+            = placeLabel(parent, QString::fromLatin1(row.weight), row.weightAt.x(), row.weightAt.y());
+        built.results[index] = resultField(parent, row.resultName, row.resultGeometry);
+        describe(built.results[index], QStringLiteral("Resultado de ") + rowName, [=] {
+            return QStringLiteral("Resultado = Quantidade × ") + QString::number(weightsNow().value(at)) + choiceNow();
+        });
+    }
+
+    const QString sum = QString::fromUtf8(sumName);
+    built.sumHelp = [=] {
+        QStringList terms;
+        for (const std::int32_t weight : weightsNow())
+            terms << QStringLiteral("Quantidade × ") + QString::number(weight);
+        return sum + QStringLiteral(" = ") + terms.join(QStringLiteral(" + ")) + choiceNow();
+    };
+    return built;
+}
+
+FactorRows buildFactorRows(QWidget *parent, std::span<const FactorRow> rows, std::span<const estimate::Factor> factors,
+                           const char *resultHeading)
+{
+    const QString heading = QString::fromUtf8(resultHeading);
+    FactorRows built;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const FactorRow &row = rows[i];
+        const estimate::Factor &factor = factors[i];
+        const QString label = QString::fromUtf8(factor.label);
+        const long double weight = estimate::weightValue(factor.weight);
+        const HelpText help = [=] {
+            return label + u'\n' + QString::fromUtf8(factor.measures) + QStringLiteral("\n0 = ")
+                + QString::fromUtf8(factor.atZero) + QStringLiteral("; 5 = ") + QString::fromUtf8(factor.atFive)
+                + QStringLiteral(".\nPeso ") + helpNumber(weight) + u'.';
+        };
+        describe(placeLabel(parent, label, 16, row.labelTop), {}, help);
+        // The weight is a number like the results, so it takes the separator of the moment.
+        QLabel *weightLabel = placeLabel(parent, {}, row.weightAt.x(), row.weightAt.y());
+        followSeparator(weightLabel, [weightLabel, weight] {
+            weightLabel->setText(shownDecimal(weight));
+            weightLabel->adjustSize();
+        });
+        placeLabel(parent, QStringLiteral("X"), row.timesAt.x(), row.timesAt.y());
+        placeLabel(parent, QStringLiteral("="), row.equalsAt.x(), row.equalsAt.y());
+        SpinEdit *rating = spinField(parent, row.spinName, row.spinGeometry, estimate::maxRating);
+        describe(rating, label + QStringLiteral(", Valor"), help);
+        ResultField *result = resultField(parent, row.resultName, row.resultGeometry);
+        const QString code = QString::fromUtf8(estimate::codeOf(factor));
+        describe(result, label + QStringLiteral(", ") + heading, [=] {
+            return heading + QStringLiteral(" de ") + code + QStringLiteral(" = ") + helpNumber(weight)
+                + QStringLiteral(" × Valor");
+        });
+        built.ratings.push_back(rating);
+        built.results.push_back(result);
+    }
+    return built;
+}
+
+ResultField *buildResultRow(QWidget *parent, const ResultRow &row)
+{
+    placeLabel(parent, QString::fromUtf8(row.label), row.labelAt.x(), row.labelAt.y());
+    ResultField *field = resultField(parent, row.name, row.geometry, row.initialText);
+    describe(field, row.spokenName ? QString::fromUtf8(row.spokenName) : withoutEquals(row.label), row.help);
+    return field;
+}

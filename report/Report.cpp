@@ -1,0 +1,698 @@
+// The page is drawn with QPainter rather than Qt Charts: 21 bars on one axis need
+// no chart module (one more package and library to load), and QPainter's strokes
+// and text go into the PDF as vectors and real text, sharing the tables' fonts and
+// rows so each bar stands on its factor's line.
+
+#include "report/Report.h"
+
+#include "estimate/productivity.h"
+
+#include <QFontMetricsF>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace report {
+
+using estimate::Field;
+
+namespace {
+
+// ---- texts ----
+
+const QString notCalculated = QStringLiteral("—");
+const QString trueMinus = QStringLiteral("\u2212");
+
+QString fromUtf8(const std::string &text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString shown(const Data &data, Field field)
+{
+    const std::string text = data.sheet.text(field);
+    return text.empty() ? notCalculated : fromUtf8(text);
+}
+
+// A constant of ours (a weight, a base), not a field's text: typeset with a true minus.
+QString constantText(long double value, char32_t separator)
+{
+    QString text = fromUtf8(numbers::decimalText(value, separator));
+    if (text.startsWith(QLatin1Char('-')))
+        text.replace(0, 1, trueMinus);
+    return text;
+}
+
+QString integerText(std::int32_t value)
+{
+    QString text = fromUtf8(numbers::integerText(value));
+    if (text.startsWith(QLatin1Char('-')))
+        text.replace(0, 1, trueMinus);
+    return text;
+}
+
+// "Atores simples: outro sistema..." -> the kind, and what it means.
+QString kindName(const char *kind)
+{
+    const QString text = QString::fromUtf8(kind);
+    return text.left(text.indexOf(QLatin1Char(':')));
+}
+
+const estimate::MethodInfo &method(const Data &data)
+{
+    return estimate::methodInfo(data.inputs.method);
+}
+
+QString methodLine(const Data &data)
+{
+    const estimate::Weights &w = method(data).weights;
+    return QStringLiteral("Método %1: casos de uso simples, médios e complexos pesam %2, %3 e %4; atores, %5, %6 e %7.")
+        .arg(QString::fromUtf8(method(data).name), integerText(w[0]), integerText(w[1]), integerText(w[2]),
+             integerText(estimate::actorWeights[0]), integerText(estimate::actorWeights[1]),
+             integerText(estimate::actorWeights[2]));
+}
+
+QString dateText(const Data &data)
+{
+    return data.when.toString(QStringLiteral("dd/MM/yyyy 'às' HH:mm"));
+}
+
+QString ptnaFormula(const Data &data)
+{
+    return QStringLiteral("PTNA = TPNAA + TPNAUC = %1 + %2 = %3")
+        .arg(shown(data, Field::PtnaTpnaa), shown(data, Field::PtnaTpnauc), shown(data, Field::Ptna));
+}
+
+// "FCA = 1,4 + (−0,03 × 13,5) = 0,995"
+QString factorFormula(const Data &data, const estimate::FactorLine &line)
+{
+    return QStringLiteral("%1 = %2 + (%3 × %4) = %5")
+        .arg(QString::fromUtf8(line.name), constantText(line.base, data.separator),
+             constantText(line.perPoint, data.separator), shown(data, line.total), shown(data, line.factor));
+}
+
+QString ptucProduct(const Data &data)
+{
+    return QStringLiteral("PTNA × FCA × FCT = %1 × %2 × %3")
+        .arg(shown(data, Field::Ptna), shown(data, Field::Fca), shown(data, Field::Fct));
+}
+
+QString hoursText(std::int32_t hours)
+{
+    return QStringLiteral("%1 horas por ponto").arg(integerText(hours));
+}
+
+struct Suggestion {
+    estimate::Productivity productivity;
+    QString sentence;
+    QString against; // "F2, F4, F8"
+    std::optional<QString> effort;
+};
+
+Suggestion suggestion(const Data &data)
+{
+    Suggestion s {estimate::productivity(data.inputs.environmental), {}, {}, {}};
+    s.sentence = fromUtf8(estimate::productivitySentence(s.productivity));
+    QStringList codes;
+    for (std::size_t i = 0; i < s.productivity.against.size(); ++i)
+        if (s.productivity.against[i])
+            codes << QString::fromUtf8(estimate::codeOf(estimate::environmentalFactors[i]));
+    s.against = codes.join(QStringLiteral(", "));
+    if (const auto effort = estimate::suggestedEffort(s.productivity, data.sheet.text(Field::Ptuc), data.separator))
+        s.effort = fromUtf8(*effort);
+    return s;
+}
+
+bool anyNotCalculated(const Data &data)
+{
+    for (int number = 1; number <= estimate::fieldCount; ++number)
+        if (data.sheet.text(estimate::fieldAt(number)).empty())
+            return true;
+    return false;
+}
+
+// ---- the page ----
+
+constexpr qreal pageWidth = 595.276; // A4 in points
+constexpr qreal pageHeight = 841.89;
+constexpr qreal marginX = 42;
+constexpr qreal marginTop = 36;
+constexpr qreal marginBottom = 28;
+constexpr qreal contentWidth = pageWidth - 2 * marginX;
+constexpr qreal rowHeight = 13;
+constexpr qreal columnGap = 16;
+constexpr qreal countTableWidth = (contentWidth - columnGap) / 2;
+
+const QColor ink(0x1b, 0x1f, 0x24);
+const QColor muted(0x5a, 0x64, 0x70);
+const QColor accent(0x1f, 0x4e, 0x79);
+const QColor rule(0xc5, 0xcf, 0xda);
+const QColor headerFill(0xe6, 0xec, 0xf3);
+const QColor stripeFill(0xf5, 0xf7, 0xfa);
+const QColor bandFill(0xed, 0xf2, 0xf8);
+const QColor positiveBar(0x3f, 0x74, 0xaa);
+const QColor negativeBar(0xc2, 0x55, 0x3e);
+
+// Sizes in points: the painter draws in points, so pixel sizes are point sizes.
+QFont font(int size, bool bold = false)
+{
+    QFont f;
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    f.setPixelSize(size);
+    f.setBold(bold);
+    // Metrics at the design's size, not hinted to a screen's pixels.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+struct Column {
+    qreal width;
+    Qt::Alignment align;
+};
+
+enum class RowKind { Header, Body, Total };
+
+// The bars' scale, the same for both tables: from the lowest to the highest
+// weighted value any factor can take.
+struct Scale {
+    qreal left;
+    qreal width;
+    long double low;
+    long double high;
+
+    qreal x(long double value) const
+    {
+        value = std::clamp(value, low, high);
+        return left + qreal((value - low) / (high - low)) * width;
+    }
+};
+
+Scale barScale(qreal left, qreal width)
+{
+    long double low = 0;
+    long double high = 0;
+    auto widen = [&](const estimate::Factor &factor) {
+        for (std::int32_t rating : {0, estimate::maxRating}) {
+            low = std::min(low, estimate::weighted(factor.weight, rating));
+            high = std::max(high, estimate::weighted(factor.weight, rating));
+        }
+    };
+    std::for_each(estimate::environmentalFactors.begin(), estimate::environmentalFactors.end(), widen);
+    std::for_each(estimate::technicalFactors.begin(), estimate::technicalFactors.end(), widen);
+    return {left, width, low, high};
+}
+
+class Page
+{
+public:
+    Page(QPainter &painter, const Data &data)
+        : p(painter)
+        , data(data)
+    { }
+
+    void draw();
+
+private:
+    void header();
+    void resultBand();
+    void counts();
+    void countTable(qreal x, const QString &title, const std::array<const char *, 3> &kinds,
+                    const estimate::Weights &weights, const estimate::Counts &counts, Field firstRow, Field total,
+                    qreal top);
+    template <std::size_t N>
+    void factors(const QString &title, const QString &note, const std::array<estimate::Factor, N> &list,
+                 const std::array<std::int32_t, N> &ratings, const estimate::FactorLine &line);
+    void productivity();
+    void footnote();
+
+    void heading(const QString &text, const QString &note = {});
+    void text(const QRectF &box, const QString &text, const QFont &f, const QColor &color,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+    qreal wrapped(qreal x, qreal width, const QString &text, const QFont &f, const QColor &color);
+    void row(qreal x, qreal y, const std::vector<Column> &columns, const QStringList &cells, RowKind kind,
+             bool striped);
+    void bar(const Scale &scale, qreal y, Field field);
+
+    QPainter &p;
+    const Data &data;
+    qreal y = marginTop;
+};
+
+void Page::text(const QRectF &box, const QString &text, const QFont &f, const QColor &color, Qt::Alignment align)
+{
+    p.setFont(f);
+    p.setPen(color);
+    p.drawText(box, int(align) | Qt::TextSingleLine, text);
+}
+
+qreal Page::wrapped(qreal x, qreal width, const QString &text, const QFont &f, const QColor &color)
+{
+    p.setFont(f);
+    p.setPen(color);
+    const QRectF box
+        = QFontMetricsF(f).boundingRect(QRectF(x, 0, width, pageHeight), Qt::AlignLeft | Qt::TextWordWrap, text);
+    p.drawText(QRectF(x, y, width, box.height()), Qt::AlignLeft | Qt::TextWordWrap, text);
+    return box.height();
+}
+
+void Page::heading(const QString &title, const QString &note)
+{
+    text(QRectF(marginX, y, contentWidth, 14), title, font(11, true), accent);
+    if (!note.isEmpty())
+        text(QRectF(marginX, y, contentWidth, 14), note, font(8), muted, Qt::AlignRight | Qt::AlignVCenter);
+    y += 17;
+}
+
+void Page::row(qreal x, qreal top, const std::vector<Column> &columns, const QStringList &cells, RowKind kind,
+               bool striped)
+{
+    qreal width = 0;
+    for (const Column &c : columns)
+        width += c.width;
+    const QRectF box(x, top, width, rowHeight);
+    if (kind == RowKind::Header)
+        p.fillRect(box, headerFill);
+    else if (striped)
+        p.fillRect(box, stripeFill);
+    if (kind == RowKind::Total) {
+        p.setPen(QPen(rule, 0.6));
+        p.drawLine(box.topLeft(), box.topRight());
+    }
+    const QFont f = font(8, kind != RowKind::Body);
+    const QColor &color = kind == RowKind::Header ? muted : ink;
+    qreal cellX = x;
+    for (std::size_t i = 0; i < columns.size() && i < std::size_t(cells.size()); ++i) {
+        text(QRectF(cellX + 4, top, columns[i].width - 8, rowHeight), cells[qsizetype(i)], f, color,
+             columns[i].align | Qt::AlignVCenter);
+        cellX += columns[i].width;
+    }
+}
+
+void Page::bar(const Scale &scale, qreal top, Field field)
+{
+    const std::string shownText = data.sheet.text(field);
+    if (shownText.empty())
+        return;
+    long double value = 0;
+    try {
+        value = numbers::readDecimal(shownText, data.separator);
+    } catch (const numbers::EConvertError &) {
+        return; // written under the other separator: its text is in the table, the bar cannot be drawn
+    }
+    const qreal zero = scale.x(0);
+    const qreal end = scale.x(value);
+    p.fillRect(QRectF(QPointF(std::min(zero, end), top + 3), QPointF(std::max(zero, end), top + rowHeight - 3)),
+               value < 0 ? negativeBar : positiveBar);
+}
+
+void Page::header()
+{
+    text(QRectF(marginX, y, contentWidth, 24), QStringLiteral("Estimativa por Pontos de Caso de Uso"), font(20, true),
+         ink);
+    y += 28;
+    text(QRectF(marginX, y, contentWidth * 0.7, 15), title(data), font(11, true), ink);
+    text(QRectF(marginX, y, contentWidth, 15), dateText(data), font(9), muted, Qt::AlignRight | Qt::AlignVCenter);
+    y += 16;
+    text(QRectF(marginX, y, contentWidth, 13), methodLine(data), font(9), muted);
+    y += 19;
+    p.setPen(QPen(accent, 1.2));
+    p.drawLine(QPointF(marginX, y), QPointF(marginX + contentWidth, y));
+    y += 9;
+}
+
+void Page::resultBand()
+{
+    const qreal height = 60;
+    const QRectF band(marginX, y, contentWidth, height);
+    p.fillRect(band, bandFill);
+    p.fillRect(QRectF(marginX, y, 3, height), accent);
+
+    const qreal half = contentWidth / 2;
+    const auto cell = [&](qreal x, const QString &label, Field field, const QString &unit, const QString &how) {
+        text(QRectF(x, y + 6, half - 20, 11), label, font(8, true), muted);
+        const QString value = shown(data, field);
+        const QFont big = font(22, true);
+        text(QRectF(x, y + 17, half - 20, 26), value, big, ink);
+        if (!unit.isEmpty())
+            text(QRectF(x + QFontMetricsF(big).horizontalAdvance(value) + 4, y + 22, 60, 20), unit, font(11), ink,
+                 Qt::AlignLeft | Qt::AlignBottom);
+        text(QRectF(x, y + 44, half - 20, 11), how, font(8), muted);
+    };
+    cell(marginX + 14, QStringLiteral("PONTOS DE CASO DE USO (PTUC)"), Field::Ptuc, {},
+         QStringLiteral("= ") + ptucProduct(data));
+    cell(marginX + half + 4, QStringLiteral("ESFORÇO ESTIMADO"), Field::Effort, QStringLiteral("horas"),
+         QStringLiteral("= PTUC × ") + hoursText(estimate::hoursPerPoint));
+    y += height + 14;
+}
+
+void Page::countTable(qreal x, const QString &title, const std::array<const char *, 3> &kinds,
+                      const estimate::Weights &weights, const estimate::Counts &counts, Field firstRow, Field total,
+                      qreal top)
+{
+    const std::vector<Column> columns {
+        {104, Qt::AlignLeft}, {32, Qt::AlignRight}, {54, Qt::AlignRight}, {countTableWidth - 190, Qt::AlignRight}};
+    row(x, top, columns, {title, QStringLiteral("Peso"), QStringLiteral("Quantidade"), QStringLiteral("Resultado")},
+        RowKind::Header, false);
+    for (int i = 0; i < 3; ++i)
+        row(x, top + rowHeight * (i + 1), columns,
+            {kindName(kinds[std::size_t(i)]), integerText(weights[std::size_t(i)]), integerText(counts[std::size_t(i)]),
+             shown(data, estimate::fieldAt(estimate::numberOf(firstRow) + i))},
+            RowKind::Body, i % 2 == 1);
+    row(x, top + rowHeight * 4, columns, {fromUtf8(estimate::fieldName(total)), {}, {}, shown(data, total)},
+        RowKind::Total, false);
+}
+
+void Page::counts()
+{
+    heading(QStringLiteral("Tamanho: atores e casos de uso"));
+    const qreal top = y;
+    const qreal right = marginX + countTableWidth + columnGap;
+    countTable(marginX, QStringLiteral("Atores"), estimate::actorKinds, estimate::actorWeights, data.inputs.actors,
+               Field::ActorsRow1, Field::Tpnaa, top);
+    countTable(right, QStringLiteral("Casos de uso"), estimate::useCaseKinds, method(data).weights,
+               data.inputs.useCases, Field::UseCasesRow1, Field::Tpnauc, top);
+    y = top + rowHeight * 5 + 4;
+
+    // What each row counts, under its table, for a reader without the window's help.
+    const auto kinds = [](const std::array<const char *, 3> &list) {
+        QStringList lines;
+        for (const char *kind : list)
+            lines << QString::fromUtf8(kind);
+        return lines.join(QLatin1Char(' '));
+    };
+    const qreal left = wrapped(marginX, countTableWidth, kinds(estimate::actorKinds), font(7), muted);
+    const qreal rightHeight = wrapped(right, countTableWidth, kinds(estimate::useCaseKinds), font(7), muted);
+    y += std::max(left, rightHeight) + 5;
+    text(QRectF(marginX, y, contentWidth, 13), ptnaFormula(data), font(9, true), ink);
+    y += 20;
+}
+
+template <std::size_t N>
+void Page::factors(const QString &title, const QString &note, const std::array<estimate::Factor, N> &list,
+                   const std::array<std::int32_t, N> &ratings, const estimate::FactorLine &line)
+{
+    heading(title, note);
+    const std::vector<Column> columns {
+        {238, Qt::AlignLeft}, {36, Qt::AlignRight}, {34, Qt::AlignRight}, {46, Qt::AlignRight}};
+    qreal tableWidth = 0;
+    for (const Column &c : columns)
+        tableWidth += c.width;
+    const Scale scale = barScale(marginX + tableWidth + 18, contentWidth - tableWidth - 32);
+
+    const qreal top = y;
+    row(marginX, top, columns,
+        {QStringLiteral("Fator"), QStringLiteral("Peso"), QStringLiteral("Nota"), QStringLiteral("Valor")},
+        RowKind::Header, false);
+    p.fillRect(QRectF(marginX + tableWidth, top, contentWidth - tableWidth, rowHeight), headerFill);
+    for (long double tick = scale.low; tick <= scale.high; tick += 5)
+        text(QRectF(scale.x(tick) - 15, top, 30, rowHeight), constantText(tick, data.separator), font(7, true), muted,
+             Qt::AlignCenter);
+
+    for (std::size_t i = 0; i < N; ++i)
+        row(marginX, top + rowHeight * qreal(i + 1), columns,
+            {QString::fromUtf8(list[i].label), constantText(estimate::weightValue(list[i].weight), data.separator),
+             integerText(ratings[i]), shown(data, list[i].result)},
+            RowKind::Body, i % 2 == 1);
+    const qreal bodyTop = top + rowHeight;
+    const qreal bodyBottom = bodyTop + rowHeight * qreal(N);
+    for (std::size_t i = 1; i < N; i += 2)
+        p.fillRect(QRectF(marginX + tableWidth, bodyTop + rowHeight * qreal(i), contentWidth - tableWidth, rowHeight),
+                   stripeFill);
+    for (long double tick = scale.low; tick <= scale.high; tick += 5) {
+        p.setPen(QPen(tick == 0 ? muted : rule, tick == 0 ? 0.8 : 0.4));
+        p.drawLine(QPointF(scale.x(tick), bodyTop), QPointF(scale.x(tick), bodyBottom));
+    }
+    for (std::size_t i = 0; i < N; ++i)
+        bar(scale, bodyTop + rowHeight * qreal(i), list[i].result);
+
+    row(marginX, bodyBottom, columns, {QString::fromUtf8(line.totalName), {}, {}, shown(data, line.total)},
+        RowKind::Total, false);
+    y = bodyBottom + rowHeight + 3;
+    text(QRectF(marginX + 4, y, contentWidth, 13), factorFormula(data, line), font(9, true), ink);
+    y += 19;
+}
+
+void Page::productivity()
+{
+    heading(QStringLiteral("Fator de produtividade (Schneider e Winters)"));
+    const Suggestion s = suggestion(data);
+    QString first = s.sentence;
+    if (!s.against.isEmpty())
+        first += QStringLiteral(" Contam: %1.").arg(s.against);
+    text(QRectF(marginX, y, contentWidth, 13), first, font(9), ink);
+    y += 14;
+    if (s.productivity.hoursPerPoint) {
+        const std::int32_t hours = *s.productivity.hoursPerPoint;
+        QString second
+            = QStringLiteral("Esforço com %1: %2 horas").arg(hoursText(hours), s.effort.value_or(notCalculated));
+        second += hours == estimate::hoursPerPoint
+            ? QStringLiteral(", o mesmo acima.")
+            : QStringLiteral(". O esforço acima segue a janela: PTUC × %1.").arg(hoursText(estimate::hoursPerPoint));
+        text(QRectF(marginX, y, contentWidth, 13), second, font(9, true), ink);
+        y += 14;
+    }
+    y += 2;
+    y += wrapped(marginX, contentWidth, QString::fromUtf8(estimate::productivityRule), font(7), muted);
+}
+
+void Page::footnote()
+{
+    const qreal top = pageHeight - marginBottom - 11;
+    p.setPen(QPen(rule, 0.6));
+    p.drawLine(QPointF(marginX, top - 4), QPointF(marginX + contentWidth, top - 4));
+    QString note
+        = QStringLiteral("Os valores são os que a janela mostrava. As barras mostram o valor ponderado de cada "
+                         "fator na escala do cabeçalho; os negativos, à esquerda do eixo.");
+    if (anyNotCalculated(data))
+        note = QStringLiteral("— não calculado: o painel deste valor não foi calculado na janela. ") + note;
+    text(QRectF(marginX, top, contentWidth, 11), note, font(7), muted);
+}
+
+void Page::draw()
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    header();
+    resultBand();
+    counts();
+    factors(QStringLiteral("Fatores ambientais (FCA)"),
+            QStringLiteral("quanto maior o valor ponderado, menor o esforço"), estimate::environmentalFactors,
+            data.inputs.environmental, estimate::fcaLine);
+    factors(QStringLiteral("Fatores técnicos (FCT)"), QStringLiteral("quanto maior o valor ponderado, maior o esforço"),
+            estimate::technicalFactors, data.inputs.technical, estimate::fctLine);
+    productivity();
+    footnote();
+    p.restore();
+}
+
+// ---- the summary ----
+
+using Rows = std::vector<std::pair<QString, QString>>;
+
+QString emptyIfNotCalculated(const Data &data, Field field)
+{
+    return fromUtf8(data.sheet.text(field));
+}
+
+Rows summaryRows(const Data &data)
+{
+    Rows rows {{QStringLiteral("Estimativa"), title(data)},
+               {QStringLiteral("Data e hora"), data.when.toString(QStringLiteral("dd/MM/yyyy HH:mm"))},
+               {QStringLiteral("Método"), QString::fromUtf8(method(data).name)}};
+    const auto result = [&](Field field) { rows.emplace_back(summaryLabel(field), emptyIfNotCalculated(data, field)); };
+    for (int i = 0; i < 3; ++i) {
+        rows.emplace_back(QStringLiteral("Quantidade de atores de peso %1")
+                              .arg(fromUtf8(numbers::integerText(estimate::actorWeights[std::size_t(i)]))),
+                          fromUtf8(numbers::integerText(data.inputs.actors[std::size_t(i)])));
+        result(estimate::fieldAt(1 + i));
+    }
+    result(Field::Tpnaa);
+    for (int i = 0; i < 3; ++i) {
+        rows.emplace_back(QStringLiteral("Quantidade de casos de uso da linha %1 (peso %2)")
+                              .arg(i + 1)
+                              .arg(fromUtf8(numbers::integerText(method(data).weights[std::size_t(i)]))),
+                          fromUtf8(numbers::integerText(data.inputs.useCases[std::size_t(i)])));
+        result(estimate::fieldAt(5 + i));
+    }
+    for (Field field : {Field::Tpnauc, Field::PtnaTpnaa, Field::PtnaTpnauc, Field::Ptna})
+        result(field);
+    const auto factorRows = [&](const auto &list, const auto &ratings, const estimate::FactorLine &line) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            rows.emplace_back(QStringLiteral("Nota %1").arg(QString::fromUtf8(list[i].label)),
+                              fromUtf8(numbers::integerText(ratings[i])));
+            result(list[i].result);
+        }
+        result(line.total);
+        result(line.factor);
+    };
+    factorRows(estimate::environmentalFactors, data.inputs.environmental, estimate::fcaLine);
+    factorRows(estimate::technicalFactors, data.inputs.technical, estimate::fctLine);
+    result(Field::Ptuc);
+    result(Field::Effort);
+
+    const Suggestion s = suggestion(data);
+    rows.emplace_back(QStringLiteral("Fatores contra a equipe (Schneider e Winters)"),
+                      fromUtf8(numbers::integerText(s.productivity.count)));
+    rows.emplace_back(QStringLiteral("Horas por ponto sugeridas"),
+                      s.productivity.hoursPerPoint ? fromUtf8(numbers::integerText(*s.productivity.hoursPerPoint))
+                                                   : QString());
+    rows.emplace_back(QStringLiteral("Esforço sugerido (h)"), s.effort.value_or(QString()));
+    return rows;
+}
+
+// A cell stays one cell whatever a file's name holds.
+QString cell(QString text)
+{
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+} // namespace
+
+QString title(const Data &data)
+{
+    return data.fileName.isEmpty() ? QStringLiteral("Estimativa sem nome") : data.fileName;
+}
+
+void paint(QPainter &painter, const Data &data)
+{
+    Page(painter, data).draw();
+}
+
+bool render(QPagedPaintDevice &device, const Data &data)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const QRectF area = device.pageLayout().paintRect(QPageLayout::Point);
+    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+    const qreal fit = std::min(area.width() / pageWidth, area.height() / pageHeight);
+    painter.translate((area.width() - pageWidth * fit) / 2, (area.height() - pageHeight * fit) / 2);
+    painter.scale(fit, fit);
+    paint(painter, data);
+    return painter.end();
+}
+
+void preparePrinter(QPrinter &printer, const Data &data)
+{
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    printer.setFullPage(true);
+    printer.setDocName(title(data));
+}
+
+QString exportPdf(const QString &path, const Data &data)
+{
+    const auto failure = [&](const QString &reason) {
+        return QStringLiteral("Não foi possível exportar «%1»: %2.").arg(path, reason);
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(file.errorString());
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        writer.setTitle(title(data));
+        writer.setCreator(QStringLiteral("Use Case Point"));
+        painted = render(writer, data);
+    }
+    if (!painted) {
+        file.cancelWriting();
+        return failure(QStringLiteral("a página não pôde ser desenhada"));
+    }
+    if (!file.commit())
+        return failure(file.errorString());
+    return {};
+}
+
+QString summaryLabel(Field field)
+{
+    QString label = fromUtf8(estimate::fieldName(field));
+    if (field == Field::PtnaTpnaa || field == Field::PtnaTpnauc)
+        label += QStringLiteral(" (painel PTNA)");
+    return label;
+}
+
+QString summaryTsv(const Data &data)
+{
+    QString tsv;
+    for (const auto &[label, value] : summaryRows(data))
+        tsv += cell(label) + QLatin1Char('\t') + cell(value) + QLatin1Char('\n');
+    return tsv;
+}
+
+QString summaryHtml(const Data &data)
+{
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n");
+    for (const auto &[label, value] : summaryRows(data))
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n").arg(label.toHtmlEscaped(), value.toHtmlEscaped());
+    return html + QStringLiteral("</table></body></html>\n");
+}
+
+QString summaryText(const Data &data)
+{
+    QStringList lines {title(data) + QStringLiteral(" — ") + dateText(data), methodLine(data), {}};
+    const auto countLine = [&](const std::array<const char *, 3> &kinds, const estimate::Weights &weights,
+                               const estimate::Counts &counts, Field first, Field total) {
+        QStringList parts;
+        for (int i = 0; i < 3; ++i)
+            parts << QStringLiteral("%1: %2 × %3 = %4")
+                         .arg(kindName(kinds[std::size_t(i)]), integerText(counts[std::size_t(i)]),
+                              integerText(weights[std::size_t(i)]),
+                              shown(data, estimate::fieldAt(estimate::numberOf(first) + i)));
+        parts << fromUtf8(estimate::fieldName(total)) + QStringLiteral(" = ") + shown(data, total);
+        lines << parts.join(QStringLiteral("; "));
+    };
+    countLine(estimate::actorKinds, estimate::actorWeights, data.inputs.actors, Field::ActorsRow1, Field::Tpnaa);
+    countLine(estimate::useCaseKinds, method(data).weights, data.inputs.useCases, Field::UseCasesRow1, Field::Tpnauc);
+    lines << ptnaFormula(data) << QString();
+    const auto factorLines
+        = [&](const QString &what, const auto &list, const auto &ratings, const estimate::FactorLine &line) {
+              lines << what;
+              for (std::size_t i = 0; i < list.size(); ++i)
+                  lines << QStringLiteral("  %1: nota %2 × %3 = %4")
+                               .arg(QString::fromUtf8(list[i].label), integerText(ratings[i]),
+                                    constantText(estimate::weightValue(list[i].weight), data.separator),
+                                    shown(data, list[i].result));
+              lines << QStringLiteral("  %1 = %2").arg(QString::fromUtf8(line.totalName), shown(data, line.total))
+                    << QStringLiteral("  ") + factorFormula(data, line) << QString();
+          };
+    factorLines(QStringLiteral("Fatores ambientais:"), estimate::environmentalFactors, data.inputs.environmental,
+                estimate::fcaLine);
+    factorLines(QStringLiteral("Fatores técnicos:"), estimate::technicalFactors, data.inputs.technical,
+                estimate::fctLine);
+    lines << QStringLiteral("PTUC = %1 = %2").arg(ptucProduct(data), shown(data, Field::Ptuc))
+          << QStringLiteral("Esforço = PTUC × %1 = %2 horas")
+                 .arg(hoursText(estimate::hoursPerPoint), shown(data, Field::Effort));
+    const Suggestion s = suggestion(data);
+    QString productivity = QStringLiteral("Produtividade (Schneider e Winters): ") + s.sentence;
+    if (s.productivity.hoursPerPoint)
+        productivity += QStringLiteral(" Esforço com %1: %2 horas.")
+                            .arg(hoursText(*s.productivity.hoursPerPoint), s.effort.value_or(notCalculated));
+    lines << productivity;
+    if (anyNotCalculated(data))
+        lines << QString() << QStringLiteral("— não calculado na janela.");
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QMimeData *summaryMimeData(const Data &data)
+{
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("text/tab-separated-values"), summaryTsv(data).toUtf8());
+    mime->setHtml(summaryHtml(data));
+    mime->setText(summaryText(data));
+    return mime;
+}
+
+} // namespace report

@@ -1,0 +1,637 @@
+// Estimates opened and saved from the window: the round trip through a file,
+// files refused, a save that fails, the question about unsaved changes, the
+// recent files and the title. Menus are driven by keyboard and by mouse.
+
+#include "support/FileSizeLimit.h"
+#include "tests/support/TestSupport.h"
+#include "widgets/Locale.h"
+#include "widgets/Placement.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ResultField.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/SpinEdit.h"
+#include "window/MainWindow.h"
+
+#include "estimatefile/estimatefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString programTitle = QStringLiteral("Use Case Point - Pós Graduação - OBX - MQ - 417");
+
+QList<SpinEdit *> spinFields(const MainWindow &form)
+{
+    QList<SpinEdit *> spins;
+    for (int i = 1; i <= 27; ++i)
+        spins << form.findChild<SpinEdit *>(QStringLiteral("SpinEdit%1").arg(i));
+    return spins;
+}
+
+QList<ResultField *> resultFields(const MainWindow &form)
+{
+    QList<ResultField *> edits;
+    for (int i = 1; i <= estimate::fieldCount; ++i)
+        edits << form.resultField(estimate::fieldAt(i));
+    return edits;
+}
+
+QStringList spinTexts(const MainWindow &form)
+{
+    QStringList shown;
+    for (const SpinEdit *spin : spinFields(form))
+        shown << spin->text();
+    return shown;
+}
+
+// Everything a user can tell about the estimate, to compare a window before and after.
+QStringList windowState(const MainWindow &form)
+{
+    return spinTexts(form) + texts(resultFields(form))
+        + QStringList {QStringLiteral("method %1").arg(form.useCases->method->itemIndex()), form.windowTitle(),
+                       form.document()->hasUnsavedChanges() ? QStringLiteral("modified") : QStringLiteral("unmodified"),
+                       QStringLiteral("file ") + form.document()->file()};
+}
+
+QStringList labelTexts(const QWidget *panel)
+{
+    QStringList shown;
+    for (const QLabel *label : panel->findChildren<QLabel *>())
+        shown << label->text();
+    return shown;
+}
+
+QRadioButton *methodButton(const MainWindow &form, int index)
+{
+    return form.useCases->method->findChildren<QRadioButton *>().value(index);
+}
+
+// Answers a file dialog: the file picked (its name in the dialog's field) and
+// Enter; an empty name cancels it with Escape.
+ModalAnswers::Answer fileDialogAnswer(const QString &path)
+{
+    return [path](QWidget *box) {
+        auto *dialog = qobject_cast<QFileDialog *>(box);
+        if (!dialog) {
+            box->close(); // not the dialog expected: the test sees the wrong box
+            return;
+        }
+        if (path.isEmpty()) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
+        dialog->selectFile(path);
+        // accept() rather than Return: on a busy machine the name field's completer
+        // may have popped up and would take the key, leaving the dialog open.
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, through the public door
+        if (dialog->isVisible())
+            dialog->reject(); // refused: let the test fail on what it sees rather than hang
+    };
+}
+
+QAction *actionWithText(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// After a box the window manager hands the window back; offscreen, the user clicks it.
+void activate(QWidget *window)
+{
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+}
+
+// Alt+A, then each key in the menu that is open.
+void chooseWithKeys(MainWindow *form, const QList<Qt::Key> &keys)
+{
+    activate(form);
+    QTest::keyClick(form, Qt::Key_A, Qt::AltModifier);
+    QMenu *menu = form->menus.file;
+    for (const Qt::Key key : keys) {
+        QVERIFY2(menu && menu->isVisible(), "no menu open for the key");
+        QAction *before = menu->activeAction();
+        QTest::keyClick(menu, key);
+        menu = before != menu->activeAction() && menu->activeAction() ? menu->activeAction()->menu() : nullptr;
+    }
+}
+
+// Clicks "Arquivo" in the menu bar, then each entry down the path.
+void chooseWithMouse(MainWindow *form, const QStringList &path)
+{
+    activate(form);
+    QTest::mouseClick(form->menuBar, Qt::LeftButton, {},
+                      form->menuBar->actionGeometry(form->menus.file->menuAction()).center());
+    QMenu *menu = form->menus.file;
+    for (const QString &text : path) {
+        QVERIFY2(menu && menu->isVisible(), qPrintable(text));
+        QAction *action = actionWithText(menu, text);
+        QVERIFY2(action, qPrintable(text));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        menu = action->menu();
+        // A submenu opens on QMenu's own short timer; wait for it, not for a time.
+        if (menu)
+            QTRY_VERIFY2(menu->isVisible(), qPrintable(text));
+    }
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A saved estimate with some results, for the tests that start from a file.
+estimate::Inputs someInputs(std::int32_t firstActors)
+{
+    estimate::Inputs inputs;
+    inputs.actors = {firstActors, 1, 0};
+    inputs.useCases = {2, 0, 1};
+    inputs.environmental = {3, 3, 4, 2, 5, 1, 0, 2};
+    inputs.technical = {1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1};
+    return inputs;
+}
+
+void writeEstimate(const QString &path, std::int32_t firstActors)
+{
+    const estimate::Inputs inputs = someInputs(firstActors);
+    QCOMPARE(estimatefile::save(path, inputs, estimate::calculated(inputs, decimalSeparator())), QString());
+}
+
+} // namespace
+
+class EstimateDocumentTest : public WindowTestCase
+{
+    Q_OBJECT
+
+    QTemporaryDir settingsFolder;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QString inFolder(const QString &name) const { return folder->filePath(name); }
+
+    // The estimate of the rows below: it has a file, and SpinEdit1 changed after saving.
+    void openModifiedEstimate(bool withFile)
+    {
+        if (withFile) {
+            writeEstimate(inFolder(QStringLiteral("estimativa.ucp")), 2);
+            QVERIFY(form->document()->open(inFolder(QStringLiteral("estimativa.ucp"))));
+        }
+        typeInto(form->actors->counts[0], QStringLiteral("7"));
+        QVERIFY(form->document()->hasUnsavedChanges());
+        QCOMPARE(form->isWindowModified(), withFile); // the title's mark
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // The user's own settings and recent files are never touched.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    }
+
+    void init()
+    {
+        WindowTestCase::init();
+        folder = std::make_unique<QTemporaryDir>();
+        EstimateDocument::clearRecentFiles();
+    }
+
+    void cleanup()
+    {
+        WindowTestCase::cleanup();
+        folder.reset();
+    }
+
+    void recent_files_live_in_the_test_settings()
+    {
+        writeEstimate(inFolder(QStringLiteral("a.ucp")), 1);
+        QVERIFY(form->document()->open(inFolder(QStringLiteral("a.ucp"))));
+        QVERIFY(QFile::exists(settingsFolder.filePath(QStringLiteral("usecasepoint/usecasepoint.conf"))));
+    }
+
+    void estimate_comes_back_from_its_file_as_it_was_shown_data()
+    {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QLocale>("savedUnder");
+        QTest::addColumn<QLocale>("openedUnder");
+        const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+        QTest::newRow("Karner under .") << 0 << QLocale::c() << QLocale::c();
+        QTest::newRow("Adaptado under ,") << 1 << brazil << brazil;
+        QTest::newRow("saved under , opened under .") << 0 << brazil << QLocale::c();
+        QTest::newRow("saved under . opened under ,") << 1 << QLocale::c() << brazil;
+    }
+    void estimate_comes_back_from_its_file_as_it_was_shown()
+    {
+        QFETCH(int, method);
+        QFETCH(QLocale, savedUnder);
+        QFETCH(QLocale, openedUnder);
+        switchLocale(savedUnder);
+        const QString savedSeparator = shownDecimal(0.5L).mid(1, 1);
+        typeAll(spinFields(*form), {"2", "3", "4", "5", "6", "7", "3", "3", "4", "2", "5", "1", "0", "2",
+                                    "1", "2", "3", "4", "5", "0", "1", "2", "3", "4", "5", "0", "1"});
+        click(methodButton(*form, method));
+        for (SpeedButton *button : {form->actors->calculateButton, form->fca->calculateButton,
+                                    form->fct->calculateButton, form->ptuc->calculateButton})
+            click(button);
+        typeInto(form->actors->counts[0], QStringLiteral("9")); // the actors' results are now stale
+        typeInto(form->technical->ratings[12], QStringLiteral("4")); // and SpinEdit1 committed
+        const QStringList spins = spinTexts(*form);
+        const QStringList results = texts(resultFields(*form));
+        QVERIFY(results.join(u' ').contains(savedSeparator));
+        QVERIFY(form->useCases->rowResults[0]->text().isEmpty()); // use cases never calculated
+        QCOMPARE(form->actors->rowResults[0]->text(), QStringLiteral("2"));
+
+        const QString file = inFolder(QStringLiteral("estimativa.ucp"));
+        boxes->expect(fileDialogAnswer(inFolder(QStringLiteral("estimativa")))); // ".ucp" comes by itself
+        activate(form.get());
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(form->document()->file(), file);
+        QCOMPARE(form->windowTitle(), QStringLiteral("estimativa.ucp[*] - ") + programTitle);
+        QVERIFY(!form->document()->hasUnsavedChanges());
+        QCOMPARE(spinTexts(*form), spins);
+        QCOMPARE(texts(resultFields(*form)), results);
+
+        chooseWithKeys(form.get(), {Qt::Key_N});
+        const MainWindow fresh;
+        QCOMPARE(windowState(*form), windowState(fresh));
+
+        switchLocale(openedUnder);
+        const QString openedSeparator = shownDecimal(0.5L).mid(1, 1);
+        boxes->expect(fileDialogAnswer(file));
+        chooseWithMouse(form.get(), {QStringLiteral("&Abrir...")});
+        QCOMPARE(spinTexts(*form), spins);
+        QCOMPARE(form->useCases->method->itemIndex(), method);
+        QCOMPARE(methodButton(*form, method)->isChecked(), true);
+        QStringList expected = results;
+        expected.replaceInStrings(savedSeparator, openedSeparator);
+        QCOMPARE(texts(resultFields(*form)), expected);
+        QCOMPARE(form->windowTitle(), QStringLiteral("estimativa.ucp[*] - ") + programTitle);
+        QVERIFY(!form->document()->hasUnsavedChanges());
+        QCOMPARE(EstimateDocument::recentFiles(), QStringList(file));
+
+        // The method's weights came back too, as a click on the method sets them.
+        QCOMPARE(form->useCases->weights()[0], method == 0 ? 1 : 5);
+        MainWindow clicked;
+        click(methodButton(clicked, 1 - method));
+        click(methodButton(clicked, method));
+        QCOMPARE(labelTexts(form->useCases), labelTexts(clicked.useCases));
+    }
+
+    void refused_file_shows_why_and_leaves_the_window_as_it_was_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("box");
+        const auto valid = [](const QByteArray &from, const QByteArray &to) {
+            const estimate::Inputs inputs = someInputs(1);
+            return estimatefile::toJson(inputs, estimate::calculated(inputs, U'.')).replace(from, to);
+        };
+        const QString cannot = QStringLiteral("Não foi possível abrir «%1»: %2");
+        QTest::newRow("not JSON") << "x.ucp" << QByteArray("isto não é JSON")
+                                  << cannot.arg("x.ucp", "o arquivo não é JSON (erro no byte 1)");
+        QTest::newRow("binary garbage") << "lixo.ucp" << QByteArray("\x00\xff\x13\x37", 4)
+                                        << cannot.arg("lixo.ucp", "o arquivo não é JSON (erro no byte 1)");
+        QTest::newRow("empty") << "vazio.ucp" << QByteArray() << cannot.arg("vazio.ucp", "o arquivo está vazio.");
+        QTest::newRow("another format")
+            << "outro.ucp" << valid("usecasepoint-estimate", "planilha")
+            << cannot.arg("outro.ucp", "o arquivo não é uma estimativa deste programa (o formato é \"planilha\")");
+        QTest::newRow("newer version")
+            << "nova.ucp" << valid("\"version\": 1", "\"version\": 2")
+            << cannot.arg("nova.ucp", "o arquivo é da versão 2 do formato, mais nova que a 1, que este programa lê.");
+        QTest::newRow("missing key") << "sem.ucp" << valid("\"method\"", "\"metodo\"")
+                                     << cannot.arg("sem.ucp", "falta a chave \"method\"");
+        QTest::newRow("rating of 7") << "nota.ucp" << valid("\"F1\": 3", "\"F1\": 7")
+                                     << cannot.arg("nota.ucp", "a nota de F1 é 7, fora de 0 a 5.");
+        QTest::newRow("directory") << "pasta.ucp" << QByteArray()
+                                   << cannot.arg("pasta.ucp", "é uma pasta, não um arquivo.");
+        QTest::newRow("missing file") << "nada.ucp" << QByteArray() << cannot.arg("nada.ucp", "o arquivo não existe.");
+        QTest::newRow("larger than 1 MiB") << "grande.ucp" << QByteArray(estimatefile::maxFileSize + 1, ' ')
+                                           << cannot.arg("grande.ucp", "o arquivo tem mais de 1 MiB.");
+    }
+    void refused_file_shows_why_and_leaves_the_window_as_it_was()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, box);
+        const QString path = inFolder(name);
+        if (QByteArrayView(QTest::currentDataTag()) == "directory") {
+            QVERIFY(QDir(folder->path()).mkdir(name));
+        } else if (QByteArrayView(QTest::currentDataTag()) != "missing file") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(contents), contents.size());
+        }
+        // A window with a file and unsaved changes: all of it must stay.
+        openModifiedEstimate(true);
+        click(form->actors->calculateButton);
+        const QStringList before = windowState(*form);
+
+        boxes->expectPress(QStringLiteral("OK"));
+        QVERIFY(!form->document()->open(path));
+        QCOMPARE(boxes->seen().size(), 1);
+        QCOMPARE(boxes->seen().first().text, box);
+        QCOMPARE(boxes->seen().first().buttons, QStringList(QStringLiteral("OK")));
+        QCOMPARE(windowState(*form), before);
+        QCOMPARE(EstimateDocument::recentFiles(), QStringList(inFolder(QStringLiteral("estimativa.ucp"))));
+    }
+
+    void failed_save_keeps_the_old_file_and_the_unsaved_mark()
+    {
+        openModifiedEstimate(true);
+        const QString file = inFolder(QStringLiteral("estimativa.ucp"));
+        const QByteArray old = contentsOf(file);
+        const QStringList before = windowState(*form);
+
+        {
+            const FileSizeLimit full(64);
+            QVERIFY(full.active());
+            boxes->expectPress(QStringLiteral("OK"));
+            activate(form.get());
+            QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        }
+
+        QCOMPARE(boxes->seen().size(), 1);
+        QCOMPARE(boxes->seen().first().text,
+                 QStringLiteral("Não foi possível salvar «estimativa.ucp»: a gravação parou antes do fim."));
+        QCOMPARE(contentsOf(file), old);
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList(QStringLiteral("estimativa.ucp")));
+        QCOMPARE(windowState(*form), before);
+        QVERIFY(form->document()->hasUnsavedChanges());
+
+        // With room again, the same Salvar writes the typed value.
+        activate(form.get());
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!form->document()->hasUnsavedChanges());
+        QCOMPARE(estimatefile::load(file, U'.').document->inputs.actors[0], 7);
+    }
+
+    void saving_takes_the_value_being_typed()
+    {
+        openModifiedEstimate(true);
+        typeInto(form->environmental->ratings[0], QStringLiteral("99")); // a rating, still being typed
+        QVERIFY(form->environmental->ratings[0]->hasFocus());
+        chooseWithMouse(form.get(), {QStringLiteral("&Salvar")});
+        QCOMPARE(form->environmental->ratings[0]->text(), QStringLiteral("5"));
+        const auto saved = estimatefile::load(form->document()->file(), U'.');
+        QVERIFY(saved.document);
+        QCOMPARE(saved.document->inputs.environmental[0], 5);
+        QCOMPARE(saved.document->inputs.actors[0], 7);
+        QVERIFY(!form->document()->hasUnsavedChanges());
+    }
+
+    void save_as_writes_a_new_file_and_names_it()
+    {
+        openModifiedEstimate(true);
+        const QString first = inFolder(QStringLiteral("estimativa.ucp"));
+        const QByteArray old = contentsOf(first);
+        boxes->expect(fileDialogAnswer(inFolder(QStringLiteral("copia.ucp"))));
+        activate(form.get());
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form->document()->file(), inFolder(QStringLiteral("copia.ucp")));
+        QCOMPARE(form->windowTitle(), QStringLiteral("copia.ucp[*] - ") + programTitle);
+        QCOMPARE(contentsOf(first), old);
+        QCOMPARE(estimatefile::load(form->document()->file(), U'.').document->inputs.actors[0], 7);
+        QCOMPARE(EstimateDocument::recentFiles(), QStringList({form->document()->file(), first}));
+
+        // A dialog cancelled saves nothing and changes nothing.
+        typeInto(form->actors->counts[1], QStringLiteral("3"));
+        const QStringList before = windowState(*form);
+        boxes->expect(fileDialogAnswer(QString()));
+        chooseWithKeys(form.get(), {Qt::Key_C});
+        QCOMPARE(windowState(*form), before);
+    }
+
+    void what_counts_as_a_change_data()
+    {
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("nothing") << "nothing" << false;
+        QTest::newRow("the same value typed again") << "type 0" << false;
+        QTest::newRow("another text of the same value") << "type 00" << false;
+        QTest::newRow("a value that commits to the same") << "type -4" << false;
+        QTest::newRow("a new value, still being typed") << "type 5" << true;
+        QTest::newRow("an arrow") << "arrow" << true;
+        QTest::newRow("the other method") << "method" << true;
+        QTest::newRow("a calculation") << "calculate" << true;
+    }
+    void what_counts_as_a_change()
+    {
+        QFETCH(QString, gesture);
+        QFETCH(bool, changes);
+        QVERIFY(!form->document()->hasUnsavedChanges());
+        if (gesture.startsWith(QStringLiteral("type ")))
+            typeInto(form->actors->counts[1], gesture.mid(5));
+        else if (gesture == QStringLiteral("arrow"))
+            QTest::keyClick(form->actors->counts[1], Qt::Key_Up);
+        else if (gesture == QStringLiteral("method"))
+            click(methodButton(*form, 1));
+        else if (gesture == QStringLiteral("calculate"))
+            click(form->actors->calculateButton);
+        QCOMPARE(form->document()->hasUnsavedChanges(), changes);
+        QCOMPARE(form->windowTitle(), programTitle); // no file: the title as it always was
+
+        // Closing asks the question that fits.
+        boxes->expectKey(Qt::Key_Escape);
+        QVERIFY(!form->close());
+        QCOMPARE(boxes->seen().last().text,
+                 changes ? QStringLiteral("Salvar as alterações da estimativa sem nome?")
+                         : QStringLiteral("Deseja realmente sair?"));
+    }
+
+    void unsaved_changes_are_asked_about_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saves");
+        QTest::addColumn<bool>("goesOn");
+        const struct {
+            const char *name;
+            bool saves, goesOn;
+        } answers[] = {
+            {"&Salvar", true, true},  {"&Descartar", false, true}, {"&Cancelar", false, false},
+            {"Escape", false, false}, {"Enter", true, true},       {"close button", false, false},
+            {"S key", true, true},    {"D key", false, true},
+        };
+        for (const char *action : {"close box", "Fechar", "Sair", "Novo", "Abrir"})
+            for (const auto &answer : answers)
+                QTest::addRow("%s, %s", action, answer.name)
+                    << action << true << answer.name << answer.saves << answer.goesOn;
+        // With no file, Salvar asks where; cancelling that cancels the action.
+        QTest::newRow("no file, close box, Salvar") << "close box" << false << "&Salvar" << true << true;
+        QTest::newRow("no file, Novo, Salvar, where cancelled") << "Novo" << false << "&Salvar" << false << false;
+        QTest::newRow("no file, Abrir, Descartar") << "Abrir" << false << "&Descartar" << false << true;
+    }
+    void unsaved_changes_are_asked_about()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, withFile);
+        QFETCH(QString, answer);
+        QFETCH(bool, saves);
+        QFETCH(bool, goesOn);
+        openModifiedEstimate(withFile);
+        const QString file = inFolder(QStringLiteral("estimativa.ucp"));
+        const QByteArray onDisk = contentsOf(file);
+        const QString other = inFolder(QStringLiteral("outra.ucp"));
+        writeEstimate(other, 4);
+        const QStringList before = windowState(*form);
+
+        bool salvarIsDefault = false;
+        boxes->expect([&](QWidget *box) {
+            QPushButton *salvar = buttonWithText(box, QStringLiteral("&Salvar"));
+            salvarIsDefault = salvar && salvar->isDefault() && box->focusWidget() == salvar;
+            const QMap<QString, Qt::Key> keys = {{QStringLiteral("Escape"), Qt::Key_Escape},
+                                                 {QStringLiteral("Enter"), Qt::Key_Return},
+                                                 {QStringLiteral("S key"), Qt::Key_S},
+                                                 {QStringLiteral("D key"), Qt::Key_D}};
+            if (answer == QStringLiteral("close button"))
+                box->close();
+            else if (keys.contains(answer))
+                QTest::keyClick(box->focusWidget(), keys[answer]);
+            else if (QPushButton *button = buttonWithText(box, answer))
+                button->click();
+            else
+                box->close(); // another box than the question: the checks below tell
+            if (box->isVisible())
+                box->close(); // the key did nothing: fail below rather than hang
+        });
+        const bool asksWhere = !withFile && answer == QStringLiteral("&Salvar");
+        if (asksWhere)
+            boxes->expect(fileDialogAnswer(saves ? file : QString()));
+        if (goesOn && action == QStringLiteral("Abrir"))
+            boxes->expect(fileDialogAnswer(other));
+
+        activate(form.get());
+        if (action == QStringLiteral("close box"))
+            form->close();
+        else if (action == QStringLiteral("Fechar"))
+            click(form->closeButton);
+        else if (action == QStringLiteral("Sair"))
+            QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+        else if (action == QStringLiteral("Novo"))
+            QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        else
+            QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+
+        QVERIFY(!boxes->seen().isEmpty());
+        const SeenBox &question = boxes->seen().first();
+        QCOMPARE(question.text,
+                 withFile ? QStringLiteral("Salvar as alterações de «estimativa.ucp»?")
+                          : QStringLiteral("Salvar as alterações da estimativa sem nome?"));
+        QCOMPARE(question.buttons,
+                 QStringList({QStringLiteral("&Salvar"), QStringLiteral("&Descartar"), QStringLiteral("&Cancelar")}));
+        QVERIFY(question.hasIcon);
+        QVERIFY(salvarIsDefault);
+        QCOMPARE(boxes->seen().size(), 1 + int(asksWhere) + int(goesOn && action == QStringLiteral("Abrir")));
+
+        if (saves)
+            QCOMPARE(estimatefile::load(file, U'.').document->inputs.actors[0], 7);
+        else if (withFile)
+            QCOMPARE(contentsOf(file), onDisk);
+        else
+            QVERIFY(!QFile::exists(file));
+
+        const bool closes = action == QStringLiteral("close box") || action == QStringLiteral("Fechar")
+            || action == QStringLiteral("Sair");
+        QCOMPARE(form->isVisible(), !(closes && goesOn));
+        if (!goesOn)
+            QCOMPARE(windowState(*form), before);
+        else if (action == QStringLiteral("Novo"))
+            QCOMPARE(windowState(*form), windowState(MainWindow()));
+        else if (action == QStringLiteral("Abrir"))
+            QCOMPARE(form->document()->file(), other);
+    }
+
+    void recent_files_keep_the_last_eight_most_recent_first()
+    {
+        QStringList recent; // what the list should hold, kept by hand
+        const auto opened = [&recent](const QString &file) {
+            recent.removeAll(file);
+            recent.prepend(file);
+            recent = recent.mid(0, 8);
+        };
+        for (int i = 1; i <= 10; ++i) {
+            const QString file = inFolder(QStringLiteral("e%1.ucp").arg(i));
+            writeEstimate(file, i);
+            QVERIFY(form->document()->open(file));
+            opened(file);
+        }
+        QCOMPARE(recent.size(), 8);
+        QCOMPARE(EstimateDocument::recentFiles(), recent);
+
+        // A file gone is dropped.
+        QVERIFY(QFile::remove(recent[1]));
+        recent.removeAt(1);
+        chooseWithKeys(form.get(), {Qt::Key_R});
+        QStringList shown;
+        for (const QAction *action : form->menus.recent->actions())
+            shown << action->text();
+        QStringList expected;
+        for (qsizetype i = 0; i < recent.size(); ++i)
+            expected << QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(recent[i]));
+        expected << QString() << QStringLiteral("&Limpar lista");
+        QCOMPARE(shown, expected);
+
+        // "3" opens the third, which becomes the first, once.
+        const QString third = recent[2];
+        QTest::keyClick(form->menus.recent, Qt::Key_3);
+        QCOMPARE(form->document()->file(), third);
+        QCOMPARE(form->actors->counts[0]->text(), QStringLiteral("7"));
+        opened(third);
+        QCOMPARE(EstimateDocument::recentFiles(), recent);
+
+        // Saving as puts the new file first too; an entry opens by mouse.
+        boxes->expect(fileDialogAnswer(inFolder(QStringLiteral("nova.ucp"))));
+        chooseWithMouse(form.get(), {QStringLiteral("Salvar &como...")});
+        opened(inFolder(QStringLiteral("nova.ucp")));
+        QCOMPARE(EstimateDocument::recentFiles(), recent);
+        const QString second = recent[1];
+        chooseWithMouse(form.get(),
+                        {QStringLiteral("Abrir &recente"), QStringLiteral("&2 ") + QDir::toNativeSeparators(second)});
+        QCOMPARE(form->document()->file(), second);
+        opened(second);
+        QCOMPARE(EstimateDocument::recentFiles(), recent);
+
+        chooseWithMouse(form.get(), {QStringLiteral("Abrir &recente"), QStringLiteral("&Limpar lista")});
+        QCOMPARE(EstimateDocument::recentFiles(), QStringList());
+        chooseWithKeys(form.get(), {Qt::Key_R});
+        QCOMPARE(form->menus.recent->actions().size(), 2);
+        QVERIFY(!form->menus.recent->actions().last()->isEnabled());
+        QTest::keyClick(form->menus.recent, Qt::Key_Escape);
+        QTest::keyClick(form->menus.file, Qt::Key_Escape);
+    }
+
+    void recent_entry_keeps_an_ampersand_in_its_name()
+    {
+        const QString file = inFolder(QStringLiteral("P&D.ucp"));
+        writeEstimate(file, 1);
+        QVERIFY(form->document()->open(file));
+        chooseWithKeys(form.get(), {Qt::Key_R});
+        QCOMPARE(form->menus.recent->actions().first()->text(),
+                 QStringLiteral("&1 ") + QDir::toNativeSeparators(folder->path()) + QStringLiteral("/P&&D.ucp"));
+        QTest::keyClick(form->menus.recent, Qt::Key_Escape);
+        QTest::keyClick(form->menus.file, Qt::Key_Escape);
+    }
+};
+
+USECASEPOINT_TEST_MAIN(EstimateDocumentTest)
+#include "estimate_document_test.moc"

@@ -1,0 +1,347 @@
+// The window frame: its fixed geometry and panels, the keyboard order, the
+// question asked before closing, the error box and the decimal separator.
+
+#include "tests/support/TestSupport.h"
+#include "widgets/Locale.h"
+#include "widgets/MessageBox.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ResultField.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/SpinEdit.h"
+#include "window/MainWindow.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+class MainWindowTest : public WindowTestCase
+{
+    Q_OBJECT
+
+    QString separatorAtStart;
+
+private slots:
+    void initTestCase() { separatorAtStart = shownDecimal(0.5L).mid(1, 1); }
+
+    void window_has_its_caption_and_a_fixed_client_area()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Use Case Point - Pós Graduação - OBX - MQ - 417"));
+        // The panels' ground keeps its size; the window grows by the menu bar above it.
+        QCOMPARE(form->clientArea->size(), QSize(975, 677));
+        QCOMPARE(form->clientArea->pos(), QPoint(0, form->menuBar->height()));
+        QCOMPARE(form->menuBar->geometry(), QRect(0, 0, 975, form->menuBar->height()));
+        QVERIFY(form->menuBar->height() > 0);
+        QCOMPARE(form->size(), QSize(975, 677 + form->menuBar->height()));
+        QCOMPARE(form->minimumSize(), form->size());
+        QCOMPARE(form->maximumSize(), form->size());
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowSystemMenuHint);
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!form->windowIcon().isNull());
+    }
+
+    void window_has_its_size_before_it_is_shown()
+    {
+        // Centring at start uses this size; a layout still to settle would give Qt's default.
+        MainWindow fresh;
+        QCOMPARE(fresh.width(), 975);
+        QVERIFY(fresh.height() > 677);
+        QCOMPARE(fresh.height(), 677 + fresh.menuBar->sizeHint().height());
+    }
+
+    void window_is_centred_on_the_screen_but_never_off_its_edge()
+    {
+        centreOnScreen(form.get());
+        const QRect screen = form->screen()->geometry();
+        const QSize outer = form->frameGeometry().size();
+        QCOMPARE(form->frameGeometry().left(), screen.left() + std::max(0, (screen.width() - outer.width()) / 2));
+        QCOMPARE(form->frameGeometry().top(), screen.top() + std::max(0, (screen.height() - outer.height()) / 2));
+        QVERIFY(form->frameGeometry().left() >= screen.left());
+    }
+
+    void panels_stand_at_their_places_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("actors") << "GroupBox1" << QRect(8, 1, 313, 137);
+        QTest::newRow("use cases") << "GroupBox2" << QRect(336, 1, 473, 137);
+        QTest::newRow("PTNA") << "GroupBox3" << QRect(816, 1, 153, 137);
+        QTest::newRow("environmental") << "GroupBox4" << QRect(8, 145, 641, 209);
+        QTest::newRow("technical") << "GroupBox5" << QRect(8, 353, 641, 321);
+        QTest::newRow("FCA") << "GroupBox6" << QRect(656, 145, 153, 137);
+        QTest::newRow("FCT") << "GroupBox7" << QRect(656, 353, 153, 137);
+        QTest::newRow("PTUC") << "GroupBox8" << QRect(816, 497, 153, 137);
+        QTest::newRow("credits") << "GroupBox9" << QRect(664, 497, 145, 177);
+        QTest::newRow("actor frame") << "Bevel1" << QRect(816, 150, 153, 131);
+        QTest::newRow("use case frame") << "Bevel2" << QRect(816, 357, 153, 132);
+        QTest::newRow("banner") << "Panel1" << QRect(656, 289, 313, 57);
+        QTest::newRow("close button") << "SpeedButton5" << QRect(848, 649, 89, 22);
+    }
+    void panels_stand_at_their_places()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        auto *widget = form->findChild<QWidget *>(name);
+        QVERIFY2(widget, qPrintable(name));
+        QCOMPARE(widget->parentWidget(), form->clientArea);
+        QCOMPARE(widget->geometry(), geometry);
+    }
+
+    void panels_carry_their_captions()
+    {
+        const QList<QPair<QGroupBox *, QString>> captions = {
+            {form->actors, QStringLiteral("Quantifique os atores de acordo com sua complexidade:")},
+            {form->useCases, QStringLiteral("Quantifique os Casos de Uso de acordo com sua complexidade:")},
+            {form->ptna, QStringLiteral("PTNA")},
+            {form->environmental, QStringLiteral("Atribuir valores para os fatores de Complexidade Ambiental (FCA)")},
+            {form->technical, QStringLiteral("Atribuir valores para os fatores de Complexidade Técnica (FCT)")},
+            {form->fca, QStringLiteral("FCA")},
+            {form->fct, QStringLiteral("FCT")},
+            {form->ptuc, QStringLiteral("PTUC")},
+            {form->findChild<QGroupBox *>(QStringLiteral("GroupBox9")), QStringLiteral("Sobre...")},
+        };
+        for (const auto &[box, caption] : captions)
+            QCOMPARE(box->title(), caption);
+        QCOMPARE(form->closeButton->text(), QStringLiteral("Fechar"));
+    }
+
+    void every_control_is_found_by_its_designer_name()
+    {
+        QStringList missing;
+        auto expect = [&](const QString &prefix, int last) {
+            for (int i = 1; i <= last; ++i)
+                if (!form->findChild<QWidget *>(prefix + QString::number(i)))
+                    missing << prefix + QString::number(i);
+        };
+        expect(QStringLiteral("SpinEdit"), 27);
+        expect(QStringLiteral("Edit"), 38);
+        expect(QStringLiteral("SpeedButton"), 6);
+        expect(QStringLiteral("GroupBox"), 9);
+        expect(QStringLiteral("Image"), 3);
+        expect(QStringLiteral("Bevel"), 2);
+        for (const char *name : {"RadioGroup1", "Panel1", "Label117", "Label118", "Label119", "Label120"})
+            if (!form->findChild<QWidget *>(QString::fromLatin1(name)))
+                missing << QString::fromLatin1(name);
+        QCOMPARE(missing, QStringList());
+        QCOMPARE(form->objectName(), QStringLiteral("FormPrincipal"));
+    }
+
+    void window_opens_with_zeros_karner_and_empty_results()
+    {
+        for (auto *spin : form->findChildren<SpinEdit *>())
+            QCOMPARE(spin->text(), QStringLiteral("0"));
+        QCOMPARE(form->useCases->method->itemIndex(), 0);
+        for (auto *edit : form->findChildren<ResultField *>()) {
+            const bool ptna = edit == form->ptna->tpnaa || edit == form->ptna->tpnauc || edit == form->ptna->ptna;
+            QCOMPARE(edit->text(), ptna ? QStringLiteral("0") : QString());
+            QVERIFY(edit->isEnabled());
+            QVERIFY(edit->isReadOnly());
+            QCOMPARE(edit->focusPolicy(), Qt::ClickFocus);
+        }
+        QCOMPARE(form->findChildren<ResultField *>().size(), 38);
+        QCOMPARE(form->findChildren<SpinEdit *>().size(), 27);
+    }
+
+    void typing_at_start_replaces_the_first_fields_zero()
+    {
+        QVERIFY(form->actors->counts[0]->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+        QCOMPARE(form->actors->counts[0]->text(), QStringLiteral("2"));
+    }
+
+    void tab_walks_the_spin_fields_and_the_method_in_order()
+    {
+        QVERIFY(form->actors->counts[0]->hasFocus());
+        QStringList walked;
+        for (int i = 0; i < 28; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            while (focus && focus->objectName().isEmpty() && !qobject_cast<QRadioButton *>(focus))
+                focus = focus->parentWidget();
+            walked << (qobject_cast<QRadioButton *>(focus) ? QStringLiteral("RadioGroup1") : focus->objectName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QStringList expected;
+        for (int i = 1; i <= 6; ++i)
+            expected << QStringLiteral("SpinEdit%1").arg(i);
+        expected << QStringLiteral("RadioGroup1");
+        for (int i = 7; i <= 27; ++i)
+            expected << QStringLiteral("SpinEdit%1").arg(i);
+        QCOMPARE(walked, expected);
+        QVERIFY(form->actors->counts[0]->hasFocus());
+    }
+
+    void buttons_never_take_the_focus()
+    {
+        for (auto *button : form->findChildren<SpeedButton *>())
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        typeInto(form->actors->counts[1], QStringLiteral("7"));
+        click(form->actors->calculateButton);
+        QVERIFY(form->actors->counts[1]->hasFocus());
+        QCOMPARE(form->actors->counts[1]->text(), QStringLiteral("7"));
+        QCOMPARE(form->actors->rowResults[1]->text(), QStringLiteral("14"));
+    }
+
+    void fechar_asks_before_closing_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Yes button") << "&Yes" << true;
+        QTest::newRow("No button") << "&No" << false;
+        QTest::newRow("Y key") << "Y" << true;
+        QTest::newRow("N key") << "N" << false;
+        QTest::newRow("Enter takes the default") << "Enter" << true;
+        QTest::newRow("Escape") << "Escape" << false;
+    }
+    void fechar_asks_before_closing()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, closes);
+        // Nothing unsaved: the question of the unsaved changes is the estimate files' test.
+        const QMap<QString, Qt::Key> keys = {{QStringLiteral("Y"), Qt::Key_Y},
+                                             {QStringLiteral("N"), Qt::Key_N},
+                                             {QStringLiteral("Enter"), Qt::Key_Return},
+                                             {QStringLiteral("Escape"), Qt::Key_Escape}};
+        if (keys.contains(answer))
+            boxes->expectKey(keys[answer]);
+        else
+            boxes->expectPress(answer);
+
+        click(form->closeButton);
+
+        QCOMPARE(boxes->seen().size(), 1);
+        const SeenBox &box = boxes->seen().first();
+        QCOMPARE(box.title, QStringLiteral("Confirm"));
+        QCOMPARE(box.text, QStringLiteral("Deseja realmente sair?"));
+        QCOMPARE(box.buttons, QStringList({QStringLiteral("&Yes"), QStringLiteral("&No")}));
+        QVERIFY(box.hasIcon);
+        QCOMPARE(form->isVisible(), !closes);
+    }
+
+    void confirmation_opens_on_yes_with_the_focus()
+    {
+        bool yesHasFocus = false;
+        bool yesIsDefault = false;
+        boxes->expect([&](QWidget *box) {
+            QPushButton *yes = buttonWithText(box, QStringLiteral("&Yes"));
+            yesHasFocus = yes && box->focusWidget() == yes;
+            yesIsDefault = yes && yes->isDefault();
+            buttonWithText(box, QStringLiteral("&No"))->click();
+        });
+        click(form->closeButton);
+        QVERIFY(yesHasFocus);
+        QVERIFY(yesIsDefault);
+        QVERIFY(form->isVisible());
+    }
+
+    void closing_the_window_any_other_way_asks_too()
+    {
+        boxes->expectPress(QStringLiteral("&No"));
+        QVERIFY(!form->close());
+        QVERIFY(form->isVisible());
+        boxes->expectPress(QStringLiteral("&Yes"));
+        QVERIFY(form->close());
+        QCOMPARE(boxes->seen().size(), 2);
+    }
+
+    void failure_in_a_handler_shows_the_error_box_and_the_program_goes_on()
+    {
+        boxes->expectPress(QStringLiteral("OK"));
+        click(form->ptuc->calculateButton);
+        QCOMPARE(boxes->seen().size(), 1);
+        const SeenBox &box = boxes->seen().first();
+        QCOMPARE(box.title, Application::title());
+        QCOMPARE(box.text, QStringLiteral("'' is not a valid floating point value."));
+        QCOMPARE(box.buttons, QStringList(QStringLiteral("OK")));
+        QVERIFY(box.hasIcon);
+
+        click(form->actors->calculateButton);
+        QCOMPARE(form->actors->sum->text(), QStringLiteral("0"));
+    }
+
+    void application_title_comes_from_the_file_name_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("windows name") << "ABC_Def.EXE"
+                                      << "Abc_def";
+        QTest::newRow("in a folder") << "/usr/bin/usecasepoint"
+                                     << "usecasepoint";
+        QTest::newRow("cut at the first dot") << "/opt/My.Tool.bin"
+                                              << "My";
+        QTest::newRow("capital kept first") << "UseCasePoint"
+                                            << "Usecasepoint";
+        QTest::newRow("dotted folder") << "/opt/a.b/Calc"
+                                       << "Calc";
+    }
+    void application_title_comes_from_the_file_name()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        QCOMPARE(Application::titleFromFileName(file), title);
+    }
+
+    void message_gets_a_closing_period_only_after_a_later_character_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "abc"
+                                << "abc.";
+        QTest::newRow("digit") << "error 9"
+                               << "error 9.";
+        QTest::newRow("quote") << "'x'"
+                               << "'x'";
+        QTest::newRow("accented") << "não é"
+                                  << "não é.";
+        QTest::newRow("period") << "done."
+                                << "done.";
+        QTest::newRow("blank") << "done "
+                               << "done ";
+        QTest::newRow("bang") << "done!"
+                              << "done!";
+        QTest::newRow("parenthesis") << "(done)"
+                                     << "(done)";
+        QTest::newRow("dash") << "done-"
+                              << "done-";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("slash") << "a/"
+                               << "a/.";
+    }
+    void message_gets_a_closing_period_only_after_a_later_character()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(withClosingPeriod(message), shown);
+    }
+
+    void separator_follows_a_locale_change_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("sevenAndHalf");
+        QTest::newRow("C") << QLocale::c() << "7.5";
+        QTest::newRow("Brazil") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "7,5";
+        QTest::newRow("Egypt") << QLocale(QLocale::Arabic, QLocale::Egypt) << QString::fromUtf8("7\u066b5");
+    }
+    void separator_follows_a_locale_change()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, sevenAndHalf);
+        switchLocale(locale);
+        QCOMPARE(shownDecimal(7.5L), sevenAndHalf);
+        QCOMPARE(readShownDecimal(sevenAndHalf), 7.5L);
+    }
+
+    void separator_at_start_is_the_environment_locale()
+    {
+        // Run once per locale by the test list, with the expected symbol beside it.
+        QCOMPARE(separatorAtStart, qEnvironmentVariable("EXPECTED_SEPARATOR", QStringLiteral(".")));
+    }
+};
+
+USECASEPOINT_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,257 @@
+// PTUC panel: PTUC = PTNA x FCA x FCT and the effort, PTUC x 20, computed from the
+// texts the other panels show; a factor not yet computed fails in the error box.
+
+#include "tests/support/TestSupport.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/SpinEdit.h"
+#include "window/MainWindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTest>
+
+#include <memory>
+
+class PtucPanelTest : public WindowTestCase
+{
+    Q_OBJECT
+
+    QList<SpinEdit *> actors() const
+    {
+        return {form->actors->counts[0], form->actors->counts[1], form->actors->counts[2]};
+    }
+    QList<SpinEdit *> useCases() const
+    {
+        return {form->useCases->counts[0], form->useCases->counts[1], form->useCases->counts[2]};
+    }
+    QList<SpinEdit *> environment() const
+    {
+        return {form->environmental->ratings[0], form->environmental->ratings[1], form->environmental->ratings[2],
+                form->environmental->ratings[3], form->environmental->ratings[4], form->environmental->ratings[5],
+                form->environmental->ratings[6], form->environmental->ratings[7]};
+    }
+    QList<SpinEdit *> technical() const
+    {
+        return {form->technical->ratings[0], form->technical->ratings[1],  form->technical->ratings[2],
+                form->technical->ratings[3], form->technical->ratings[4],  form->technical->ratings[5],
+                form->technical->ratings[6], form->technical->ratings[7],  form->technical->ratings[8],
+                form->technical->ratings[9], form->technical->ratings[10], form->technical->ratings[11],
+                form->technical->ratings[12]};
+    }
+    static QStringList all(qsizetype count, const char *text) { return QStringList(count, QString::fromLatin1(text)); }
+    QRadioButton *adaptadoButton() const
+    {
+        for (QRadioButton *button : form->useCases->method->findChildren<QRadioButton *>())
+            if (button->text() == QLatin1String("Adaptado"))
+                return button;
+        return nullptr;
+    }
+    QStringList results() const { return {form->ptuc->ptuc->text(), form->ptuc->effort->text()}; }
+
+    // Queues "OK" for the error box and notes whether it carried the stop icon.
+    void expectErrorBox(bool &stopIcon)
+    {
+        boxes->expect([&stopIcon](QWidget *box) {
+            const QLabel *icon = box->findChild<QLabel *>(QStringLiteral("icon"));
+            const QImage stop
+                = box->style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box).pixmap(32, 32).toImage();
+            stopIcon = icon && icon->pixmap().toImage() == stop;
+            if (QPushButton *ok = buttonWithText(box, QStringLiteral("OK")))
+                ok->click();
+        });
+    }
+
+private slots:
+
+    void uncomputed_factor_shows_the_error_box_and_writes_nothing_data()
+    {
+        QTest::addColumn<bool>("fcaComputed");
+        QTest::addColumn<bool>("fctComputed");
+        // clang-format off
+        QTest::newRow("nothing computed") << false << false;
+        QTest::newRow("only FCA computed") << true << false;
+        QTest::newRow("only FCT computed") << false << true;
+        // clang-format on
+    }
+    void uncomputed_factor_shows_the_error_box_and_writes_nothing()
+    {
+        QFETCH(bool, fcaComputed);
+        QFETCH(bool, fctComputed);
+        if (fcaComputed)
+            click(form->fca->calculateButton);
+        if (fctComputed)
+            click(form->fct->calculateButton);
+
+        bool stopIcon = false;
+        expectErrorBox(stopIcon);
+        click(form->ptuc->calculateButton);
+
+        QCOMPARE(boxes->seen().size(), 1);
+        const SeenBox &box = boxes->seen().first();
+        // The executable is "ptuc_panel_test": no "." to cut at, already lower case.
+        QCOMPARE(box.title, QStringLiteral("ptuc_panel_test"));
+        QCOMPARE(box.text, QStringLiteral("'' is not a valid floating point value."));
+        QCOMPARE(box.buttons, QStringList {QStringLiteral("OK")});
+        QVERIFY(stopIcon);
+        QCOMPARE(results(), (QStringList {"", ""}));
+    }
+
+    void ptna_and_factors_give_ptuc_and_effort_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QStringList>("actorCounts");
+        QTest::addColumn<QStringList>("useCaseCounts");
+        QTest::addColumn<bool>("adaptado");
+        QTest::addColumn<QStringList>("environmental");
+        QTest::addColumn<QStringList>("technicalRatings");
+        QTest::addColumn<QStringList>("ptnaFcaFct");
+        QTest::addColumn<QString>("ptuc");
+        QTest::addColumn<QString>("effort");
+        // clang-format off
+        QTest::newRow("twenty points, all ratings three")
+            << false << QStringList{"2", "3", "4"} << QStringList{} << false << all(8, "3") << all(13, "3")
+            << QStringList{"20", "0.995", "1.02"} << "20.298" << "405.96";
+        QTest::newRow("twenty points, all ratings three, comma locale")
+            << true << QStringList{"2", "3", "4"} << QStringList{} << false << all(8, "3") << all(13, "3")
+            << QStringList{"20", "0,995", "1,02"} << "20,298" << "405,96";
+        // clang-format on
+    }
+    void ptna_and_factors_give_ptuc_and_effort()
+    {
+        QFETCH(bool, comma);
+        QFETCH(QStringList, actorCounts);
+        QFETCH(QStringList, useCaseCounts);
+        QFETCH(bool, adaptado);
+        QFETCH(QStringList, environmental);
+        QFETCH(QStringList, technicalRatings);
+        QFETCH(QStringList, ptnaFcaFct);
+        QFETCH(QString, ptuc);
+        QFETCH(QString, effort);
+        if (comma)
+            switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+
+        typeAll(actors(), actorCounts);
+        click(form->actors->calculateButton);
+        if (adaptado)
+            click(adaptadoButton());
+        typeAll(useCases(), useCaseCounts);
+        click(form->useCases->calculateButton);
+        typeAll(environment(), environmental);
+        click(form->fca->calculateButton);
+        typeAll(technical(), technicalRatings);
+        click(form->fct->calculateButton);
+        QCOMPARE((QStringList {form->ptna->ptna->text(), form->fca->factor->text(), form->fct->factor->text()}),
+                 ptnaFcaFct);
+
+        click(form->ptuc->calculateButton);
+        QCOMPARE(results(), (QStringList {ptuc, effort}));
+    }
+
+    void ptuc_uses_the_factors_shown_not_the_ratings_changed_since()
+    {
+        typeAll(actors(), {"2", "3", "4"});
+        click(form->actors->calculateButton);
+        typeAll(environment(), all(8, "3"));
+        click(form->fca->calculateButton);
+        typeAll(technical(), all(13, "3"));
+        click(form->fct->calculateButton);
+
+        // Every input changes, but no panel is recomputed.
+        typeAll(actors(), all(3, "1000"));
+        typeAll(environment(), all(8, "5"));
+        typeAll(technical(), all(13, "0"));
+        click(form->ptuc->calculateButton);
+        QCOMPARE(results(), (QStringList {"20.298", "405.96"}));
+
+        // Only FCA is recomputed (0.725): 20 x 0.725 x 1.02.
+        click(form->fca->calculateButton);
+        click(form->ptuc->calculateButton);
+        QCOMPARE(results(), (QStringList {"14.79", "295.8"}));
+    }
+
+    void whole_estimate_typed_with_tab_between_fields()
+    {
+        const auto focused = [] { return QApplication::focusWidget(); };
+        const auto tab = [&] { QTest::keyClick(focused(), Qt::Key_Tab); };
+
+        // The window opens in the first count, which shows "0".
+        QCOMPARE(focused(), static_cast<QWidget *>(form->actors->counts[0]));
+        QTest::keyClick(focused(), Qt::Key_Backspace);
+        QTest::keyClicks(focused(), QStringLiteral("2"));
+        for (const char *count : {"3", "4"}) {
+            tab();
+            QTest::keyClicks(focused(), QString::fromLatin1(count));
+        }
+        QCOMPARE(focused(), static_cast<QWidget *>(form->actors->counts[2]));
+        click(form->actors->calculateButton);
+        QCOMPARE(form->actors->sum->text(), QStringLiteral("20"));
+
+        const QStringList useCaseCounts {"4", "5", "6"};
+        for (int row = 0; row < 3; ++row) {
+            tab();
+            QCOMPARE(focused(), static_cast<QWidget *>(useCases()[row]));
+            QTest::keyClicks(focused(), useCaseCounts[row]);
+        }
+        tab();
+        QCOMPARE(focused()->parentWidget(), static_cast<QWidget *>(form->useCases->method));
+        QTest::keyClick(focused(), Qt::Key_Down);
+        QCOMPARE(form->useCases->method->itemIndex(), 1);
+        click(form->useCases->calculateButton);
+        QCOMPARE(form->useCases->sum->text(), QStringLiteral("160"));
+        QCOMPARE(form->ptna->ptna->text(), QStringLiteral("180"));
+
+        for (const QList<SpinEdit *> &panel : {environment(), technical()}) {
+            for (SpinEdit *spin : panel) {
+                tab();
+                QCOMPARE(focused(), static_cast<QWidget *>(spin));
+                QTest::keyClicks(focused(), QStringLiteral("3"));
+            }
+            click(panel.size() == 8 ? form->fca->calculateButton : form->fct->calculateButton);
+        }
+        QCOMPARE(form->fca->factor->text(), QStringLiteral("0.995"));
+        QCOMPARE(form->fct->factor->text(), QStringLiteral("1.02"));
+
+        click(form->ptuc->calculateButton);
+        // 180 x 0.995 x 1.02
+        QCOMPARE(results(), (QStringList {"182.682", "3653.64"}));
+    }
+
+    void separator_changed_after_fca_makes_ptuc_fail_on_the_old_text()
+    {
+        switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        typeAll(actors(), {"2", "3", "4"});
+        click(form->actors->calculateButton);
+        typeAll(environment(), all(8, "5"));
+        click(form->fca->calculateButton);
+        QCOMPARE(form->fca->factor->text(), QStringLiteral("0,725"));
+
+        switchLocale(QLocale::c());
+        click(form->fct->calculateButton);
+        QCOMPARE(form->fct->factor->text(), QStringLiteral("0.6"));
+
+        boxes->expectPress(QStringLiteral("OK"));
+        click(form->ptuc->calculateButton);
+        QCOMPARE(boxes->seen().size(), 1);
+        QCOMPARE(boxes->seen().first().text, QStringLiteral("'0,725' is not a valid floating point value."));
+        QCOMPARE(results(), (QStringList {"", ""}));
+    }
+
+    void controls_sit_where_the_layout_puts_them_data()
+    {
+        addPlacementColumns();
+        // clang-format off
+        addPlacement("GroupBox8", "ClientArea", {816, 497, 153, 137});
+        addPlacement("Edit37", "GroupBox8", {16, 40, 121, 21});
+        addPlacement("Edit38", "GroupBox8", {16, 80, 121, 21});
+        addPlacement("SpeedButton6", "GroupBox8", {32, 104, 89, 22});
+        // clang-format on
+    }
+    void controls_sit_where_the_layout_puts_them() { checkPlacement(form.get()); }
+};
+
+USECASEPOINT_TEST_MAIN(PtucPanelTest)
+#include "ptuc_panel_test.moc"

@@ -1,0 +1,370 @@
+// The report from the window: its entries in Arquivo and Editar, reached by the
+// keyboard and the mouse; the exported PDF read back against the window's fields;
+// the clipboard summary parsed back; a failed export; the print dialogs closed.
+
+#include "estimatefile/estimatefile.h"
+#include "tests/PdfText.h"
+#include "tests/ReportSample.h"
+#include "tests/support/TestSupport.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
+#include "window/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintPreviewWidget>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+using estimate::Field;
+
+namespace {
+
+// How the user reaches an entry.
+enum class Gesture { Keys, Mouse, Shortcut };
+
+const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+
+} // namespace
+
+Q_DECLARE_METATYPE(Gesture)
+
+class ReportMenuTest : public WindowTestCase
+{
+    Q_OBJECT
+
+    QList<SpinEdit *> spins() const
+    {
+        return {form->actors->counts[0],         form->actors->counts[1],         form->actors->counts[2],
+                form->useCases->counts[0],       form->useCases->counts[1],       form->useCases->counts[2],
+                form->environmental->ratings[0], form->environmental->ratings[1], form->environmental->ratings[2],
+                form->environmental->ratings[3], form->environmental->ratings[4], form->environmental->ratings[5],
+                form->environmental->ratings[6], form->environmental->ratings[7], form->technical->ratings[0],
+                form->technical->ratings[1],     form->technical->ratings[2],     form->technical->ratings[3],
+                form->technical->ratings[4],     form->technical->ratings[5],     form->technical->ratings[6],
+                form->technical->ratings[7],     form->technical->ratings[8],     form->technical->ratings[9],
+                form->technical->ratings[10],    form->technical->ratings[11],    form->technical->ratings[12]};
+    }
+
+    // Types the sample estimate's inputs and chooses its method.
+    void typeSampleEstimate()
+    {
+        const estimate::Inputs inputs = sampleReport(U'.').inputs;
+        QStringList values;
+        const auto add = [&](const auto &list) {
+            for (std::int32_t value : list)
+                values << QString::number(value);
+        };
+        add(inputs.actors);
+        add(inputs.useCases);
+        add(inputs.environmental);
+        add(inputs.technical);
+        typeAll(spins(), values);
+        QCOMPARE(inputs.method, estimate::Method::Adaptado);
+        for (QRadioButton *button : form->useCases->method->findChildren<QRadioButton *>())
+            if (button->text() == QLatin1String("Adaptado"))
+                click(button);
+        QCOMPARE(form->useCases->method->itemIndex(), 1);
+        spins().last()->setFocus();
+    }
+
+    estimate::Sheet windowSheet() const
+    {
+        estimate::Sheet sheet;
+        for (int number = 1; number <= estimate::fieldCount; ++number)
+            sheet.setText(estimate::fieldAt(number),
+                          form->resultField(estimate::fieldAt(number))->text().toStdString());
+        return sheet;
+    }
+
+    QAction *entry(QMenu *menu, const QString &text) const
+    {
+        for (QAction *action : menu->actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
+
+    // Picks an entry as the user would: Alt and the menu's letter, then the entry's
+    // letter; or two clicks; or the entry's own shortcut, typed where the focus is.
+    void pick(Gesture gesture, QMenu *menu, const QString &text)
+    {
+        QAction *action = entry(menu, text);
+        QVERIFY2(action, qPrintable(text));
+        switch (gesture) {
+        case Gesture::Keys: {
+            const QKeySequence menuKey = QKeySequence::mnemonic(menu->title());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(menuKey[0].key()), Qt::AltModifier);
+            QCOMPARE(QApplication::activePopupWidget(), menu);
+            QTest::keyClick(menu, Qt::Key(QKeySequence::mnemonic(text)[0].key()));
+            break;
+        }
+        case Gesture::Mouse:
+            QTest::mouseClick(form->menuBar, Qt::LeftButton, {},
+                              form->menuBar->actionGeometry(menu->menuAction()).center());
+            QCOMPARE(QApplication::activePopupWidget(), menu);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            break;
+        case Gesture::Shortcut:
+            QVERIFY(!action->shortcut().isEmpty());
+            QTest::keySequence(QApplication::focusWidget(), action->shortcut());
+            break;
+        }
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // Queues the answer to the file dialog: the name typed in its field, then Return.
+    void expectSaveAs(const QString &typed, QStringList &filters)
+    {
+        boxes->expect([typed, &filters](QWidget *box) {
+            auto *dialog = qobject_cast<QFileDialog *>(box);
+            auto *name = box->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!dialog || !name) {
+                box->close();
+                return;
+            }
+            filters = dialog->nameFilters();
+            name->setText(typed);
+            // accept() rather than Return, which a popped-up completer could take.
+            static_cast<QDialog *>(dialog)->accept();
+            if (dialog->isVisible())
+                dialog->reject(); // refused: the test fails on what it sees rather than hang
+        });
+    }
+
+    // `thenBox`: the answer to the box that follows the dialog, if one should.
+    void exportThroughTheMenu(Gesture gesture, const QString &typed, const QString &thenBox = {})
+    {
+        QStringList filters;
+        expectSaveAs(typed, filters);
+        if (!thenBox.isEmpty())
+            boxes->expectPress(thenBox);
+        pick(gesture, form->menus.file, QStringLiteral("&Exportar PDF..."));
+        QCOMPARE(filters, QStringList {QStringLiteral("PDF (*.pdf)")});
+    }
+
+private slots:
+    void menus_hold_the_report_entries_and_no_shortcut_twice()
+    {
+        QStringList titles;
+        for (QAction *action : form->menuBar->actions())
+            titles << action->text();
+        QCOMPARE(titles.mid(0, 2), (QStringList {QStringLiteral("&Arquivo"), QStringLiteral("&Editar")}));
+        QCOMPARE(form->menus.edit->objectName(), QStringLiteral("MenuEditar"));
+
+        QStringList arquivo;
+        for (QAction *action : form->menus.file->actions())
+            arquivo << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        const QStringList tail {QStringLiteral("-"),
+                                QStringLiteral("&Visualizar impressão..."),
+                                QStringLiteral("&Imprimir..."),
+                                QStringLiteral("&Exportar PDF..."),
+                                QStringLiteral("-"),
+                                QStringLiteral("Sai&r")};
+        QCOMPARE(arquivo.mid(arquivo.size() - tail.size()), tail);
+        QCOMPARE(entry(form->menus.file, QStringLiteral("&Imprimir..."))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(form->menus.edit->actions().size(), 1);
+        QCOMPARE(entry(form->menus.edit, QStringLiteral("&Copiar resumo"))->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+
+        QStringList shortcuts;
+        for (QAction *menu : form->menuBar->actions())
+            for (QAction *action : menu->menu()->actions())
+                if (!action->shortcut().isEmpty())
+                    shortcuts << action->shortcut().toString();
+        QStringList unique = shortcuts;
+        unique.removeDuplicates();
+        QCOMPARE(shortcuts, unique);
+    }
+
+    void exported_pdf_shows_every_field_as_the_window_does_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<Gesture>("gesture");
+        QTest::addColumn<QString>("estimateFile");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("computeAll");
+        // clang-format off
+        QTest::newRow("comma, by keys, no file, .pdf added") << true << Gesture::Keys << QString() << "estimativa"
+                                                            << "estimativa.pdf" << true;
+        QTest::newRow("point, by mouse, named file, .PDF kept") << false << Gesture::Mouse << "loja.ucp"
+                                                               << "Relatório.PDF" << "Relatório.PDF" << true;
+        QTest::newRow("only the actors computed") << true << Gesture::Keys << QString() << "parcial.pdf"
+                                                  << "parcial.pdf" << false;
+        // clang-format on
+    }
+    void exported_pdf_shows_every_field_as_the_window_does()
+    {
+        QFETCH(bool, comma);
+        QFETCH(Gesture, gesture);
+        QFETCH(QString, estimateFile);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(bool, computeAll);
+        if (comma)
+            switchLocale(brazil);
+        const char32_t separator = comma ? U',' : U'.';
+        // The report is named after the estimate's file, once it has one.
+        QTemporaryDir estimateDir;
+        if (!estimateFile.isEmpty()) {
+            const QString path = estimateDir.filePath(estimateFile);
+            QCOMPARE(estimatefile::save(path, estimate::Inputs {}, estimate::Sheet {}), QString());
+            QVERIFY(form->document()->open(path));
+        }
+        typeSampleEstimate();
+        QTest::keyClick(QApplication::focusWidget(), computeAll ? Qt::Key_F9 : Qt::Key_1,
+                        computeAll ? Qt::NoModifier : Qt::ControlModifier);
+        const estimate::Sheet shown = windowSheet();
+        if (computeAll) {
+            QCOMPARE(shown, sampleReport(separator).sheet);
+        } else {
+            QCOMPARE(shown.text(Field::Tpnaa), sampleReport(separator).sheet.text(Field::Tpnaa));
+            QCOMPARE(shown.text(Field::Fca), std::string());
+        }
+
+        QTemporaryDir dir;
+        exportThroughTheMenu(gesture, dir.filePath(typed));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {written});
+
+        const QStringList lines = pdftext::lines(dir.filePath(written));
+        pdftext::verifyEveryField(lines, shown, separator);
+        if (QTest::currentTestFailed())
+            return;
+        const QString title
+            = estimateFile.isEmpty() ? QStringLiteral("Estimativa sem nome") : QStringLiteral("loja.ucp");
+        QVERIFY2(pdftext::hasLineWith(lines, title), qPrintable(title));
+        QCOMPARE(pdftext::hasLineWith(lines, QStringLiteral("— não calculado")), !computeAll);
+    }
+
+    void failed_export_shows_the_box_and_leaves_no_file()
+    {
+        typeSampleEstimate();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sumiu/estimativa.pdf"));
+        exportThroughTheMenu(Gesture::Keys, path, QStringLiteral("OK"));
+
+        QCOMPARE(boxes->seen().size(), 2);
+        const SeenBox &box = boxes->seen().last();
+        QCOMPARE(box.title, QStringLiteral("Exportar PDF"));
+        QVERIFY2(box.text.startsWith(QStringLiteral("Não foi possível exportar «%1»: ").arg(path)),
+                 qPrintable(box.text));
+        QVERIFY(box.hasIcon);
+        QCOMPARE(box.buttons, QStringList {QStringLiteral("OK")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    void a_bare_name_over_an_existing_pdf_asks_before_replacing_it()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("entregue.pdf"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        const QString typed = dir.filePath(QStringLiteral("entregue"));
+        // Return is sent after this answer ends: the question it raises must be seen by the next one.
+        boxes->expect([typed](QWidget *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name->setText(typed);
+            QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog *>(dialog)->accept(); });
+        });
+        QStringList asked;
+        boxes->expect([&asked](QWidget *box) {
+            asked << describeBox(box).buttons;
+            QTest::keyClick(box, Qt::Key_Escape); // keep the old file
+        });
+        boxes->expect([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+        pick(Gesture::Keys, form->menus.file, QStringLiteral("&Exportar PDF..."));
+        QVERIFY2(!asked.isEmpty(), "no question before replacing the file");
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+    }
+
+    void copied_summary_parses_back_into_the_window_texts_data()
+    {
+        QTest::addColumn<Gesture>("gesture");
+        QTest::addColumn<bool>("comma");
+        QTest::newRow("shortcut, comma") << Gesture::Shortcut << true;
+        QTest::newRow("keys, point") << Gesture::Keys << false;
+        QTest::newRow("mouse, comma") << Gesture::Mouse << true;
+    }
+    void copied_summary_parses_back_into_the_window_texts()
+    {
+        QFETCH(Gesture, gesture);
+        QFETCH(bool, comma);
+        if (comma)
+            switchLocale(brazil);
+        typeSampleEstimate();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QGuiApplication::clipboard()->clear();
+        pick(gesture, form->menus.edit, QStringLiteral("&Copiar resumo"));
+
+        const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(mime);
+        QHash<QString, QString> values;
+        const QString tsv = QString::fromUtf8(mime->data(QStringLiteral("text/tab-separated-values")));
+        for (const QString &row : tsv.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList cells = row.split(QLatin1Char('\t'));
+            QCOMPARE(cells.size(), 2);
+            values.insert(cells[0], cells[1]);
+        }
+        QCOMPARE(values.value(QStringLiteral("Estimativa")), QStringLiteral("Estimativa sem nome"));
+        for (int number = 1; number <= estimate::fieldCount; ++number) {
+            const Field field = estimate::fieldAt(number);
+            QVERIFY2(values.contains(report::summaryLabel(field)), qPrintable(report::summaryLabel(field)));
+            QCOMPARE(values.value(report::summaryLabel(field)), form->resultField(field)->text());
+        }
+        QVERIFY(form->ptuc->effort->text().contains(comma ? u',' : u'.'));
+        QVERIFY(mime->text().contains(
+            QStringLiteral("Esforço = PTUC × 20 horas por ponto = %1 horas").arg(form->ptuc->effort->text())));
+    }
+
+    void print_dialogs_open_and_close_without_printing_data()
+    {
+        QTest::addColumn<Gesture>("gesture");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::newRow("preview, by keys") << Gesture::Keys << "&Visualizar impressão..."
+                                          << "QPrintPreviewDialog";
+        QTest::newRow("preview, by mouse") << Gesture::Mouse << "&Visualizar impressão..."
+                                           << "QPrintPreviewDialog";
+        QTest::newRow("print, by Ctrl+P") << Gesture::Shortcut << "&Imprimir..."
+                                          << "QPrintDialog";
+    }
+    void print_dialogs_open_and_close_without_printing()
+    {
+        QFETCH(Gesture, gesture);
+        QFETCH(QString, text);
+        QFETCH(QString, dialogClass);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QString opened;
+        int pages = -1;
+        boxes->expect([&](QWidget *box) {
+            opened = QString::fromLatin1(box->metaObject()->className());
+            if (auto *preview = box->findChild<QPrintPreviewWidget *>())
+                pages = preview->pageCount();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        pick(gesture, form->menus.file, text);
+        QCOMPARE(opened, dialogClass);
+        if (dialogClass == QLatin1String("QPrintPreviewDialog"))
+            QCOMPARE(pages, 1);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+USECASEPOINT_TEST_MAIN(ReportMenuTest)
+#include "report_menu_test.moc"

@@ -1,0 +1,123 @@
+// Results out of date are marked: each result whose text differs from what
+// "Calcular tudo" would show for the inputs as they are now.
+
+#include "tests/support/TestSupport.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ResultField.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/SpinEdit.h"
+#include "window/MainWindow.h"
+
+#include <QAccessible>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+const QString staleHelp = QStringLiteral("Desatualizado: pressione Calcular");
+const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+} // namespace
+
+class StaleMarksTest : public WindowTestCase
+{
+    Q_OBJECT
+
+    // The designer names of the fields marked now.
+    QStringList marked() const
+    {
+        QStringList names;
+        for (int number = 1; number <= estimate::fieldCount; ++number) {
+            const ResultField *edit = form->resultField(estimate::fieldAt(number));
+            if (edit->showsStaleMark())
+                names << edit->objectName();
+        }
+        return names;
+    }
+    void chooseMethod(int index) { click(form->useCases->method->findChildren<QRadioButton *>().at(index)); }
+
+private slots:
+    void a_fresh_window_and_a_whole_calculation_mark_nothing()
+    {
+        QCOMPARE(marked(), QStringList());
+        typeAll({form->actors->counts[0], form->useCases->counts[0], form->environmental->ratings[0],
+                 form->technical->ratings[0]},
+                {"2", "4", "3", "1"});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCOMPARE(marked(), QStringList());
+    }
+
+    void a_changed_input_marks_what_it_feeds_until_it_is_current_again()
+    {
+        typeAll({form->actors->counts[0], form->actors->counts[1], form->actors->counts[2]}, {"2", "3", "4"});
+        click(form->actors->calculateButton);
+        QCOMPARE(marked(), QStringList());
+
+        typeInto(form->actors->counts[0], QStringLiteral("5")); // not calculated
+        const QStringList fed {"Edit1", "Edit4", "Edit9", "Edit11"};
+        QCOMPARE(marked(), fed);
+        QVERIFY(form->actors->rowResults[0]->font().italic());
+        QVERIFY(form->actors->rowResults[0]->toolTip().startsWith(staleHelp));
+        QVERIFY(QAccessible::queryAccessibleInterface(form->actors->sum)
+                    ->text(QAccessible::Description)
+                    .startsWith(staleHelp));
+        QVERIFY(!form->actors->rowResults[1]->toolTip().startsWith(staleHelp));
+
+        typeInto(form->actors->counts[0], QStringLiteral("2")); // back as it was
+        QCOMPARE(marked(), QStringList());
+        QVERIFY(!form->actors->rowResults[0]->toolTip().startsWith(staleHelp));
+
+        typeInto(form->actors->counts[0], QStringLiteral("5"));
+        click(form->actors->calculateButton);
+        QCOMPARE(marked(), QStringList());
+    }
+
+    void a_method_switch_marks_the_use_case_results()
+    {
+        typeAll({form->useCases->counts[0], form->useCases->counts[1], form->useCases->counts[2]}, {"4", "5", "6"});
+        click(form->useCases->calculateButton);
+        chooseMethod(1);
+        QCOMPARE(marked(), (QStringList {"Edit5", "Edit6", "Edit7", "Edit8", "Edit10", "Edit11"}));
+        chooseMethod(0);
+        QCOMPARE(marked(), QStringList());
+        chooseMethod(1);
+        click(form->useCases->calculateButton);
+        QCOMPARE(marked(), QStringList());
+    }
+
+    void a_separator_switch_marks_the_texts_it_changes()
+    {
+        for (SpinEdit *rating :
+             {form->environmental->ratings[0], form->environmental->ratings[1], form->environmental->ratings[2]})
+            typeInto(rating, QStringLiteral("5"));
+        click(form->fca->calculateButton); // 7.5, 2.5, 5, 0 ... total 15, FCA 0.95
+        switchLocale(brazil);
+        QCOMPARE(marked(), (QStringList {"Edit12", "Edit13", "Edit34"}));
+        switchLocale(QLocale::c());
+        QCOMPARE(marked(), QStringList());
+    }
+
+    void a_result_computed_from_a_stale_one_is_stale_too()
+    {
+        typeAll({form->actors->counts[0], form->environmental->ratings[0]}, {"10", "3"});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        typeInto(form->actors->counts[0], QStringLiteral("20"));
+        click(form->ptuc->calculateButton); // PTUC from the PTNA still shown
+        QVERIFY(marked().contains(QStringLiteral("Edit37")));
+        QVERIFY(marked().contains(QStringLiteral("Edit38")));
+        click(form->actors->calculateButton);
+        QCOMPARE(marked(), (QStringList {"Edit37", "Edit38"}));
+        click(form->ptuc->calculateButton);
+        QCOMPARE(marked(), QStringList());
+    }
+
+    void empty_fields_are_never_marked()
+    {
+        typeInto(form->environmental->ratings[0], QStringLiteral("5"));
+        typeInto(form->useCases->counts[0], QStringLiteral("5"));
+        // The PTNA panel's zeros are stale now; the empty FCA fields are not marked.
+        QCOMPARE(marked(), (QStringList {"Edit10", "Edit11"}));
+        QCOMPARE(form->fca->factor->text(), QString());
+    }
+};
+
+USECASEPOINT_TEST_MAIN(StaleMarksTest)
+#include "stale_marks_test.moc"

@@ -1,0 +1,26 @@
+#pragma once
+
+// Spoken names and help texts. Every field and button gets a name a screen reader
+// speaks and a help text it shows as a tooltip (and a screen reader reads as the
+// description). Help that quotes a number follows the decimal separator of the
+// moment, and some help follows a choice in the window, so each help text is a
+// function, asked again when the locale changes, before its tooltip shows, and
+// whenever refreshHelp() is called.
+
+#include <QString>
+
+#include <functional>
+
+class QObject;
+class QWidget;
+
+using HelpText = std::function<QString()>;
+
+// Gives a widget its spoken name (none when empty) and its help.
+void describe(QWidget *widget, const QString &name, HelpText help);
+// Asks every help text under `root` again (`root` itself included).
+void refreshHelp(QWidget *root);
+// Calls `update` now and whenever the decimal separator changes, for as long as `owner` lives.
+void followSeparator(QObject *owner, const std::function<void()> &update);
+// A number as the help shows it: the separator of the moment, a true minus sign.
+QString helpNumber(long double value);

@@ -1,0 +1,117 @@
+#include "widgets/MessageBox.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+MessageBox::MessageBox(QWidget *parent, const QString &caption, const QString &text, QStyle::StandardPixmap icon)
+    : QDialog(parent)
+{
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setModal(true);
+
+    auto *iconLabel = new QLabel(this);
+    iconLabel->setObjectName(QStringLiteral("icon"));
+    iconLabel->setPixmap(style()->standardIcon(icon, nullptr, this).pixmap(32, 32));
+    iconLabel->setAlignment(Qt::AlignTop);
+    auto *textLabel = new QLabel(text, this);
+    textLabel->setObjectName(QStringLiteral("text"));
+    textLabel->setTextFormat(Qt::PlainText);
+
+    auto *message = new QHBoxLayout;
+    message->setSpacing(16);
+    message->addWidget(iconLabel);
+    message->addWidget(textLabel, 1);
+
+    buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setContentsMargins(16, 16, 16, 12);
+    layout->setSpacing(16);
+    layout->addLayout(message);
+    layout->addLayout(buttonRow);
+}
+
+QPushButton *MessageBox::addButton(const QString &text, Result result)
+{
+    auto *button = new QPushButton(text, this);
+    button->setAutoDefault(false);
+    button->setMinimumWidth(75);
+    buttonRow->insertWidget(buttonRow->count() - 1, button);
+    connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+    return button;
+}
+
+void MessageBox::setDefaultButton(QPushButton *button)
+{
+    button->setDefault(true);
+    button->setFocus();
+}
+
+MessageBox::Result MessageBox::run()
+{
+    adjustSize();
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        QRect frame = geometry();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
+    return Result(exec());
+}
+
+void MessageBox::keyPressEvent(QKeyEvent *event)
+{
+    if (!(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+        for (QPushButton *button : findChildren<QPushButton *>()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(button->text());
+            if (!mnemonic.isEmpty() && mnemonic[0].key() == Qt::Key(event->key())) {
+                button->click();
+                return;
+            }
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void MessageBox::reject()
+{
+    // Escape and the box's own close button.
+    done(escapeResult);
+}
+
+bool confirmClose(QWidget *parent)
+{
+    MessageBox box(parent, QStringLiteral("Confirm"), QStringLiteral("Deseja realmente sair?"),
+                   QStyle::SP_MessageBoxQuestion);
+    QPushButton *yes = box.addButton(QStringLiteral("&Yes"), MessageBox::mrYes);
+    box.addButton(QStringLiteral("&No"), MessageBox::mrNo);
+    box.setDefaultButton(yes);
+    box.setEscapeResult(MessageBox::mrNo);
+    return box.run() == MessageBox::mrYes;
+}
+
+void showErrorBox(QWidget *parent, const QString &title, const QString &message)
+{
+    MessageBox box(parent, title, withClosingPeriod(message), QStyle::SP_MessageBoxCritical);
+    box.setDefaultButton(box.addButton(QStringLiteral("OK"), MessageBox::mrOk));
+    box.setEscapeResult(MessageBox::mrCancel);
+    box.run();
+}
+
+QString withClosingPeriod(const QString &message)
+{
+    if (!message.isEmpty() && message.back() > u'.')
+        return message + u'.';
+    return message;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// The program's two message boxes: the question asked before closing and the
+// box that reports a failed calculation.
+
+#include <QDialog>
+#include <QStyle>
+
+class QPushButton;
+
+// A modal box with an icon, a text and a centred row of buttons. The letter of
+// a button's "&" mnemonic presses it even without Alt.
+class MessageBox : public QDialog
+{
+    Q_OBJECT
+public:
+    enum Result { mrNone, mrOk, mrYes, mrNo, mrCancel };
+
+    MessageBox(QWidget *parent, const QString &caption, const QString &text, QStyle::StandardPixmap icon);
+
+    QPushButton *addButton(const QString &text, Result result);
+    void setDefaultButton(QPushButton *button);
+    void setEscapeResult(Result result) { escapeResult = result; }
+
+    // Shows the box centred on the screen and waits for the answer.
+    Result run();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void reject() override;
+
+private:
+    class QHBoxLayout *buttonRow;
+    Result escapeResult = mrCancel;
+};
+
+// "Deseja realmente sair?" with Yes and No; true when the answer is Yes.
+bool confirmClose(QWidget *parent);
+
+// The error box: the message with the closing "." rule, under the given title.
+void showErrorBox(QWidget *parent, const QString &title, const QString &message);
+
+// Appends "." to a message that ends in a character sorting after "."
+// (a letter or a digit, say), and to no other.
+QString withClosingPeriod(const QString &message);

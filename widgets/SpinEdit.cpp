@@ -1,0 +1,227 @@
+#include "widgets/SpinEdit.h"
+
+#include "widgets/Locale.h"
+
+#include "numbers/numbers.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyleOptionSpinBox>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// What a spin field's text stands for. A count pasted from elsewhere often
+// carries blanks or a line break around it, and a long run of digits is still a
+// count, only a large one: it reads as the nearer 32-bit bound, which every
+// field's range then clamps. Anything else is no integer.
+std::optional<std::int32_t> readSpinText(const QString &text)
+{
+    const QString number = text.trimmed();
+    try {
+        return readShownInteger(number);
+    } catch (const numbers::EConvertError &) {
+        // Not a 32-bit integer; it may still be a longer one.
+    }
+    QStringView digits = number;
+    const bool negative = digits.startsWith(u'-');
+    if (negative || digits.startsWith(u'+'))
+        digits = digits.mid(1);
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    return negative ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+}
+
+} // namespace
+
+SpinEdit::SpinEdit(QWidget *parent)
+    : QAbstractSpinBox(parent)
+{
+    lineEdit()->setText(QStringLiteral("0"));
+    repeat.setSingleShot(true);
+    connect(&repeat, &QTimer::timeout, this, &SpinEdit::repeatStep);
+}
+
+void SpinEdit::setText(const QString &text)
+{
+    lineEdit()->setText(text);
+}
+
+std::int32_t SpinEdit::committedValue() const
+{
+    return std::clamp(textValue(), minValue, maxValue);
+}
+
+std::int32_t SpinEdit::textValue() const
+{
+    return readSpinText(text()).value_or(minValue);
+}
+
+std::int32_t SpinEdit::value()
+{
+    commit();
+    return textValue();
+}
+
+void SpinEdit::commit()
+{
+    const std::optional<std::int32_t> value = readSpinText(text());
+    if (!value || *value < minValue)
+        lineEdit()->setText(shownInteger(minValue));
+    else if (*value > maxValue)
+        lineEdit()->setText(shownInteger(maxValue));
+    else if (text().trimmed() != text())
+        lineEdit()->setText(text().trimmed());
+}
+
+QValidator::State SpinEdit::validate(QString &, int &) const
+{
+    // Typed keys are filtered in keyPressEvent; pasted text is taken as it is.
+    return QValidator::Acceptable;
+}
+
+void SpinEdit::stepBy(int steps)
+{
+    const qint64 next = std::clamp<qint64>(qint64(textValue()) + steps, minValue, maxValue);
+    lineEdit()->setText(shownInteger(std::int32_t(next)));
+}
+
+QAbstractSpinBox::StepEnabled SpinEdit::stepEnabled() const
+{
+    // Stepping clamps to the range, so both arrows always work.
+    return StepUpEnabled | StepDownEnabled;
+}
+
+void SpinEdit::initStyleOption(QStyleOptionSpinBox *option) const
+{
+    QAbstractSpinBox::initStyleOption(option);
+    option->state &= ~QStyle::State_Sunken;
+    if (pressedArrow != QStyle::SC_None && arrowAt(pointer) == pressedArrow) {
+        option->activeSubControls = pressedArrow;
+        option->state |= QStyle::State_Sunken;
+    }
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+        stepBy(1);
+        return;
+    case Qt::Key_Down:
+        stepBy(-1);
+        return;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        QApplication::beep();
+        return;
+    default:
+        break;
+    }
+    // Alt with a printable key belongs to the menus and the mnemonics: it goes up
+    // to the window instead of being typed.
+    if ((event->modifiers() & Qt::AltModifier)
+        && (event->key() < Qt::Key_Escape || (!event->text().isEmpty() && event->text().front().isPrint()))) {
+        event->ignore();
+        return;
+    }
+    // Shortcuts (Ctrl+V, Ctrl+A...) are not typing.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QAbstractSpinBox::keyPressEvent(event);
+        return;
+    }
+    const QString separator = QString::fromUcs4(std::u32string(1, decimalSeparator()).c_str());
+    for (const QChar c : event->text()) {
+        const bool allowed
+            = !c.isPrint() || (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || separator.contains(c);
+        if (!allowed) {
+            QApplication::beep();
+            return;
+        }
+    }
+    QAbstractSpinBox::keyPressEvent(event);
+}
+
+void SpinEdit::focusInEvent(QFocusEvent *event)
+{
+    QAbstractSpinBox::focusInEvent(event);
+    // Coming from the keyboard (Tab, a mnemonic, the program), typing replaces the
+    // text; so it does the first time, when the window opens with the focus here.
+    // A click places the caret, and a window or menu giving the focus back keeps it.
+    const Qt::FocusReason reason = event->reason();
+    const bool fromKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+        || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+    if (fromKeyboard || (!focusedBefore && reason == Qt::ActiveWindowFocusReason))
+        selectAll();
+    focusedBefore = true;
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent *event)
+{
+    // Another window (a dialog, a menu) taking the focus is not leaving the field.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        commit();
+    QAbstractSpinBox::focusOutEvent(event);
+}
+
+QStyle::SubControl SpinEdit::arrowAt(const QPoint &pos) const
+{
+    QStyleOptionSpinBox option;
+    QAbstractSpinBox::initStyleOption(&option);
+    const QStyle::SubControl hit = style()->hitTestComplexControl(QStyle::CC_SpinBox, &option, pos, this);
+    return hit == QStyle::SC_SpinBoxUp || hit == QStyle::SC_SpinBoxDown ? hit : QStyle::SC_None;
+}
+
+void SpinEdit::mousePressEvent(QMouseEvent *event)
+{
+    const QStyle::SubControl arrow = arrowAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || arrow == QStyle::SC_None) {
+        QAbstractSpinBox::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    pressedArrow = arrow;
+    pointer = event->position().toPoint();
+    repeat.start(firstRepeatMs);
+    update();
+}
+
+void SpinEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    if (pressedArrow == QStyle::SC_None) {
+        QAbstractSpinBox::mouseMoveEvent(event);
+        return;
+    }
+    pointer = event->position().toPoint();
+    update();
+}
+
+void SpinEdit::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || pressedArrow == QStyle::SC_None) {
+        QAbstractSpinBox::mouseReleaseEvent(event);
+        return;
+    }
+    repeat.stop();
+    const QStyle::SubControl arrow = pressedArrow;
+    pressedArrow = QStyle::SC_None;
+    update();
+    if (arrowAt(event->position().toPoint()) == arrow)
+        stepBy(arrow == QStyle::SC_SpinBoxUp ? 1 : -1);
+}
+
+void SpinEdit::repeatStep()
+{
+    if (pressedArrow == QStyle::SC_None)
+        return;
+    if (arrowAt(pointer) == pressedArrow)
+        stepBy(pressedArrow == QStyle::SC_SpinBoxUp ? 1 : -1);
+    repeat.start(repeatMs);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <QStyle>
+#include <QTimer>
+
+#include <cstdint>
+
+// Integer input with up and down arrows. Its value is the integer its text
+// denotes, blanks and line breaks around it ignored (0 when the text is none).
+// The text may stray outside the range while the user types; leaving the field,
+// or a calculation reading it, commits it.
+class SpinEdit : public QAbstractSpinBox
+{
+    Q_OBJECT
+public:
+    explicit SpinEdit(QWidget *parent = nullptr);
+
+    void setMaximum(std::int32_t max) { maxValue = max; }
+    std::int32_t maximum() const { return maxValue; }
+    std::int32_t minimum() const { return minValue; }
+
+    // Commits the field, then gives the value it shows.
+    std::int32_t value();
+    // The value the field would commit to, leaving its text as it is.
+    std::int32_t committedValue() const;
+    // The value as the text reads now, without committing; an integer too long
+    // for 32 bits reads as the nearer 32-bit bound.
+    std::int32_t textValue() const;
+    // Rewrites an integer outside the range, however long, as the nearer bound and
+    // a text that is no integer as the minimum; an in-range text ("+3", "007")
+    // stays as typed, without the blanks around it.
+    void commit();
+    // Replaces the text, as the program does when it shows a stored value; not committed.
+    void setText(const QString &text);
+
+    QValidator::State validate(QString &input, int &pos) const override;
+    void stepBy(int steps) override;
+
+    static constexpr int firstRepeatMs = 400;
+    static constexpr int repeatMs = 100;
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void initStyleOption(QStyleOptionSpinBox *option) const override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QStyle::SubControl arrowAt(const QPoint &pos) const;
+    void repeatStep();
+
+    std::int32_t minValue = 0;
+    std::int32_t maxValue = 0;
+    QStyle::SubControl pressedArrow = QStyle::SC_None;
+    QPoint pointer;
+    QTimer repeat;
+    bool focusedBefore = false;
+};

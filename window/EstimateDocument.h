@@ -1,0 +1,58 @@
+#pragma once
+
+// The estimate as a document: the file it was opened from or saved to, whether
+// the window holds changes not in that file, and the recent files.
+//
+// What counts as a change: a result field's text changing, and the committed
+// inputs changing, that is the method or the value a spin field commits to (what
+// "Salvar" would write). The spin fields count as the user types, so a typed value
+// is never dropped in silence; retyping the same value ("0" over "0", "00") is no
+// change.
+
+#include "estimate/estimate.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class MainWindow;
+
+class EstimateDocument : public QObject
+{
+    Q_OBJECT
+public:
+    // Watches `window`'s fields for changes and names the estimate in its title.
+    explicit EstimateDocument(MainWindow *window);
+
+    // The estimate's file, empty while it has none.
+    const QString &file() const { return currentFile; }
+    bool hasUnsavedChanges() const { return unsavedChanges; }
+
+    // Each returns false when the estimate was not opened or saved; a refusal or a
+    // failure has shown its box, and the window stays as it was.
+    bool open(const QString &path);
+    bool save(); // to the current file, or asks for one
+    bool saveAs();
+    void newEstimate(); // the window as it starts, with no file
+    // Asks about unsaved changes (Salvar, Descartar, Cancelar); false to cancel.
+    bool maySetAside();
+    // Asks for a file to open (after maySetAside) and opens it.
+    void openAsked();
+
+    // The last files opened or saved, most recent first, the missing ones dropped.
+    static QStringList recentFiles();
+    static void clearRecentFiles();
+
+private:
+    void noteInputs();
+    bool saveTo(const QString &file);
+    void showName();
+    void setUnsaved(bool unsaved);
+    void show(const estimate::Inputs &inputs, const estimate::Fields &results);
+
+    MainWindow *window;
+    QString currentFile;
+    estimate::Inputs inputsAtLastCheck; // what a change of the inputs is measured against
+    bool settingEstimate = false; // the program, not the user, is writing the fields
+    bool unsavedChanges = false;
+};

@@ -1,0 +1,228 @@
+#include "window/MainWindow.h"
+
+#include "panels/CountPanel.h"
+#include "panels/FactorPanel.h"
+#include "panels/FactorResultPanel.h"
+#include "panels/Illustrations.h"
+#include "panels/PtnaPanel.h"
+#include "panels/PtucPanel.h"
+#include "panels/Rows.h"
+#include "panels/UseCasesPanel.h"
+#include "widgets/Application.h"
+#include "widgets/Glyph.h"
+#include "widgets/Locale.h"
+#include "widgets/MessageBox.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/ResultField.h"
+#include "widgets/SpeedButton.h"
+#include "widgets/SpinEdit.h"
+#include "window/EstimateDocument.h"
+#include "window/StaleMarks.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QScopedValueRollback>
+#include <QSessionManager>
+#include <QVBoxLayout>
+
+// The window's result fields, in the order of the estimate's fields.
+class MainWindow::WindowFields final : public estimate::Fields
+{
+public:
+    explicit WindowFields(MainWindow *window)
+        : window(window)
+    { }
+    std::string text(estimate::Field field) const override { return window->resultField(field)->text().toStdString(); }
+    void setText(estimate::Field field, const std::string &text) override
+    {
+        window->resultField(field)->setText(QString::fromStdString(text));
+    }
+
+private:
+    MainWindow *window;
+};
+
+MainWindow::MainWindow(QWidget *parent)
+    : QWidget(parent,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , fields(std::make_unique<WindowFields>(this))
+{
+    setObjectName(QStringLiteral("FormPrincipal"));
+    setWindowIcon(programIcon());
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    // Group boxes of the classic kind: an etched frame with the caption set into
+    // its top line, so the panels' contents sit where their positions say.
+    setStyleSheet(QStringLiteral("QGroupBox { border: 2px groove palette(midlight); margin-top: 6px; }"
+                                 "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
+
+    // The menu bar on top, and under it the client area the panels are laid out in.
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("MenuBar"));
+    clientArea = new QWidget(this);
+    clientArea->setObjectName(QStringLiteral("ClientArea"));
+    clientArea->setFixedSize(975, 677);
+    auto *frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->setMenuBar(menuBar);
+    frame->addWidget(clientArea);
+    frame->setSizeConstraint(QLayout::SetFixedSize);
+
+    createPanels();
+    estimateDocument = new EstimateDocument(this);
+    createMenus();
+    staleMarks = new StaleMarks(this);
+    refreshHelp(this);
+
+    // Settles the fixed size now, so that the window is centred by its real size.
+    layout()->activate();
+    actors->counts[0]->setFocus();
+    askBeforeSessionEnds();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::createPanels()
+{
+    // Built in keyboard order: the panels, then the banner and the close button.
+    actors = new ActorsPanel(clientArea);
+    useCases = new UseCasesPanel(clientArea);
+    ptna = new PtnaPanel(clientArea);
+    environmental = FactorPanel::environmental(clientArea);
+    fca = FactorResultPanel::fca(clientArea);
+    technical = FactorPanel::technical(clientArea);
+    fct = FactorResultPanel::fct(clientArea);
+    ptuc = new PtucPanel(clientArea);
+    buildIllustrations(clientArea);
+    closeButton
+        = speedButton(clientArea, "SpeedButton5", QStringLiteral("Fechar"), QStringLiteral(":/glyphs/fechar.bmp"),
+                      {848, 649}, QStringLiteral("Fecha a calculadora, depois de perguntar."));
+
+    for (int number = 1; number <= estimate::fieldCount; ++number) {
+        const estimate::Field field = estimate::fieldAt(number);
+        results[std::size_t(number - 1)]
+            = clientArea->findChild<ResultField *>(QString::fromStdString(estimate::keyOf(field)));
+        Q_ASSERT(results[std::size_t(number - 1)]);
+    }
+
+    // A failure in a calculation reaches the error box, as from any handler.
+    const auto on = [this](auto *sender, auto signal, void (MainWindow::*handler)()) {
+        connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    on(actors, &CountPanel::calculateRequested, &MainWindow::calculateActors);
+    on(useCases, &CountPanel::calculateRequested, &MainWindow::calculateUseCases);
+    on(fca, &FactorResultPanel::calculateRequested, &MainWindow::calculateFca);
+    on(fct, &FactorResultPanel::calculateRequested, &MainWindow::calculateFct);
+    on(ptuc, &PtucPanel::calculateRequested, &MainWindow::calculatePtuc);
+    // Choosing a method changes the weights only; the results wait for "Calcular".
+    connect(useCases, &UseCasesPanel::methodSelected, this, [this] { guarded([this] { useCases->applyMethod(); }); });
+    connect(closeButton, &QAbstractButton::clicked, this, &QWidget::close);
+}
+
+void MainWindow::calculateActors()
+{
+    estimate::calculateTpnaa(*fields, actors->committedCounts());
+}
+
+void MainWindow::calculateUseCases()
+{
+    useCases->applyMethod();
+    estimate::calculateTpnauc(*fields, useCases->committedCounts(), useCases->weights());
+}
+
+void MainWindow::calculateFca()
+{
+    estimate::calculateFca(*fields, environmental->committedRatings<8>(), decimalSeparator());
+}
+
+void MainWindow::calculateFct()
+{
+    estimate::calculateFct(*fields, technical->committedRatings<13>(), decimalSeparator());
+}
+
+void MainWindow::calculatePtuc()
+{
+    estimate::calculatePtuc(*fields, decimalSeparator());
+}
+
+estimate::Fields &MainWindow::resultFields()
+{
+    return *fields;
+}
+
+ResultField *MainWindow::resultField(estimate::Field field) const
+{
+    return results[std::size_t(estimate::numberOf(field) - 1)];
+}
+
+std::array<SpinEdit *, 27> MainWindow::inputFields() const
+{
+    std::array<SpinEdit *, 27> spins {};
+    auto out = spins.begin();
+    out = std::copy(actors->counts.begin(), actors->counts.end(), out);
+    out = std::copy(useCases->counts.begin(), useCases->counts.end(), out);
+    out = std::copy(environmental->ratings.begin(), environmental->ratings.end(), out);
+    std::copy(technical->ratings.begin(), technical->ratings.end(), out);
+    return spins;
+}
+
+estimate::Inputs MainWindow::currentInputs() const
+{
+    estimate::Inputs inputs;
+    inputs.method = useCases->method->itemIndex() == 1 ? estimate::Method::Adaptado : estimate::Method::Karner;
+    inputs.actors = actors->currentCounts();
+    inputs.useCases = useCases->currentCounts();
+    inputs.environmental = environmental->currentRatings<8>();
+    inputs.technical = technical->currentRatings<13>();
+    return inputs;
+}
+
+void MainWindow::showEstimate(const estimate::Inputs &inputs, const estimate::Fields &shown)
+{
+    std::array<std::int32_t, 27> values {};
+    auto out = values.begin();
+    out = std::copy(inputs.actors.begin(), inputs.actors.end(), out);
+    out = std::copy(inputs.useCases.begin(), inputs.useCases.end(), out);
+    out = std::copy(inputs.environmental.begin(), inputs.environmental.end(), out);
+    std::copy(inputs.technical.begin(), inputs.technical.end(), out);
+    const auto spins = inputFields();
+    for (std::size_t i = 0; i < spins.size(); ++i)
+        spins[i]->setText(shownInteger(values[i]));
+    // As a click on the method does: the weights and their labels follow it.
+    useCases->method->setItemIndex(inputs.method == estimate::Method::Adaptado ? 1 : 0);
+    useCases->applyMethod();
+    refreshHelp(useCases);
+    for (int number = 1; number <= estimate::fieldCount; ++number) {
+        const estimate::Field field = estimate::fieldAt(number);
+        resultField(field)->setText(QString::fromStdString(shown.text(field)));
+    }
+}
+
+bool MainWindow::mayClose()
+{
+    // Unsaved changes get the question that can save them instead of the plain one.
+    return estimateDocument->hasUnsavedChanges() ? estimateDocument->maySetAside() : confirmClose(this);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->setAccepted(mayClose());
+}
+
+void MainWindow::askBeforeSessionEnds()
+{
+    // Logging out asks the same question; "No" refuses to let the session end.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        if (!manager.allowsInteraction())
+            return;
+        const bool mayEnd = mayClose();
+        manager.release();
+        if (mayEnd)
+            QCoreApplication::quit();
+        else
+            manager.cancel();
+    });
+}

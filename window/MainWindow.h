@@ -1,0 +1,97 @@
+#pragma once
+
+// The calculator's one window: a menu bar over a 975 x 677 client area holding
+// the panels at their designed positions.
+//
+// The panels' result fields are the only store of results. A calculation writes
+// each value as text and reads that text back for the next step, so what the
+// window shows is exactly what the later steps compute with; nothing is
+// recomputed unless its own "Calcular" is pressed. The rules live in estimate/:
+// each calculate* gathers the committed inputs and hands them, with the result
+// fields, to the estimate's step.
+
+#include "estimate/estimate.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class ActorsPanel;
+class EstimateDocument;
+class FactorPanel;
+class FactorResultPanel;
+class PtnaPanel;
+class PtucPanel;
+class QMenu;
+class QMenuBar;
+class ResultField;
+class SpeedButton;
+class SpinEdit;
+class StaleMarks;
+class UseCasesPanel;
+
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    QMenuBar *menuBar = nullptr;
+    struct Menus {
+        QMenu *file = nullptr; // "&Arquivo"
+        QMenu *recent = nullptr; // "Abrir &recente", in file
+        QMenu *edit = nullptr; // "&Editar"
+        QMenu *calculate = nullptr; // "&Calcular"
+        QMenu *help = nullptr; // "Aj&uda"
+    } menus;
+    QWidget *clientArea = nullptr; // the panels' ground
+
+    // In keyboard order.
+    ActorsPanel *actors = nullptr;
+    UseCasesPanel *useCases = nullptr;
+    PtnaPanel *ptna = nullptr;
+    FactorPanel *environmental = nullptr;
+    FactorResultPanel *fca = nullptr;
+    FactorPanel *technical = nullptr;
+    FactorResultPanel *fct = nullptr;
+    PtucPanel *ptuc = nullptr;
+    SpeedButton *closeButton = nullptr; // "Fechar"
+
+    // What each panel's "Calcular" does.
+    void calculateActors();
+    void calculateUseCases(); // the chosen method's weights first
+    void calculateFca();
+    void calculateFct();
+    void calculatePtuc();
+
+    // The result fields as the estimate's steps read and write them.
+    estimate::Fields &resultFields();
+    ResultField *resultField(estimate::Field field) const;
+    // The 27 count and rating fields, in the order of estimate::Inputs.
+    std::array<SpinEdit *, 27> inputFields() const;
+    // What the inputs hold now, without committing the field being typed in.
+    estimate::Inputs currentInputs() const;
+    // Shows an estimate's inputs, with the chosen method's weights, and its results.
+    void showEstimate(const estimate::Inputs &inputs, const estimate::Fields &results);
+
+    // The estimate's file and its unsaved changes.
+    EstimateDocument *document() const { return estimateDocument; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createPanels();
+    void createMenus(); // Menus.cpp
+    void askBeforeSessionEnds();
+    // Asks before the window closes; false to stay open.
+    bool mayClose();
+
+    class WindowFields;
+    std::unique_ptr<WindowFields> fields;
+    std::array<ResultField *, estimate::fieldCount> results {};
+    EstimateDocument *estimateDocument = nullptr;
+    StaleMarks *staleMarks = nullptr;
+};

@@ -1,0 +1,6 @@
+#include "window/Startup.h"
+
+int main(int argc, char **argv)
+{
+    return runUseCasePoint(argc, argv);
+}
