@@ -2,7 +2,8 @@
 
 // A known estimate, the one the report's test reads back and docs/report.png shows.
 
-#include "report/Report.h"
+#include "report/Page.h"
+#include "report/Summary.h"
 
 #include <QDate>
 #include <QTime>

@@ -1,7 +1,8 @@
 // The report as its reader gets it: the PDF read back with poppler-utils (the
 // text, the page, the fonts), and the clipboard summary parsed back.
 
-#include "report/Report.h"
+#include "report/Page.h"
+#include "report/Summary.h"
 #include "tests/PdfText.h"
 #include "tests/ReportSample.h"
 

@@ -3,7 +3,8 @@
 #include "window/EstimateDocument.h"
 #include "window/MainWindow.h"
 
-#include "report/Report.h"
+#include "report/Page.h"
+#include "report/Summary.h"
 #include "widgets/Application.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"

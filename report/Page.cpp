@@ -3,12 +3,9 @@
 // and text go into the PDF as vectors and real text, sharing the tables' fonts and
 // rows so each bar stands on its factor's line.
 
-#include "report/Report.h"
-
-#include "estimate/productivity.h"
+#include "report/Page.h"
 
 #include <QFontMetricsF>
-#include <QMimeData>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -17,7 +14,6 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -26,121 +22,6 @@ namespace report {
 using estimate::Field;
 
 namespace {
-
-// ---- texts ----
-
-const QString notCalculated = QStringLiteral("—");
-const QString trueMinus = QStringLiteral("\u2212");
-
-QString fromUtf8(const std::string &text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QString shown(const Data &data, Field field)
-{
-    const std::string text = data.sheet.text(field);
-    return text.empty() ? notCalculated : fromUtf8(text);
-}
-
-// A constant of ours (a weight, a base), not a field's text: typeset with a true minus.
-QString constantText(long double value, char32_t separator)
-{
-    QString text = fromUtf8(numbers::decimalText(value, separator));
-    if (text.startsWith(QLatin1Char('-')))
-        text.replace(0, 1, trueMinus);
-    return text;
-}
-
-QString integerText(std::int32_t value)
-{
-    QString text = fromUtf8(numbers::integerText(value));
-    if (text.startsWith(QLatin1Char('-')))
-        text.replace(0, 1, trueMinus);
-    return text;
-}
-
-// "Atores simples: outro sistema..." -> the kind, and what it means.
-QString kindName(const char *kind)
-{
-    const QString text = QString::fromUtf8(kind);
-    return text.left(text.indexOf(QLatin1Char(':')));
-}
-
-const estimate::MethodInfo &method(const Data &data)
-{
-    return estimate::methodInfo(data.inputs.method);
-}
-
-QString methodLine(const Data &data)
-{
-    const estimate::Weights &w = method(data).weights;
-    return QStringLiteral("Método %1: casos de uso simples, médios e complexos pesam %2, %3 e %4; atores, %5, %6 e %7.")
-        .arg(QString::fromUtf8(method(data).name), integerText(w[0]), integerText(w[1]), integerText(w[2]),
-             integerText(estimate::actorWeights[0]), integerText(estimate::actorWeights[1]),
-             integerText(estimate::actorWeights[2]));
-}
-
-QString dateText(const Data &data)
-{
-    return data.when.toString(QStringLiteral("dd/MM/yyyy 'às' HH:mm"));
-}
-
-QString ptnaFormula(const Data &data)
-{
-    return QStringLiteral("PTNA = TPNAA + TPNAUC = %1 + %2 = %3")
-        .arg(shown(data, Field::PtnaTpnaa), shown(data, Field::PtnaTpnauc), shown(data, Field::Ptna));
-}
-
-// "FCA = 1,4 + (−0,03 × 13,5) = 0,995"
-QString factorFormula(const Data &data, const estimate::FactorLine &line)
-{
-    return QStringLiteral("%1 = %2 + (%3 × %4) = %5")
-        .arg(QString::fromUtf8(line.name), constantText(line.base, data.separator),
-             constantText(line.perPoint, data.separator), shown(data, line.total), shown(data, line.factor));
-}
-
-QString ptucProduct(const Data &data)
-{
-    return QStringLiteral("PTNA × FCA × FCT = %1 × %2 × %3")
-        .arg(shown(data, Field::Ptna), shown(data, Field::Fca), shown(data, Field::Fct));
-}
-
-QString hoursText(std::int32_t hours)
-{
-    return QStringLiteral("%1 horas por ponto").arg(integerText(hours));
-}
-
-struct Suggestion {
-    estimate::Productivity productivity;
-    QString sentence;
-    QString against; // "F2, F4, F8"
-    std::optional<QString> effort;
-};
-
-Suggestion suggestion(const Data &data)
-{
-    Suggestion s {estimate::productivity(data.inputs.environmental), {}, {}, {}};
-    s.sentence = fromUtf8(estimate::productivitySentence(s.productivity));
-    QStringList codes;
-    for (std::size_t i = 0; i < s.productivity.against.size(); ++i)
-        if (s.productivity.against[i])
-            codes << QString::fromUtf8(estimate::codeOf(estimate::environmentalFactors[i]));
-    s.against = codes.join(QStringLiteral(", "));
-    if (const auto effort = estimate::suggestedEffort(s.productivity, data.sheet.text(Field::Ptuc), data.separator))
-        s.effort = fromUtf8(*effort);
-    return s;
-}
-
-bool anyNotCalculated(const Data &data)
-{
-    for (int number = 1; number <= estimate::fieldCount; ++number)
-        if (data.sheet.text(estimate::fieldAt(number)).empty())
-            return true;
-    return false;
-}
-
-// ---- the page ----
 
 constexpr qreal pageWidth = 595.276; // A4 in points
 constexpr qreal pageHeight = 841.89;
@@ -494,76 +375,7 @@ void Page::draw()
     p.restore();
 }
 
-// ---- the summary ----
-
-using Rows = std::vector<std::pair<QString, QString>>;
-
-QString emptyIfNotCalculated(const Data &data, Field field)
-{
-    return fromUtf8(data.sheet.text(field));
-}
-
-Rows summaryRows(const Data &data)
-{
-    Rows rows {{QStringLiteral("Estimativa"), title(data)},
-               {QStringLiteral("Data e hora"), data.when.toString(QStringLiteral("dd/MM/yyyy HH:mm"))},
-               {QStringLiteral("Método"), QString::fromUtf8(method(data).name)}};
-    const auto result = [&](Field field) { rows.emplace_back(summaryLabel(field), emptyIfNotCalculated(data, field)); };
-    for (int i = 0; i < 3; ++i) {
-        rows.emplace_back(QStringLiteral("Quantidade de atores de peso %1")
-                              .arg(fromUtf8(numbers::integerText(estimate::actorWeights[std::size_t(i)]))),
-                          fromUtf8(numbers::integerText(data.inputs.actors[std::size_t(i)])));
-        result(estimate::fieldAt(1 + i));
-    }
-    result(Field::Tpnaa);
-    for (int i = 0; i < 3; ++i) {
-        rows.emplace_back(QStringLiteral("Quantidade de casos de uso da linha %1 (peso %2)")
-                              .arg(i + 1)
-                              .arg(fromUtf8(numbers::integerText(method(data).weights[std::size_t(i)]))),
-                          fromUtf8(numbers::integerText(data.inputs.useCases[std::size_t(i)])));
-        result(estimate::fieldAt(5 + i));
-    }
-    for (Field field : {Field::Tpnauc, Field::PtnaTpnaa, Field::PtnaTpnauc, Field::Ptna})
-        result(field);
-    const auto factorRows = [&](const auto &list, const auto &ratings, const estimate::FactorLine &line) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            rows.emplace_back(QStringLiteral("Nota %1").arg(QString::fromUtf8(list[i].label)),
-                              fromUtf8(numbers::integerText(ratings[i])));
-            result(list[i].result);
-        }
-        result(line.total);
-        result(line.factor);
-    };
-    factorRows(estimate::environmentalFactors, data.inputs.environmental, estimate::fcaLine);
-    factorRows(estimate::technicalFactors, data.inputs.technical, estimate::fctLine);
-    result(Field::Ptuc);
-    result(Field::Effort);
-
-    const Suggestion s = suggestion(data);
-    rows.emplace_back(QStringLiteral("Fatores contra a equipe (Schneider e Winters)"),
-                      fromUtf8(numbers::integerText(s.productivity.count)));
-    rows.emplace_back(QStringLiteral("Horas por ponto sugeridas"),
-                      s.productivity.hoursPerPoint ? fromUtf8(numbers::integerText(*s.productivity.hoursPerPoint))
-                                                   : QString());
-    rows.emplace_back(QStringLiteral("Esforço sugerido (h)"), s.effort.value_or(QString()));
-    return rows;
-}
-
-// A cell stays one cell whatever a file's name holds.
-QString cell(QString text)
-{
-    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text;
-}
-
 } // namespace
-
-QString title(const Data &data)
-{
-    return data.fileName.isEmpty() ? QStringLiteral("Estimativa sem nome") : data.fileName;
-}
 
 void paint(QPainter &painter, const Data &data)
 {
@@ -614,85 +426,6 @@ QString exportPdf(const QString &path, const Data &data)
     if (!file.commit())
         return failure(file.errorString());
     return {};
-}
-
-QString summaryLabel(Field field)
-{
-    QString label = fromUtf8(estimate::fieldName(field));
-    if (field == Field::PtnaTpnaa || field == Field::PtnaTpnauc)
-        label += QStringLiteral(" (painel PTNA)");
-    return label;
-}
-
-QString summaryTsv(const Data &data)
-{
-    QString tsv;
-    for (const auto &[label, value] : summaryRows(data))
-        tsv += cell(label) + QLatin1Char('\t') + cell(value) + QLatin1Char('\n');
-    return tsv;
-}
-
-QString summaryHtml(const Data &data)
-{
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n");
-    for (const auto &[label, value] : summaryRows(data))
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n").arg(label.toHtmlEscaped(), value.toHtmlEscaped());
-    return html + QStringLiteral("</table></body></html>\n");
-}
-
-QString summaryText(const Data &data)
-{
-    QStringList lines {title(data) + QStringLiteral(" — ") + dateText(data), methodLine(data), {}};
-    const auto countLine = [&](const std::array<const char *, 3> &kinds, const estimate::Weights &weights,
-                               const estimate::Counts &counts, Field first, Field total) {
-        QStringList parts;
-        for (int i = 0; i < 3; ++i)
-            parts << QStringLiteral("%1: %2 × %3 = %4")
-                         .arg(kindName(kinds[std::size_t(i)]), integerText(counts[std::size_t(i)]),
-                              integerText(weights[std::size_t(i)]),
-                              shown(data, estimate::fieldAt(estimate::numberOf(first) + i)));
-        parts << fromUtf8(estimate::fieldName(total)) + QStringLiteral(" = ") + shown(data, total);
-        lines << parts.join(QStringLiteral("; "));
-    };
-    countLine(estimate::actorKinds, estimate::actorWeights, data.inputs.actors, Field::ActorsRow1, Field::Tpnaa);
-    countLine(estimate::useCaseKinds, method(data).weights, data.inputs.useCases, Field::UseCasesRow1, Field::Tpnauc);
-    lines << ptnaFormula(data) << QString();
-    const auto factorLines
-        = [&](const QString &what, const auto &list, const auto &ratings, const estimate::FactorLine &line) {
-              lines << what;
-              for (std::size_t i = 0; i < list.size(); ++i)
-                  lines << QStringLiteral("  %1: nota %2 × %3 = %4")
-                               .arg(QString::fromUtf8(list[i].label), integerText(ratings[i]),
-                                    constantText(estimate::weightValue(list[i].weight), data.separator),
-                                    shown(data, list[i].result));
-              lines << QStringLiteral("  %1 = %2").arg(QString::fromUtf8(line.totalName), shown(data, line.total))
-                    << QStringLiteral("  ") + factorFormula(data, line) << QString();
-          };
-    factorLines(QStringLiteral("Fatores ambientais:"), estimate::environmentalFactors, data.inputs.environmental,
-                estimate::fcaLine);
-    factorLines(QStringLiteral("Fatores técnicos:"), estimate::technicalFactors, data.inputs.technical,
-                estimate::fctLine);
-    lines << QStringLiteral("PTUC = %1 = %2").arg(ptucProduct(data), shown(data, Field::Ptuc))
-          << QStringLiteral("Esforço = PTUC × %1 = %2 horas")
-                 .arg(hoursText(estimate::hoursPerPoint), shown(data, Field::Effort));
-    const Suggestion s = suggestion(data);
-    QString productivity = QStringLiteral("Produtividade (Schneider e Winters): ") + s.sentence;
-    if (s.productivity.hoursPerPoint)
-        productivity += QStringLiteral(" Esforço com %1: %2 horas.")
-                            .arg(hoursText(*s.productivity.hoursPerPoint), s.effort.value_or(notCalculated));
-    lines << productivity;
-    if (anyNotCalculated(data))
-        lines << QString() << QStringLiteral("— não calculado na janela.");
-    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
-}
-
-QMimeData *summaryMimeData(const Data &data)
-{
-    auto *mime = new QMimeData;
-    mime->setData(QStringLiteral("text/tab-separated-values"), summaryTsv(data).toUtf8());
-    mime->setHtml(summaryHtml(data));
-    mime->setText(summaryText(data));
-    return mime;
 }
 
 } // namespace report

@@ -1,0 +1,157 @@
+#include "report/Summary.h"
+
+#include <QMimeData>
+
+#include <utility>
+#include <vector>
+
+namespace report {
+
+using estimate::Field;
+
+namespace {
+
+using Rows = std::vector<std::pair<QString, QString>>;
+
+QString emptyIfNotCalculated(const Data &data, Field field)
+{
+    return fromUtf8(data.sheet.text(field));
+}
+
+Rows summaryRows(const Data &data)
+{
+    Rows rows {{QStringLiteral("Estimativa"), title(data)},
+               {QStringLiteral("Data e hora"), data.when.toString(QStringLiteral("dd/MM/yyyy HH:mm"))},
+               {QStringLiteral("Método"), QString::fromUtf8(method(data).name)}};
+    const auto result = [&](Field field) { rows.emplace_back(summaryLabel(field), emptyIfNotCalculated(data, field)); };
+    for (int i = 0; i < 3; ++i) {
+        rows.emplace_back(QStringLiteral("Quantidade de atores de peso %1")
+                              .arg(fromUtf8(numbers::integerText(estimate::actorWeights[std::size_t(i)]))),
+                          fromUtf8(numbers::integerText(data.inputs.actors[std::size_t(i)])));
+        result(estimate::fieldAt(1 + i));
+    }
+    result(Field::Tpnaa);
+    for (int i = 0; i < 3; ++i) {
+        rows.emplace_back(QStringLiteral("Quantidade de casos de uso da linha %1 (peso %2)")
+                              .arg(i + 1)
+                              .arg(fromUtf8(numbers::integerText(method(data).weights[std::size_t(i)]))),
+                          fromUtf8(numbers::integerText(data.inputs.useCases[std::size_t(i)])));
+        result(estimate::fieldAt(5 + i));
+    }
+    for (Field field : {Field::Tpnauc, Field::PtnaTpnaa, Field::PtnaTpnauc, Field::Ptna})
+        result(field);
+    const auto factorRows = [&](const auto &list, const auto &ratings, const estimate::FactorLine &line) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            rows.emplace_back(QStringLiteral("Nota %1").arg(QString::fromUtf8(list[i].label)),
+                              fromUtf8(numbers::integerText(ratings[i])));
+            result(list[i].result);
+        }
+        result(line.total);
+        result(line.factor);
+    };
+    factorRows(estimate::environmentalFactors, data.inputs.environmental, estimate::fcaLine);
+    factorRows(estimate::technicalFactors, data.inputs.technical, estimate::fctLine);
+    result(Field::Ptuc);
+    result(Field::Effort);
+
+    const Suggestion s = suggestion(data);
+    rows.emplace_back(QStringLiteral("Fatores contra a equipe (Schneider e Winters)"),
+                      fromUtf8(numbers::integerText(s.productivity.count)));
+    rows.emplace_back(QStringLiteral("Horas por ponto sugeridas"),
+                      s.productivity.hoursPerPoint ? fromUtf8(numbers::integerText(*s.productivity.hoursPerPoint))
+                                                   : QString());
+    rows.emplace_back(QStringLiteral("Esforço sugerido (h)"), s.effort.value_or(QString()));
+    return rows;
+}
+
+// A cell stays one cell whatever a file's name holds.
+QString cell(QString text)
+{
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text;
+}
+
+} // namespace
+
+QString summaryLabel(Field field)
+{
+    QString label = fromUtf8(estimate::fieldName(field));
+    if (field == Field::PtnaTpnaa || field == Field::PtnaTpnauc)
+        label += QStringLiteral(" (painel PTNA)");
+    return label;
+}
+
+QString summaryTsv(const Data &data)
+{
+    QString tsv;
+    for (const auto &[label, value] : summaryRows(data))
+        tsv += cell(label) + QLatin1Char('\t') + cell(value) + QLatin1Char('\n');
+    return tsv;
+}
+
+QString summaryHtml(const Data &data)
+{
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n");
+    for (const auto &[label, value] : summaryRows(data))
+        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n").arg(label.toHtmlEscaped(), value.toHtmlEscaped());
+    return html + QStringLiteral("</table></body></html>\n");
+}
+
+QString summaryText(const Data &data)
+{
+    QStringList lines {title(data) + QStringLiteral(" — ") + dateText(data), methodLine(data), {}};
+    const auto countLine = [&](const std::array<const char *, 3> &kinds, const estimate::Weights &weights,
+                               const estimate::Counts &counts, Field first, Field total) {
+        QStringList parts;
+        for (int i = 0; i < 3; ++i)
+            parts << QStringLiteral("%1: %2 × %3 = %4")
+                         .arg(kindName(kinds[std::size_t(i)]), integerText(counts[std::size_t(i)]),
+                              integerText(weights[std::size_t(i)]),
+                              shown(data, estimate::fieldAt(estimate::numberOf(first) + i)));
+        parts << fromUtf8(estimate::fieldName(total)) + QStringLiteral(" = ") + shown(data, total);
+        lines << parts.join(QStringLiteral("; "));
+    };
+    countLine(estimate::actorKinds, estimate::actorWeights, data.inputs.actors, Field::ActorsRow1, Field::Tpnaa);
+    countLine(estimate::useCaseKinds, method(data).weights, data.inputs.useCases, Field::UseCasesRow1, Field::Tpnauc);
+    lines << ptnaFormula(data) << QString();
+    const auto factorLines
+        = [&](const QString &what, const auto &list, const auto &ratings, const estimate::FactorLine &line) {
+              lines << what;
+              for (std::size_t i = 0; i < list.size(); ++i)
+                  lines << QStringLiteral("  %1: nota %2 × %3 = %4")
+                               .arg(QString::fromUtf8(list[i].label), integerText(ratings[i]),
+                                    constantText(estimate::weightValue(list[i].weight), data.separator),
+                                    shown(data, list[i].result));
+              lines << QStringLiteral("  %1 = %2").arg(QString::fromUtf8(line.totalName), shown(data, line.total))
+                    << QStringLiteral("  ") + factorFormula(data, line) << QString();
+          };
+    factorLines(QStringLiteral("Fatores ambientais:"), estimate::environmentalFactors, data.inputs.environmental,
+                estimate::fcaLine);
+    factorLines(QStringLiteral("Fatores técnicos:"), estimate::technicalFactors, data.inputs.technical,
+                estimate::fctLine);
+    lines << QStringLiteral("PTUC = %1 = %2").arg(ptucProduct(data), shown(data, Field::Ptuc))
+          << QStringLiteral("Esforço = PTUC × %1 = %2 horas")
+                 .arg(hoursText(estimate::hoursPerPoint), shown(data, Field::Effort));
+    const Suggestion s = suggestion(data);
+    QString productivity = QStringLiteral("Produtividade (Schneider e Winters): ") + s.sentence;
+    if (s.productivity.hoursPerPoint)
+        productivity += QStringLiteral(" Esforço com %1: %2 horas.")
+                            .arg(hoursText(*s.productivity.hoursPerPoint), s.effort.value_or(notCalculated));
+    lines << productivity;
+    if (anyNotCalculated(data))
+        lines << QString() << QStringLiteral("— não calculado na janela.");
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QMimeData *summaryMimeData(const Data &data)
+{
+    auto *mime = new QMimeData;
+    mime->setData(QStringLiteral("text/tab-separated-values"), summaryTsv(data).toUtf8());
+    mime->setHtml(summaryHtml(data));
+    mime->setText(summaryText(data));
+    return mime;
+}
+
+} // namespace report

@@ -1,0 +1,26 @@
+#pragma once
+
+// "Copiar resumo": the estimate for the clipboard, as a table for spreadsheets and
+// as readable lines.
+
+#include "report/Texts.h"
+
+#include <QString>
+
+class QMimeData;
+
+namespace report {
+
+// A result field's label in the summary: the window's name for it, the PTNA
+// panel's copies told apart from the originals.
+QString summaryLabel(estimate::Field field);
+// Rows of label<TAB>value: a spreadsheet pastes them as a table.
+QString summaryTsv(const Data &data);
+// The same rows as an HTML table, which spreadsheets prefer when it is there.
+QString summaryHtml(const Data &data);
+// Readable lines for a message.
+QString summaryText(const Data &data);
+// All three, for the clipboard; the caller owns it.
+QMimeData *summaryMimeData(const Data &data);
+
+} // namespace report

@@ -1,0 +1,59 @@
+#pragma once
+
+// What the report says, shared by the page and the clipboard summary: the
+// estimate it is made from, and its texts and formulas. Every result is the text
+// the window shows, in the separator of the moment; weights, names and rules come
+// from the core.
+
+#include "estimate/estimate.h"
+#include "estimate/productivity.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace report {
+
+struct Data {
+    QString fileName; // the estimate file's name; empty when it was never saved
+    QDateTime when;
+    char32_t separator = U'.';
+    estimate::Inputs inputs;
+    estimate::Sheet sheet; // the 38 result texts as shown
+};
+
+// The file's name, or "Estimativa sem nome".
+QString title(const Data &data);
+
+// What a field never calculated shows: "—".
+extern const QString notCalculated;
+QString fromUtf8(const std::string &text);
+// A field's text, or "—".
+QString shown(const Data &data, estimate::Field field);
+// A constant of ours (a weight, a base), not a field's text: typeset with a true minus.
+QString constantText(long double value, char32_t separator);
+QString integerText(std::int32_t value);
+// "Atores simples: outro sistema..." -> "Atores simples".
+QString kindName(const char *kind);
+const estimate::MethodInfo &method(const Data &data);
+QString methodLine(const Data &data);
+QString dateText(const Data &data);
+QString ptnaFormula(const Data &data);
+// "FCA = 1,4 + (−0,03 × 13,5) = 0,995"
+QString factorFormula(const Data &data, const estimate::FactorLine &line);
+QString ptucProduct(const Data &data);
+QString hoursText(std::int32_t hours);
+
+// Schneider and Winters' productivity factor, as the report suggests it.
+struct Suggestion {
+    estimate::Productivity productivity;
+    QString sentence;
+    QString against; // "F2, F4, F8"
+    std::optional<QString> effort;
+};
+Suggestion suggestion(const Data &data);
+
+bool anyNotCalculated(const Data &data);
+
+} // namespace report
