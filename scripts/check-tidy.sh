@@ -10,7 +10,7 @@ if (($# == 0)); then
   build=build-tidy
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUSECASEPOINT_BENCH=OFF >/dev/null
   # Only the generated files the sources include; tidy needs no objects.
-  cmake --build "$build" --target frame_autogen panels_autogen window_autogen assets_autogen >/dev/null
+  cmake --build "$build" --target widgets_autogen panels_autogen window_autogen report_autogen estimatefile_autogen assets_autogen >/dev/null
 else
   build=$1
 fi

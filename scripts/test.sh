@@ -1,18 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test. Each phase
+# prints how long it took, to see where the time goes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+phase_start=$SECONDS
+phase() { # NAME: closes the phase that ran since the last call
+  echo "test.sh: $1 took $((SECONDS - phase_start)) s"
+  phase_start=$SECONDS
+}
+
 scripts/deps.sh
+phase "installing what was missing"
 scripts/check-format.sh
 scripts/check-layering.sh
+phase "format and layering checks"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
+phase "the build"
 ctest --test-dir build --output-on-failure
+phase "the tests"
 scripts/check-tidy.sh build # the code against .clang-tidy, from the build just made
+phase "clang-tidy"
 
 # The same suite again, built with AddressSanitizer and UBSan in its own folder:
 # any report aborts its test, and so fails the run.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUSECASEPOINT_SANITIZE=ON \
   -DUSECASEPOINT_BENCH=OFF >/dev/null
 cmake --build build-sanitize
+phase "the sanitized build"
 scripts/ctest-sanitized.sh build-sanitize
+phase "the sanitized tests"
+echo "test.sh: everything took $SECONDS s"
