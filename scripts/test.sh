@@ -29,6 +29,5 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUSECAS
   -DUSECASEPOINT_BENCH=OFF >/dev/null
 cmake --build build-sanitize
 phase "the sanitized build"
+echo "test.sh: $SECONDS s so far; the sanitized tests close the run"
 scripts/ctest-sanitized.sh build-sanitize
-phase "the sanitized tests"
-echo "test.sh: everything took $SECONDS s"
