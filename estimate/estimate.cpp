@@ -120,7 +120,7 @@ long double weighFactors(Fields &fields, const std::array<Factor, N> &factors,
 }
 
 template <std::size_t N>
-void calcularFactor(Fields &fields, const FactorLine &line, const std::array<Factor, N> &factors,
+void calculateFactor(Fields &fields, const FactorLine &line, const std::array<Factor, N> &factors,
                     const std::array<std::int32_t, N> &ratings, char32_t separator)
 {
     fields.setText(line.total, numbers::decimalText(weighFactors(fields, factors, ratings, separator), separator));
@@ -165,12 +165,12 @@ void calculateTpnauc(Fields &fields, const Counts &counts, const Weights &weight
 
 void calculateFca(Fields &fields, const EnvironmentalRatings &ratings, char32_t separator)
 {
-    calcularFactor(fields, fcaLine, environmentalFactors, ratings, separator);
+    calculateFactor(fields, fcaLine, environmentalFactors, ratings, separator);
 }
 
 void calculateFct(Fields &fields, const TechnicalRatings &ratings, char32_t separator)
 {
-    calcularFactor(fields, fctLine, technicalFactors, ratings, separator);
+    calculateFactor(fields, fctLine, technicalFactors, ratings, separator);
 }
 
 void calculatePtuc(Fields &fields, char32_t separator)
