@@ -2,8 +2,9 @@
 // meets it: every field and button has a name of its own, taken from the labels
 // around it, and a description; the buttons are buttons with a press action; and a
 // whole estimate can be made with the keyboard alone, pressing "Calcular" through
-// that action.
+// that action. And every result reads in full contrast where the window puts it.
 
+#include "tests/support/Contrast.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ResultField.h"
@@ -98,6 +99,27 @@ class AccessibilityTest : public WindowTestCase
     }
 
 private slots:
+    void every_result_of_the_window_reads_in_full_contrast()
+    {
+        using contrastcheck::contrast;
+        using contrastcheck::strongestInk;
+        // The window's own style sheet and panels stand between the palette and the field.
+        const QList<ResultField *> fields = form->findChildren<ResultField *>();
+        QCOMPARE(fields.size(), 38);
+        QStringList faint;
+        for (ResultField *field : fields) {
+            field->setText(QStringLiteral("8.8"));
+            const QImage painted = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QColor ground = painted.pixelColor(field->width() - 6, field->height() / 2);
+            const double ratio = contrast(strongestInk(painted, field->rect().adjusted(3, 3, -3, -3), ground), ground);
+            if (ground != field->parentWidget()->palette().color(QPalette::Window) || ratio < 4.5)
+                faint << QStringLiteral("%1: %2 on %3, %4:1")
+                             .arg(field->objectName(), field->palette().color(QPalette::Text).name(), ground.name())
+                             .arg(ratio, 0, 'f', 1);
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u'\n')));
+    }
+
     void every_field_and_button_has_a_name_and_a_description_of_its_own()
     {
         QStringList problems;

@@ -2,7 +2,8 @@
 // order, selectable and copyable but never changed by the user, and marked when
 // what it shows is out of date.
 
-#include "tests/support/TestSupport.h"
+#include "tests/support/Contrast.h"
+#include "tests/support/WidgetTestSupport.h"
 #include "widgets/Placement.h"
 #include "widgets/ResultField.h"
 #include "widgets/SpinEdit.h"
@@ -12,23 +13,16 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QTimer>
 
-#include <cmath>
+#include <memory>
 
 namespace {
 
-// WCAG 2 relative luminance and contrast ratio.
-double luminance(const QColor &colour)
-{
-    const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using contrastcheck::contrast;
+using contrastcheck::strongestInk;
+using widgettest::click;
+using widgettest::typeInto;
 
 // The colours of a dark desktop theme, where a field's base is not the window's.
 QPalette darkTheme()
@@ -38,17 +32,6 @@ QPalette darkTheme()
     dark.setColor(QPalette::Base, QColor(25, 25, 25));
     dark.setColor(QPalette::Text, QColor(230, 230, 230));
     return dark;
-}
-
-// The pixel of `shot` inside `area` that contrasts most with `ground`.
-QColor strongestInk(const QImage &shot, const QRect &area, const QColor &ground)
-{
-    QColor ink = ground;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (contrast(shot.pixelColor(x, y), ground) > contrast(ink, ground))
-                ink = shot.pixelColor(x, y);
-    return ink;
 }
 
 } // namespace
@@ -133,26 +116,6 @@ private slots:
         const double paintedRatio
             = contrast(strongestInk(painted, result->rect().adjusted(3, 3, -3, -3), ground), ground);
         QVERIFY2(paintedRatio >= 4.5, qPrintable(QString::number(paintedRatio)));
-    }
-
-    void every_result_of_the_window_reads_in_full_contrast()
-    {
-        // The window's own style sheet and panels stand between the palette and the field.
-        const std::unique_ptr<MainWindow> form = openWindow();
-        const QList<ResultField *> fields = form->findChildren<ResultField *>();
-        QCOMPARE(fields.size(), 38);
-        QStringList faint;
-        for (ResultField *field : fields) {
-            field->setText(QStringLiteral("8.8"));
-            const QImage painted = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            const QColor ground = painted.pixelColor(field->width() - 6, field->height() / 2);
-            const double ratio = contrast(strongestInk(painted, field->rect().adjusted(3, 3, -3, -3), ground), ground);
-            if (ground != field->parentWidget()->palette().color(QPalette::Window) || ratio < 4.5)
-                faint << QStringLiteral("%1: %2 on %3, %4:1")
-                             .arg(field->objectName(), field->palette().color(QPalette::Text).name(), ground.name())
-                             .arg(ratio, 0, 'f', 1);
-        }
-        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(u'\n')));
     }
 
     void takes_a_click_but_no_tab()
@@ -302,5 +265,5 @@ private slots:
     }
 };
 
-USECASEPOINT_TEST_MAIN(ResultFieldTest)
+USECASEPOINT_WIDGET_TEST_MAIN(ResultFieldTest)
 #include "resultfield_test.moc"

@@ -1,7 +1,7 @@
 // The flat speed button: it acts on a release inside it, never takes the focus,
 // shows its edge only under the pointer, and its glyph's olive is see-through.
 
-#include "tests/support/TestSupport.h"
+#include "tests/support/WidgetTestSupport.h"
 #include "widgets/Glyph.h"
 #include "widgets/Placement.h"
 #include "widgets/SpeedButton.h"
@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 
 namespace {
+
+using widgettest::click;
 
 const QColor ground(0, 200, 0);
 const QColor olive(128, 128, 0);
@@ -130,5 +132,5 @@ private slots:
     }
 };
 
-USECASEPOINT_TEST_MAIN(SpeedButtonTest)
+USECASEPOINT_WIDGET_TEST_MAIN(SpeedButtonTest)
 #include "speedbutton_test.moc"

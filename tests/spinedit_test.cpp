@@ -1,7 +1,7 @@
 // The spin field as a user meets it: typing, stepping, the arrow buttons, and
 // the commit that keeps every value a calculation reads inside its range.
 
-#include "tests/support/TestSupport.h"
+#include "tests/support/WidgetTestSupport.h"
 #include "widgets/Locale.h"
 #include "widgets/Placement.h"
 #include "widgets/SpinEdit.h"
@@ -15,6 +15,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+using widgettest::switchLocale;
+using widgettest::typeInto;
 
 QPoint upArrow(SpinEdit *spin)
 {
@@ -403,5 +406,5 @@ private slots:
     }
 };
 
-USECASEPOINT_TEST_MAIN(SpinEditTest)
+USECASEPOINT_WIDGET_TEST_MAIN(SpinEditTest)
 #include "spinedit_test.moc"
