@@ -80,11 +80,11 @@ QRadioButton *methodButton(const MainWindow &form, int index)
     return form.useCases->method->findChildren<QRadioButton *>().value(index);
 }
 
-// Answers a file dialog: the file picked (its name in the dialog's field) and
-// Enter; an empty name cancels it with Escape.
-ModalAnswers::Answer fileDialogAnswer(const QString &path)
+// Answers the real file dialog: the file picked (its name in the dialog's
+// field) and accepted; an empty name cancels it with Escape.
+RealDialogs::Answer fileDialogAnswer(const QString &path)
 {
-    return [path](QWidget *box) {
+    return [path](QDialog *box) {
         auto *dialog = qobject_cast<QFileDialog *>(box);
         if (!dialog) {
             box->close(); // not the dialog expected: the test sees the wrong box
@@ -101,6 +101,15 @@ ModalAnswers::Answer fileDialogAnswer(const QString &path)
         if (dialog->isVisible())
             dialog->reject(); // refused: let the test fail on what it sees rather than hang
     };
+}
+
+// Answers the next file dialog ahead of time; an empty name cancels it.
+void answerFileDialog(const QString &path)
+{
+    if (path.isEmpty())
+        FileDialog::setNextCancel();
+    else
+        FileDialog::setNextFileName(path);
 }
 
 QAction *actionWithText(const QMenu *menu, const QString &text)
@@ -260,10 +269,13 @@ private slots:
         QVERIFY(form->useCases->rowResults[0]->text().isEmpty()); // use cases never calculated
         QCOMPARE(form->actors->rowResults[0]->text(), QStringLiteral("2"));
 
+        // The real dialogs, as the user meets them.
+        RealDialogs dialogs;
         const QString file = inFolder(QStringLiteral("estimativa.ucp"));
-        boxes->expect(fileDialogAnswer(inFolder(QStringLiteral("estimativa")))); // ".ucp" comes by itself
+        dialogs.answer(fileDialogAnswer(inFolder(QStringLiteral("estimativa")))); // ".ucp" comes by itself
         activate(form.get());
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(form->document()->file(), file);
         QCOMPARE(form->windowTitle(), QStringLiteral("estimativa.ucp[*] - ") + programTitle);
         QVERIFY(!form->document()->hasUnsavedChanges());
@@ -276,8 +288,10 @@ private slots:
 
         switchLocale(openedUnder);
         const QString openedSeparator = shownDecimal(0.5L).mid(1, 1);
-        boxes->expect(fileDialogAnswer(file));
+        dialogs.answer(fileDialogAnswer(file));
         chooseWithMouse(form.get(), {QStringLiteral("&Abrir...")});
+        QCOMPARE(dialogs.pending(), 0);
+        QCOMPARE(dialogs.unexpected(), QStringList());
         QCOMPARE(spinTexts(*form), spins);
         QCOMPARE(form->useCases->method->itemIndex(), method);
         QCOMPARE(methodButton(*form, method)->isChecked(), true);
@@ -345,11 +359,11 @@ private slots:
         click(form->actors->calculateButton);
         const QStringList before = windowState(*form);
 
-        boxes->expectPress(QStringLiteral("OK"));
+        MessageBox::setNextAnswer(MessageBox::mrOk);
         QVERIFY(!form->document()->open(path));
-        QCOMPARE(boxes->seen().size(), 1);
-        QCOMPARE(boxes->seen().first().text, box);
-        QCOMPARE(boxes->seen().first().buttons, QStringList(QStringLiteral("OK")));
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text, box);
+        QCOMPARE(MessageBox::shown().first().buttons, QStringList(QStringLiteral("OK")));
         QCOMPARE(windowState(*form), before);
         QCOMPARE(EstimateDocument::recentFiles(), QStringList(inFolder(QStringLiteral("estimativa.ucp"))));
     }
@@ -364,13 +378,13 @@ private slots:
         {
             const FileSizeLimit full(64);
             QVERIFY(full.active());
-            boxes->expectPress(QStringLiteral("OK"));
+            MessageBox::setNextAnswer(MessageBox::mrOk);
             activate(form.get());
             QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
         }
 
-        QCOMPARE(boxes->seen().size(), 1);
-        QCOMPARE(boxes->seen().first().text,
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text,
                  QStringLiteral("Não foi possível salvar «estimativa.ucp»: a gravação parou antes do fim."));
         QCOMPARE(contentsOf(file), old);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList(QStringLiteral("estimativa.ucp")));
@@ -403,7 +417,7 @@ private slots:
         openModifiedEstimate(true);
         const QString first = inFolder(QStringLiteral("estimativa.ucp"));
         const QByteArray old = contentsOf(first);
-        boxes->expect(fileDialogAnswer(inFolder(QStringLiteral("copia.ucp"))));
+        answerFileDialog(inFolder(QStringLiteral("copia.ucp")));
         activate(form.get());
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(form->document()->file(), inFolder(QStringLiteral("copia.ucp")));
@@ -415,9 +429,10 @@ private slots:
         // A dialog cancelled saves nothing and changes nothing.
         typeInto(form->actors->counts[1], QStringLiteral("3"));
         const QStringList before = windowState(*form);
-        boxes->expect(fileDialogAnswer(QString()));
+        answerFileDialog(QString());
         chooseWithKeys(form.get(), {Qt::Key_C});
         QCOMPARE(windowState(*form), before);
+        QCOMPARE(FileDialog::asked().size(), 2);
     }
 
     void what_counts_as_a_change_data()
@@ -450,9 +465,10 @@ private slots:
         QCOMPARE(form->windowTitle(), programTitle); // no file: the title as it always was
 
         // Closing asks the question that fits.
-        boxes->expectKey(Qt::Key_Escape);
+        MessageBox::setNextAnswer(changes ? MessageBox::mrCancel : MessageBox::mrNo); // what Escape gives
         QVERIFY(!form->close());
-        QCOMPARE(boxes->seen().last().text,
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().last().text,
                  changes ? QStringLiteral("Salvar as alterações da estimativa sem nome?")
                          : QStringLiteral("Deseja realmente sair?"));
     }
@@ -495,8 +511,11 @@ private slots:
         writeEstimate(other, 4);
         const QStringList before = windowState(*form);
 
+        // The real question, answered by key, button and close button; where to
+        // save and what to open are answered ahead of time.
+        RealDialogs boxes;
         bool salvarIsDefault = false;
-        boxes->expect([&](QWidget *box) {
+        boxes.answer([&](QDialog *box) {
             QPushButton *salvar = buttonWithText(box, QStringLiteral("&Salvar"));
             salvarIsDefault = salvar && salvar->isDefault() && box->focusWidget() == salvar;
             const QMap<QString, Qt::Key> keys = {{QStringLiteral("Escape"), Qt::Key_Escape},
@@ -516,9 +535,9 @@ private slots:
         });
         const bool asksWhere = !withFile && answer == QStringLiteral("&Salvar");
         if (asksWhere)
-            boxes->expect(fileDialogAnswer(saves ? file : QString()));
+            answerFileDialog(saves ? file : QString());
         if (goesOn && action == QStringLiteral("Abrir"))
-            boxes->expect(fileDialogAnswer(other));
+            answerFileDialog(other);
 
         activate(form.get());
         if (action == QStringLiteral("close box"))
@@ -532,8 +551,10 @@ private slots:
         else
             QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
 
-        QVERIFY(!boxes->seen().isEmpty());
-        const SeenBox &question = boxes->seen().first();
+        QCOMPARE(boxes.pending(), 0);
+        QCOMPARE(boxes.unexpected(), QStringList());
+        QCOMPARE(boxes.seen().size(), 1);
+        const SeenBox &question = boxes.seen().first();
         QCOMPARE(question.text,
                  withFile ? QStringLiteral("Salvar as alterações de «estimativa.ucp»?")
                           : QStringLiteral("Salvar as alterações da estimativa sem nome?"));
@@ -541,7 +562,7 @@ private slots:
                  QStringList({QStringLiteral("&Salvar"), QStringLiteral("&Descartar"), QStringLiteral("&Cancelar")}));
         QVERIFY(question.hasIcon);
         QVERIFY(salvarIsDefault);
-        QCOMPARE(boxes->seen().size(), 1 + int(asksWhere) + int(goesOn && action == QStringLiteral("Abrir")));
+        QCOMPARE(FileDialog::asked().size(), int(asksWhere) + int(goesOn && action == QStringLiteral("Abrir")));
 
         if (saves)
             QCOMPARE(estimatefile::load(file, U'.').document->inputs.actors[0], 7);
@@ -600,7 +621,7 @@ private slots:
         QCOMPARE(EstimateDocument::recentFiles(), recent);
 
         // Saving as puts the new file first too; an entry opens by mouse.
-        boxes->expect(fileDialogAnswer(inFolder(QStringLiteral("nova.ucp"))));
+        answerFileDialog(inFolder(QStringLiteral("nova.ucp")));
         chooseWithMouse(form.get(), {QStringLiteral("Salvar &como...")});
         opened(inFolder(QStringLiteral("nova.ucp")));
         QCOMPARE(EstimateDocument::recentFiles(), recent);

@@ -19,7 +19,6 @@
 namespace {
 
 const bool badFile = qEnvironmentVariableIsSet("BAD_FILE");
-ModalAnswers *boxes = nullptr;
 QStringList failures;
 
 void check(bool ok, const QString &what)
@@ -31,10 +30,9 @@ void check(bool ok, const QString &what)
 void answerTheBoxes()
 {
     // The box comes before the event loop runs: answers must be ready with the application.
-    boxes = new ModalAnswers;
-    boxes->setParent(qApp);
+    scriptDialogs();
     if (badFile)
-        boxes->expectPress(QStringLiteral("OK"));
+        MessageBox::setNextAnswer(MessageBox::mrOk);
 }
 Q_COREAPP_STARTUP_FUNCTION(answerTheBoxes)
 
@@ -57,13 +55,15 @@ void checkWindow(QWidget *window, const QString &path)
         return;
     const QString programTitle = QStringLiteral("Use Case Point - Pós Graduação - OBX - MQ - 417");
     check(!form->document()->hasUnsavedChanges(), QStringLiteral("the window starts modified"));
-    check(boxes->unexpected().isEmpty() && boxes->pending() == 0, QStringLiteral("boxes unexpected or unanswered"));
+    const QString faults = dialogScriptFaults();
+    check(faults.isEmpty(), faults);
+    const QList<SeenBox> &boxes = MessageBox::shown();
     if (badFile) {
-        check(boxes->seen().size() == 1, QStringLiteral("%1 boxes before the first frame").arg(boxes->seen().size()));
-        if (!boxes->seen().isEmpty())
-            check(boxes->seen().first().text
+        check(boxes.size() == 1, QStringLiteral("%1 boxes before the first frame").arg(boxes.size()));
+        if (!boxes.isEmpty())
+            check(boxes.first().text
                       == QStringLiteral("Não foi possível abrir «estimativa.ucp»: o arquivo está vazio."),
-                  QStringLiteral("box: ") + boxes->seen().first().text);
+                  QStringLiteral("box: ") + boxes.first().text);
         check(form->windowTitle() == programTitle, QStringLiteral("title: ") + form->windowTitle());
         check(form->document()->file().isEmpty(), QStringLiteral("file: ") + form->document()->file());
         check(form->currentInputs() == estimate::Inputs {}, QStringLiteral("the inputs are not a new estimate's"));
@@ -74,7 +74,7 @@ void checkWindow(QWidget *window, const QString &path)
         }
         return;
     }
-    check(boxes->seen().isEmpty(), QStringLiteral("a box came"));
+    check(boxes.isEmpty(), QStringLiteral("a box came"));
     check(form->windowTitle() == QStringLiteral("estimativa.ucp[*] - ") + programTitle,
           QStringLiteral("title: ") + form->windowTitle());
     check(form->document()->file() == path, QStringLiteral("file: ") + form->document()->file());

@@ -206,15 +206,19 @@ private slots:
                                              {QStringLiteral("N"), Qt::Key_N},
                                              {QStringLiteral("Enter"), Qt::Key_Return},
                                              {QStringLiteral("Escape"), Qt::Key_Escape}};
+        // The real box, answered by key and by button.
+        RealDialogs boxes;
         if (keys.contains(answer))
-            boxes->expectKey(keys[answer]);
+            boxes.answerKey(keys[answer]);
         else
-            boxes->expectPress(answer);
+            boxes.answerPress(answer);
 
         click(form->closeButton);
 
-        QCOMPARE(boxes->seen().size(), 1);
-        const SeenBox &box = boxes->seen().first();
+        QCOMPARE(boxes.pending(), 0);
+        QCOMPARE(boxes.unexpected(), QStringList());
+        QCOMPARE(boxes.seen().size(), 1);
+        const SeenBox &box = boxes.seen().first();
         QCOMPARE(box.title, QStringLiteral("Confirm"));
         QCOMPARE(box.text, QStringLiteral("Deseja realmente sair?"));
         QCOMPARE(box.buttons, QStringList({QStringLiteral("&Yes"), QStringLiteral("&No")}));
@@ -226,13 +230,15 @@ private slots:
     {
         bool yesHasFocus = false;
         bool yesIsDefault = false;
-        boxes->expect([&](QWidget *box) {
+        RealDialogs boxes;
+        boxes.answer([&](QDialog *box) {
             QPushButton *yes = buttonWithText(box, QStringLiteral("&Yes"));
             yesHasFocus = yes && box->focusWidget() == yes;
             yesIsDefault = yes && yes->isDefault();
             buttonWithText(box, QStringLiteral("&No"))->click();
         });
         click(form->closeButton);
+        QCOMPARE(boxes.pending(), 0);
         QVERIFY(yesHasFocus);
         QVERIFY(yesIsDefault);
         QVERIFY(form->isVisible());
@@ -240,20 +246,22 @@ private slots:
 
     void closing_the_window_any_other_way_asks_too()
     {
-        boxes->expectPress(QStringLiteral("&No"));
+        MessageBox::setNextAnswer(MessageBox::mrNo);
         QVERIFY(!form->close());
         QVERIFY(form->isVisible());
-        boxes->expectPress(QStringLiteral("&Yes"));
+        MessageBox::setNextAnswer(MessageBox::mrYes);
         QVERIFY(form->close());
-        QCOMPARE(boxes->seen().size(), 2);
+        QCOMPARE(MessageBox::shown().size(), 2);
+        for (const SeenBox &box : MessageBox::shown())
+            QCOMPARE(box.text, QStringLiteral("Deseja realmente sair?"));
     }
 
     void failure_in_a_handler_shows_the_error_box_and_the_program_goes_on()
     {
-        boxes->expectPress(QStringLiteral("OK"));
+        MessageBox::setNextAnswer(MessageBox::mrOk);
         click(form->ptuc->calculateButton);
-        QCOMPARE(boxes->seen().size(), 1);
-        const SeenBox &box = boxes->seen().first();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        const SeenBox &box = MessageBox::shown().first();
         QCOMPARE(box.title, Application::title());
         QCOMPARE(box.text, QStringLiteral("'' is not a valid floating point value."));
         QCOMPARE(box.buttons, QStringList(QStringLiteral("OK")));

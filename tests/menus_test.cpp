@@ -77,10 +77,10 @@ private slots:
 
     void ptuc_entry_reports_an_uncomputed_factor_like_its_button()
     {
-        boxes->expectPress(QStringLiteral("OK"));
+        MessageBox::setNextAnswer(MessageBox::mrOk);
         QTest::keyClick(form->actors->counts[0], Qt::Key_5, Qt::ControlModifier);
-        QCOMPARE(boxes->seen().size(), 1);
-        QCOMPARE(boxes->seen().first().text, QStringLiteral("'' is not a valid floating point value."));
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text, QStringLiteral("'' is not a valid floating point value."));
         QCOMPARE(form->ptuc->ptuc->text(), QString());
     }
 

@@ -103,7 +103,6 @@ class MonkeyTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindow> form;
-    std::unique_ptr<ModalAnswers> boxes;
     std::mt19937 random;
     QList<SpinEdit *> spins;
     QList<ResultField *> edits;
@@ -239,14 +238,14 @@ class MonkeyTest : public QObject
 
     void askToClose()
     {
-        const qsizetype seenBefore = boxes->seen().size();
+        const qsizetype seenBefore = MessageBox::shown().size();
         // Unsaved changes are offered to be saved first; Escape keeps the window either way.
         const bool unsaved = form->document()->hasUnsavedChanges();
-        boxes->expectKey(Qt::Key_Escape);
+        MessageBox::setNextAnswer(unsaved ? MessageBox::mrCancel : MessageBox::mrNo); // what Escape gives
         click(form->closeButton);
         note(QStringLiteral("click Fechar, answer Escape"));
-        QVERIFY2(boxes->seen().size() == seenBefore + 1, "Fechar asked nothing");
-        QCOMPARE(boxes->seen().last().text,
+        QVERIFY2(MessageBox::shown().size() == seenBefore + 1, "Fechar asked nothing");
+        QCOMPARE(MessageBox::shown().last().text,
                  unsaved ? QStringLiteral("Salvar as alterações da estimativa sem nome?")
                          : QStringLiteral("Deseja realmente sair?"));
         QVERIFY(form->isVisible());
@@ -259,18 +258,18 @@ class MonkeyTest : public QObject
                form->fct->calculateButton, form->ptuc->calculateButton};
         SpeedButton *button = buttons[pick(int(std::size(buttons)))];
         const bool factorMissing = form->fca->factor->text().isEmpty() || form->fct->factor->text().isEmpty();
-        const qsizetype seenBefore = boxes->seen().size();
+        const qsizetype seenBefore = MessageBox::shown().size();
         if (button == form->ptuc->calculateButton && factorMissing)
-            boxes->expectPress(QStringLiteral("OK"));
+            MessageBox::setNextAnswer(MessageBox::mrOk);
         click(button);
         note(QStringLiteral("click Calcular ") + button->objectName());
 
         if (button == form->ptuc->calculateButton && factorMissing) {
-            QVERIFY2(boxes->seen().size() == seenBefore + 1, "PTUC without a factor showed no error box");
-            QCOMPARE(boxes->seen().last().title, Application::title());
-            QCOMPARE(boxes->seen().last().text, QStringLiteral("'' is not a valid floating point value."));
+            QVERIFY2(MessageBox::shown().size() == seenBefore + 1, "PTUC without a factor showed no error box");
+            QCOMPARE(MessageBox::shown().last().title, Application::title());
+            QCOMPARE(MessageBox::shown().last().text, QStringLiteral("'' is not a valid floating point value."));
         } else {
-            QVERIFY2(boxes->seen().size() == seenBefore, "a calculation showed a box");
+            QVERIFY2(MessageBox::shown().size() == seenBefore, "a calculation showed a box");
         }
         expectResultsOf(button);
     }
@@ -438,10 +437,8 @@ class MonkeyTest : public QObject
                 return QStringLiteral("%1 shows \"%2\" where its rule gives \"%3\"")
                     .arg(edit->objectName(), text, expected.value(edit));
         }
-        if (!boxes->unexpected().isEmpty())
-            return QStringLiteral("unexpected box: ") + boxes->unexpected().join(u'\n');
-        if (boxes->pending() != 0)
-            return QStringLiteral("an expected box did not come");
+        if (const QString faults = dialogScriptFaults(); !faults.isEmpty())
+            return faults;
         if (!form->isVisible())
             return QStringLiteral("the window closed");
         return {};
@@ -450,14 +447,14 @@ class MonkeyTest : public QObject
 private slots:
     void init()
     {
-        boxes = std::make_unique<ModalAnswers>();
+        scriptDialogs();
         openFresh();
     }
 
     void cleanup()
     {
         form.reset();
-        boxes.reset();
+        scriptDialogs();
     }
 
     void window_keeps_its_promises_under_random_use()
@@ -481,7 +478,7 @@ private slots:
                 form->activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(form.get()));
             }
-            const qsizetype boxesBefore = boxes->seen().size();
+            const qsizetype boxesBefore = MessageBox::shown().size();
             const int action = pick(100);
             if (action < 40) {
                 typeKeys();
@@ -501,7 +498,7 @@ private slots:
             } else {
                 calculate();
                 ++calculations;
-                errorBoxes += int(boxes->seen().size() - boxesBefore);
+                errorBoxes += int(MessageBox::shown().size() - boxesBefore);
             }
             QCoreApplication::processEvents(); // let the window repaint what changed
             const QString broken = QTest::currentTestFailed() ? QStringLiteral("a check failed") : brokenPromise();

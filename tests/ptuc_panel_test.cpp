@@ -52,10 +52,10 @@ class PtucPanelTest : public WindowTestCase
     }
     QStringList results() const { return {form->ptuc->ptuc->text(), form->ptuc->effort->text()}; }
 
-    // Queues "OK" for the error box and notes whether it carried the stop icon.
-    void expectErrorBox(bool &stopIcon)
+    // Answers the real error box with "OK" and notes whether it carried the stop icon.
+    static void expectErrorBox(RealDialogs &boxes, bool &stopIcon)
     {
-        boxes->expect([&stopIcon](QWidget *box) {
+        boxes.answer([&stopIcon](QDialog *box) {
             const QLabel *icon = box->findChild<QLabel *>(QStringLiteral("icon"));
             const QImage stop
                 = box->style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box).pixmap(32, 32).toImage();
@@ -87,11 +87,16 @@ private slots:
             click(form->fct->calculateButton);
 
         bool stopIcon = false;
-        expectErrorBox(stopIcon);
-        click(form->ptuc->calculateButton);
-
-        QCOMPARE(boxes->seen().size(), 1);
-        const SeenBox &box = boxes->seen().first();
+        SeenBox box;
+        {
+            RealDialogs boxes;
+            expectErrorBox(boxes, stopIcon);
+            click(form->ptuc->calculateButton);
+            QCOMPARE(boxes.pending(), 0);
+            QCOMPARE(boxes.unexpected(), QStringList());
+            QCOMPARE(boxes.seen().size(), 1);
+            box = boxes.seen().first();
+        }
         // The executable is "ptuc_panel_test": no "." to cut at, already lower case.
         QCOMPARE(box.title, QStringLiteral("ptuc_panel_test"));
         QCOMPARE(box.text, QStringLiteral("'' is not a valid floating point value."));
@@ -233,10 +238,10 @@ private slots:
         click(form->fct->calculateButton);
         QCOMPARE(form->fct->factor->text(), QStringLiteral("0.6"));
 
-        boxes->expectPress(QStringLiteral("OK"));
+        MessageBox::setNextAnswer(MessageBox::mrOk);
         click(form->ptuc->calculateButton);
-        QCOMPARE(boxes->seen().size(), 1);
-        QCOMPARE(boxes->seen().first().text, QStringLiteral("'0,725' is not a valid floating point value."));
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text, QStringLiteral("'0,725' is not a valid floating point value."));
         QCOMPARE(results(), (QStringList {"", ""}));
     }
 

@@ -10,6 +10,7 @@
 #include "widgets/SpinEdit.h"
 #include "window/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -121,34 +122,22 @@ class ReportMenuTest : public WindowTestCase
         QVERIFY(!QApplication::activePopupWidget());
     }
 
-    // Queues the answer to the file dialog: the name typed in its field, then Return.
-    void expectSaveAs(const QString &typed, QStringList &filters)
+    // Answers the file dialog ahead of time with `chosen`, and the box that
+    // follows it with `thenBox` if one should; checks how the dialog was asked.
+    void exportThroughTheMenu(Gesture gesture, const QString &chosen, const QString &suggested,
+                              MessageBox::Result thenBox = MessageBox::mrNone)
     {
-        boxes->expect([typed, &filters](QWidget *box) {
-            auto *dialog = qobject_cast<QFileDialog *>(box);
-            auto *name = box->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            if (!dialog || !name) {
-                box->close();
-                return;
-            }
-            filters = dialog->nameFilters();
-            name->setText(typed);
-            // accept() rather than Return, which a popped-up completer could take.
-            static_cast<QDialog *>(dialog)->accept();
-            if (dialog->isVisible())
-                dialog->reject(); // refused: the test fails on what it sees rather than hang
-        });
-    }
-
-    // `thenBox`: the answer to the box that follows the dialog, if one should.
-    void exportThroughTheMenu(Gesture gesture, const QString &typed, const QString &thenBox = {})
-    {
-        QStringList filters;
-        expectSaveAs(typed, filters);
-        if (!thenBox.isEmpty())
-            boxes->expectPress(thenBox);
+        FileDialog::setNextFileName(chosen);
+        if (thenBox != MessageBox::mrNone)
+            MessageBox::setNextAnswer(thenBox);
         pick(gesture, form->menus.file, QStringLiteral("&Exportar PDF..."));
-        QCOMPARE(filters, QStringList {QStringLiteral("PDF (*.pdf)")});
+        QCOMPARE(FileDialog::asked().size(), 1);
+        const FileDialog::Request &asked = FileDialog::asked().first();
+        QCOMPARE(asked.title, QStringLiteral("Exportar PDF"));
+        QCOMPARE(asked.filter, QStringLiteral("PDF (*.pdf)"));
+        QCOMPARE(asked.acceptMode, QFileDialog::AcceptSave);
+        QCOMPARE(asked.defaultSuffix, QStringLiteral("pdf"));
+        QCOMPARE(asked.selected, suggested);
     }
 
 private slots:
@@ -233,7 +222,9 @@ private slots:
         }
 
         QTemporaryDir dir;
-        exportThroughTheMenu(gesture, dir.filePath(typed));
+        const QString suggested = estimateFile.isEmpty() ? QDir::home().filePath(QStringLiteral("estimativa.pdf"))
+                                                         : estimateDir.filePath(QStringLiteral("loja.pdf"));
+        exportThroughTheMenu(gesture, dir.filePath(typed), suggested);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {written});
 
         const QStringList lines = pdftext::lines(dir.filePath(written));
@@ -252,10 +243,11 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("sumiu/estimativa.pdf"));
-        exportThroughTheMenu(Gesture::Keys, path, QStringLiteral("OK"));
+        exportThroughTheMenu(Gesture::Keys, path, QDir::home().filePath(QStringLiteral("estimativa.pdf")),
+                             MessageBox::mrOk);
 
-        QCOMPARE(boxes->seen().size(), 2);
-        const SeenBox &box = boxes->seen().last();
+        QCOMPARE(MessageBox::shown().size(), 1);
+        const SeenBox &box = MessageBox::shown().first();
         QCOMPARE(box.title, QStringLiteral("Exportar PDF"));
         QVERIFY2(box.text.startsWith(QStringLiteral("Não foi possível exportar «%1»: ").arg(path)),
                  qPrintable(box.text));
@@ -274,20 +266,38 @@ private slots:
             old.write("old");
         }
         const QString typed = dir.filePath(QStringLiteral("entregue"));
-        // Return is sent after this answer ends: the question it raises must be seen by the next one.
-        boxes->expect([typed](QWidget *dialog) {
+        // The real dialog, whose own question guards the old file.
+        RealDialogs dialogs;
+        QStringList filters;
+        bool stayedOpen = false;
+        dialogs.answer([typed, &filters, &stayedOpen](QDialog *dialog) {
+            filters = qobject_cast<QFileDialog *>(dialog) ? qobject_cast<QFileDialog *>(dialog)->nameFilters()
+                                                          : QStringList();
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            if (!name) {
+                dialog->reject();
+                return;
+            }
             name->setText(typed);
-            QTimer::singleShot(0, dialog, [dialog] { static_cast<QDialog *>(dialog)->accept(); });
+            // accept() rather than Return, which a popped-up completer could take;
+            // it returns once the question it raises is answered.
+            dialog->accept();
+            stayedOpen = dialog->isVisible();
+            if (stayedOpen)
+                dialog->reject();
         });
         QStringList asked;
-        boxes->expect([&asked](QWidget *box) {
-            asked << describeBox(box).buttons;
+        dialogs.answer([&asked](QDialog *box) {
+            for (QAbstractButton *button : box->findChildren<QAbstractButton *>())
+                asked << button->text();
             QTest::keyClick(box, Qt::Key_Escape); // keep the old file
         });
-        boxes->expect([](QWidget *dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
         pick(Gesture::Keys, form->menus.file, QStringLiteral("&Exportar PDF..."));
+        QCOMPARE(dialogs.pending(), 0);
+        QCOMPARE(dialogs.unexpected(), QStringList());
+        QCOMPARE(filters, QStringList {QStringLiteral("PDF (*.pdf)")});
         QVERIFY2(!asked.isEmpty(), "no question before replacing the file");
+        QVERIFY2(stayedOpen, "the dialog closed though the old file was kept");
         QFile kept(path);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("old"));
@@ -352,13 +362,16 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QString opened;
         int pages = -1;
-        boxes->expect([&](QWidget *box) {
+        RealDialogs dialogs;
+        dialogs.answer([&](QDialog *box) {
             opened = QString::fromLatin1(box->metaObject()->className());
             if (auto *preview = box->findChild<QPrintPreviewWidget *>())
                 pages = preview->pageCount();
             QTest::keyClick(box, Qt::Key_Escape);
         });
         pick(gesture, form->menus.file, text);
+        QCOMPARE(dialogs.pending(), 0);
+        QCOMPARE(dialogs.unexpected(), QStringList());
         QCOMPARE(opened, dialogClass);
         if (dialogClass == QLatin1String("QPrintPreviewDialog"))
             QCOMPARE(pages, 1);

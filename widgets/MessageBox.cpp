@@ -58,8 +58,83 @@ void MessageBox::setDefaultButton(QPushButton *button)
     button->setFocus();
 }
 
+namespace {
+
+struct Script {
+    QList<MessageBox::Result> answers;
+    QList<MessageBox::Shown> shown;
+    QStringList surprises;
+    bool scripted = false;
+};
+
+Script &script()
+{
+    static Script instance;
+    return instance;
+}
+
+} // namespace
+
+void MessageBox::setNextAnswer(Result answer)
+{
+    script().answers.append(answer);
+}
+
+int MessageBox::pendingAnswers()
+{
+    return int(script().answers.size());
+}
+
+void MessageBox::setScripted(bool scripted)
+{
+    script().scripted = scripted;
+}
+
+bool MessageBox::isScripted()
+{
+    return script().scripted;
+}
+
+const QList<MessageBox::Shown> &MessageBox::shown()
+{
+    return script().shown;
+}
+
+QStringList MessageBox::surprises()
+{
+    return script().surprises;
+}
+
+void MessageBox::resetScript()
+{
+    const bool scripted = script().scripted;
+    script() = Script();
+    script().scripted = scripted;
+}
+
+MessageBox::Shown MessageBox::describe() const
+{
+    Shown seen;
+    seen.title = windowTitle();
+    if (auto *text = findChild<QLabel *>(QStringLiteral("text")))
+        seen.text = text->text();
+    if (auto *icon = findChild<QLabel *>(QStringLiteral("icon")))
+        seen.hasIcon = !icon->pixmap().isNull();
+    for (QPushButton *button : findChildren<QPushButton *>())
+        seen.buttons.append(button->text());
+    return seen;
+}
+
 MessageBox::Result MessageBox::run()
 {
+    Script &answers = script();
+    if (!answers.answers.isEmpty() || answers.scripted) {
+        answers.shown.append(describe());
+        if (!answers.answers.isEmpty())
+            return answers.answers.takeFirst();
+        answers.surprises.append(windowTitle() + QStringLiteral(": ") + answers.shown.last().text);
+        return escapeResult;
+    }
     adjustSize();
     const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen) {

@@ -4,6 +4,8 @@
 // box that reports a failed calculation.
 
 #include <QDialog>
+#include <QList>
+#include <QStringList>
 #include <QStyle>
 
 class QPushButton;
@@ -22,8 +24,35 @@ public:
     void setDefaultButton(QPushButton *button);
     void setEscapeResult(Result result) { escapeResult = result; }
 
-    // Shows the box centred on the screen and waits for the answer.
+    // Shows the box centred on the screen and waits for the answer; with an
+    // answer queued by setNextAnswer, notes the box and returns that instead.
     Result run();
+
+    // What a box would have shown the user.
+    struct Shown {
+        QString title;
+        QString text;
+        QStringList buttons;
+        bool hasIcon = false;
+    };
+
+    // Lets tests answer boxes ahead of time rather than find them on screen.
+    // Answers are taken in order, one per box run.
+    static void setNextAnswer(Result answer);
+    static int pendingAnswers();
+    // While scripted, a box with no answer queued is not shown either: it is
+    // noted as a surprise and answered as Escape would, so a test fails instead
+    // of hanging on it.
+    static void setScripted(bool scripted);
+    static bool isScripted();
+    // The boxes answered from the queue or as surprises, oldest first.
+    static const QList<Shown> &shown();
+    static QStringList surprises();
+    // Forgets answers, boxes and surprises.
+    static void resetScript();
+
+    // The box as the user sees it.
+    Shown describe() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

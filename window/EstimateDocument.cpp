@@ -3,6 +3,7 @@
 #include "estimatefile/estimatefile.h"
 #include "panels/UseCasesPanel.h"
 #include "widgets/Application.h"
+#include "widgets/FileDialog.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
 #include "widgets/RadioGroup.h"
@@ -11,7 +12,6 @@
 #include "window/MainWindow.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,20 +57,18 @@ QString fileName(const QString &path)
 
 QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode, const QString &start)
 {
-    QFileDialog dialog(parent,
-                       mode == QFileDialog::AcceptOpen ? QStringLiteral("Abrir estimativa")
-                                                       : QStringLiteral("Salvar estimativa como"));
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilter(fileFilter);
-    dialog.setDefaultSuffix(fileSuffix);
+    FileDialog::Request request;
+    request.title = mode == QFileDialog::AcceptOpen ? QStringLiteral("Abrir estimativa")
+                                                    : QStringLiteral("Salvar estimativa como");
+    request.acceptMode = mode;
+    request.fileMode = mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile;
+    request.filter = fileFilter;
+    request.defaultSuffix = fileSuffix;
     if (QFileInfo(start).isFile())
-        dialog.selectFile(start);
+        request.selected = start;
     else
-        dialog.setDirectory(start);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+        request.directory = start;
+    return FileDialog::ask(parent, request);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "report/Page.h"
 #include "report/Summary.h"
 #include "widgets/Application.h"
+#include "widgets/FileDialog.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ResultField.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -96,13 +96,15 @@ void addReportEntries(MainWindow *window, QMenu *fileMenu)
         const report::Data data = reportData(*window);
         // The dialog adds ".pdf" to a bare name before it checks for a file to
         // overwrite, so replacing an existing PDF is always asked first.
-        QFileDialog dialog(window, QStringLiteral("Exportar PDF"), {}, QStringLiteral("PDF (*.pdf)"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        dialog.selectFile(suggestedPdfPath(window->document()->file()));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        FileDialog::Request request;
+        request.title = QStringLiteral("Exportar PDF");
+        request.filter = QStringLiteral("PDF (*.pdf)");
+        request.acceptMode = QFileDialog::AcceptSave;
+        request.defaultSuffix = QStringLiteral("pdf");
+        request.selected = suggestedPdfPath(window->document()->file());
+        const QString chosen = FileDialog::ask(window, request);
+        if (chosen.isEmpty())
             return;
-        const QString chosen = dialog.selectedFiles().constFirst();
         const QString error = report::exportPdf(withPdfSuffix(chosen), data);
         if (!error.isEmpty())
             showErrorBox(window, QStringLiteral("Exportar PDF"), error);

@@ -5,64 +5,91 @@
 #include "window/MainWindow.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
-ModalAnswers::ModalAnswers()
+void scriptDialogs()
 {
-    timer.setInterval(10);
-    connect(&timer, &QTimer::timeout, this, &ModalAnswers::poll);
-    timer.start();
+    MessageBox::setScripted(true);
+    MessageBox::resetScript();
+    FileDialog::setScripted(true);
+    FileDialog::resetScript();
 }
 
-ModalAnswers::~ModalAnswers() = default;
+QString dialogScriptFaults()
+{
+    QStringList faults;
+    for (const QString &box : MessageBox::surprises())
+        faults << QStringLiteral("unexpected box: ") + box;
+    for (const QString &dialog : FileDialog::surprises())
+        faults << QStringLiteral("unexpected file dialog: ") + dialog;
+    if (MessageBox::pendingAnswers() != 0)
+        faults << QStringLiteral("%1 box answers not taken").arg(MessageBox::pendingAnswers());
+    if (FileDialog::pendingAnswers() != 0)
+        faults << QStringLiteral("%1 file dialog answers not taken").arg(FileDialog::pendingAnswers());
+    return faults.join(u'\n');
+}
 
-void ModalAnswers::expect(Answer answer)
+RealDialogs::RealDialogs()
+{
+    wasScripted[0] = MessageBox::isScripted();
+    wasScripted[1] = FileDialog::isScripted();
+    MessageBox::setScripted(false);
+    FileDialog::setScripted(false);
+    qApp->installEventFilter(this);
+}
+
+RealDialogs::~RealDialogs()
+{
+    qApp->removeEventFilter(this);
+    MessageBox::setScripted(wasScripted[0]);
+    FileDialog::setScripted(wasScripted[1]);
+}
+
+void RealDialogs::answer(Answer answer)
 {
     answers.append(std::move(answer));
 }
 
-void ModalAnswers::expectPress(const QString &buttonText)
+void RealDialogs::answerPress(const QString &buttonText)
 {
-    expect([buttonText](QWidget *box) {
-        if (QPushButton *button = buttonWithText(box, buttonText))
+    answer([buttonText](QDialog *dialog) {
+        if (QPushButton *button = buttonWithText(dialog, buttonText))
             button->click();
     });
 }
 
-void ModalAnswers::expectKey(Qt::Key key)
+void RealDialogs::answerKey(Qt::Key key)
 {
-    expect([key](QWidget *box) { QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key); });
+    answer([key](QDialog *dialog) {
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : static_cast<QWidget *>(dialog), key);
+    });
 }
 
-void ModalAnswers::poll()
+bool RealDialogs::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget *box = QApplication::activeModalWidget();
-    if (!box || box == lastBox || !box->isVisible())
-        return;
-    lastBox = box;
-    boxes.append(describeBox(box));
+    if (event->type() != QEvent::Show)
+        return false;
+    auto *dialog = qobject_cast<QDialog *>(watched);
+    if (!dialog || !dialog->isWindow() || handled.contains(dialog))
+        return false;
+    handled.append(dialog);
     if (answers.isEmpty()) {
-        // Nobody expected this box: note it and get it out of the way rather than hang.
-        surprises.append(boxes.last().title + QStringLiteral(": ") + boxes.last().text);
-        box->close();
-        return;
+        surprises.append(dialog->windowTitle());
+        QTimer::singleShot(0, dialog, &QDialog::reject);
+        return false;
     }
-    const Answer answer = answers.takeFirst();
-    answer(box);
-}
-
-SeenBox describeBox(QWidget *box)
-{
-    SeenBox seen;
-    seen.title = box->windowTitle();
-    if (auto *text = box->findChild<QLabel *>(QStringLiteral("text")))
-        seen.text = text->text();
-    if (auto *icon = box->findChild<QLabel *>(QStringLiteral("icon")))
-        seen.hasIcon = !icon->pixmap().isNull();
-    for (QPushButton *button : box->findChildren<QPushButton *>())
-        seen.buttons.append(button->text());
-    return seen;
+    // Answered from the event loop the dialog runs, once it has the keyboard.
+    QTimer::singleShot(0, dialog, [this, dialog, answer = answers.takeFirst()] {
+        if (!QTest::qWaitForWindowActive(dialog, 20000))
+            qWarning("%s did not become active", qPrintable(dialog->windowTitle()));
+        if (auto *box = qobject_cast<MessageBox *>(dialog))
+            boxes.append(box->describe());
+        answer(dialog);
+    });
+    return false;
 }
 
 QPushButton *buttonWithText(QWidget *box, const QString &text)
@@ -104,17 +131,17 @@ void switchLocale(const QLocale &locale)
 
 void WindowTestCase::init()
 {
-    boxes = std::make_unique<ModalAnswers>();
+    scriptDialogs();
     form = openWindow();
 }
 
 void WindowTestCase::cleanup()
 {
-    QVERIFY2(boxes->unexpected().isEmpty(), qPrintable(boxes->unexpected().join(u'\n')));
-    QCOMPARE(boxes->pending(), 0);
+    const QString faults = dialogScriptFaults();
+    scriptDialogs();
     form.reset();
-    boxes.reset();
     switchLocale(QLocale::c());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 void addPlacementColumns()

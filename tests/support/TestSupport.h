@@ -1,7 +1,7 @@
 #pragma once
 
 // What the window tests share: a main() that starts the real application object,
-// answers for the modal boxes the window opens, and the user's gestures.
+// answers for the dialogs the window opens, and the user's gestures.
 
 #include "panels/CountPanel.h"
 #include "panels/FactorPanel.h"
@@ -10,6 +10,8 @@
 #include "panels/PtucPanel.h"
 #include "panels/UseCasesPanel.h"
 #include "widgets/Application.h"
+#include "widgets/FileDialog.h"
+#include "widgets/MessageBox.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ResultField.h"
 #include "widgets/SpeedButton.h"
@@ -23,12 +25,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
 
 class QAbstractSpinBox;
+class QDialog;
 class QPushButton;
 class ResultField;
 class SpinEdit;
@@ -44,59 +46,61 @@ class SpinEdit;
     }
 
 // A modal box as the user sees it.
-struct SeenBox {
-    QString title;
-    QString text;
-    QStringList buttons;
-    bool hasIcon = false;
-};
+using SeenBox = MessageBox::Shown;
 
-// Answers the modal boxes a test expects, and closes and reports any it did not.
-// Queue each answer before the action that opens the box.
-class ModalAnswers : public QObject
+// Boxes and file dialogs answered ahead of time: while scripted, any the test
+// did not answer is a surprise rather than a window waiting for a user.
+void scriptDialogs();
+// Empty when every answer was taken and nothing came unanswered; otherwise says what.
+QString dialogScriptFaults();
+
+// Drives the real dialogs instead: while it lives, boxes and file dialogs show
+// for real, and each queued answer is given to the next dialog that shows, once
+// it is active. A dialog nobody answers is noted and rejected.
+class RealDialogs : public QObject
 {
     Q_OBJECT
 public:
-    using Answer = std::function<void(QWidget *box)>;
+    using Answer = std::function<void(QDialog *dialog)>;
 
-    ModalAnswers();
-    ~ModalAnswers() override;
+    RealDialogs();
+    ~RealDialogs() override;
 
-    void expect(Answer answer);
+    void answer(Answer answer);
     // Presses the button whose text is `buttonText` ("&Yes", "OK").
-    void expectPress(const QString &buttonText);
-    // Sends one key to the box.
-    void expectKey(Qt::Key key);
+    void answerPress(const QString &buttonText);
+    // Sends one key to the dialog's focus widget.
+    void answerKey(Qt::Key key);
 
-    const QList<SeenBox> &seen() const { return boxes; }
-    QStringList unexpected() const { return surprises; }
     int pending() const { return int(answers.size()); }
+    QStringList unexpected() const { return surprises; }
+    // The message boxes answered, as they showed.
+    const QList<SeenBox> &seen() const { return boxes; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void poll();
-
-    QTimer timer;
     QList<Answer> answers;
-    QList<SeenBox> boxes;
     QStringList surprises;
-    QPointer<QWidget> lastBox;
+    QList<SeenBox> boxes;
+    QList<QPointer<QDialog>> handled;
+    bool wasScripted[2] = {};
 };
 
-SeenBox describeBox(QWidget *box);
 QPushButton *buttonWithText(QWidget *box, const QString &text);
 
 // The real window, shown and active, as the user finds it at start.
 std::unique_ptr<MainWindow> openWindow();
 
-// What each window test starts from: the window as it opens and answers for
-// its boxes. After each test no box may have gone unexpected or unanswered,
+// What each window test starts from: the window as it opens, its dialogs
+// scripted. After each test no dialog may have gone unexpected or unanswered,
 // and the locale is back to C.
 class WindowTestCase : public QObject
 {
     Q_OBJECT
 protected:
     std::unique_ptr<MainWindow> form;
-    std::unique_ptr<ModalAnswers> boxes;
 
 protected slots:
     void init();
