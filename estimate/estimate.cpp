@@ -121,7 +121,7 @@ long double weighFactors(Fields &fields, const std::array<Factor, N> &factors,
 
 template <std::size_t N>
 void calculateFactor(Fields &fields, const FactorLine &line, const std::array<Factor, N> &factors,
-                    const std::array<std::int32_t, N> &ratings, char32_t separator)
+                     const std::array<std::int32_t, N> &ratings, char32_t separator)
 {
     fields.setText(line.total, numbers::decimalText(weighFactors(fields, factors, ratings, separator), separator));
     const long double total = readDecimal(fields, line.total, separator);
