@@ -433,6 +433,17 @@ private slots:
         chooseWithKeys(form.get(), {Qt::Key_C});
         QCOMPARE(windowState(*form), before);
         QCOMPARE(FileDialog::asked().size(), 2);
+        // Each asked as Salvar como asks, starting at the file of the moment.
+        const QStringList starts = {first, inFolder(QStringLiteral("copia.ucp"))};
+        for (qsizetype i = 0; i < starts.size(); ++i) {
+            const FileDialog::Request &asked = FileDialog::asked().at(i);
+            QCOMPARE(asked.title, QStringLiteral("Salvar estimativa como"));
+            QCOMPARE(asked.filter, QStringLiteral("Estimativas (*.ucp)"));
+            QCOMPARE(asked.defaultSuffix, QStringLiteral("ucp"));
+            QCOMPARE(asked.acceptMode, QFileDialog::AcceptSave);
+            QCOMPARE(asked.fileMode, QFileDialog::AnyFile);
+            QCOMPARE(asked.selected, starts[i]);
+        }
     }
 
     void what_counts_as_a_change_data()
