@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -326,6 +327,22 @@ std::size_t fixedDecimalText(long double value, char32_t separator, char *out)
     if (biased == 0 || biased == 0x7FFF || !(significand >> 63))
         return 0; // zero, subnormal, infinite, not a number, or not normalised
     const int binaryExponent = biased - 16383; // 2^binaryExponent <= |value| < 2^(binaryExponent + 1)
+    char *at = out;
+    if (signAndExponent & 0x8000)
+        *at++ = '-';
+
+    // A whole number or a half below 2^46 (< 10^14) has at most 15 digits: its text
+    // is exact, the whole part and maybe ".5". Most of the calculator's texts are.
+    if (binaryExponent >= -1 && binaryExponent < 46 && std::countr_zero(significand) >= 62 - binaryExponent) {
+        const std::uint64_t halves = significand >> (62 - binaryExponent);
+        at = std::to_chars(at, out + 32, halves >> 1).ptr;
+        if (halves & 1) {
+            at += encodeSeparator(separator, at);
+            *at++ = '5';
+        }
+        return std::size_t(at - out);
+    }
+
     // About floor(binaryExponent * log10(2)), corrected below until 18 digits come out.
     int decimalExponent = (binaryExponent * 78913) >> 18;
 
@@ -382,9 +399,6 @@ std::size_t fixedDecimalText(long double value, char32_t separator, char *out)
         text[i] = static_cast<char>('0' + kept % 10);
         kept /= 10;
     }
-    char *at = out;
-    if (signAndExponent & 0x8000)
-        *at++ = '-';
     if (exponent > 0) {
         if (count <= exponent) {
             at = std::copy(text, text + count, at);
@@ -415,12 +429,48 @@ std::string decimalText(long double value, char32_t separator)
     return reference::decimalText(value, separator);
 }
 
+namespace {
+
+// digits / 10^decimals for digits < 2^64 and decimals <= 27: both are exact in the
+// 64-bit significand, so one division rounds once, to the nearest, as from_chars
+// does (Clinger's fast path).
+long double exactDecimal(std::uint64_t digits, std::size_t decimals, bool negative)
+{
+    long double magnitude = static_cast<long double>(digits);
+    if (decimals)
+        magnitude /= powersOfTen[decimals];
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
 long double readDecimal(std::string_view text, char32_t separator)
 {
-    // The same grammar as the reference; a plain decimal of at most 19 significant
-    // digits and 27 decimals, with no exponent, is computed here: the digits and
-    // 10^decimals are both exact in the 64-bit significand, so one division rounds
-    // once, to the nearest, as from_chars does (Clinger's fast path).
+    // The texts the calculator writes ("-12.5", "5805.73545"): a sign, at most 19
+    // digits and a separator, nothing else, read in one pass.
+    if ((separator == U'.' || separator == U',') && !text.empty()) {
+        const bool negative = text.front() == '-';
+        std::uint64_t digits = 0;
+        std::size_t count = 0, decimals = 0;
+        bool hasSeparator = false, plain = true;
+        for (std::size_t i = negative || text.front() == '+' ? 1 : 0; plain && i < text.size(); ++i) {
+            const char c = text[i];
+            if (isDigit(c)) {
+                digits = digits * 10 + std::uint64_t(c - '0');
+                ++count;
+                decimals += hasSeparator ? 1 : 0;
+            } else if (c == char(separator) && !hasSeparator) {
+                hasSeparator = true;
+            } else {
+                plain = false;
+            }
+        }
+        if (plain && count <= 19 && (count > 0 || hasSeparator))
+            return exactDecimal(digits, decimals, negative);
+    }
+
+    // Any other text: the same grammar as the reference. A plain decimal of at most
+    // 19 significant digits and 27 decimals, with no exponent, is computed here.
     char sep[4];
     const std::string_view separatorText(sep, encodeSeparator(separator, sep));
     std::string_view rest = text;
@@ -454,10 +504,7 @@ long double readDecimal(std::string_view text, char32_t separator)
     }
     if (significant > 19)
         return reference::readDecimal(text, separator);
-    long double magnitude = static_cast<long double>(digits);
-    if (!fraction.empty())
-        magnitude /= powersOfTen[fraction.size()];
-    return negative ? -magnitude : magnitude;
+    return exactDecimal(digits, fraction.size(), negative);
 }
 
 std::int32_t wrapAdd(std::int32_t a, std::int32_t b)
