@@ -111,6 +111,21 @@ std::string integerText(std::int32_t value)
 
 std::int32_t readInteger(std::string_view text)
 {
+    // The texts the calculator writes ("-5", "4038"): a sign and at most 9 digits,
+    // read in one pass; anything else takes the full grammar below.
+    if (!text.empty()) {
+        const bool negative = text.front() == '-';
+        const std::size_t first = negative || text.front() == '+' ? 1 : 0;
+        if (text.size() > first && text.size() - first <= 9) {
+            std::int32_t magnitude = 0;
+            std::size_t i = first;
+            for (; i < text.size() && isDigit(text[i]); ++i)
+                magnitude = magnitude * 10 + (text[i] - '0');
+            if (i == text.size())
+                return negative ? -magnitude : magnitude;
+        }
+    }
+
     std::string_view rest = text;
     skipBlanks(rest);
     const bool negative = takeSign(rest);
