@@ -58,10 +58,11 @@ std::string computeChunk(const Chunk &chunk, const BatchSettings &settings, bool
     std::string out;
     Origin origin;
     origin.hasProject = hasProject;
+    estimate::Sheet sheet; // one for the chunk: every step writes all it shows
     for (const Project &project : chunk.projects) {
         origin.line = project.line;
         origin.project = project.name;
-        const estimate::Sheet sheet = estimate::calculated(project.inputs, settings.separator);
+        estimate::calcularTudo(sheet, project.inputs, settings.separator);
         switch (settings.format) {
         case Format::Csv:
             appendCsvRow(out, sheet, delimiter, &origin);

@@ -202,7 +202,7 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
             appendJsonString(out, result.label);
         }
         out += ", \"value\": ";
-        appendJsonString(out, sheet.text(result.field));
+        appendJsonString(out, sheet.shown(result.field));
         out += '}';
         if (number < estimate::fieldCount)
             out += origin ? ", " : ",";
@@ -261,7 +261,8 @@ void appendCsvHeader(std::string &out, char delimiter, const Origin *origin)
 
 void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char delimiter, const Origin *origin)
 {
-    appendCsvLine(out, delimiter, origin, false, [&sheet](const Shown &result) { return sheet.text(result.field); });
+    appendCsvLine(out, delimiter, origin, false,
+                  [&sheet](const Shown &result) -> std::string_view { return sheet.shown(result.field); });
 }
 
 } // namespace cli

@@ -92,6 +92,8 @@ class Sheet final : public Fields
 public:
     Sheet();
     std::string text(Field field) const override { return texts[std::size_t(numberOf(field) - 1)]; }
+    // The same text without a copy, to write it out.
+    const std::string &shown(Field field) const { return texts[std::size_t(numberOf(field) - 1)]; }
     void setText(Field field, const std::string &text) override { texts[std::size_t(numberOf(field) - 1)] = text; }
     bool operator==(const Sheet &other) const { return texts == other.texts; }
 

@@ -1,8 +1,11 @@
 #include "numbers/numbers.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <locale.h>
 #include <stdlib.h>
 
@@ -108,6 +111,21 @@ std::string integerText(std::int32_t value)
 
 std::int32_t readInteger(std::string_view text)
 {
+    // The texts the calculator writes ("-5", "4038"): a sign and at most 9 digits,
+    // read in one pass; anything else takes the full grammar below.
+    if (!text.empty()) {
+        const bool negative = text.front() == '-';
+        const std::size_t first = negative || text.front() == '+' ? 1 : 0;
+        if (text.size() > first && text.size() - first <= 9) {
+            std::int32_t magnitude = 0;
+            std::size_t i = first;
+            for (; i < text.size() && isDigit(text[i]); ++i)
+                magnitude = magnitude * 10 + (text[i] - '0');
+            if (i == text.size())
+                return negative ? -magnitude : magnitude;
+        }
+    }
+
     std::string_view rest = text;
     skipBlanks(rest);
     const bool negative = takeSign(rest);
@@ -136,6 +154,8 @@ std::int32_t readInteger(std::string_view text)
     return static_cast<std::int32_t>(negative ? 0u - static_cast<std::uint32_t>(magnitude)
                                               : static_cast<std::uint32_t>(magnitude));
 }
+
+namespace reference {
 
 std::string decimalText(long double value, char32_t separator)
 {
@@ -249,6 +269,257 @@ long double readDecimal(std::string_view text, char32_t separator)
         failDecimal(text);
     }
     return negative ? -magnitude : magnitude;
+}
+
+} // namespace reference
+
+namespace {
+
+// 5^0..5^27: every one below 2^63, so a 64-bit significand times one fits in 128 bits.
+constexpr auto powersOfFive = [] {
+    std::array<std::uint64_t, 28> powers {};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 5;
+    return powers;
+}();
+
+// 10^0..10^27, each exact in the 64-bit significand (5^27 < 2^64).
+const auto powersOfTen = [] {
+    std::array<long double, 28> powers {};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+constexpr std::uint64_t tenTo(int n)
+{
+    std::uint64_t power = 1;
+    while (n-- > 0)
+        power *= 10;
+    return power;
+}
+
+// The separator as UTF-8 into `out`, as utf8() writes it; returns its length.
+std::size_t encodeSeparator(char32_t cp, char *out)
+{
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        cp = 0xFFFD;
+    if (cp < 0x80) {
+        out[0] = static_cast<char>(cp);
+        return 1;
+    }
+    if (cp < 0x800) {
+        out[0] = static_cast<char>(0xC0 | (cp >> 6));
+        out[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 2;
+    }
+    if (cp < 0x10000) {
+        out[0] = static_cast<char>(0xE0 | (cp >> 12));
+        out[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0 | (cp >> 18));
+    out[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 4;
+}
+
+// decimalText for values whose text has fixed notation (1e-4 <= |value| < 1e15),
+// written into `out`; returns the length, or 0 to leave the value to the reference.
+// The 18 digits are those printf gives (nearest, ties to even), from the exact
+// product of the significand and a power of five.
+std::size_t fixedDecimalText(long double value, char32_t separator, char *out)
+{
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&value) + sizeof significand, sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7FFF;
+    if (biased == 0 || biased == 0x7FFF || !(significand >> 63))
+        return 0; // zero, subnormal, infinite, not a number, or not normalised
+    const int binaryExponent = biased - 16383; // 2^binaryExponent <= |value| < 2^(binaryExponent + 1)
+    char *at = out;
+    if (signAndExponent & 0x8000)
+        *at++ = '-';
+
+    // A whole number or a half below 2^46 (< 10^14) has at most 15 digits: its text
+    // is exact, the whole part and maybe ".5". Most of the calculator's texts are.
+    if (binaryExponent >= -1 && binaryExponent < 46 && std::countr_zero(significand) >= 62 - binaryExponent) {
+        const std::uint64_t halves = significand >> (62 - binaryExponent);
+        at = std::to_chars(at, out + 32, halves >> 1).ptr;
+        if (halves & 1) {
+            at += encodeSeparator(separator, at);
+            *at++ = '5';
+        }
+        return std::size_t(at - out);
+    }
+
+    // About floor(binaryExponent * log10(2)), corrected below until 18 digits come out.
+    int decimalExponent = (binaryExponent * 78913) >> 18;
+
+    constexpr std::uint64_t tenTo17 = tenTo(17), tenTo18 = tenTo(18);
+    std::uint64_t digits = 0; // the 18 significant digits, in [10^17, 10^18)
+    for (;;) {
+        const int scale = 17 - decimalExponent; // |value| * 10^scale has 18 digits before the point
+        if (scale < 0 || scale >= int(powersOfFive.size()))
+            return 0;
+        // |value| * 10^scale = significand * 5^scale * 2^-shift, exactly.
+        const unsigned __int128 product
+            = static_cast<unsigned __int128>(significand) * powersOfFive[std::size_t(scale)];
+        const int shift = 63 - binaryExponent - scale;
+        if (shift <= 0 || shift >= 128)
+            return 0;
+        const unsigned __int128 whole = product >> shift;
+        if (whole >= tenTo18) {
+            ++decimalExponent;
+            continue;
+        }
+        digits = static_cast<std::uint64_t>(whole);
+        if (digits < tenTo17) {
+            --decimalExponent;
+            continue;
+        }
+        const unsigned __int128 rest = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
+        const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+        if (rest > half || (rest == half && (digits & 1)))
+            ++digits;
+        if (digits == tenTo18) {
+            digits = tenTo17;
+            ++decimalExponent;
+        }
+        break;
+    }
+
+    // Cut to 15 digits half-up on the 16th, as the reference does with the text.
+    int exponent = decimalExponent + 1; // |value| = 0.d1d2... * 10^exponent
+    std::uint64_t kept = digits / 1000 + ((digits / 100) % 10 >= 5 ? 1 : 0);
+    int count = 15;
+    if (kept == tenTo(15)) {
+        kept = tenTo(14);
+        ++exponent;
+    }
+    while (kept % 10 == 0) {
+        kept /= 10;
+        --count;
+    }
+    if (exponent < -3 || exponent > 15)
+        return 0; // scientific notation: the reference writes it
+
+    char text[15];
+    for (int i = count - 1; i >= 0; --i) {
+        text[i] = static_cast<char>('0' + kept % 10);
+        kept /= 10;
+    }
+    if (exponent > 0) {
+        if (count <= exponent) {
+            at = std::copy(text, text + count, at);
+            at = std::fill_n(at, exponent - count, '0');
+        } else {
+            at = std::copy(text, text + exponent, at);
+            at += encodeSeparator(separator, at);
+            at = std::copy(text + exponent, text + count, at);
+        }
+    } else {
+        *at++ = '0';
+        at += encodeSeparator(separator, at);
+        at = std::fill_n(at, -exponent, '0');
+        at = std::copy(text, text + count, at);
+    }
+    return std::size_t(at - out);
+}
+
+} // namespace
+
+std::string decimalText(long double value, char32_t separator)
+{
+    if (value == 0)
+        return "0";
+    std::array<char, 48> buf; // sign, 15 digits, 15 zeros, a separator of 4 bytes
+    if (const std::size_t length = fixedDecimalText(value, separator, buf.data()))
+        return std::string(buf.data(), length);
+    return reference::decimalText(value, separator);
+}
+
+namespace {
+
+// digits / 10^decimals for digits < 2^64 and decimals <= 27: both are exact in the
+// 64-bit significand, so one division rounds once, to the nearest, as from_chars
+// does (Clinger's fast path).
+long double exactDecimal(std::uint64_t digits, std::size_t decimals, bool negative)
+{
+    long double magnitude = static_cast<long double>(digits);
+    if (decimals)
+        magnitude /= powersOfTen[decimals];
+    return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+long double readDecimal(std::string_view text, char32_t separator)
+{
+    // The texts the calculator writes ("-12.5", "5805.73545"): a sign, at most 19
+    // digits and a separator, nothing else, read in one pass.
+    if ((separator == U'.' || separator == U',') && !text.empty()) {
+        const bool negative = text.front() == '-';
+        std::uint64_t digits = 0;
+        std::size_t count = 0, decimals = 0;
+        bool hasSeparator = false, plain = true;
+        for (std::size_t i = negative || text.front() == '+' ? 1 : 0; plain && i < text.size(); ++i) {
+            const char c = text[i];
+            if (isDigit(c)) {
+                digits = digits * 10 + std::uint64_t(c - '0');
+                ++count;
+                decimals += hasSeparator ? 1 : 0;
+            } else if (c == char(separator) && !hasSeparator) {
+                hasSeparator = true;
+            } else {
+                plain = false;
+            }
+        }
+        if (plain && count <= 19 && (count > 0 || hasSeparator))
+            return exactDecimal(digits, decimals, negative);
+    }
+
+    // Any other text: the same grammar as the reference. A plain decimal of at most
+    // 19 significant digits and 27 decimals, with no exponent, is computed here.
+    char sep[4];
+    const std::string_view separatorText(sep, encodeSeparator(separator, sep));
+    std::string_view rest = text;
+    skipBlanks(rest);
+    const bool negative = takeSign(rest);
+    const std::string_view whole = takeWhile(rest, isDigit);
+    const bool hasSeparator = takePrefix(rest, separatorText);
+    const std::string_view fraction = hasSeparator ? takeWhile(rest, isDigit) : std::string_view {};
+    if (whole.empty() && !hasSeparator)
+        failDecimal(text);
+    bool hasExponent = false;
+    if (takePrefix(rest, "E") || takePrefix(rest, "e")) {
+        if (rest.starts_with('+') || rest.starts_with('-'))
+            rest.remove_prefix(1);
+        hasExponent = !takeWhile(rest, isDigit).empty();
+    }
+    skipBlanks(rest);
+    if (!rest.empty())
+        failDecimal(text);
+    if (hasExponent || fraction.size() >= powersOfTen.size())
+        return reference::readDecimal(text, separator);
+
+    std::uint64_t digits = 0;
+    int significant = 0;
+    for (const std::string_view part : {whole, fraction}) {
+        for (const char c : part) {
+            if (significant > 0 || c != '0')
+                ++significant;
+            digits = digits * 10 + std::uint64_t(c - '0');
+        }
+    }
+    if (significant > 19)
+        return reference::readDecimal(text, separator);
+    return exactDecimal(digits, fraction.size(), negative);
 }
 
 std::int32_t wrapAdd(std::int32_t a, std::int32_t b)

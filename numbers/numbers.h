@@ -38,6 +38,16 @@ std::string decimalText(long double value, char32_t separator);
 // exponent. Too large fails; too small gives zero or the nearest tiny value.
 long double readDecimal(std::string_view text, char32_t separator);
 
+// The same two conversions as the standard library alone does them (std::to_chars
+// with 18 digits, std::from_chars), as they were first written. decimalText and
+// readDecimal compute the values the calculator produces by exact integer
+// arithmetic of their own, checked against these over every such value
+// (tests/tools/conversions_check.cpp), and leave every other value to them.
+namespace reference {
+std::string decimalText(long double value, char32_t separator);
+long double readDecimal(std::string_view text, char32_t separator);
+} // namespace reference
+
 // Two's complement wrap-around, as 32-bit hardware would do it.
 std::int32_t wrapAdd(std::int32_t a, std::int32_t b);
 std::int32_t wrapMul(std::int32_t a, std::int32_t b);

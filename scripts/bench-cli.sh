@@ -6,8 +6,8 @@
 # (median of ROUNDS runs, interleaved), its processor time (user + system: what
 # the work costs, whatever else the machine runs) and peak memory (GNU time), the
 # ratio, and rows per second. The load average is printed before and after: the
-# wall time of a busy machine is longer. Goals: a million rows within 20 s; the same peak memory
-# (within 2 MiB) at both sizes.
+# wall time of a busy machine is longer. Goals: a million rows in at most 3 times the
+# floor's processor time; the same peak memory (within 2 MiB) at both sizes.
 # Usage: scripts/bench-cli.sh   (BENCH_ROUNDS=3, BENCH_OUT=a folder for the files)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -70,9 +70,12 @@ done
 
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 awk -v f1="$floor_s_10000" -v c1="$cli_s_10000" -v f2="$floor_s_1000000" -v c2="$cli_s_1000000" -v cpu2="$cli_cpu_1000000" \
+  -v fcpu2="$floor_cpu_1000000" \
   -v m1="$cli_kib_10000" -v m2="$cli_kib_1000000" -v fm1="$floor_kib_10000" -v fm2="$floor_kib_1000000" 'BEGIN {
-    printf "ratio to the floor: %.1f at 10 thousand rows, %.1f at a million\n", c1 / (f1 > 0 ? f1 : 0.01), c2 / f2
-    printf "a million rows in %.2f s, %.2f s of processor time (goal <= 20 s: %s)\n", c2, cpu2, c2 <= 20 ? "met" : "missed"
+    printf "wall time to the floor: %.1f at 10 thousand rows, %.1f at a million\n", c1 / (f1 > 0 ? f1 : 0.01), c2 / f2
+    r = cpu2 / (fcpu2 > 0 ? fcpu2 : 0.01)
+    printf "a million rows in %.2f s, %.2f s of processor time against the floor'"'"'s %.2f s: ratio %.1f (goal <= 3: %s)\n",
+           c2, cpu2, fcpu2, r, r <= 3 ? "met" : "missed"
     d = (m2 - m1) / 1024
     printf "peak memory: %.1f MiB at 10 thousand rows, %.1f MiB at a million, %+.1f MiB (goal within 2 MiB: %s)\n",
            m1 / 1024, m2 / 1024, d, (d <= 2 && d >= -2) ? "met" : "missed"

@@ -1,0 +1,141 @@
+// Batch mode's output, byte for byte, against digests taken from the code before its
+// number conversions were made fast: every rating of every factor, every count's
+// edges, and 10,000 random projects from a fixed seed, in each format under both
+// separators. Any change to a text the core writes changes a digest.
+
+#include "cli/batch.h"
+#include "cli/csv.h"
+
+#include <QCryptographicHash>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace {
+
+constexpr std::array<const char *, 27> inputColumns {
+    "actors-1", "actors-2", "actors-3", "use-cases-1", "use-cases-2", "use-cases-3", "F1",  "F2",  "F3",
+    "F4",       "F5",       "F6",       "F7",          "F8",          "T01",         "T02", "T03", "T04",
+    "T05",      "T06",      "T07",      "T08",         "T09",         "T10",         "T11", "T12", "T13",
+};
+constexpr std::size_t countColumns = 6;
+
+using Row = std::array<int, inputColumns.size()>;
+
+void appendRow(std::string &csv, const char *method, const Row &row)
+{
+    csv += method;
+    for (const int value : row)
+        csv += ',' + std::to_string(value);
+    csv += '\n';
+}
+
+// The sample projects as a batch file, the same on every machine (mt19937_64's
+// sequence is fixed by the standard; its raw numbers are used, no distribution).
+std::string sampleCsv()
+{
+    std::string csv = "method";
+    for (const char *column : inputColumns)
+        csv += std::string(",") + column;
+    csv += '\n';
+    for (const char *method : {"karner", "adaptado"}) {
+        // Every rating of every factor, the other factors varied around it.
+        for (std::size_t factor = countColumns; factor < inputColumns.size(); ++factor) {
+            for (int rating = 0; rating <= 5; ++rating) {
+                Row row;
+                for (std::size_t i = 0; i < row.size(); ++i)
+                    row[i] = i < countColumns ? int(100 * i + 7) : int((i + std::size_t(rating)) % 6);
+                row[factor] = rating;
+                appendRow(csv, method, row);
+            }
+        }
+        // Each count at its edges, the others at theirs and in between.
+        for (std::size_t count = 0; count < countColumns; ++count) {
+            for (const int value : {0, 1, 999, 1000}) {
+                for (const int others : {0, 500, 1000}) {
+                    Row row;
+                    for (std::size_t i = 0; i < row.size(); ++i)
+                        row[i] = i < countColumns ? others : int(i % 6);
+                    row[count] = value;
+                    appendRow(csv, method, row);
+                }
+            }
+        }
+    }
+    std::mt19937_64 random(20261215);
+    for (int project = 0; project < 10000; ++project) {
+        const char *method = random() % 2 ? "adaptado" : "karner";
+        Row row;
+        for (std::size_t i = 0; i < row.size(); ++i)
+            row[i] = int(random() % (i < countColumns ? 1001 : 6));
+        appendRow(csv, method, row);
+    }
+    return csv;
+}
+
+std::string batchOutput(cli::Format format, char32_t separator)
+{
+    static const std::string input = sampleCsv();
+    csv::LineReader lines {std::string_view(input)};
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    cli::BatchSettings settings;
+    settings.format = format;
+    settings.separator = separator;
+    settings.sourceName = "sample";
+    const int status = cli::runBatch(lines, out, err, settings, "batch_output_test");
+    EXPECT_EQ(status, cli::exitOk);
+    EXPECT_EQ(std::ftell(err), 0);
+    std::fclose(err);
+    std::string text;
+    std::rewind(out);
+    char chunk[65536];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, out)) > 0;)
+        text.append(chunk, got);
+    std::fclose(out);
+    return text;
+}
+
+struct Expected {
+    cli::Format format;
+    char32_t separator;
+    std::size_t bytes;
+    const char *sha256;
+};
+
+class BatchOutput : public testing::TestWithParam<Expected>
+{
+};
+
+TEST_P(BatchOutput, is_byte_for_byte_what_it_was)
+{
+    const Expected &expected = GetParam();
+    const std::string text = batchOutput(expected.format, expected.separator);
+    EXPECT_EQ(text.size(), expected.bytes);
+    EXPECT_EQ(QCryptographicHash::hash(QByteArrayView(text.data(), qsizetype(text.size())), QCryptographicHash::Sha256)
+                  .toHex()
+                  .toStdString(),
+              expected.sha256);
+}
+
+// Taken with `sha256sum` of the same output, from the code before the change.
+INSTANTIATE_TEST_SUITE_P(Sample, BatchOutput,
+                         testing::Values(Expected {cli::Format::Csv, U'.', 1416500,
+                                                   "06a6654e75820fa8f8f7c9b9730f7e345d9868139de9859279e383fd1d7f6002"},
+                                         Expected {cli::Format::Csv, U',', 1416500,
+                                                   "653d9ae8c3f8dd9ac141ea9f533029808eaf5dc0cedade23b08166ebba212f80"},
+                                         Expected {cli::Format::Json, U'.', 34847567,
+                                                   "5c3540795b5b603edf880e53eb05e970fa1d40001e24b9a58f7c6475445e129e"},
+                                         Expected {cli::Format::Json, U',', 34847567,
+                                                   "4ca735149f39a7c8a145f5c99cab42b95c3dd24def061e727af9fec14c2f60a0"},
+                                         Expected {cli::Format::Table, U'.', 22789954,
+                                                   "1794977c803428e1869c02d48e6312ed64af72254703eee2c1d04e8a104b28ce"},
+                                         Expected {
+                                             cli::Format::Table, U',', 22789954,
+                                             "7c2769218bc239053d7fbeff60ecb89f4239710104008d6eaaef58b85d9337b5"}));
+
+} // namespace
