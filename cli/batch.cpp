@@ -62,7 +62,7 @@ std::string computeChunk(const Chunk &chunk, const BatchSettings &settings, bool
     for (const Project &project : chunk.projects) {
         origin.line = project.line;
         origin.project = project.name;
-        estimate::calcularTudo(sheet, project.inputs, settings.separator);
+        estimate::calculateAll(sheet, project.inputs, settings.separator);
         switch (settings.format) {
         case Format::Csv:
             appendCsvRow(out, sheet, delimiter, &origin);
