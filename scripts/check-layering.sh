@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a source includes a folder that its own folder may not depend on:
-# dependencies point one way, down this table (README.md, "How the code is laid
+# dependencies point one way, down this table (docs/development.md, "How the code is laid
 # out"), and every include of ours names its folder. Prints each file and include
 # that breaks it. Usage: scripts/check-layering.sh [ROOT] (default: this checkout).
 set -euo pipefail
