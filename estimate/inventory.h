@@ -1,0 +1,109 @@
+#pragma once
+
+// The actors and use cases behind the counts, one by one, and the rule that
+// classifies each: an actor by its interface, a use case by its transactions.
+// A class may be set by hand, overriding the rule; the counts an estimate uses
+// are then the totals per class.
+
+#include "estimate/estimate.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace estimate {
+
+// Simple, average and complex: the three count rows, in order.
+enum class Complexity { Simple, Average, Complex };
+inline constexpr std::array<Complexity, 3> complexities {Complexity::Simple, Complexity::Average, Complexity::Complex};
+
+// How an actor meets the system.
+enum class ActorInterface {
+    Api, // another system through a programming interface
+    Protocol, // another system through a protocol, a person at a text terminal, a database
+    Gui, // a person through a graphical interface or a web page
+};
+
+// Use cases of up to this many transactions are simple; up to the next, average;
+// more, complex.
+inline constexpr std::int64_t mostSimpleTransactions = 3;
+inline constexpr std::int64_t mostAverageTransactions = 7;
+// A use case has at least one transaction; a number past the most is a typing
+// slip, not a use case.
+inline constexpr std::int64_t fewestTransactions = 1;
+inline constexpr std::int64_t mostTransactions = 1'000'000;
+
+Complexity classify(ActorInterface interface);
+// For transactions from fewestTransactions to mostTransactions.
+Complexity classify(std::int64_t transactions);
+// One transaction more or less would change the class (3, 4, 7, 8).
+bool onBoundary(std::int64_t transactions);
+
+struct Actor {
+    std::string name;
+    ActorInterface interface = ActorInterface::Api;
+    std::optional<Complexity> setByHand; // overrides the rule
+    std::string note; // why, when set by hand, or anything else
+};
+
+struct UseCase {
+    std::string name;
+    std::int64_t transactions = fewestTransactions;
+    std::optional<Complexity> setByHand;
+    std::string note;
+};
+
+Complexity classOf(const Actor &actor);
+Complexity classOf(const UseCase &useCase);
+
+struct Inventory {
+    std::vector<Actor> actors;
+    std::vector<UseCase> useCases;
+
+    bool empty() const { return actors.empty() && useCases.empty(); }
+};
+
+// How many items of each class, in the order of the count rows. Totals may pass
+// the bound of a typed count (maxCount); they stop at the 32-bit bound.
+using ClassTotals = std::array<std::int64_t, 3>;
+ClassTotals totals(const std::vector<Actor> &actors);
+ClassTotals totals(const std::vector<UseCase> &useCases);
+
+// The names that occur more than once (after trimming blanks), each once, in the
+// order they first repeat: worth a warning, never a refusal.
+std::vector<std::string> repeatedNames(const std::vector<Actor> &actors);
+std::vector<std::string> repeatedNames(const std::vector<UseCase> &useCases);
+
+// ---- words, for the window, the report and the command line ----
+
+// "simples", "médio", "complexo"
+const char *className(Complexity complexity);
+// "simple", "average", "complex": the list's CSV and the command line.
+const char *classKey(Complexity complexity);
+std::optional<Complexity> complexityFromKey(std::string_view key);
+
+// "API", "protocolo, terminal ou banco de dados", "interface gráfica ou web"
+const char *interfaceName(ActorInterface interface);
+// "api", "protocol", "gui"
+const char *interfaceKey(ActorInterface interface);
+std::optional<ActorInterface> interfaceFromKey(std::string_view key);
+
+// The rule in one sentence each, as the help and the report state it.
+extern const char *const actorRule;
+extern const char *const useCaseRule;
+// Why a use case's class is fragile, or empty when it is not on a boundary:
+// "4 transações: com uma a menos seria simples."
+std::string boundaryNote(std::int64_t transactions);
+
+// Reads a number of transactions as typed or pasted: a whole number from
+// fewestTransactions to mostTransactions, blanks around ignored. On failure, says why in Portuguese.
+struct TransactionsReading {
+    std::optional<std::int64_t> value;
+    std::string error;
+};
+TransactionsReading readTransactions(std::string_view text);
+
+} // namespace estimate
