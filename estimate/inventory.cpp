@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -114,6 +115,14 @@ ClassTotals totals(const std::vector<Actor> &actors)
 ClassTotals totals(const std::vector<UseCase> &useCases)
 {
     return totalsOf(useCases);
+}
+
+Counts countsOf(const ClassTotals &totals)
+{
+    Counts counts {};
+    for (std::size_t row = 0; row < counts.size(); ++row)
+        counts[row] = std::int32_t(std::min<std::int64_t>(totals[row], std::numeric_limits<std::int32_t>::max()));
+    return counts;
 }
 
 std::vector<std::string> repeatedNames(const std::vector<Actor> &actors)

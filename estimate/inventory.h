@@ -47,6 +47,8 @@ struct Actor {
     ActorInterface interface = ActorInterface::Api;
     std::optional<Complexity> setByHand; // overrides the rule
     std::string note; // why, when set by hand, or anything else
+
+    bool operator==(const Actor &) const = default;
 };
 
 struct UseCase {
@@ -54,6 +56,8 @@ struct UseCase {
     std::int64_t transactions = fewestTransactions;
     std::optional<Complexity> setByHand;
     std::string note;
+
+    bool operator==(const UseCase &) const = default;
 };
 
 Complexity classOf(const Actor &actor);
@@ -64,13 +68,16 @@ struct Inventory {
     std::vector<UseCase> useCases;
 
     bool empty() const { return actors.empty() && useCases.empty(); }
+    bool operator==(const Inventory &) const = default;
 };
 
 // How many items of each class, in the order of the count rows. Totals may pass
-// the bound of a typed count (maxCount); they stop at the 32-bit bound.
+// the bound of a typed count (maxCount).
 using ClassTotals = std::array<std::int64_t, 3>;
 ClassTotals totals(const std::vector<Actor> &actors);
 ClassTotals totals(const std::vector<UseCase> &useCases);
+// The same as the counts an estimate computes with, which stop at the 32-bit bound.
+Counts countsOf(const ClassTotals &totals);
 
 // The names that occur more than once (after trimming blanks), each once, in the
 // order they first repeat: worth a warning, never a refusal.

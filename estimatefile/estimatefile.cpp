@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace estimatefile {
@@ -30,6 +31,20 @@ const QString useCasesKey = QStringLiteral("useCases");
 const QString environmentalKey = QStringLiteral("environmental");
 const QString technicalKey = QStringLiteral("technical");
 const QString resultsKey = QStringLiteral("results");
+// Version 2.
+const QString propertiesKey = QStringLiteral("properties");
+const QString projectKey = QStringLiteral("project");
+const QString estimatorKey = QStringLiteral("estimator");
+const QString dateKey = QStringLiteral("date");
+const QString notesKey = QStringLiteral("notes");
+const QString reasonsKey = QStringLiteral("reasons");
+const QString inventoryKey = QStringLiteral("inventory");
+const QString nameKey = QStringLiteral("name");
+const QString interfaceKey = QStringLiteral("interface");
+const QString transactionsKey = QStringLiteral("transactions");
+const QString classKey = QStringLiteral("class");
+const QString noteKey = QStringLiteral("note");
+constexpr int firstVersion = 1;
 
 QString resultKey(Field field)
 {
@@ -60,6 +75,67 @@ QJsonObject ratingsObject(const std::array<estimate::Factor, N> &factors, const 
 QJsonArray countsArray(const estimate::Counts &counts)
 {
     return {counts[0], counts[1], counts[2]};
+}
+
+// Every factor's code with its place in estimate::Reasons.
+template <typename Visit> void forEachFactor(Visit visit)
+{
+    std::size_t index = 0;
+    for (const estimate::Factor &factor : estimate::environmentalFactors)
+        visit(index++, factor);
+    for (const estimate::Factor &factor : estimate::technicalFactors)
+        visit(index++, factor);
+}
+
+QString text(const std::string &utf8)
+{
+    return QString::fromStdString(utf8);
+}
+
+// The class and the note only when there is one.
+void putClassAndNote(QJsonObject &item, const std::optional<estimate::Complexity> &setByHand, const std::string &note)
+{
+    if (setByHand)
+        item[classKey] = QLatin1String(estimate::classKey(*setByHand));
+    if (!note.empty())
+        item[noteKey] = text(note);
+}
+
+QJsonObject inventoryObject(const estimate::Inventory &inventory)
+{
+    QJsonArray actors;
+    for (const estimate::Actor &actor : inventory.actors) {
+        QJsonObject item {{nameKey, text(actor.name)},
+                          {interfaceKey, QLatin1String(estimate::interfaceKey(actor.interface))}};
+        putClassAndNote(item, actor.setByHand, actor.note);
+        actors.append(item);
+    }
+    QJsonArray useCases;
+    for (const estimate::UseCase &useCase : inventory.useCases) {
+        QJsonObject item {{nameKey, text(useCase.name)}, {transactionsKey, qint64(useCase.transactions)}};
+        putClassAndNote(item, useCase.setByHand, useCase.note);
+        useCases.append(item);
+    }
+    return {{actorsKey, actors}, {useCasesKey, useCases}};
+}
+
+QJsonObject propertiesObject(const estimate::Properties &properties)
+{
+    return {{projectKey, text(properties.project)},
+            {estimatorKey, text(properties.estimator)},
+            {dateKey, text(properties.date)},
+            {notesKey, text(properties.notes)}};
+}
+
+QJsonObject reasonsObject(const estimate::Reasons &reasons)
+{
+    QJsonObject object;
+    forEachFactor([&](std::size_t index, const estimate::Factor &factor) {
+        if (!reasons[index].empty())
+            object[QString::fromUtf8(estimate::codeOf(factor).data(), qsizetype(estimate::codeOf(factor).size()))]
+                = text(reasons[index]);
+    });
+    return object;
 }
 
 // Each UTF-8 character but a digit, "-" or "E" is the separator, shown as ".".
@@ -151,7 +227,8 @@ QString rowName(const char *kind)
     return name.left(1).toLower() + name.mid(1);
 }
 
-estimate::Counts counts(const QJsonObject &root, const QString &key, const std::array<const char *, 3> &kinds)
+estimate::Counts counts(const QJsonObject &root, const QString &key, const std::array<const char *, 3> &kinds,
+                        std::int32_t most)
 {
     const QJsonValue value = member(root, key);
     if (!value.isArray() || value.toArray().size() != 3)
@@ -159,8 +236,8 @@ estimate::Counts counts(const QJsonObject &root, const QString &key, const std::
     const QJsonArray array = value.toArray();
     estimate::Counts counts {};
     for (std::size_t row = 0; row < 3; ++row)
-        counts[row] = wholeNumber(array[qsizetype(row)], QStringLiteral("a contagem de %1").arg(rowName(kinds[row])), 0,
-                                  estimate::maxCount);
+        counts[row]
+            = wholeNumber(array[qsizetype(row)], QStringLiteral("a contagem de %1").arg(rowName(kinds[row])), 0, most);
     return counts;
 }
 
@@ -219,6 +296,129 @@ std::string shownResult(const QJsonObject &results, Field field, char32_t separa
     return shown;
 }
 
+// An optional text member of a list item or of the properties.
+std::string optionalText(const QJsonObject &object, const QString &key, const QString &what)
+{
+    const auto found = object.constFind(key);
+    if (found == object.constEnd())
+        return {};
+    if (!found->isString())
+        refuse(QStringLiteral("%1 não é um texto").arg(what));
+    return found->toString().toStdString();
+}
+
+QJsonArray arrayMember(const QJsonObject &object, const QString &key, const QString &within)
+{
+    const QJsonValue value = member(object, key, within);
+    if (!value.isArray())
+        refuse(QStringLiteral("a chave %1 em %2 não é uma lista").arg(quoted(key), quoted(within)));
+    return value.toArray();
+}
+
+// "o ator 3 da lista": items are numbered from 1, as a user counts them.
+QString itemName(const char *kind, qsizetype index)
+{
+    return QStringLiteral("%1 %2 da lista").arg(QLatin1String(kind)).arg(index + 1);
+}
+
+QJsonObject itemObject(const QJsonValue &value, const QString &what)
+{
+    if (!value.isObject())
+        refuse(QStringLiteral("%1 não é um objeto").arg(what));
+    return value.toObject();
+}
+
+std::optional<estimate::Complexity> classSetByHand(const QJsonObject &item, const QString &what)
+{
+    if (!item.contains(classKey))
+        return std::nullopt;
+    const std::string key = optionalText(item, classKey, QStringLiteral("a classe d%1").arg(what));
+    const auto complexity = estimate::complexityFromKey(key);
+    if (!complexity)
+        refuse(QStringLiteral("a classe d%1 é %2, e só há \"simple\", \"average\" e \"complex\"")
+                   .arg(what, quoted(QString::fromStdString(key))));
+    return complexity;
+}
+
+estimate::Inventory inventory(const QJsonObject &root)
+{
+    estimate::Inventory inventory;
+    if (!root.contains(inventoryKey))
+        return inventory;
+    const QJsonObject object = objectMember(root, inventoryKey);
+    const QJsonArray actors = arrayMember(object, actorsKey, inventoryKey);
+    for (qsizetype i = 0; i < actors.size(); ++i) {
+        const QString what = itemName("o ator", i);
+        const QJsonObject item = itemObject(actors[i], what);
+        estimate::Actor actor;
+        actor.name = optionalText(item, nameKey, QStringLiteral("o nome d%1").arg(what));
+        const QJsonValue interface = member(item, interfaceKey, what);
+        const auto known = estimate::interfaceFromKey(interface.toString().toStdString());
+        if (!interface.isString() || !known)
+            refuse(QStringLiteral("a interface d%1 não é \"api\", \"protocol\" nem \"gui\"").arg(what));
+        actor.interface = *known;
+        actor.setByHand = classSetByHand(item, what);
+        actor.note = optionalText(item, noteKey, QStringLiteral("a observação d%1").arg(what));
+        inventory.actors.push_back(std::move(actor));
+    }
+    const QJsonArray useCases = arrayMember(object, useCasesKey, inventoryKey);
+    for (qsizetype i = 0; i < useCases.size(); ++i) {
+        const QString what = itemName("o caso de uso", i);
+        const QJsonObject item = itemObject(useCases[i], what);
+        estimate::UseCase useCase;
+        useCase.name = optionalText(item, nameKey, QStringLiteral("o nome d%1").arg(what));
+        useCase.transactions
+            = wholeNumber(member(item, transactionsKey, what), QStringLiteral("o número de transações d%1").arg(what),
+                          std::int32_t(estimate::fewestTransactions), std::int32_t(estimate::mostTransactions));
+        useCase.setByHand = classSetByHand(item, what);
+        useCase.note = optionalText(item, noteKey, QStringLiteral("a observação d%1").arg(what));
+        inventory.useCases.push_back(std::move(useCase));
+    }
+    return inventory;
+}
+
+estimate::Properties properties(const QJsonObject &root)
+{
+    estimate::Properties properties;
+    if (!root.contains(propertiesKey))
+        return properties;
+    const QJsonObject object = objectMember(root, propertiesKey);
+    const auto property = [&](const QString &key) {
+        return optionalText(object, key, QStringLiteral("a chave %1 em %2").arg(quoted(key), quoted(propertiesKey)));
+    };
+    properties.project = property(projectKey);
+    properties.estimator = property(estimatorKey);
+    properties.date = property(dateKey);
+    properties.notes = property(notesKey);
+    return properties;
+}
+
+estimate::Reasons reasons(const QJsonObject &root)
+{
+    estimate::Reasons reasons;
+    if (!root.contains(reasonsKey))
+        return reasons;
+    const QJsonObject object = objectMember(root, reasonsKey);
+    forEachFactor([&](std::size_t index, const estimate::Factor &factor) {
+        const QString code = codeKey(factor);
+        reasons[index] = optionalText(object, code, QStringLiteral("o motivo da nota de %1").arg(code));
+    });
+    return reasons;
+}
+
+// "(2, 1, 3)"
+QString countsText(const estimate::Counts &counts)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(counts[0]).arg(counts[1]).arg(counts[2]);
+}
+
+void checkAgainstList(const estimate::Counts &counts, const estimate::Counts &listed, const QString &what)
+{
+    if (counts != listed)
+        refuse(QStringLiteral("as contagens de %1 %2 não batem com a lista, que dá %3")
+                   .arg(what, countsText(counts), countsText(listed)));
+}
+
 EstimateDocument document(const QJsonObject &root, char32_t separator)
 {
     const QString format = stringMember(root, formatKey);
@@ -232,7 +432,7 @@ EstimateDocument document(const QJsonObject &root, char32_t separator)
         refuse(QStringLiteral("o arquivo é da versão %1 do formato, mais nova que a %2, que este programa lê")
                    .arg(numberText(number))
                    .arg(formatVersion));
-    if (number != formatVersion)
+    if (number != formatVersion && number != firstVersion)
         refuse(QStringLiteral("a versão %1 do formato não existe").arg(numberText(number)));
 
     EstimateDocument document;
@@ -248,8 +448,20 @@ EstimateDocument document(const QJsonObject &root, char32_t separator)
                    .arg(quoted(method), quoted(methodKeyword(estimate::Method::Karner)),
                         quoted(methodKeyword(estimate::Method::Adaptado))));
 
-    document.inputs.actors = counts(root, actorsKey, estimate::actorKinds);
-    document.inputs.useCases = counts(root, useCasesKey, estimate::useCaseKinds);
+    // Keys of a later version in a version 1 file are another program's: ignored.
+    if (number != firstVersion)
+        document.details = {inventory(root), properties(root), reasons(root)};
+    const estimate::Inventory &list = document.details.inventory;
+    // A list may hold more of a class than can be typed.
+    const std::int32_t most = list.empty() ? estimate::maxCount : std::numeric_limits<std::int32_t>::max();
+    document.inputs.actors = counts(root, actorsKey, estimate::actorKinds, most);
+    document.inputs.useCases = counts(root, useCasesKey, estimate::useCaseKinds, most);
+    if (!list.empty()) {
+        checkAgainstList(document.inputs.actors, estimate::countsOf(estimate::totals(list.actors)),
+                         QStringLiteral("atores"));
+        checkAgainstList(document.inputs.useCases, estimate::countsOf(estimate::totals(list.useCases)),
+                         QStringLiteral("casos de uso"));
+    }
     document.inputs.environmental = ratings(root, environmentalKey, estimate::environmentalFactors);
     document.inputs.technical = ratings(root, technicalKey, estimate::technicalFactors);
 
@@ -291,11 +503,16 @@ QString whyNotSaved(const QString &path, qint64 size, const QString &otherwise)
 
 } // namespace
 
-QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &results)
+QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &results, const estimate::Details &details)
 {
     QJsonObject root;
     root[formatKey] = QLatin1String(formatName);
-    root[versionKey] = formatVersion;
+    root[versionKey] = details.empty() ? firstVersion : formatVersion;
+    if (!details.empty()) {
+        root[inventoryKey] = inventoryObject(details.inventory);
+        root[propertiesKey] = propertiesObject(details.properties);
+        root[reasonsKey] = reasonsObject(details.reasons);
+    }
     root[methodKey] = methodKeyword(inputs.method);
     root[actorsKey] = countsArray(inputs.actors);
     root[useCasesKey] = countsArray(inputs.useCases);
@@ -337,7 +554,7 @@ Opened load(const QString &path, char32_t separator)
     // A pipe or a device could block or never end.
     if (!info.isFile())
         return refused(QStringLiteral("não é um arquivo comum"));
-    const QString tooLarge = QStringLiteral("o arquivo tem mais de 1 MiB");
+    const QString tooLarge = QStringLiteral("o arquivo tem mais de %1 MiB").arg(maxFileSize >> 20);
     if (info.size() > maxFileSize)
         return refused(tooLarge);
 
@@ -356,9 +573,10 @@ Opened load(const QString &path, char32_t separator)
     return fromJson(bytes, separator);
 }
 
-QString save(const QString &path, const estimate::Inputs &inputs, const estimate::Fields &results)
+QString save(const QString &path, const estimate::Inputs &inputs, const estimate::Fields &results,
+             const estimate::Details &details)
 {
-    const QByteArray json = toJson(inputs, results);
+    const QByteArray json = toJson(inputs, results, details);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return whyNotSaved(path, json.size(),

@@ -1,13 +1,17 @@
 #pragma once
 
 // An estimate kept as a file: the method, the 27 committed inputs and the 38
-// result texts as shown, in JSON (docs/estimate-file.md describes every key).
+// result texts as shown, in JSON (docs/estimate-file.md describes every key);
+// since version 2, also the list of actors and use cases, the properties and the
+// reasons for the ratings. A file with none of those is written as version 1, so
+// that simple estimates stay readable by the first release.
 //
 // Result texts are written with "." as their separator whatever the locale, and
 // read back with the separator of the moment, so a file moves between locales.
 // Reasons for a refusal are Portuguese phrases with no capital and no final
 // period ("o arquivo não é JSON"), for the caller's box to put after the file's name.
 
+#include "estimate/details.h"
 #include "estimate/estimate.h"
 
 #include <QByteArray>
@@ -18,13 +22,16 @@
 namespace estimatefile {
 
 inline constexpr const char *formatName = "usecasepoint-estimate";
-inline constexpr int formatVersion = 1;
-// Anything larger is refused before a byte of it is read.
-inline constexpr qint64 maxFileSize = qint64(1) << 20; // 1 MiB
+// The newest version written and read; 1 is still written when it says it all.
+inline constexpr int formatVersion = 2;
+// Anything larger is refused before a byte of it is read: room for ten thousand
+// use cases with long names and notes.
+inline constexpr qint64 maxFileSize = qint64(16) << 20; // 16 MiB
 
 struct EstimateDocument {
     estimate::Inputs inputs;
     estimate::Sheet results;
+    estimate::Details details;
     bool operator==(const EstimateDocument &) const = default;
 };
 
@@ -37,13 +44,15 @@ struct Opened {
 // The file's bytes. A result text holds digits, "-", "E" and at most one
 // separator, which may be the one of the moment or, in a stale field, another:
 // whichever it is, the file holds ".".
-QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &results);
+QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &results,
+                  const estimate::Details &details = {});
 // Results come back showing `separator`.
 Opened fromJson(const QByteArray &json, char32_t separator);
 
 Opened load(const QString &path, char32_t separator);
 // Atomic: on failure the old file stays as it was. Returns the reason, or an
 // empty text when the file was saved.
-QString save(const QString &path, const estimate::Inputs &inputs, const estimate::Fields &results);
+QString save(const QString &path, const estimate::Inputs &inputs, const estimate::Fields &results,
+             const estimate::Details &details = {});
 
 } // namespace estimatefile

@@ -329,8 +329,8 @@ private slots:
             << "outro.ucp" << valid("usecasepoint-estimate", "planilha")
             << cannot.arg("outro.ucp", "o arquivo não é uma estimativa deste programa (o formato é \"planilha\")");
         QTest::newRow("newer version")
-            << "nova.ucp" << valid("\"version\": 1", "\"version\": 2")
-            << cannot.arg("nova.ucp", "o arquivo é da versão 2 do formato, mais nova que a 1, que este programa lê.");
+            << "nova.ucp" << valid("\"version\": 1", "\"version\": 3")
+            << cannot.arg("nova.ucp", "o arquivo é da versão 3 do formato, mais nova que a 2, que este programa lê.");
         QTest::newRow("missing key") << "sem.ucp" << valid("\"method\"", "\"metodo\"")
                                      << cannot.arg("sem.ucp", "falta a chave \"method\"");
         QTest::newRow("rating of 7") << "nota.ucp" << valid("\"F1\": 3", "\"F1\": 7")
@@ -338,8 +338,8 @@ private slots:
         QTest::newRow("directory") << "pasta.ucp" << QByteArray()
                                    << cannot.arg("pasta.ucp", "é uma pasta, não um arquivo.");
         QTest::newRow("missing file") << "nada.ucp" << QByteArray() << cannot.arg("nada.ucp", "o arquivo não existe.");
-        QTest::newRow("larger than 1 MiB") << "grande.ucp" << QByteArray(estimatefile::maxFileSize + 1, ' ')
-                                           << cannot.arg("grande.ucp", "o arquivo tem mais de 1 MiB.");
+        QTest::newRow("larger than the limit") << "grande.ucp" << QByteArray(estimatefile::maxFileSize + 1, ' ')
+                                           << cannot.arg("grande.ucp", "o arquivo tem mais de 16 MiB.");
     }
     void refused_file_shows_why_and_leaves_the_window_as_it_was()
     {

@@ -32,7 +32,7 @@ void PrintTo(const QString &text, std::ostream *out)
 namespace estimatefile {
 void PrintTo(const EstimateDocument &document, std::ostream *out)
 {
-    *out << toJson(document.inputs, document.results).toStdString();
+    *out << toJson(document.inputs, document.results, document.details).toStdString();
 }
 } // namespace estimatefile
 
@@ -158,9 +158,9 @@ TEST_F(EstimateFile, files_at_the_edges_of_the_rules_open)
     root[QStringLiteral("results")] = results;
     QByteArray padded = QJsonDocument(root).toJson();
     padded += QByteArray(estimatefile::maxFileSize - padded.size(), ' ');
-    write(path(QStringLiteral("1MiB.ucp")), padded);
+    write(path(QStringLiteral("at-the-limit.ucp")), padded);
 
-    const estimatefile::Opened opened = estimatefile::load(path(QStringLiteral("1MiB.ucp")), U'.');
+    const estimatefile::Opened opened = estimatefile::load(path(QStringLiteral("at-the-limit.ucp")), U'.');
     ASSERT_TRUE(opened.document) << opened.error.toStdString();
     EXPECT_EQ(*opened.document, *estimatefile::load(exampleFile, U'.').document);
 }
@@ -227,8 +227,8 @@ TEST_F(EstimateFile, a_bad_file_is_refused_with_its_reason)
          "o arquivo não é uma estimativa deste programa (o formato é \"drawio\")"},
         {"no format", example([](QJsonObject &root) { root.remove(QStringLiteral("format")); }),
          "falta a chave \"format\""},
-        {"a newer version", example(set("version", 2)),
-         "o arquivo é da versão 2 do formato, mais nova que a 1, que este programa lê"},
+        {"a newer version", example(set("version", 3)),
+         "o arquivo é da versão 3 do formato, mais nova que a 2, que este programa lê"},
         {"version 0", example(set("version", 0)), "a versão 0 do formato não existe"},
         {"version as text", example(set("version", "1")), "a chave \"version\" não é um número"},
         {"an unknown method", example(set("method", "Karner")),
@@ -287,7 +287,7 @@ TEST_F(EstimateFile, what_is_not_a_readable_file_is_refused_before_reading)
         QString reason;
     } cases[] = {
         // Zeros: read, they would not be JSON.
-        {path(QStringLiteral("grande.ucp")), "o arquivo tem mais de 1 MiB"},
+        {path(QStringLiteral("grande.ucp")), "o arquivo tem mais de 16 MiB"},
         {path(QStringLiteral("pasta.ucp")), "é uma pasta, não um arquivo"},
         {path(QStringLiteral("nenhum.ucp")), "o arquivo não existe"},
         // Opening a pipe would wait for a writer; a device may never end.
@@ -348,4 +348,157 @@ TEST_F(EstimateFile, a_save_that_fails_while_writing_keeps_the_old_file)
     // And the next save, with room, replaces it.
     ASSERT_EQ(estimatefile::save(file, someInputs(Method::Adaptado), staleResults(U'.')), QString());
     EXPECT_EQ(estimatefile::load(file, U'.').document->inputs, someInputs(Method::Adaptado));
+}
+
+namespace {
+
+// A shop's list: its counts are the list's totals.
+Details shopDetails()
+{
+    Details details;
+    details.inventory.actors = {
+        {"Cliente", ActorInterface::Gui, std::nullopt, ""},
+        {"Banco", ActorInterface::Protocol, std::nullopt, ""},
+        {"Correios", ActorInterface::Api, Complexity::Average, "a API cai muito"},
+    };
+    details.inventory.useCases = {
+        {"Comprar", 9, std::nullopt, ""},
+        {"Pagar", 4, std::nullopt, "inclui estorno"},
+        {"Consultar pedido", 12, Complexity::Simple, "só leitura"},
+        {"", 1, std::nullopt, ""},
+        {"Ação \"rápida\" ☃ 名前", 3, std::nullopt, ""},
+    };
+    details.properties = {"Loja virtual", "Ana", "15/12/2026", "primeira versão\nsem estoque"};
+    details.reasons[0] = "equipe nova em Qt";
+    details.reasons[20] = "treinamento já contratado";
+    return details;
+}
+
+Inputs inputsOf(const Details &details)
+{
+    Inputs inputs = someInputs(Method::Adaptado);
+    inputs.actors = countsOf(totals(details.inventory.actors));
+    inputs.useCases = countsOf(totals(details.inventory.useCases));
+    return inputs;
+}
+
+QJsonObject jsonOf(const QByteArray &bytes)
+{
+    return QJsonDocument::fromJson(bytes).object();
+}
+
+} // namespace
+
+TEST_F(EstimateFile, the_list_properties_and_reasons_open_as_they_were_saved)
+{
+    Details many;
+    many.inventory.useCases.assign(std::size_t(maxCount) + 1, UseCase {"Relatório", 2, std::nullopt, ""});
+    many.inventory.useCases.push_back({std::string(10000, 'x'), 8, std::nullopt, std::string(10000, 'y')});
+    Details reasonOnly;
+    reasonOnly.reasons[7] = "linguagem nova";
+    Details propertiesOnly;
+    propertiesOnly.properties.project = "Loja";
+    const struct {
+        const char *what;
+        Details details;
+    } cases[] = {
+        {"a shop", shopDetails()},
+        {"more simple use cases than can be typed, and a long name", many},
+        {"a reason only", reasonOnly},
+        {"a project name only", propertiesOnly},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Inputs inputs = inputsOf(c.details);
+        const Sheet results = calculated(inputs, U',');
+        const QString file = path(QStringLiteral("estimativa.ucp"));
+        ASSERT_EQ(estimatefile::save(file, inputs, results, c.details), QString());
+        EXPECT_EQ(jsonOf(contentsOf(file))[QLatin1String("version")].toInt(), 2);
+        const estimatefile::Opened opened = estimatefile::load(file, U',');
+        ASSERT_TRUE(opened.document) << opened.error.toStdString();
+        EXPECT_EQ(*opened.document, (EstimateDocument {inputs, results, c.details}));
+    }
+}
+
+TEST_F(EstimateFile, an_estimate_without_list_properties_or_reasons_stays_version_1)
+{
+    EXPECT_EQ(
+        jsonOf(estimatefile::toJson(someInputs(Method::Karner), Sheet(), Details()))[QLatin1String("version")].toInt(),
+        1);
+    // Later keys in a version 1 file belong to some other program: ignored, not read.
+    QJsonObject root = jsonOf(contentsOf(exampleFile));
+    root[QLatin1String("inventory")]
+        = QJsonObject {{"actors", QJsonArray {QJsonObject {{"interface", "api"}}}}, {"useCases", QJsonArray()}};
+    root[QLatin1String("properties")] = QJsonObject {{"project", "Outra"}};
+    const estimatefile::Opened opened = estimatefile::fromJson(QJsonDocument(root).toJson(), U'.');
+    ASSERT_TRUE(opened.document) << opened.error.toStdString();
+    EXPECT_EQ(opened.document->details, Details());
+}
+
+TEST_F(EstimateFile, a_bad_list_in_a_version_2_file_is_refused_with_its_reason)
+{
+    const auto shop = [](const std::function<void(QJsonObject &)> &change) {
+        const Details details = shopDetails();
+        QJsonObject root = jsonOf(estimatefile::toJson(inputsOf(details), Sheet(), details));
+        change(root);
+        return QJsonDocument(root).toJson();
+    };
+    const auto inList = [](const char *list, int index, const char *key, const QJsonValue &value) {
+        return [=](QJsonObject &root) {
+            QJsonObject inventory = root[QLatin1String("inventory")].toObject();
+            QJsonArray items = inventory[QLatin1String(list)].toArray();
+            QJsonObject item = items[index].toObject();
+            if (value.isUndefined())
+                item.remove(QLatin1String(key));
+            else
+                item[QLatin1String(key)] = value;
+            items[index] = item;
+            inventory[QLatin1String(list)] = items;
+            root[QLatin1String("inventory")] = inventory;
+        };
+    };
+    const struct {
+        const char *what;
+        QByteArray content;
+        QString reason;
+    } cases[] = {
+        {"counts that disagree with the list", shop(set("actors", QJsonArray {2, 1, 3})),
+         "as contagens de atores (2, 1, 3) não batem com a lista, que dá (0, 2, 1)"},
+        {"a use case counted by hand", shop(set("useCases", QJsonArray {2, 1, 3})),
+         "as contagens de casos de uso (2, 1, 3) não batem com a lista, que dá (3, 1, 1)"},
+        {"an unknown interface", shop(inList("actors", 1, "interface", "web")),
+         "a interface do ator 2 da lista não é \"api\", \"protocol\" nem \"gui\""},
+        {"no interface", shop(inList("actors", 0, "interface", QJsonValue::Undefined)),
+         "falta a chave \"interface\" em \"o ator 1 da lista\""},
+        {"no transactions", shop(inList("useCases", 2, "transactions", QJsonValue::Undefined)),
+         "falta a chave \"transactions\" em \"o caso de uso 3 da lista\""},
+        {"zero transactions", shop(inList("useCases", 0, "transactions", 0)),
+         "o número de transações do caso de uso 1 da lista é 0, fora de 1 a 1000000"},
+        {"fractional transactions", shop(inList("useCases", 0, "transactions", 4.5)),
+         "o número de transações do caso de uso 1 da lista é 4.5, não um número inteiro"},
+        {"a class in Portuguese", shop(inList("useCases", 1, "class", "médio")),
+         "a classe do caso de uso 2 da lista é \"médio\", e só há \"simple\", \"average\" e \"complex\""},
+        {"a name that is a number", shop(inList("actors", 2, "name", 7)), "o nome do ator 3 da lista não é um texto"},
+        {"an item that is not an object", shop([](QJsonObject &root) {
+             root[QLatin1String("inventory")]
+                 = QJsonObject {{"actors", QJsonArray {"Cliente"}}, {"useCases", QJsonArray()}};
+         }),
+         "o ator 1 da lista não é um objeto"},
+        {"a reason that is not a text", shop(setIn("reasons", "T13", true)), "o motivo da nota de T13 não é um texto"},
+        {"a list of use cases missing", shop([](QJsonObject &root) {
+             root[QLatin1String("inventory")] = QJsonObject {{"actors", QJsonArray()}};
+         }),
+         "falta a chave \"useCases\" em \"inventory\""},
+        {"a count past a typed count's bound without a list", shop([](QJsonObject &root) {
+             root.remove(QLatin1String("inventory"));
+             root[QLatin1String("actors")] = QJsonArray {1001, 0, 0};
+         }),
+         "a contagem de atores simples é 1001, fora de 0 a 1000"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const estimatefile::Opened opened = estimatefile::fromJson(c.content, U'.');
+        EXPECT_FALSE(opened.document);
+        EXPECT_EQ(opened.error, c.reason);
+    }
 }
