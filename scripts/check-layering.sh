@@ -11,6 +11,7 @@ cd "$root"
 declare -A allowed=(
   [numbers]=""
   [estimate]="numbers"
+  [calibration]="estimate numbers"
   [estimatefile]="estimate numbers"
   [report]="estimate numbers"
   [widgets]="numbers"

@@ -339,7 +339,7 @@ private slots:
                                    << cannot.arg("pasta.ucp", "é uma pasta, não um arquivo.");
         QTest::newRow("missing file") << "nada.ucp" << QByteArray() << cannot.arg("nada.ucp", "o arquivo não existe.");
         QTest::newRow("larger than the limit") << "grande.ucp" << QByteArray(estimatefile::maxFileSize + 1, ' ')
-                                           << cannot.arg("grande.ucp", "o arquivo tem mais de 16 MiB.");
+                                               << cannot.arg("grande.ucp", "o arquivo tem mais de 16 MiB.");
     }
     void refused_file_shows_why_and_leaves_the_window_as_it_was()
     {

@@ -1,0 +1,80 @@
+#pragma once
+
+// The team's own hours per use case point, learned from its finished projects,
+// and how well each way of turning points into hours would have predicted them.
+//
+// For the n usable projects, with PTUC_i and actual effort a_i (hours), let
+// r_i = a_i / PTUC_i, the hours each point took.
+// - The calibrated rate is the median of r; its range, the 25th and 75th
+//   percentiles of r by linear interpolation between order statistics (the
+//   default of NumPy and R): half of the finished projects fell inside it.
+// - Each model is judged by leave-one-out: project i is predicted as p_i from the
+//   other projects alone (the calibrated model: the median of the others' r,
+//   times PTUC_i; the fixed model: 20 h x PTUC_i; Schneider and Winters': their
+//   rate for the project's own ratings x PTUC_i, where the ratings are known and
+//   the rule gives a rate).
+// - MAE = mean |a_i - p_i| (hours); MRE_i = |a_i - p_i| / a_i; MMRE and MdMRE are
+//   the mean and the median of MRE; PRED(25) is the share of projects with
+//   MRE <= 0.25.
+// - SA = 1 - MAE / MAE0, where MAE0 is the exact mean absolute error of random
+//   guessing: the mean over i of the mean over j != i of |a_i - a_j|. SA <= 0 means
+//   the model does no better than guessing from the other projects' efforts.
+//
+// Everything is O(n log n) (sorting and prefix sums), so a million projects take
+// well under a second.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace calibration {
+
+// Fewer finished projects than this give no figures.
+inline constexpr std::size_t fewestProjects = 3;
+// An estimate within this share of the actual effort counts for PRED.
+inline constexpr long double predTolerance = 0.25L;
+
+struct Project {
+    std::string name;
+    long double ptuc = 0; // > 0
+    long double actualHours = 0; // > 0
+    // Schneider and Winters' hours per point for the project's ratings, when they
+    // are known and the rule gives one.
+    std::optional<long double> schneiderWintersRate;
+};
+
+struct Accuracy {
+    std::size_t predicted = 0; // projects the model could predict
+    long double mae = 0;
+    long double mmre = 0;
+    long double mdmre = 0;
+    long double pred25 = 0; // a share, 0 to 1
+    long double sa = 0; // against the guessing of the same projects
+};
+
+struct Calibration {
+    std::size_t projects = 0;
+    long double rate = 0; // median hours per point
+    long double p25 = 0;
+    long double p75 = 0;
+    long double guessingMae = 0; // MAE0 over all the projects
+    Accuracy calibrated;
+    Accuracy fixed;
+    std::optional<Accuracy> schneiderWinters; // none when no project has it
+};
+
+// The figures, or nothing when there are fewer than fewestProjects projects.
+// Projects must have a positive PTUC and effort (the readers leave out the others).
+std::optional<Calibration> calibrate(const std::vector<Project> &projects);
+
+// The p-th quantile (0 to 1) of sorted values by linear interpolation.
+long double quantile(const std::vector<long double> &sorted, long double p);
+// The mean over i of the mean over j != i of |values_i - values_j|; 0 for fewer than 2.
+long double guessingMae(std::vector<long double> values);
+
+// What the figures say, in plain Portuguese: whether a model fails to beat
+// guessing, and whether the fixed 20 hours beat the team's own rate.
+std::vector<std::string> verdicts(const Calibration &calibration);
+
+} // namespace calibration

@@ -1,0 +1,164 @@
+// The team's rate from its finished projects and the accuracy figures of the
+// three models, against small tables worked out by hand and against the
+// definitions computed the slow way.
+
+#include "calibration/calibration.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+using namespace calibration;
+
+namespace {
+
+std::vector<Project> projectsOf(const std::vector<std::pair<long double, long double>> &ptucAndHours)
+{
+    std::vector<Project> projects;
+    for (const auto &[ptuc, hours] : ptucAndHours)
+        projects.push_back({"P" + std::to_string(projects.size() + 1), ptuc, hours, std::nullopt});
+    return projects;
+}
+
+// Figures that are not binary fractions are compared to a few units in the last place.
+void expectClose(long double actual, long double expected)
+{
+    EXPECT_NEAR(double(actual), double(expected), 1e-12 * std::max(1.0L, std::fabs(expected)));
+}
+
+void expectAccuracy(const Accuracy &actual, const Accuracy &expected)
+{
+    EXPECT_EQ(actual.predicted, expected.predicted);
+    expectClose(actual.mae, expected.mae);
+    expectClose(actual.mmre, expected.mmre);
+    expectClose(actual.mdmre, expected.mdmre);
+    expectClose(actual.pred25, expected.pred25);
+    expectClose(actual.sa, expected.sa);
+}
+
+} // namespace
+
+TEST(Calibration, small_histories_give_the_figures_worked_out_by_hand)
+{
+    const struct {
+        const char *what;
+        std::vector<Project> projects;
+        long double rate, p25, p75, guessing;
+        Accuracy calibrated, fixed;
+    } cases[] = {
+        // r = 10, 20, 40. Left out in turn: 30, 25 and 15 h a point.
+        {"three projects, odd",
+         projectsOf({{10, 100}, {10, 200}, {10, 400}}),
+         20,
+         15,
+         30,
+         200,
+         {3, 500.0L / 3, 2.875L / 3, 0.625L, 1.0L / 3, 1 - (500.0L / 3) / 200},
+         {3, 100, 0.5L, 0.5L, 1.0L / 3, 0.5L}},
+        // r = 10, 20, 20, 50: a tie in the middle; every left-out median is 20.
+        {"four projects, even, with a tie",
+         projectsOf({{1, 20}, {1, 10}, {1, 50}, {1, 20}}),
+         20,
+         17.5L,
+         27.5L,
+         20,
+         {4, 10, 0.4L, 0.3L, 0.5L, 0.5L},
+         {4, 10, 0.4L, 0.3L, 0.5L, 0.5L}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::optional<Calibration> calibration = calibrate(c.projects);
+        ASSERT_TRUE(calibration);
+        EXPECT_EQ(calibration->projects, c.projects.size());
+        EXPECT_EQ(calibration->rate, c.rate);
+        EXPECT_EQ(calibration->p25, c.p25);
+        EXPECT_EQ(calibration->p75, c.p75);
+        EXPECT_EQ(calibration->guessingMae, c.guessing);
+        expectAccuracy(calibration->calibrated, c.calibrated);
+        expectAccuracy(calibration->fixed, c.fixed);
+        EXPECT_FALSE(calibration->schneiderWinters);
+    }
+}
+
+TEST(Calibration, fewer_than_three_projects_give_no_figures)
+{
+    EXPECT_FALSE(calibrate({}));
+    EXPECT_FALSE(calibrate(projectsOf({{10, 100}, {10, 200}})));
+    EXPECT_TRUE(calibrate(projectsOf({{10, 100}, {10, 200}, {10, 300}})));
+}
+
+TEST(Calibration, says_when_a_model_does_not_beat_guessing_and_when_the_fixed_rate_wins)
+{
+    // Efforts close together, sizes far apart: guessing from the others' efforts wins.
+    std::vector<Project> projects = projectsOf({{1, 100}, {10, 110}, {1, 120}});
+    projects[0].schneiderWintersRate = 20;
+    const std::optional<Calibration> calibration = calibrate(projects);
+    ASSERT_TRUE(calibration);
+    EXPECT_LT(calibration->calibrated.sa, 0);
+    EXPECT_LT(calibration->fixed.mae, calibration->calibrated.mae);
+    ASSERT_TRUE(calibration->schneiderWinters);
+    EXPECT_EQ(calibration->schneiderWinters->predicted, 1U);
+    EXPECT_EQ(calibration->schneiderWinters->mae, 80);
+    EXPECT_EQ(
+        verdicts(*calibration),
+        (std::vector<std::string> {
+            "A taxa calibrada não acerta mais que um palpite tirado do esforço real dos outros projetos (SA ≤ 0).",
+            "A taxa fixa de 20 horas por ponto não acerta mais que um palpite tirado do esforço real dos outros "
+            "projetos (SA ≤ 0).",
+            "A taxa fixa de 20 horas por ponto errou menos que a taxa calibrada com estes projetos (MAE menor): "
+            "a história da equipe ainda não diz mais que a regra.",
+        }));
+
+    const std::optional<Calibration> good = calibrate(projectsOf({{10, 300}, {20, 610}, {5, 140}, {8, 250}}));
+    ASSERT_TRUE(good);
+    EXPECT_GT(good->calibrated.sa, 0);
+    EXPECT_TRUE(verdicts(*good).empty());
+}
+
+// The fast leave-one-out and guessing figures against their definitions, on
+// random histories with ties and both parities.
+TEST(Calibration, fast_figures_equal_their_definitions_computed_pair_by_pair)
+{
+    std::mt19937 random(20261215);
+    for (const std::size_t n : {3U, 4U, 7U, 50U, 51U}) {
+        SCOPED_TRACE(n);
+        std::vector<Project> projects;
+        for (std::size_t i = 0; i < n; ++i)
+            projects.push_back({"", static_cast<long double>(1 + random() % 200),
+                                static_cast<long double>(100 + random() % 40 * 50), std::nullopt});
+        const std::optional<Calibration> calibration = calibrate(projects);
+        ASSERT_TRUE(calibration);
+
+        long double guessing = 0;
+        long double absoluteErrors = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            long double sum = 0;
+            std::vector<long double> others;
+            for (std::size_t j = 0; j < n; ++j)
+                if (j != i) {
+                    sum += std::fabs(projects[i].actualHours - projects[j].actualHours);
+                    others.push_back(projects[j].actualHours / projects[j].ptuc);
+                }
+            guessing += sum / static_cast<long double>(n - 1);
+            std::sort(others.begin(), others.end());
+            const std::size_t m = others.size();
+            const long double median = m % 2 != 0 ? others[m / 2] : (others[m / 2 - 1] + others[m / 2]) / 2;
+            absoluteErrors += std::fabs(projects[i].actualHours - median * projects[i].ptuc);
+        }
+        expectClose(calibration->guessingMae, guessing / static_cast<long double>(n));
+        expectClose(calibration->calibrated.mae, absoluteErrors / static_cast<long double>(n));
+    }
+}
+
+TEST(Calibration, quantiles_interpolate_between_order_statistics)
+{
+    const std::vector<long double> sorted {1, 2, 4, 8, 16};
+    const struct {
+        long double p, expected;
+    } cases[] = {{0, 1}, {0.25L, 2}, {0.5L, 4}, {0.75L, 8}, {1, 16}, {0.1L, 1.4L}, {0.9L, 12.8L}};
+    for (const auto &c : cases)
+        expectClose(quantile(sorted, c.p), c.expected);
+    EXPECT_EQ(quantile({7}, 0.25L), 7);
+}
