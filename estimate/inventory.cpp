@@ -105,6 +105,91 @@ std::optional<std::size_t> indexOfKey(const std::array<Word, 3> &words, std::str
     return std::nullopt;
 }
 
+// By its key or by the name the window shows.
+std::optional<std::size_t> indexOfWord(const std::array<Word, 3> &words, std::string_view word)
+{
+    word = trimmed(word);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (word == words[i].key || word == words[i].name)
+            return i;
+    return std::nullopt;
+}
+
+std::string listOf(const std::array<Word, 3> &words)
+{
+    return std::string("«") + words[0].key + "», «" + words[1].key + "» ou «" + words[2].key + "»";
+}
+
+std::string cell(const std::vector<std::string> &cells, std::size_t index)
+{
+    return index < cells.size() ? std::string(trimmed(cells[index])) : std::string();
+}
+
+// The optional class and note after the second cell.
+std::string readClassAndNote(const std::vector<std::string> &cells, std::optional<Complexity> &setByHand,
+                             std::string &note)
+{
+    const std::string classText = cell(cells, 2);
+    if (!classText.empty()) {
+        const auto index = indexOfWord(classWords, classText);
+        if (!index)
+            return "a classe «" + classText + "» não é " + listOf(classWords) + ".";
+        setByHand = complexities[*index];
+    }
+    note = cell(cells, 3);
+    if (cells.size() > 4)
+        return "há " + std::to_string(cells.size())
+            + " colunas; são no máximo 4: nome, interface ou transações, classe e observação.";
+    return {};
+}
+
+std::vector<std::string> splitTabs(std::string_view line)
+{
+    std::vector<std::string> cells;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t', start);
+        cells.emplace_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        if (tab == std::string_view::npos)
+            return cells;
+        start = tab + 1;
+    }
+}
+
+template <typename Read> Pasted pasteLines(std::string_view text, Read read)
+{
+    Pasted pasted;
+    std::size_t number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (trimmed(line).empty())
+            continue;
+        const std::string error = read(splitTabs(line), pasted);
+        if (!error.empty())
+            pasted.errors.push_back("linha " + std::to_string(number) + ": " + error);
+    }
+    return pasted;
+}
+
+// A cell copied out keeps its line: tabs and line breaks inside become blanks.
+std::string flat(std::string_view text)
+{
+    std::string result(text);
+    std::replace_if(
+        result.begin(), result.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
+    return result;
+}
+
+std::string classCell(const std::optional<Complexity> &setByHand)
+{
+    return setByHand ? className(*setByHand) : "";
+}
+
 } // namespace
 
 ClassTotals totals(const std::vector<Actor> &actors)
@@ -202,6 +287,73 @@ TransactionsReading readTransactions(std::string_view text)
     if (tooLong || value > mostTransactions)
         return {std::nullopt, refused + "o máximo é " + std::to_string(mostTransactions) + "."};
     return {value, {}};
+}
+
+ActorReading readActor(const std::vector<std::string> &cells)
+{
+    Actor actor;
+    actor.name = cell(cells, 0);
+    const std::string interfaceText = cell(cells, 1);
+    const auto interface = indexOfWord(interfaceWords, interfaceText);
+    if (!interface)
+        return {std::nullopt,
+                interfaceText.empty() ? "falta a interface do ator (" + listOf(interfaceWords) + ")."
+                                      : "a interface «" + interfaceText + "» não é " + listOf(interfaceWords) + "."};
+    actor.interface = ActorInterface(*interface);
+    if (std::string error = readClassAndNote(cells, actor.setByHand, actor.note); !error.empty())
+        return {std::nullopt, error};
+    return {std::move(actor), {}};
+}
+
+UseCaseReading readUseCase(const std::vector<std::string> &cells)
+{
+    UseCase useCase;
+    useCase.name = cell(cells, 0);
+    const TransactionsReading transactions = readTransactions(cell(cells, 1));
+    if (!transactions.value)
+        return {std::nullopt, transactions.error};
+    useCase.transactions = *transactions.value;
+    if (std::string error = readClassAndNote(cells, useCase.setByHand, useCase.note); !error.empty())
+        return {std::nullopt, error};
+    return {std::move(useCase), {}};
+}
+
+Pasted pasteActors(std::string_view text)
+{
+    return pasteLines(text, [](const std::vector<std::string> &cells, Pasted &pasted) {
+        ActorReading reading = readActor(cells);
+        if (reading.actor)
+            pasted.actors.push_back(std::move(*reading.actor));
+        return reading.error;
+    });
+}
+
+Pasted pasteUseCases(std::string_view text)
+{
+    return pasteLines(text, [](const std::vector<std::string> &cells, Pasted &pasted) {
+        UseCaseReading reading = readUseCase(cells);
+        if (reading.useCase)
+            pasted.useCases.push_back(std::move(*reading.useCase));
+        return reading.error;
+    });
+}
+
+std::string copiedRows(const std::vector<Actor> &actors)
+{
+    std::string text;
+    for (const Actor &actor : actors)
+        text += flat(actor.name) + '\t' + interfaceName(actor.interface) + '\t' + classCell(actor.setByHand) + '\t'
+            + flat(actor.note) + '\n';
+    return text;
+}
+
+std::string copiedRows(const std::vector<UseCase> &useCases)
+{
+    std::string text;
+    for (const UseCase &useCase : useCases)
+        text += flat(useCase.name) + '\t' + std::to_string(useCase.transactions) + '\t' + classCell(useCase.setByHand)
+            + '\t' + flat(useCase.note) + '\n';
+    return text;
 }
 
 } // namespace estimate

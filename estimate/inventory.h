@@ -113,4 +113,35 @@ struct TransactionsReading {
 };
 TransactionsReading readTransactions(std::string_view text);
 
+// ---- rows of cells: pasted from a spreadsheet, or read from the list's CSV ----
+// An actor's cells: name, interface, then optionally class and note; a use
+// case's: name, transactions, then optionally class and note. An interface or a
+// class may be written by its key ("gui", "average") or as the window shows it
+// ("interface gráfica ou web", "médio"); an empty class follows the rule.
+
+struct ActorReading {
+    std::optional<Actor> actor;
+    std::string error; // Portuguese, without the line
+};
+struct UseCaseReading {
+    std::optional<UseCase> useCase;
+    std::string error;
+};
+ActorReading readActor(const std::vector<std::string> &cells);
+UseCaseReading readUseCase(const std::vector<std::string> &cells);
+
+// Lines of tab-separated cells, as a spreadsheet copies them: the good lines
+// become items, each bad one is reported by its number (from 1) and kept out.
+// Blank lines are skipped.
+struct Pasted {
+    std::vector<Actor> actors;
+    std::vector<UseCase> useCases;
+    std::vector<std::string> errors; // "linha 3: ..."
+};
+Pasted pasteActors(std::string_view text);
+Pasted pasteUseCases(std::string_view text);
+// The same lines back, as a spreadsheet pastes them.
+std::string copiedRows(const std::vector<Actor> &actors);
+std::string copiedRows(const std::vector<UseCase> &useCases);
+
 } // namespace estimate

@@ -134,3 +134,65 @@ TEST(Inventory, the_count_rows_describe_the_same_thresholds_as_the_rule)
     EXPECT_NE(std::string(useCaseKinds[2]).find("mais de " + std::to_string(mostAverageTransactions)),
               std::string::npos);
 }
+
+TEST(Inventory, pasted_lines_become_items_and_each_bad_line_is_reported_by_its_number)
+{
+    const Pasted useCases = pasteUseCases("Comprar\t9\r\n"
+                                          "\n"
+                                          "Pagar\t4\tcomplexo\tinclui estorno\r\n"
+                                          "Consultar\tmuitas\n"
+                                          "Relatório\t2\tenorme\n"
+                                          "\t1\n"
+                                          "Trocar senha\t0\n"
+                                          "Cinco colunas\t3\t\tnota\textra\n"
+                                          "Sem fim de linha\t8");
+    EXPECT_EQ(useCases.useCases,
+              (std::vector<UseCase> {
+                  {"Comprar", 9, std::nullopt, ""},
+                  {"Pagar", 4, Complexity::Complex, "inclui estorno"},
+                  {"", 1, std::nullopt, ""},
+                  {"Sem fim de linha", 8, std::nullopt, ""},
+              }));
+    EXPECT_EQ(useCases.errors,
+              (std::vector<std::string> {
+                  "linha 4: «muitas» não vale como transações: informe um número inteiro de 1 a 1000000.",
+                  "linha 5: a classe «enorme» não é «simple», «average» ou «complex».",
+                  "linha 7: «0» não vale como transações: um caso de uso tem ao menos 1 transação.",
+                  "linha 8: há 5 colunas; são no máximo 4: nome, interface ou transações, classe e observação.",
+              }));
+
+    const Pasted actors = pasteActors("Cliente\tinterface gráfica ou web\n"
+                                      "Banco\tprotocol\taverage\n"
+                                      "Correios\tAPI\tmédio\tAPI instável\n"
+                                      "Fornecedor\n"
+                                      "Operador\tterminal\n");
+    EXPECT_EQ(actors.actors,
+              (std::vector<Actor> {
+                  {"Cliente", ActorInterface::Gui, std::nullopt, ""},
+                  {"Banco", ActorInterface::Protocol, Complexity::Average, ""},
+                  {"Correios", ActorInterface::Api, Complexity::Average, "API instável"},
+              }));
+    EXPECT_EQ(actors.errors,
+              (std::vector<std::string> {
+                  "linha 4: falta a interface do ator («api», «protocol» ou «gui»).",
+                  "linha 5: a interface «terminal» não é «api», «protocol» ou «gui».",
+              }));
+}
+
+TEST(Inventory, copied_rows_paste_back_as_the_same_items)
+{
+    const std::vector<Actor> actors {
+        {"Cliente", ActorInterface::Gui, std::nullopt, ""},
+        {"Correios", ActorInterface::Api, Complexity::Average, "API instável"},
+        {"Ação ☃", ActorInterface::Protocol, std::nullopt, ""},
+    };
+    const std::vector<UseCase> useCases {
+        {"Comprar", 9, std::nullopt, ""},
+        {"Pagar", 4, Complexity::Complex, "inclui estorno"},
+    };
+    EXPECT_EQ(pasteActors(copiedRows(actors)).actors, actors);
+    EXPECT_EQ(pasteUseCases(copiedRows(useCases)).useCases, useCases);
+    // A tab or a line break inside a name would split the row: they become blanks.
+    EXPECT_EQ(copiedRows(std::vector<UseCase> {{"Dois\tnomes\nem um", 2, std::nullopt, "a\r\nb"}}),
+              "Dois nomes em um\t2\t\ta  b\n");
+}
