@@ -62,6 +62,7 @@ std::string computeChunk(const Chunk &chunk, const BatchSettings &settings, bool
     for (const Project &project : chunk.projects) {
         origin.line = project.line;
         origin.project = project.name;
+        origin.method = estimate::methodInfo(project.inputs.method).name;
         estimate::calculateAll(sheet, project.inputs, settings.separator);
         switch (settings.format) {
         case Format::Csv:
@@ -125,6 +126,10 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
         report(line.number, "header row: " + problem);
         return exitBadInput;
     }
+
+    // A left-out factor weighs 0 and moves FCA or FCT without a word: say so, once.
+    if (const std::string missing = columns.missingInputs(); !missing.empty())
+        report(0, "warning: columns left out count as 0: " + missing);
 
     const char outputDelimiter = csvDelimiter(settings.separator);
     std::string pending;
@@ -199,7 +204,7 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
     if (readFailed)
         return readFailure();
     if (skipped) {
-        std::fprintf(err, "%s: %s: %zu of %zu rows skipped\n", program, source.c_str(), skipped, rows);
+        report(0, std::to_string(skipped) + " of " + counted(rows, "row", "rows") + " skipped");
         return exitRowsSkipped;
     }
     return exitOk;

@@ -10,8 +10,12 @@
 #include <QCommandLineParser>
 #include <QLocale>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #ifndef USECASEPOINT_VERSION
 #error "USECASEPOINT_VERSION must name the project's version"
@@ -42,6 +46,42 @@ std::string lowered(const QString &text)
     return text.trimmed().toLower().toStdString();
 }
 
+// "1;0;2" or "1 0 2": values a spreadsheet or a habit separated otherwise. Names
+// the separator found and shows the list as it should read, or returns nothing.
+std::string wrongSeparator(std::string_view list)
+{
+    const std::size_t first = list.find_first_not_of(" \t");
+    const std::size_t last = list.find_last_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const std::string_view inner = list.substr(first, last - first + 1);
+    for (const char other : {';', ':', '|', '/', ' ', '\t'}) {
+        if (inner.find(other) == std::string_view::npos)
+            continue;
+        std::string rewritten;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t at = inner.find(other, start);
+            std::string_view piece = inner.substr(start, at - start);
+            while (!piece.empty() && (piece.front() == ' ' || piece.front() == '\t'))
+                piece.remove_prefix(1);
+            while (!piece.empty() && (piece.back() == ' ' || piece.back() == '\t'))
+                piece.remove_suffix(1);
+            if (!piece.empty() || (other != ' ' && other != '\t')) {
+                if (!rewritten.empty() || start > 0)
+                    rewritten += ',';
+                rewritten += piece;
+            }
+            if (at == std::string_view::npos)
+                break;
+            start = at + 1;
+        }
+        const std::string name = other == ' ' ? "spaces" : other == '\t' ? "tabs" : "\"" + std::string(1, other) + "\"";
+        return "values are separated by commas, not by " + name + ": write " + quoted(rewritten);
+    }
+    return {};
+}
+
 // "2,1,3" into `values`, each a whole number from 0 to `max`.
 template <std::size_t N>
 std::string readList(const QString &text, std::int32_t max, std::array<std::int32_t, N> &values)
@@ -57,9 +97,12 @@ std::string readList(const QString &text, std::int32_t max, std::array<std::int3
         start = comma + 1;
     }
     if (parts.size() != N) {
-        const std::string given = list.find_first_not_of(" \t") == std::string::npos ? "no value"
-            : parts.size() == 1                                                      ? "1 value"
-                                : std::to_string(parts.size()) + " values";
+        if (parts.size() == 1)
+            if (std::string problem = wrongSeparator(list); !problem.empty())
+                return problem;
+        const std::string given = list.find_first_not_of(" \t") == std::string::npos
+            ? "no value"
+            : counted(parts.size(), "value", "values");
         return (parts.size() < N ? "missing value: " : "extra value: ") + given + " given, " + std::to_string(N)
             + " expected, separated by commas";
     }
@@ -69,6 +112,69 @@ std::string readList(const QString &text, std::int32_t max, std::array<std::int3
             return "value " + std::to_string(i + 1) + " of " + std::to_string(N) + ": " + problem;
     }
     return {};
+}
+
+// Edits (a letter added, dropped, changed or two swapped) from one name to the other.
+std::size_t editDistance(const std::string &a, const std::string &b)
+{
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i)
+        d[i][0] = i;
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        d[0][j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
+// The long option an unknown name most likely meant: the one a couple of edits
+// away, or the only one it begins; nothing when none, or two, fit as well.
+std::optional<std::string> closestOption(const std::string &unknown, const QList<QCommandLineOption> &options)
+{
+    if (unknown.size() < 3)
+        return std::nullopt;
+    std::optional<std::string> best;
+    std::size_t bestDistance = 3;
+    bool tie = false;
+    for (const QCommandLineOption &option : options) {
+        const std::string name = option.names().last().toStdString();
+        const std::size_t distance = name.starts_with(unknown) ? 1 : editDistance(unknown, name);
+        if (distance < bestDistance) {
+            best = name;
+            bestDistance = distance;
+            tie = false;
+        } else if (distance == bestDistance) {
+            tie = true;
+        }
+    }
+    if (tie)
+        return std::nullopt;
+    return best;
+}
+
+// Whether a file that is no estimate is a batch file given without --batch: named
+// .csv, or its first line names batch columns.
+bool looksLikeBatchFile(const std::string &path)
+{
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    csv::LineReader lines(file);
+    csv::Line line;
+    bool batch = QString::fromStdString(path).endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    if (!batch && lines.next(line) && line.kind == csv::Line::Kind::Text) {
+        std::vector<std::string> fields;
+        Columns columns;
+        batch
+            = csv::split(line.text, csv::delimiterOf(line.text), fields).empty() && columns.readHeader(fields).empty();
+    }
+    std::fclose(file);
+    return batch;
 }
 
 } // namespace
@@ -86,12 +192,16 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     const QCommandLineOption format = valueOption("f", "format", "FORMAT");
     const QCommandLineOption separator = valueOption("s", "separator", "SEP");
     const std::array<ListOption, 4> lists {actorsOption, useCasesOption, environmentalOption, technicalOption};
-    parser.addOptions({help, version, method, batch, format, separator});
+    QList<QCommandLineOption> all {help, version, method, batch, format, separator};
     for (const ListOption &list : lists)
-        parser.addOption(valueOption(list.shortName, list.longName, list.valueName));
+        all.append(valueOption(list.shortName, list.longName, list.valueName));
+    parser.addOptions(all);
 
     if (!parser.parse(arguments)) {
         error = parser.errorText().toStdString();
+        if (const QStringList unknown = parser.unknownOptionNames(); unknown.size() == 1)
+            if (const auto meant = closestOption(lowered(unknown.first()), all))
+                error += " Did you mean --" + *meant + "?";
         return false;
     }
     for (const QString &file : parser.positionalArguments())
@@ -246,11 +356,14 @@ reported and skipped.
 The batch file's first row names its columns, in any order, any of: project
 (a name echoed in the results), method, actors-1, actors-2, actors-3,
 use-cases-1, use-cases-2, use-cases-3, F1 to F8, T01 to T13; a column left out
-counts as 0 (Karner for the method). Fields are separated by "," or ";", and
-may be quoted ("..."); a row is one line of at most )"
+counts as 0 (Karner for the method), and the counts and ratings left out are
+named in a warning. Fields are separated by "," or ";", and may be quoted
+("..."); a row is one line of at most )"
         + std::to_string(csv::maxLineBytes) + R"( bytes. Results come one row
-a project, in order, each with the line it was read from. A bad row is
-reported with its line number and skipped; the other rows are still computed.
+a project, in order, each with the line it was read from and its method; a name
+that begins like a spreadsheet formula (=, +, -, @) is written after a "'". A
+bad row is reported with its line number and skipped; the other rows are still
+computed.
 
 Exit status:
  0  if OK,
@@ -293,8 +406,11 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
         for (const std::string &path : options.files) {
             const estimatefile::Opened opened = estimatefile::load(QString::fromStdString(path), options.separator);
             if (!opened.document) {
-                std::fprintf(streams.err, "%s: %s: %s\n", programName, path.c_str(),
-                             opened.error.toStdString().c_str());
+                const std::string hint = looksLikeBatchFile(path)
+                    ? "; it looks like a batch file (CSV): give it as --batch " + path
+                    : std::string();
+                std::fprintf(streams.err, "%s: %s: %s%s\n", programName, path.c_str(),
+                             opened.error.toStdString().c_str(), hint.c_str());
                 continue;
             }
             const estimate::Inputs &inputs = opened.document->inputs;
@@ -302,6 +418,7 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
             Origin origin;
             origin.project = path;
             origin.fromFile = true;
+            origin.method = estimate::methodInfo(inputs.method).name;
             switch (format) {
             case Format::Table:
                 if (read > 0)

@@ -1,5 +1,7 @@
 #include "cli/csv.h"
 
+#include "estimate/spreadsheet.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -194,16 +196,10 @@ std::string split(std::string_view line, char delimiter, std::vector<std::string
     return {};
 }
 
-void appendField(std::string &out, std::string_view text, char delimiter)
+namespace {
+
+void appendQuoted(std::string &out, std::string_view text)
 {
-    const bool quoted
-        = std::any_of(text.begin(), text.end(),
-                      [delimiter](char c) { return c == delimiter || c == '"' || c == '\n' || c == '\r'; })
-        || (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-    if (!quoted) {
-        out.append(text);
-        return;
-    }
     out += '"';
     for (const char c : text) {
         if (c == '"')
@@ -211,6 +207,29 @@ void appendField(std::string &out, std::string_view text, char delimiter)
         out += c;
     }
     out += '"';
+}
+
+} // namespace
+
+void appendField(std::string &out, std::string_view text, char delimiter)
+{
+    const bool quoted
+        = std::any_of(text.begin(), text.end(),
+                      [delimiter](char c) { return c == delimiter || c == '"' || c == '\n' || c == '\r'; })
+        || (!text.empty() && (text.front() == ' ' || text.back() == ' '));
+    if (quoted)
+        appendQuoted(out, text);
+    else
+        out.append(text);
+}
+
+void appendTextField(std::string &out, std::string_view text, char delimiter)
+{
+    if (!estimate::startsAsFormula(text)) {
+        appendField(out, text, delimiter);
+        return;
+    }
+    appendQuoted(out, "'" + std::string(text));
 }
 
 } // namespace csv

@@ -73,5 +73,8 @@ std::string split(std::string_view line, char delimiter, std::vector<std::string
 // Appends a field, quoted when it holds the delimiter, a quote, a line break or
 // spaces at either end.
 void appendField(std::string &out, std::string_view text, char delimiter);
+// Appends a field of free text (a name), which a spreadsheet must never run as a
+// formula: text that begins like one is written quoted, after a "'".
+void appendTextField(std::string &out, std::string_view text, char delimiter);
 
 } // namespace csv

@@ -229,7 +229,7 @@ template <class CellOf>
 void appendCsvLine(std::string &out, char delimiter, const Origin *origin, bool header, CellOf cellOf)
 {
     if (origin && origin->fromFile) {
-        csv::appendField(out, header ? std::string_view("file") : origin->project, delimiter);
+        csv::appendTextField(out, header ? std::string_view("file") : origin->project, delimiter);
         out += delimiter;
     } else if (origin) {
         if (header)
@@ -238,9 +238,13 @@ void appendCsvLine(std::string &out, char delimiter, const Origin *origin, bool 
             out += std::to_string(origin->line);
         out += delimiter;
         if (origin->hasProject) {
-            csv::appendField(out, header ? std::string_view("project") : origin->project, delimiter);
+            csv::appendTextField(out, header ? std::string_view("project") : origin->project, delimiter);
             out += delimiter;
         }
+    }
+    if (origin) {
+        out += header ? std::string_view("method") : origin->method;
+        out += delimiter;
     }
     bool first = true;
     for (const Shown &result : shownResults()) {

@@ -32,12 +32,14 @@ char csvDelimiter(char32_t separator);
 std::string separatorText(char32_t separator);
 
 // A project of a batch file: the line it was read from and its name, if any. Or an
-// estimate file (`fromFile`): its name in `project`, no line.
+// estimate file (`fromFile`): its name in `project`, no line. Either way its method,
+// which a CSV row carries beside the results it weighed.
 struct Origin {
     std::size_t line = 0;
     bool hasProject = false;
     std::string_view project;
     bool fromFile = false;
+    std::string_view method;
 };
 
 // Each appends to `out`. `origin` is null for a project given by options.
@@ -47,7 +49,8 @@ void appendTable(std::string &out, const estimate::Inputs &inputs, const estimat
 // Pretty for one project; one line for a project of a batch (JSON Lines).
 void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
                 const Origin *origin);
-// The header row: "line" and "project" first for a batch (the latter when the file has it).
+// The header row: "line", "project" (when the file has it) and "method" first for a
+// batch; "file" and "method" for estimate files.
 void appendCsvHeader(std::string &out, char delimiter, const Origin *origin);
 void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char delimiter, const Origin *origin);
 

@@ -39,6 +39,11 @@ constexpr int firstTechnical = firstEnvironmental + int(estimate::environmentalF
 
 } // namespace
 
+std::string counted(std::size_t count, std::string_view singular, std::string_view plural)
+{
+    return std::to_string(count) + ' ' + std::string(count == 1 ? singular : plural);
+}
+
 std::string quoted(std::string_view text)
 {
     constexpr std::size_t shown = 40;
@@ -135,12 +140,38 @@ std::string Columns::readHeader(const std::vector<std::string> &fields)
     return {};
 }
 
+std::string Columns::missingInputs() const
+{
+    const std::vector<std::string> &known = names();
+    const int groupStarts[] = {firstActor, firstUseCase, firstEnvironmental, firstTechnical, int(known.size())};
+    std::string missing;
+    const auto present = [this](int kind) { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); };
+    for (std::size_t group = 0; group + 1 < std::size(groupStarts); ++group) {
+        for (int kind = groupStarts[group]; kind < groupStarts[group + 1];) {
+            if (present(kind)) {
+                ++kind;
+                continue;
+            }
+            int last = kind;
+            while (last + 1 < groupStarts[group + 1] && !present(last + 1))
+                ++last;
+            if (!missing.empty())
+                missing += ", ";
+            missing += known[std::size_t(kind)];
+            if (last > kind)
+                missing += (last == kind + 1 ? ", " : " to ") + known[std::size_t(last)];
+            kind = last + 1;
+        }
+    }
+    return missing;
+}
+
 std::string Columns::readRow(const std::vector<std::string> &fields, estimate::Inputs &inputs,
                              std::string_view &project) const
 {
     if (fields.size() != kinds.size()) {
-        const std::string counts = "the header names " + std::to_string(kinds.size()) + " columns, the row holds "
-            + std::to_string(fields.size()) + " values";
+        const std::string counts = "the header names " + counted(kinds.size(), "column", "columns") + ", the row holds "
+            + counted(fields.size(), "value", "values");
         return (fields.size() < kinds.size() ? "missing value: " : "extra value: ") + counts;
     }
     inputs = estimate::Inputs {};

@@ -23,6 +23,9 @@ std::string readWhole(std::string_view text, std::int32_t max, std::int32_t &val
 std::optional<estimate::Method> methodNamed(std::string_view name);
 std::string methodError(std::string_view name);
 
+// "1 value", "2 values": a count and its noun, singular for exactly one.
+std::string counted(std::size_t count, std::string_view singular, std::string_view plural);
+
 // Text quoted for a message: at most 40 characters, then "...".
 std::string quoted(std::string_view text);
 
@@ -40,6 +43,9 @@ public:
     // column, naming it), or an empty string.
     std::string readHeader(const std::vector<std::string> &fields);
     bool hasProject() const { return projectAt.has_value(); }
+    // The count and rating columns the header leaves out, each run of a group as a
+    // range ("actors-2, F1 to F8"), or an empty string when it names them all.
+    std::string missingInputs() const;
     std::size_t size() const { return kinds.size(); }
 
     // Reads a row into `inputs` and `project` (a view into `fields`); returns what

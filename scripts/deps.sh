@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make ninja-build pkg-config
   qt6-base-dev libgl-dev
+  qt6-translations-l10n # Qt's own dialogs and buttons in Portuguese
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-dejavu-core fonts-liberation
   clang-format clang-tidy

@@ -122,12 +122,14 @@ TEST_P(BatchOutput, is_byte_for_byte_what_it_was)
               expected.sha256);
 }
 
-// Taken with `sha256sum` of the same output, from the code before the change.
+// Taken with `sha256sum` of the same output, from the code before the change. The
+// CSV rows have since gained a method column (the second); without it, `cut -f1,3-`,
+// they give the digests of before: 06a6654e... (1416500 bytes) and 653d9ae8....
 INSTANTIATE_TEST_SUITE_P(Sample, BatchOutput,
-                         testing::Values(Expected {cli::Format::Csv, U'.', 1416500,
-                                                   "06a6654e75820fa8f8f7c9b9730f7e345d9868139de9859279e383fd1d7f6002"},
-                                         Expected {cli::Format::Csv, U',', 1416500,
-                                                   "653d9ae8c3f8dd9ac141ea9f533029808eaf5dc0cedade23b08166ebba212f80"},
+                         testing::Values(Expected {cli::Format::Csv, U'.', 1499737,
+                                                   "51740b46eeacd9ca2ca4b72d6bb51ed11e7912e2d7c7e83ffb3924323c51007c"},
+                                         Expected {cli::Format::Csv, U',', 1499737,
+                                                   "cd62c51c519fe57c221160b5b39a03941a251f4e01ac1ef2a50ce8c699c4adbd"},
                                          Expected {cli::Format::Json, U'.', 34847567,
                                                    "5c3540795b5b603edf880e53eb05e970fa1d40001e24b9a58f7c6475445e129e"},
                                          Expected {cli::Format::Json, U',', 34847567,

@@ -116,7 +116,16 @@ TEST_P(OptionMistakes, are_named_on_standard_error_with_status_2_and_nothing_pri
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, OptionMistakes, testing::Values(
-    OptionMistake {"unknown_option", {"--actor", "1,2,3"}, "Unknown option 'actor'."},
+    OptionMistake {"unknown_option_near_a_known_one", {"--actor", "1,2,3"},
+                   "Unknown option 'actor'. Did you mean --actors?"},
+    OptionMistake {"misspelt_option", {"--enviromental", "3,3,3,3,3,3,3,3"},
+                   "Unknown option 'enviromental'. Did you mean --environmental?"},
+    OptionMistake {"option_cut_short", {"--sep", ","}, "Unknown option 'sep'. Did you mean --separator?"},
+    OptionMistake {"unknown_option_near_none", {"--colour"}, "Unknown option 'colour'."},
+    OptionMistake {"values_separated_by_semicolons", {"--actors", "1;0;2"},
+                   "--actors: values are separated by commas, not by \";\": write \"1,0,2\""},
+    OptionMistake {"values_separated_by_spaces", {"-e", " 3 3 3  3 3 3 3 3"},
+                   "--environmental: values are separated by commas, not by spaces: write \"3,3,3,3,3,3,3,3\""},
     OptionMistake {"value_missing_at_the_end", {"--actors"}, "Missing value after '--actors'."},
     OptionMistake {"estimate_file_with_batch", {"--batch", "x.csv", "a.ucp"},
                    "--batch cannot be used with estimate files: each file gives its project's inputs"},
@@ -484,13 +493,15 @@ TEST(Batch, computes_each_row_under_either_input_convention)
             EXPECT_EQ(fields[0], "line");
             EXPECT_EQ(fields[1], "project");
             const estimate::Sheet sheet = estimate::calculated(sampleInputs(), separator);
+            EXPECT_EQ(fields[2], "method");
             for (std::size_t row = 1; row <= 2; ++row) {
                 ASSERT_EQ(csv::split(lines[row], delimiter, fields), "");
-                ASSERT_EQ(fields.size(), 38u);
+                ASSERT_EQ(fields.size(), 39u);
                 EXPECT_EQ(fields[0], std::to_string(row + 1));
                 EXPECT_EQ(fields[1], "Sample");
+                EXPECT_EQ(fields[2], "Adaptado");
                 for (std::size_t i = 0; i < 36; ++i)
-                    EXPECT_EQ(fields[i + 2], sheet.text(cli::shownResults()[i].field));
+                    EXPECT_EQ(fields[i + 3], sheet.text(cli::shownResults()[i].field));
             }
         }
     }
@@ -521,12 +532,19 @@ TEST_P(BatchCases, report_bad_rows_by_line_and_column_and_compute_the_others)
 }
 
 const std::string skipped = "usecasepoint-cli: standard input: ";
+// A header of F1 alone: every other count and rating counts as 0, and is named.
+const std::string allButF1 = skipped
+    + "warning: columns left out count as 0: actors-1 to actors-3, use-cases-1 to use-cases-3, F2 to F8, "
+      "T01 to T13\n";
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Table, BatchCases, testing::Values(
-    BatchCase {"columns_missing_count_as_zero", "F1\n3\n", 0, 2, ""},
-    BatchCase {"header_only", "method;F1\n", 0, 1, ""},
-    BatchCase {"blank_lines_are_passed_over", "\n  \nF1\n\n3\n\r\n", 0, 2, ""},
+    BatchCase {"columns_missing_count_as_zero_and_are_named_once", "F1\n3\n2\n", 0, 3, allButF1},
+    BatchCase {"header_only", "method;F1\n", 0, 1, allButF1},
+    BatchCase {"blank_lines_are_passed_over", "\n  \nF1\n\n3\n\r\n", 0, 2, allButF1},
+    BatchCase {"one_column_one_row_in_the_singular", "F1\n1,2\n", 3, 1,
+               allButF1 + "usecasepoint-cli: standard input:2: extra value: the header names 1 column, the row holds "
+               "2 values; row skipped\n" + skipped + "1 of 1 row skipped\n"},
     BatchCase {"empty_file", "", 2, 0, skipped + "empty file: a header row naming the columns is needed\n"},
     BatchCase {"blank_file", "\n \n", 2, 0, skipped + "empty file: a header row naming the columns is needed\n"},
     BatchCase {"not_text", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), 2, 0,
@@ -541,6 +559,8 @@ INSTANTIATE_TEST_SUITE_P(Table, BatchCases, testing::Values(
                "usecasepoint-cli: standard input:1: header row: column 1 opens a quote that the line does not close\n"},
     BatchCase {"bad_rows_skipped", "method,actors-1,F1\nkarner,1,1\nkarner,1001,1\nadaptado,1,5\ncocomo,1,1\n"
                                    "karner,1\nkarner,1,1,1\nkarner,1.5,1\nkarner,,1\nkarner,1,-1\n", 3, 3,
+               skipped + "warning: columns left out count as 0: actors-2, actors-3, use-cases-1 to use-cases-3, F2 to F8, "
+               "T01 to T13\n"
                "usecasepoint-cli: standard input:3: column actors-1: \"1001\" is outside 0 to 1000; row skipped\n"
                "usecasepoint-cli: standard input:5: column method: unknown method \"cocomo\" (karner or adaptado); "
                "row skipped\n"
@@ -554,17 +574,72 @@ INSTANTIATE_TEST_SUITE_P(Table, BatchCases, testing::Values(
                "usecasepoint-cli: standard input:10: column F1: \"-1\" is outside 0 to 5; row skipped\n"
                + skipped + "7 of 9 rows skipped\n"},
     BatchCase {"binary_row_skipped", std::string("F1\n1\n\x01\x02\n2\n"), 3, 3,
-               "usecasepoint-cli: standard input:3: not text (byte 1 is a NUL, a control character or not UTF-8); "
+               allButF1 + "usecasepoint-cli: standard input:3: not text (byte 1 is a NUL, a control character or not UTF-8); "
                "row skipped\n" + skipped + "1 of 3 rows skipped\n"},
     BatchCase {"megabyte_line_skipped", "F1\n1\n" + std::string(1 << 20, '1') + "\n2\n", 3, 3,
-               "usecasepoint-cli: standard input:3: line longer than 16384 bytes; row skipped\n"
+               allButF1 + "usecasepoint-cli: standard input:3: line longer than 16384 bytes; row skipped\n"
                + skipped + "1 of 3 rows skipped\n"},
     BatchCase {"every_row_bad", "F1\n9\n9\n", 3, 1,
-               "usecasepoint-cli: standard input:2: column F1: \"9\" is outside 0 to 5; row skipped\n"
+               allButF1 + "usecasepoint-cli: standard input:2: column F1: \"9\" is outside 0 to 5; row skipped\n"
                "usecasepoint-cli: standard input:3: column F1: \"9\" is outside 0 to 5; row skipped\n"
                + skipped + "2 of 2 rows skipped\n"}
 ), [](const testing::TestParamInfo<BatchCase> &info) { return std::string(info.param.name); });
 // clang-format on
+
+TEST(Batch, names_the_counts_and_ratings_its_header_leaves_out)
+{
+    const struct {
+        std::string header;
+        std::string missing;
+    } cases[] = {
+        {header.substr(0, header.size() - 1), ""},
+        {"method,actors-1,actors-2,actors-3,use-cases-1,use-cases-2,use-cases-3", "F1 to F8, T01 to T13"},
+        {"T13;actors-2;F3;F8;F5;project",
+         "actors-1, actors-3, use-cases-1 to use-cases-3, F1, F2, F4, F6, F7, T01 to T12"},
+    };
+    for (const auto &c : cases) {
+        std::vector<std::string> fields;
+        ASSERT_EQ(csv::split(c.header, csv::delimiterOf(c.header), fields), "");
+        cli::Columns columns;
+        ASSERT_EQ(columns.readHeader(fields), "") << c.header;
+        EXPECT_EQ(columns.missingInputs(), c.missing) << c.header;
+    }
+}
+
+TEST(Batch, names_that_begin_like_a_formula_are_written_as_text_and_numbers_as_they_are)
+{
+    const struct {
+        std::string_view name;
+        char delimiter;
+        std::string cell;
+    } cells[] = {
+        {"=1+2", ',', "\"'=1+2\""},
+        {"+55 11 5555", ',', "\"'+55 11 5555\""},
+        {"-2", ',', "\"'-2\""},
+        {"@SUM(A1:A9)", ';', "\"'@SUM(A1:A9)\""},
+        {"\tx", ',', "\"'\tx\""},
+        {"\r=1", ';', "\"'\r=1\""},
+        {"=A1;\"x\"", ';', "\"'=A1;\"\"x\"\"\""},
+        {"Loja = virtual", ',', "Loja = virtual"},
+        {"", ',', ""},
+    };
+    for (const auto &c : cells) {
+        std::string out;
+        csv::appendTextField(out, c.name, c.delimiter);
+        EXPECT_EQ(out, c.cell) << c.name;
+    }
+
+    // Through a batch: the project is guarded, the results (F7's weighted -5) are not.
+    const Ran ran = runCli({"--batch", "-"}, "project;F7\n=HYPERLINK(1);5\n-1;5\nLoja;5\n");
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const std::vector<std::string> lines = linesOf(ran.out);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(lines[1].starts_with("2,\"'=HYPERLINK(1)\",Karner,")) << lines[1];
+    EXPECT_TRUE(lines[2].starts_with("3,\"'-1\",Karner,")) << lines[2];
+    EXPECT_TRUE(lines[3].starts_with("4,Loja,Karner,")) << lines[3];
+    for (std::size_t row = 1; row < lines.size(); ++row)
+        EXPECT_NE(lines[row].find(",-5,"), std::string::npos) << lines[row];
+}
 
 // Thousands of rows, past several chunks: threads change nothing in what is written.
 TEST(Batch, threads_write_the_rows_in_order_as_one_thread_does)
@@ -599,8 +674,8 @@ TEST(Batch, threads_write_the_rows_in_order_as_one_thread_does)
         if (format == cli::Format::Csv) {
             const std::vector<std::string> rows = linesOf(first);
             ASSERT_EQ(rows.size(), 1u + 5000u - 6u);
-            EXPECT_TRUE(rows[1].starts_with("2;p0;"));
-            EXPECT_TRUE(rows.back().starts_with("5001;p4999;"));
+            EXPECT_TRUE(rows[1].starts_with("2;p0;Karner;"));
+            EXPECT_TRUE(rows.back().starts_with("5001;p4999;Adaptado;"));
         }
     }
 }
@@ -694,9 +769,10 @@ TEST(EstimateFiles, each_is_computed_from_its_inputs_and_a_bad_one_is_reported_a
     EXPECT_EQ(csv.err, "usecasepoint-cli: " + missing + ": o arquivo não existe\n");
     const std::vector<std::string> lines = linesOf(csv.out);
     ASSERT_EQ(lines.size(), 3u) << csv.out; // one header, a row a file read
-    EXPECT_TRUE(lines[0].starts_with("file;Atores de peso 1;")) << lines[0];
+    EXPECT_TRUE(lines[0].starts_with("file;method;Atores de peso 1;")) << lines[0];
     EXPECT_EQ(lines[1], lines[2]);
-    EXPECT_TRUE(lines[1].starts_with(example + ";")) << lines[1];
+    EXPECT_TRUE(lines[1].starts_with(example + ";" + estimate::methodInfo(opened.document->inputs.method).name + ";"))
+        << lines[1];
     EXPECT_TRUE(
         lines[1].ends_with(";" + expected.text(estimate::Field::Ptuc) + ";" + expected.text(estimate::Field::Effort)))
         << lines[1];
@@ -709,4 +785,29 @@ TEST(EstimateFiles, each_is_computed_from_its_inputs_and_a_bad_one_is_reported_a
     const Ran mixed = runCli({"-a", "1,2,3", example});
     EXPECT_EQ(mixed.status, cli::exitBadInput);
     EXPECT_NE(mixed.err.find("--actors cannot be used with estimate files"), std::string::npos) << mixed.err;
+}
+
+TEST(EstimateFiles, a_batch_file_given_without_batch_is_named_as_one)
+{
+    const std::string folder = ::testing::TempDir();
+    const auto write = [&](const std::string &name, const std::string &text) {
+        const std::string path = folder + "/" + name;
+        std::FILE *file = std::fopen(path.c_str(), "wb");
+        std::fputs(text.c_str(), file);
+        std::fclose(file);
+        return path;
+    };
+    const std::string hint = "; it looks like a batch file (CSV): give it as --batch ";
+    // By its name, and by a header of batch columns under another name.
+    for (const std::string &path :
+         {std::string(USECASEPOINT_BATCH_EXAMPLE), write("projetos.txt", "project;F1\nLoja;3\n")}) {
+        const Ran ran = runCli({path});
+        EXPECT_EQ(ran.status, cli::exitBadInput);
+        EXPECT_TRUE(ran.err.starts_with("usecasepoint-cli: " + path + ": ")) << ran.err;
+        EXPECT_TRUE(ran.err.ends_with(hint + path + "\n")) << ran.err;
+    }
+    // Text that is no estimate and no batch file: the reason alone.
+    const Ran other = runCli({write("notas.ucp", "project notes, F1\n")});
+    EXPECT_EQ(other.status, cli::exitBadInput);
+    EXPECT_EQ(other.err.find("batch"), std::string::npos) << other.err;
 }

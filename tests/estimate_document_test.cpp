@@ -205,7 +205,9 @@ class EstimateDocumentTest : public WindowTestCase
         }
         typeInto(form->actors->counts[0], QStringLiteral("7"));
         QVERIFY(form->document()->hasUnsavedChanges());
-        QCOMPARE(form->isWindowModified(), withFile); // the title's mark
+        QVERIFY(form->isWindowModified()); // the title's mark, with a file or without
+        if (!withFile)
+            QCOMPARE(form->windowTitle(), QStringLiteral("[*]") + programTitle);
     }
 
 private slots:
@@ -446,6 +448,62 @@ private slots:
         }
     }
 
+    void a_new_estimate_is_offered_a_name_and_a_failed_save_keeps_the_one_chosen()
+    {
+        typeInto(form->actors->counts[0], QStringLiteral("7"));
+        // Nothing used yet: a name in the documents folder.
+        answerFileDialog(QString());
+        activate(form.get());
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(FileDialog::asked().size(), 1);
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(
+            FileDialog::asked().last().selected,
+            QDir(QDir(documents).exists() ? documents : QDir::homePath()).filePath(QStringLiteral("estimativa.ucp")));
+
+        // A save that fails: the next one is offered the name chosen.
+        const QString chosen = inFolder(QStringLiteral("loja.ucp"));
+        {
+            const FileSizeLimit full(64);
+            QVERIFY(full.active());
+            answerFileDialog(chosen);
+            MessageBox::setNextAnswer(MessageBox::mrOk);
+            activate(form.get());
+            QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY(form->document()->file().isEmpty());
+        answerFileDialog(chosen);
+        activate(form.get());
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(FileDialog::asked().size(), 3);
+        QCOMPARE(FileDialog::asked().last().selected, chosen);
+        QCOMPARE(form->document()->file(), chosen);
+
+        // After Novo: a name in the folder last used.
+        activate(form.get());
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        typeInto(form->actors->counts[1], QStringLiteral("2"));
+        answerFileDialog(QString());
+        activate(form.get());
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(FileDialog::asked().size(), 4);
+        QCOMPARE(FileDialog::asked().last().selected, inFolder(QStringLiteral("estimativa.ucp")));
+    }
+
+    void after_novo_typing_replaces_the_focused_zero()
+    {
+        typeInto(form->useCases->counts[1], QStringLiteral("12"));
+        MessageBox::setNextAnswer(MessageBox::mrNo); // Descartar
+        activate(form.get());
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(form->useCases->counts[1]->text(), QStringLiteral("0"));
+        QVERIFY(form->useCases->counts[1]->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        QCOMPARE(form->useCases->counts[1]->text(), QStringLiteral("7"));
+    }
+
     void what_counts_as_a_change_data()
     {
         QTest::addColumn<QString>("gesture");
@@ -473,7 +531,9 @@ private slots:
         else if (gesture == QStringLiteral("calculate"))
             click(form->actors->calculateButton);
         QCOMPARE(form->document()->hasUnsavedChanges(), changes);
-        QCOMPARE(form->windowTitle(), programTitle); // no file: the title as it always was
+        // No file: the title as it always was, marked while there are changes.
+        QCOMPARE(form->windowTitle(), changes ? QStringLiteral("[*]") + programTitle : programTitle);
+        QCOMPARE(form->isWindowModified(), changes);
 
         // Closing asks the question that fits.
         MessageBox::setNextAnswer(changes ? MessageBox::mrCancel : MessageBox::mrNo); // what Escape gives

@@ -10,6 +10,8 @@
 #include "widgets/SpinEdit.h"
 #include "window/MainWindow.h"
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -263,12 +265,27 @@ private slots:
         QCOMPARE(MessageBox::shown().size(), 1);
         const SeenBox &box = MessageBox::shown().first();
         QCOMPARE(box.title, Application::title());
+        QCOMPARE(box.title, QStringLiteral("Use Case Point")); // the program's name, not its file's
         QCOMPARE(box.text, QStringLiteral("'' is not a valid floating point value."));
         QCOMPARE(box.buttons, QStringList(QStringLiteral("OK")));
         QVERIFY(box.hasIcon);
 
         click(form->actors->calculateButton);
         QCOMPARE(form->actors->sum->text(), QStringLiteral("0"));
+    }
+
+    // Qt's own dialogs and buttons, which the program does not word, in Portuguese too.
+    void qt_own_texts_speak_portuguese()
+    {
+        const QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Close)->text(), QStringLiteral("Fechar"));
+        QFileDialog dialog(form.get());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        auto *box = dialog.findChild<QDialogButtonBox *>();
+        QVERIFY(box);
+        QCOMPARE(box->button(QDialogButtonBox::Save)->text(), QStringLiteral("&Salvar"));
     }
 
     void application_title_comes_from_the_file_name_data()

@@ -97,8 +97,8 @@ private slots:
             QCOMPARE(boxes.seen().size(), 1);
             box = boxes.seen().first();
         }
-        // The executable is "ptuc_panel_test": no "." to cut at, already lower case.
-        QCOMPARE(box.title, QStringLiteral("ptuc_panel_test"));
+        // The program's name, whatever the executable is called.
+        QCOMPARE(box.title, QStringLiteral("Use Case Point"));
         QCOMPARE(box.text, QStringLiteral("'' is not a valid floating point value."));
         QCOMPARE(box.buttons, QStringList {QStringLiteral("OK")});
         QVERIFY(stopIcon);

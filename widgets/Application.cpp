@@ -5,8 +5,10 @@
 
 #include <QFileInfo>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace {
 
@@ -20,6 +22,18 @@ void useClassicFont()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     QApplication::setFont(font);
+}
+
+// Qt's own dialogs (open, save, print) and buttons speak the window's language.
+// Only Qt's base catalogue: one file, read as it is used.
+void translateQtTexts(QCoreApplication *application)
+{
+    auto *translator = new QTranslator(application);
+    // Falls back from pt_BR to pt by itself.
+    if (translator->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 QString messageOf(const std::exception_ptr &failure)
@@ -43,6 +57,7 @@ Application::Application(int &argc, char **argv)
     setDesktopFileName(QStringLiteral(USECASEPOINT_APP_ID));
     useClassicFont();
     readDecimalSeparator();
+    translateQtTexts(this);
 }
 
 Application::~Application() = default;
@@ -55,7 +70,9 @@ QString Application::titleFromFileName(const QString &fileName)
 
 QString Application::title()
 {
-    return titleFromFileName(applicationFilePath());
+    // Not QGuiApplication's display name: the desktop would append that to the
+    // main window's own title.
+    return QStringLiteral("Use Case Point");
 }
 
 int Application::run()

@@ -17,8 +17,9 @@ public:
     Application(int &argc, char **argv);
     ~Application() override;
 
-    // The executable's file name up to its first ".", lower case after the first letter.
+    // What the program's boxes are titled: its name as the desktop shows it.
     static QString title();
+    // The executable's file name up to its first ".", lower case after the first letter.
     static QString titleFromFileName(const QString &fileName);
 
     template <class Form> Form *createForm()

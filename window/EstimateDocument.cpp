@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -55,7 +56,8 @@ QString fileName(const QString &path)
     return QFileInfo(path).fileName();
 }
 
-QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode, const QString &start)
+// `start` is a file to pick at start, or a folder; a file need not exist yet.
+QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode, const QString &start, bool startsAtFile)
 {
     FileDialog::Request request;
     request.title = mode == QFileDialog::AcceptOpen ? QStringLiteral("Abrir estimativa")
@@ -64,7 +66,7 @@ QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode, const QString
     request.fileMode = mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile;
     request.filter = fileFilter;
     request.defaultSuffix = fileSuffix;
-    if (QFileInfo(start).isFile())
+    if (startsAtFile)
         request.selected = start;
     else
         request.directory = start;
@@ -98,7 +100,7 @@ void EstimateDocument::openAsked()
     const QString start = !currentFile.isEmpty() ? QFileInfo(currentFile).absolutePath()
         : !recent.isEmpty()                      ? QFileInfo(recent.constFirst()).absolutePath()
                                                  : QDir::homePath();
-    const QString file = askFileName(window, QFileDialog::AcceptOpen, start);
+    const QString file = askFileName(window, QFileDialog::AcceptOpen, start, QFileInfo(start).isFile());
     if (!file.isEmpty())
         open(file);
 }
@@ -134,14 +136,16 @@ void EstimateDocument::noteInputs()
 void EstimateDocument::setUnsaved(bool unsaved)
 {
     unsavedChanges = unsaved;
-    // A title without a file has no place for the mark (and Qt warns of it).
-    window->setWindowModified(unsaved && !currentFile.isEmpty());
+    showName();
+    window->setWindowModified(unsaved);
 }
 
 void EstimateDocument::showName()
 {
     if (currentFile.isEmpty()) {
-        window->setWindowTitle(programTitle);
+        // The mark's place only while there are changes: otherwise the title is
+        // the program's, exactly as it always read.
+        window->setWindowTitle(unsavedChanges ? QStringLiteral("[*]") + programTitle : programTitle);
         return;
     }
     // "[*]" in the file's own name is shown as it is, not as the mark.
@@ -161,8 +165,15 @@ void EstimateDocument::newEstimate()
 {
     show(estimate::Inputs {}, estimate::Sheet {});
     currentFile.clear();
+    failedName.clear();
     setUnsaved(false);
-    showName();
+    // The field being typed in shows "0" again, selected: typing 7 gives 7, not 07.
+    for (QWidget *focus = window->focusWidget(); focus; focus = focus->parentWidget()) {
+        if (auto *spin = qobject_cast<SpinEdit *>(focus)) {
+            spin->selectAll();
+            break;
+        }
+    }
 }
 
 bool EstimateDocument::open(const QString &path)
@@ -177,7 +188,6 @@ bool EstimateDocument::open(const QString &path)
     show(opened.document->inputs, opened.document->results);
     currentFile = file;
     setUnsaved(false);
-    showName();
     rememberRecentFile(file);
     return true;
 }
@@ -189,17 +199,27 @@ bool EstimateDocument::save()
 
 bool EstimateDocument::saveAs()
 {
-    const QStringList recent = recentFiles();
-    const QString start = !currentFile.isEmpty() ? currentFile
-        : !recent.isEmpty()                      ? QFileInfo(recent.constFirst()).absolutePath()
-                                                 : QDir::homePath();
-    QString file = askFileName(window, QFileDialog::AcceptSave, start);
+    // A name to accept or type over: the file of the moment, the name a failed
+    // save was given, or a new one in the last folder used or the documents.
+    QString start = !currentFile.isEmpty() ? currentFile : failedName;
+    if (start.isEmpty()) {
+        const QStringList recent = recentFiles();
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString folder = !recent.isEmpty()               ? QFileInfo(recent.constFirst()).absolutePath()
+            : !documents.isEmpty() && QDir(documents).exists() ? documents
+                                                               : QDir::homePath();
+        start = QDir(folder).filePath(QStringLiteral("estimativa.") + fileSuffix);
+    }
+    QString file = askFileName(window, QFileDialog::AcceptSave, start, true);
     if (file.isEmpty())
         return false;
     // The dialog adds the suffix to a bare name only; "v1.2" needs it too.
     if (!file.endsWith(u'.' + fileSuffix, Qt::CaseInsensitive))
         file += u'.' + fileSuffix;
-    return saveTo(QFileInfo(file).absoluteFilePath());
+    file = QFileInfo(file).absoluteFilePath();
+    const bool saved = saveTo(file);
+    failedName = saved ? QString() : file;
+    return saved;
 }
 
 bool EstimateDocument::saveTo(const QString &file)
@@ -216,7 +236,6 @@ bool EstimateDocument::saveTo(const QString &file)
     currentFile = file;
     inputsAtLastCheck = window->currentInputs();
     setUnsaved(false);
-    showName();
     rememberRecentFile(file);
     return true;
 }

@@ -52,6 +52,7 @@ private:
 
     MainWindow *window;
     QString currentFile;
+    QString failedName; // what the last save as, which failed, was given: the next is offered it
     estimate::Inputs inputsAtLastCheck; // what a change of the inputs is measured against
     bool settingEstimate = false; // the program, not the user, is writing the fields
     bool unsavedChanges = false;

@@ -1,11 +1,20 @@
 #include "window/Startup.h"
 
+#ifndef USECASEPOINT_VERSION
+#error "USECASEPOINT_VERSION must name the project's version"
+#endif
+
 #include "widgets/Application.h"
 #include "window/EstimateDocument.h"
 #include "window/MainWindow.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QEvent>
 #include <QTimer>
+
+#include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -38,15 +47,68 @@ private:
     std::function<void(QWidget *)> hook;
 };
 
+constexpr const char *programName = "usecasepoint";
+
+// The window's own options: --help and --version; a file's name is an argument.
+void addOptions(QCommandLineParser &parser)
+{
+    parser.addOption(QCommandLineOption(QStringList {QStringLiteral("h"), QStringLiteral("help")}));
+    parser.addOption(QCommandLineOption(QStringLiteral("version")));
+}
+
+QStringList argumentList(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// --help and --version, answered before the application object, which needs a display.
+std::optional<int> answeredInTheTerminal(int argc, char **argv)
+{
+    QCommandLineParser parser;
+    addOptions(parser);
+    // Qt's own options (-platform, -style...) are still in argv: only ours are looked at.
+    (void)parser.parse(argumentList(argc, argv));
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs("Uso: usecasepoint [ARQUIVO.ucp]\n"
+                   "Estima o tamanho e o esforço de um software pelo método de Pontos de Caso de Uso.\n"
+                   "Com ARQUIVO.ucp, abre essa estimativa ao iniciar.\n"
+                   "\n"
+                   "  -h, --help     mostra esta ajuda e sai\n"
+                   "      --version  mostra a versão e sai\n"
+                   "\n"
+                   "Sem a janela, num terminal: usecasepoint-cli --help\n",
+                   stdout);
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        std::fputs("usecasepoint (Use Case Point) " USECASEPOINT_VERSION "\n", stdout);
+        return 0;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int runUseCasePoint(int &argc, char **argv, std::function<void(QWidget *window)> afterFirstFrame)
 {
+    if (const std::optional<int> status = answeredInTheTerminal(argc, argv))
+        return *status;
     Application application(argc, argv);
+    // Qt has taken its own options out; any other is a mistake, never a file's name.
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        std::fprintf(stderr, "%s: %s\nUse '%s --help' para ver as opções.\n", programName,
+                     qUtf8Printable(parser.errorText()), programName);
+        return 2;
+    }
     MainWindow *window = application.createForm<MainWindow>();
     // `usecasepoint FILE.ucp`: a file it cannot open leaves a new estimate, after the box.
-    if (const QStringList arguments = QCoreApplication::arguments(); arguments.size() > 1)
-        guarded([&] { window->document()->open(arguments.at(1)); });
+    if (const QStringList files = parser.positionalArguments(); !files.isEmpty())
+        guarded([&] { window->document()->open(files.first()); });
     if (afterFirstFrame)
         new FirstFrameWatcher(window, std::move(afterFirstFrame));
     return application.run();

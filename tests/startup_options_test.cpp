@@ -1,0 +1,123 @@
+// `usecasepoint --help`, `--version` and an option it does not know, run as a user
+// runs them: each answers in the terminal and exits, and none opens a window or is
+// taken for the name of an estimate file.
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTest>
+
+#ifndef USECASEPOINT_WINDOW
+#error "USECASEPOINT_WINDOW must name the built usecasepoint"
+#endif
+
+namespace {
+
+struct Ran {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Ran run(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(USECASEPOINT_WINDOW), arguments);
+    Ran ran;
+    // A window that opened would wait for a user: the timeout tells.
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        return ran;
+    }
+    ran.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    ran.out = QString::fromUtf8(process.readAllStandardOutput());
+    ran.err = QString::fromUtf8(process.readAllStandardError());
+    return ran;
+}
+
+// No display at all: help and version must not need one.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return environment;
+}
+
+QProcessEnvironment offscreen()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
+} // namespace
+
+class StartupOptionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void help_and_version_answer_without_a_display_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("--help") << QStringList {QStringLiteral("--help")}
+                                << QStringLiteral("Uso: usecasepoint [ARQUIVO.ucp]");
+        QTest::newRow("-h") << QStringList {QStringLiteral("-h")} << QStringLiteral("Uso: usecasepoint [ARQUIVO.ucp]");
+        QTest::newRow("help after a file") << QStringList {QStringLiteral("estimativa.ucp"), QStringLiteral("--help")}
+                                           << QStringLiteral("Uso: usecasepoint [ARQUIVO.ucp]");
+        QTest::newRow("--version") << QStringList {QStringLiteral("--version")}
+                                   << QStringLiteral("usecasepoint (Use Case Point) " USECASEPOINT_VERSION);
+    }
+    void help_and_version_answer_without_a_display()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, firstLine);
+        const Ran ran = run(arguments, withoutDisplay());
+        QCOMPARE(ran.err, QString());
+        QCOMPARE(ran.status, 0);
+        QCOMPARE(ran.out.section(u'\n', 0, 0), firstLine);
+        QVERIFY(ran.out.endsWith(u'\n'));
+    }
+
+    void help_names_every_option_it_takes()
+    {
+        const QString help = run({QStringLiteral("--help")}, withoutDisplay()).out;
+        for (const char *option : {"-h, --help", "--version", "ARQUIVO.ucp", "usecasepoint-cli --help"})
+            QVERIFY2(help.contains(QLatin1String(option)), option);
+    }
+
+    void an_unknown_option_is_refused_and_opens_nothing_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("long") << QStringList {QStringLiteral("--abrir"), QStringLiteral("estimativa.ucp")}
+                              << QStringLiteral("abrir");
+        QTest::newRow("short") << QStringList {QStringLiteral("-x")} << QStringLiteral("x");
+        // Qt's own options are Qt's: only the one left over is refused.
+        QTest::newRow("after Qt's own") << QStringList {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                                        QStringLiteral("--sem-janela")}
+                                        << QStringLiteral("sem-janela");
+    }
+    void an_unknown_option_is_refused_and_opens_nothing()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, named);
+        const Ran ran = run(arguments, offscreen());
+        QCOMPARE(ran.status, 2);
+        QCOMPARE(ran.out, QString());
+        // Qt may say something of its own first (a missing XDG_RUNTIME_DIR, say).
+        const QString ours = ran.err.mid(ran.err.lastIndexOf(QStringLiteral("usecasepoint: ")));
+        QVERIFY2(ours.startsWith(QStringLiteral("usecasepoint: ")), qPrintable(ran.err));
+        QVERIFY2(ours.section(u'\n', 0, 0).contains(u'\'' + named + u'\''), qPrintable(ran.err));
+        QVERIFY2(ours.endsWith(QStringLiteral("\nUse 'usecasepoint --help' para ver as opções.\n")),
+                 qPrintable(ran.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(StartupOptionsTest)
+
+#include "startup_options_test.moc"
