@@ -118,7 +118,9 @@ private:
     void heading(const QString &text, const QString &note = {});
     void text(const QRectF &box, const QString &text, const QFont &f, const QColor &color,
               Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+    // Draws `text` from the current line down, wrapped at word boundaries; returns its height.
     qreal wrapped(qreal x, qreal width, const QString &text, const QFont &f, const QColor &color);
+    void formula(const QString &text);
     void row(qreal x, qreal y, const std::vector<Column> &columns, const QStringList &cells, RowKind kind,
              bool striped);
     void bar(const Scale &scale, qreal y, Field field);
@@ -135,14 +137,28 @@ void Page::text(const QRectF &box, const QString &text, const QFont &f, const QC
     p.drawText(box, int(align) | Qt::TextSingleLine, text);
 }
 
+qreal wrappedHeight(qreal width, const QString &text, const QFont &f)
+{
+    return QFontMetricsF(f)
+        .boundingRect(QRectF(0, 0, width, pageHeight), Qt::AlignLeft | Qt::TextWordWrap, text)
+        .height();
+}
+
 qreal Page::wrapped(qreal x, qreal width, const QString &text, const QFont &f, const QColor &color)
 {
     p.setFont(f);
     p.setPen(color);
-    const QRectF box
-        = QFontMetricsF(f).boundingRect(QRectF(x, 0, width, pageHeight), Qt::AlignLeft | Qt::TextWordWrap, text);
-    p.drawText(QRectF(x, y, width, box.height()), Qt::AlignLeft | Qt::TextWordWrap, text);
-    return box.height();
+    const qreal height = wrappedHeight(width, text, f);
+    p.drawText(QRectF(x, y, width, height), Qt::AlignLeft | Qt::TextWordWrap, text);
+    return height;
+}
+
+// A formula line; one that names what was not calculated may take two.
+void Page::formula(const QString &text)
+{
+    const QFont f = font(9, true);
+    const qreal height = wrapped(marginX, contentWidth, text, f, ink);
+    y += std::max<qreal>(height, 13) - 13;
 }
 
 void Page::heading(const QString &title, const QString &note)
@@ -150,7 +166,7 @@ void Page::heading(const QString &title, const QString &note)
     text(QRectF(marginX, y, contentWidth, 14), title, font(11, true), accent);
     if (!note.isEmpty())
         text(QRectF(marginX, y, contentWidth, 14), note, font(8), muted, Qt::AlignRight | Qt::AlignVCenter);
-    y += 17;
+    y += 16;
 }
 
 void Page::row(qreal x, qreal top, const std::vector<Column> &columns, const QStringList &cells, RowKind kind,
@@ -191,8 +207,10 @@ void Page::bar(const Scale &scale, qreal top, Field field)
     }
     const qreal zero = scale.x(0);
     const qreal end = scale.x(value);
+    const QColor &color = value < 0 ? negativeBar : positiveBar;
+    // Out of date: hatched, as the table's value is marked.
     p.fillRect(QRectF(QPointF(std::min(zero, end), top + 3), QPointF(std::max(zero, end), top + rowHeight - 3)),
-               value < 0 ? negativeBar : positiveBar);
+               isOutOfDate(data, field) ? QBrush(color, Qt::BDiagPattern) : QBrush(color));
 }
 
 void Page::header()
@@ -200,11 +218,16 @@ void Page::header()
     text(QRectF(marginX, y, contentWidth, 24), QStringLiteral("Estimativa por Pontos de Caso de Uso"), font(20, true),
          ink);
     y += 28;
-    text(QRectF(marginX, y, contentWidth * 0.7, 15), title(data), font(11, true), ink);
-    text(QRectF(marginX, y, contentWidth, 15), dateText(data), font(9), muted, Qt::AlignRight | Qt::AlignVCenter);
+    // A long name gives way to the date, keeping its start and its end.
+    const QString date = dateText(data);
+    const QFont titleFont = font(11, true);
+    const qreal titleWidth = contentWidth - QFontMetricsF(font(9)).horizontalAdvance(date) - 16;
+    text(QRectF(marginX, y, titleWidth, 15),
+         QFontMetricsF(titleFont).elidedText(title(data), Qt::ElideMiddle, titleWidth), titleFont, ink);
+    text(QRectF(marginX, y, contentWidth, 15), date, font(9), muted, Qt::AlignRight | Qt::AlignVCenter);
     y += 16;
     text(QRectF(marginX, y, contentWidth, 13), methodLine(data), font(9), muted);
-    y += 19;
+    y += 17;
     p.setPen(QPen(accent, 1.2));
     p.drawLine(QPointF(marginX, y), QPointF(marginX + contentWidth, y));
     y += 9;
@@ -232,7 +255,7 @@ void Page::resultBand()
          QStringLiteral("= ") + ptucProduct(data));
     cell(marginX + half + 4, QStringLiteral("ESFORÇO ESTIMADO"), Field::Effort, QStringLiteral("horas"),
          QStringLiteral("= PTUC × ") + hoursText(estimate::hoursPerPoint));
-    y += height + 14;
+    y += height + 11;
 }
 
 void Page::countTable(qreal x, const QString &title, const std::array<const char *, 3> &kinds,
@@ -273,8 +296,8 @@ void Page::counts()
     const qreal left = wrapped(marginX, countTableWidth, kinds(estimate::actorKinds), font(7), muted);
     const qreal rightHeight = wrapped(right, countTableWidth, kinds(estimate::useCaseKinds), font(7), muted);
     y += std::max(left, rightHeight) + 5;
-    text(QRectF(marginX, y, contentWidth, 13), ptnaFormula(data), font(9, true), ink);
-    y += 20;
+    formula(ptnaFormula(data));
+    y += 16;
 }
 
 template <std::size_t N>
@@ -318,8 +341,8 @@ void Page::factors(const QString &title, const QString &note, const std::array<e
     row(marginX, bodyBottom, columns, {QString::fromUtf8(line.totalName), {}, {}, shown(data, line.total)},
         RowKind::Total, false);
     y = bodyBottom + rowHeight + 3;
-    text(QRectF(marginX + 4, y, contentWidth, 13), factorFormula(data, line), font(9, true), ink);
-    y += 19;
+    formula(factorFormula(data, line));
+    y += 15;
 }
 
 void Page::productivity()
@@ -329,8 +352,7 @@ void Page::productivity()
     QString first = s.sentence;
     if (!s.against.isEmpty())
         first += QStringLiteral(" Contam: %1.").arg(s.against);
-    text(QRectF(marginX, y, contentWidth, 13), first, font(9), ink);
-    y += 14;
+    y += std::max<qreal>(wrapped(marginX, contentWidth, first, font(9), ink), 13) + 1;
     if (s.productivity.hoursPerPoint) {
         const std::int32_t hours = *s.productivity.hoursPerPoint;
         QString second
@@ -338,24 +360,28 @@ void Page::productivity()
         second += hours == estimate::hoursPerPoint
             ? QStringLiteral(", o mesmo acima.")
             : QStringLiteral(". O esforço acima segue a janela: PTUC × %1.").arg(hoursText(estimate::hoursPerPoint));
-        text(QRectF(marginX, y, contentWidth, 13), second, font(9, true), ink);
-        y += 14;
+        y += std::max<qreal>(wrapped(marginX, contentWidth, second, font(9, true), ink), 13) + 1;
     }
     y += 2;
     y += wrapped(marginX, contentWidth, QString::fromUtf8(estimate::productivityRule), font(7), muted);
 }
 
+// Anchored to the bottom margin, as many lines as its notes take.
 void Page::footnote()
 {
-    const qreal top = pageHeight - marginBottom - 11;
-    p.setPen(QPen(rule, 0.6));
-    p.drawLine(QPointF(marginX, top - 4), QPointF(marginX + contentWidth, top - 4));
-    QString note
-        = QStringLiteral("Os valores são os que a janela mostrava. As barras mostram o valor ponderado de cada "
-                         "fator na escala do cabeçalho; os negativos, à esquerda do eixo.");
+    QStringList notes;
     if (anyNotCalculated(data))
-        note = QStringLiteral("— não calculado: o painel deste valor não foi calculado na janela. ") + note;
-    text(QRectF(marginX, top, contentWidth, 11), note, font(7), muted);
+        notes << notCalculatedNote;
+    if (anyOutOfDate(data))
+        notes << staleNote + QStringLiteral(" Suas barras são tracejadas.");
+    notes << QStringLiteral("Os valores são os que a janela mostrava. As barras mostram o valor ponderado de cada "
+                            "fator na escala do cabeçalho; os negativos, à esquerda do eixo.");
+    const QString note = notes.join(QLatin1Char(' '));
+    const QFont f = font(7);
+    y = pageHeight - marginBottom - wrappedHeight(contentWidth, note, f);
+    p.setPen(QPen(rule, 0.6));
+    p.drawLine(QPointF(marginX, y - 4), QPointF(marginX + contentWidth, y - 4));
+    wrapped(marginX, contentWidth, note, f, muted);
 }
 
 void Page::draw()
@@ -380,6 +406,11 @@ void Page::draw()
 void paint(QPainter &painter, const Data &data)
 {
     Page(painter, data).draw();
+}
+
+QRectF contentArea()
+{
+    return {marginX, marginTop, contentWidth, pageHeight - marginTop - marginBottom};
 }
 
 bool render(QPagedPaintDevice &device, const Data &data)

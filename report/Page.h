@@ -4,6 +4,7 @@
 
 #include "report/Texts.h"
 
+#include <QRectF>
 #include <QString>
 
 class QPagedPaintDevice;
@@ -14,6 +15,8 @@ namespace report {
 
 // Paints the page in points (1/72 in) from its top left corner, 595 x 842.
 void paint(QPainter &painter, const Data &data);
+// The sheet less its margins, in the same points: no text goes outside it.
+QRectF contentArea();
 // Paints the one page on a printer or PDF writer, fitted to its paintable area
 // (an A4 page with no margins takes it at its size). False if painting could not start.
 bool render(QPagedPaintDevice &device, const Data &data);

@@ -2,6 +2,7 @@
 
 #include <QMimeData>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -11,7 +12,13 @@ using estimate::Field;
 
 namespace {
 
-using Rows = std::vector<std::pair<QString, QString>>;
+struct Row {
+    QString label;
+    QString value;
+    std::optional<Field> field; // the result it shows, if any
+    bool typed = false; // the user's own text (the file's name), not ours or a number
+};
+using Rows = std::vector<Row>;
 
 QString emptyIfNotCalculated(const Data &data, Field field)
 {
@@ -20,30 +27,35 @@ QString emptyIfNotCalculated(const Data &data, Field field)
 
 Rows summaryRows(const Data &data)
 {
-    Rows rows {{QStringLiteral("Estimativa"), title(data)},
-               {QStringLiteral("Data e hora"), data.when.toString(QStringLiteral("dd/MM/yyyy HH:mm"))},
-               {QStringLiteral("Método"), QString::fromUtf8(method(data).name)}};
-    const auto result = [&](Field field) { rows.emplace_back(summaryLabel(field), emptyIfNotCalculated(data, field)); };
+    Rows rows;
+    const auto add
+        = [&rows](const QString &label, const QString &value, std::optional<Field> field = {}, bool typed = false) {
+              rows.push_back({label, value, field, typed});
+          };
+    add(QStringLiteral("Estimativa"), title(data), {}, true);
+    add(QStringLiteral("Data e hora"), data.when.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    add(QStringLiteral("Método"), QString::fromUtf8(method(data).name));
+    const auto result = [&](Field field) { add(summaryLabel(field), emptyIfNotCalculated(data, field), field); };
     for (int i = 0; i < 3; ++i) {
-        rows.emplace_back(QStringLiteral("Quantidade de atores de peso %1")
-                              .arg(fromUtf8(numbers::integerText(estimate::actorWeights[std::size_t(i)]))),
-                          fromUtf8(numbers::integerText(data.inputs.actors[std::size_t(i)])));
+        add(QStringLiteral("Quantidade de atores de peso %1")
+                .arg(fromUtf8(numbers::integerText(estimate::actorWeights[std::size_t(i)]))),
+            fromUtf8(numbers::integerText(data.inputs.actors[std::size_t(i)])));
         result(estimate::fieldAt(1 + i));
     }
     result(Field::Tpnaa);
     for (int i = 0; i < 3; ++i) {
-        rows.emplace_back(QStringLiteral("Quantidade de casos de uso da linha %1 (peso %2)")
-                              .arg(i + 1)
-                              .arg(fromUtf8(numbers::integerText(method(data).weights[std::size_t(i)]))),
-                          fromUtf8(numbers::integerText(data.inputs.useCases[std::size_t(i)])));
+        add(QStringLiteral("Quantidade de casos de uso da linha %1 (peso %2)")
+                .arg(i + 1)
+                .arg(fromUtf8(numbers::integerText(method(data).weights[std::size_t(i)]))),
+            fromUtf8(numbers::integerText(data.inputs.useCases[std::size_t(i)])));
         result(estimate::fieldAt(5 + i));
     }
     for (Field field : {Field::Tpnauc, Field::PtnaTpnaa, Field::PtnaTpnauc, Field::Ptna})
         result(field);
     const auto factorRows = [&](const auto &list, const auto &ratings, const estimate::FactorLine &line) {
         for (std::size_t i = 0; i < list.size(); ++i) {
-            rows.emplace_back(QStringLiteral("Nota %1").arg(QString::fromUtf8(list[i].label)),
-                              fromUtf8(numbers::integerText(ratings[i])));
+            add(QStringLiteral("Nota %1").arg(QString::fromUtf8(list[i].label)),
+                fromUtf8(numbers::integerText(ratings[i])));
             result(list[i].result);
         }
         result(line.total);
@@ -55,13 +67,39 @@ Rows summaryRows(const Data &data)
     result(Field::Effort);
 
     const Suggestion s = suggestion(data);
-    rows.emplace_back(QStringLiteral("Fatores contra a equipe (Schneider e Winters)"),
-                      fromUtf8(numbers::integerText(s.productivity.count)));
-    rows.emplace_back(QStringLiteral("Horas por ponto sugeridas"),
-                      s.productivity.hoursPerPoint ? fromUtf8(numbers::integerText(*s.productivity.hoursPerPoint))
-                                                   : QString());
-    rows.emplace_back(QStringLiteral("Esforço sugerido (h)"), s.effort.value_or(QString()));
+    add(QStringLiteral("Fatores contra a equipe (Schneider e Winters)"),
+        fromUtf8(numbers::integerText(s.productivity.count)));
+    add(QStringLiteral("Horas por ponto sugeridas"),
+        s.productivity.hoursPerPoint ? fromUtf8(numbers::integerText(*s.productivity.hoursPerPoint)) : QString());
+    // A number, without the page's mark: the state column says it.
+    const std::optional<std::string> effort
+        = estimate::suggestedEffort(s.productivity, data.sheet.text(Field::Ptuc), data.separator);
+    add(QStringLiteral("Esforço sugerido (h)"), effort ? fromUtf8(*effort) : QString(), Field::Ptuc);
     return rows;
+}
+
+// The third column, there only when a result is not what its inputs give now.
+bool hasStateColumn(const Data &data)
+{
+    return !data.stale.empty();
+}
+
+QString state(const Data &data, const Row &row)
+{
+    if (!row.field || !data.stale.contains(*row.field))
+        return {};
+    return isOutOfDate(data, *row.field) ? QStringLiteral("desatualizado") : QStringLiteral("não calculado");
+}
+
+// A spreadsheet runs a cell that starts with one of these as a formula; the
+// apostrophe keeps it text. Only the user's own texts need it: ours and the
+// numbers (a "-2" among them) stay as they are.
+QString asText(const Row &row)
+{
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (row.typed && !row.value.isEmpty() && formulaStarts.contains(row.value.front()))
+        return QLatin1Char('\'') + row.value;
+    return row.value;
 }
 
 // A cell stays one cell whatever a file's name holds.
@@ -86,16 +124,27 @@ QString summaryLabel(Field field)
 QString summaryTsv(const Data &data)
 {
     QString tsv;
-    for (const auto &[label, value] : summaryRows(data))
-        tsv += cell(label) + QLatin1Char('\t') + cell(value) + QLatin1Char('\n');
+    const bool withState = hasStateColumn(data);
+    for (const Row &row : summaryRows(data)) {
+        tsv += cell(row.label) + QLatin1Char('\t') + cell(asText(row));
+        if (withState)
+            tsv += QLatin1Char('\t') + state(data, row);
+        tsv += QLatin1Char('\n');
+    }
     return tsv;
 }
 
 QString summaryHtml(const Data &data)
 {
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n");
-    for (const auto &[label, value] : summaryRows(data))
-        html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n").arg(label.toHtmlEscaped(), value.toHtmlEscaped());
+    const bool withState = hasStateColumn(data);
+    for (const Row &row : summaryRows(data)) {
+        html
+            += QStringLiteral("<tr><td>%1</td><td>%2</td>").arg(row.label.toHtmlEscaped(), asText(row).toHtmlEscaped());
+        if (withState)
+            html += QStringLiteral("<td>%1</td>").arg(state(data, row));
+        html += QStringLiteral("</tr>\n");
+    }
     return html + QStringLiteral("</table></body></html>\n");
 }
 
@@ -140,8 +189,12 @@ QString summaryText(const Data &data)
         productivity += QStringLiteral(" Esforço com %1: %2 horas.")
                             .arg(hoursText(*s.productivity.hoursPerPoint), s.effort.value_or(notCalculated));
     lines << productivity;
+    if (anyNotCalculated(data) || anyOutOfDate(data))
+        lines << QString();
     if (anyNotCalculated(data))
-        lines << QString() << QStringLiteral("— não calculado na janela.");
+        lines << notCalculatedNote;
+    if (anyOutOfDate(data))
+        lines << staleNote;
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -1,14 +1,35 @@
 #include "report/Texts.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace report {
 
 using estimate::Field;
 
 const QString notCalculated = QStringLiteral("—");
+const QString staleMark = QStringLiteral("*");
+const QString notCalculatedNote = QStringLiteral("— não calculado: o painel deste valor não foi calculado na janela.");
+const QString staleNote = QStringLiteral("* desatualizado: calculado antes da última mudança nas entradas; não "
+                                         "corresponde a elas até ser calculado de novo.");
 
 namespace {
 
 const QString trueMinus = QStringLiteral("\u2212");
+
+bool calculated(const Data &data, Field field)
+{
+    return !data.sheet.shown(field).empty();
+}
+
+// "(TPNAUC não calculado)", "(PTNA, FCA e FCT não calculados)".
+QString missingNote(const QStringList &names)
+{
+    if (names.size() == 1)
+        return QStringLiteral("(%1 não calculado)").arg(names.first());
+    return QStringLiteral("(%1 e %2 não calculados)")
+        .arg(names.first(names.size() - 1).join(QStringLiteral(", ")), names.last());
+}
 
 } // namespace
 
@@ -17,10 +38,17 @@ QString fromUtf8(const std::string &text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+bool isOutOfDate(const Data &data, Field field)
+{
+    return calculated(data, field) && data.stale.contains(field);
+}
+
 QString shown(const Data &data, Field field)
 {
-    const std::string text = data.sheet.text(field);
-    return text.empty() ? notCalculated : fromUtf8(text);
+    if (!calculated(data, field))
+        return notCalculated;
+    const QString text = fromUtf8(data.sheet.shown(field));
+    return isOutOfDate(data, field) ? text + staleMark : text;
 }
 
 // A constant of ours (a weight, a base), not a field's text: typeset with a true minus.
@@ -68,6 +96,15 @@ QString dateText(const Data &data)
 
 QString ptnaFormula(const Data &data)
 {
+    // The PTNA panel starts at "0 + 0 = 0": its copies count as calculated only
+    // once the totals they copy were.
+    QStringList missing;
+    if (!calculated(data, Field::Tpnaa) || !calculated(data, Field::PtnaTpnaa))
+        missing << QStringLiteral("TPNAA");
+    if (!calculated(data, Field::Tpnauc) || !calculated(data, Field::PtnaTpnauc))
+        missing << QStringLiteral("TPNAUC");
+    if (!missing.isEmpty())
+        return QStringLiteral("PTNA = TPNAA + TPNAUC = %1 %2").arg(shown(data, Field::Ptna), missingNote(missing));
     return QStringLiteral("PTNA = TPNAA + TPNAUC = %1 + %2 = %3")
         .arg(shown(data, Field::PtnaTpnaa), shown(data, Field::PtnaTpnauc), shown(data, Field::Ptna));
 }
@@ -75,13 +112,26 @@ QString ptnaFormula(const Data &data)
 // "FCA = 1,4 + (−0,03 × 13,5) = 0,995"
 QString factorFormula(const Data &data, const estimate::FactorLine &line)
 {
+    const QString name = QString::fromUtf8(line.name);
+    const QString base = constantText(line.base, data.separator);
+    const QString perPoint = constantText(line.perPoint, data.separator);
+    if (!calculated(data, line.total)) {
+        const QString total = QString::fromUtf8(line.totalName);
+        return QStringLiteral("%1 = %2 + (%3 × %4) = %5 %6")
+            .arg(name, base, perPoint, total, shown(data, line.factor), missingNote({total}));
+    }
     return QStringLiteral("%1 = %2 + (%3 × %4) = %5")
-        .arg(QString::fromUtf8(line.name), constantText(line.base, data.separator),
-             constantText(line.perPoint, data.separator), shown(data, line.total), shown(data, line.factor));
+        .arg(name, base, perPoint, shown(data, line.total), shown(data, line.factor));
 }
 
 QString ptucProduct(const Data &data)
 {
+    QStringList missing;
+    for (const auto &[field, name] : {std::pair {Field::Ptna, "PTNA"}, {Field::Fca, "FCA"}, {Field::Fct, "FCT"}})
+        if (!calculated(data, field))
+            missing << QString::fromLatin1(name);
+    if (!missing.isEmpty())
+        return QStringLiteral("PTNA × FCA × FCT %1").arg(missingNote(missing));
     return QStringLiteral("PTNA × FCA × FCT = %1 × %2 × %3")
         .arg(shown(data, Field::Ptna), shown(data, Field::Fca), shown(data, Field::Fct));
 }
@@ -101,7 +151,7 @@ Suggestion suggestion(const Data &data)
             codes << QString::fromUtf8(estimate::codeOf(estimate::environmentalFactors[i]));
     s.against = codes.join(QStringLiteral(", "));
     if (const auto effort = estimate::suggestedEffort(s.productivity, data.sheet.text(Field::Ptuc), data.separator))
-        s.effort = fromUtf8(*effort);
+        s.effort = fromUtf8(*effort) + (isOutOfDate(data, Field::Ptuc) ? staleMark : QString());
     return s;
 }
 
@@ -111,6 +161,11 @@ bool anyNotCalculated(const Data &data)
         if (data.sheet.text(estimate::fieldAt(number)).empty())
             return true;
     return false;
+}
+
+bool anyOutOfDate(const Data &data)
+{
+    return std::any_of(data.stale.begin(), data.stale.end(), [&](Field field) { return isOutOfDate(data, field); });
 }
 
 QString title(const Data &data)

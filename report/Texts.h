@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <optional>
+#include <set>
 
 namespace report {
 
@@ -21,6 +22,9 @@ struct Data {
     char32_t separator = U'.';
     estimate::Inputs inputs;
     estimate::Sheet sheet; // the 38 result texts as shown
+    // The results whose text is not what "Calcular tudo" would show for these
+    // inputs (never calculated ones too): the report marks each one it shows.
+    std::set<estimate::Field> stale;
 };
 
 // The file's name, or "Estimativa sem nome".
@@ -28,8 +32,15 @@ QString title(const Data &data);
 
 // What a field never calculated shows: "—".
 extern const QString notCalculated;
+// What follows a value out of date: "4,5*".
+extern const QString staleMark;
+// What the marks mean, for the page's and the summary's notes.
+extern const QString notCalculatedNote;
+extern const QString staleNote;
 QString fromUtf8(const std::string &text);
-// A field's text, or "—".
+// Shown, and no longer what its inputs give.
+bool isOutOfDate(const Data &data, estimate::Field field);
+// A field's text, with its mark when out of date; or "—".
 QString shown(const Data &data, estimate::Field field);
 // A constant of ours (a weight, a base), not a field's text: typeset with a true minus.
 QString constantText(long double value, char32_t separator);
@@ -39,9 +50,13 @@ QString kindName(const char *kind);
 const estimate::MethodInfo &method(const Data &data);
 QString methodLine(const Data &data);
 QString dateText(const Data &data);
+// A formula puts its numbers in only when every operand was calculated;
+// otherwise it names the operands missing and keeps only the result.
+// "PTNA = TPNAA + TPNAUC = 13 + 140 = 153", "PTNA = TPNAA + TPNAUC = 13 (TPNAUC não calculado)"
 QString ptnaFormula(const Data &data);
 // "FCA = 1,4 + (−0,03 × 13,5) = 0,995"
 QString factorFormula(const Data &data, const estimate::FactorLine &line);
+// "PTNA × FCA × FCT = 153 × 0,995 × 1,02", "PTNA × FCA × FCT (FCA e FCT não calculados)"
 QString ptucProduct(const Data &data);
 QString hoursText(std::int32_t hours);
 
@@ -55,5 +70,6 @@ struct Suggestion {
 Suggestion suggestion(const Data &data);
 
 bool anyNotCalculated(const Data &data);
+bool anyOutOfDate(const Data &data);
 
 } // namespace report

@@ -6,6 +6,8 @@
 #include "estimate/estimate.h"
 
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -35,6 +37,27 @@ inline QStringList lines(const QString &pdf)
     return lines;
 }
 
+// Each word of the PDF's first page and its box, in points from the page's top left
+// (pdftotext -bbox).
+struct Word {
+    QString text;
+    QRectF box;
+};
+inline QList<Word> words(const QString &pdf)
+{
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    QList<Word> found;
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const QRegularExpressionMatch m = match.next();
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        found.append({m.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return found;
+}
+
 // The words after `label` on the first line holding it.
 inline QStringList wordsAfter(const QStringList &lines, const QString &label)
 {
@@ -54,25 +77,32 @@ inline bool hasLineWith(const QStringList &lines, const QString &part)
     return false;
 }
 
-// A field as the page must show it: its text, or "—" when never computed.
-inline QString shown(const estimate::Sheet &sheet, estimate::Field field)
+// A field as the page must show it: its text, "*" after it when out of date, or
+// "—" when never computed.
+inline QString shown(const estimate::Sheet &sheet, estimate::Field field, const QSet<estimate::Field> &stale = {})
 {
     const QString text = QString::fromStdString(sheet.text(field));
-    return text.isEmpty() ? QStringLiteral("—") : text;
+    if (text.isEmpty())
+        return QStringLiteral("—");
+    return stale.contains(field) ? text + QLatin1Char('*') : text;
 }
 
 // Checks that each of the 38 fields stands on the page exactly as `sheet` holds
-// it: in its table row after the row's label, or in its formula. Callers stop on
-// QTest::currentTestFailed().
-inline void verifyEveryField(const QStringList &lines, const estimate::Sheet &sheet, char32_t separator)
+// it, marked when in `stale`: in its table row after the row's label, or in its
+// formula. A formula with an operand never computed shows no numbers for it, only
+// its result and what was not computed. Callers stop on QTest::currentTestFailed().
+inline void verifyEveryField(const QStringList &lines, const estimate::Sheet &sheet, char32_t separator,
+                             const QSet<estimate::Field> &stale = {})
 {
     using estimate::Field;
     QVERIFY(lines.size() > 40);
+    const auto shown = [&](Field field) { return pdftext::shown(sheet, field, stale); };
+    const auto computed = [&](Field field) { return !sheet.text(field).empty(); };
     QSet<Field> seen;
     const auto inRow = [&](const QString &label, int column, Field field) {
         const QStringList words = wordsAfter(lines, label);
         QVERIFY2(words.size() > column, qPrintable(label));
-        QCOMPARE(words[column], shown(sheet, field));
+        QCOMPARE(words[column], shown(field));
         seen << field;
     };
     const char *const actors[] = {"Atores simples", "Atores médios", "Atores complexos"};
@@ -94,25 +124,31 @@ inline void verifyEveryField(const QStringList &lines, const estimate::Sheet &sh
 
     // The formulas, with the numbers put in and the true minus of a negative constant.
     const QString sep {QChar(char16_t(separator))};
-    const QString formulas[] = {
-        QStringLiteral("PTNA = TPNAA + TPNAUC = %1 + %2 = %3")
-            .arg(shown(sheet, Field::PtnaTpnaa), shown(sheet, Field::PtnaTpnauc), shown(sheet, Field::Ptna)),
-        QStringLiteral("FCA = 1%1%2 + (−0%1%3 × %4) = %5")
-            .arg(sep, QStringLiteral("4"), QStringLiteral("03"), shown(sheet, Field::TotalEnvironmental),
-                 shown(sheet, Field::Fca)),
-        QStringLiteral("FCT = 0%1%2 + (0%1%3 × %4) = %5")
-            .arg(sep, QStringLiteral("6"), QStringLiteral("01"), shown(sheet, Field::TotalTechnical),
-                 shown(sheet, Field::Fct)),
-        QStringLiteral("= PTNA × FCA × FCT = %1 × %2 × %3")
-            .arg(shown(sheet, Field::Ptna), shown(sheet, Field::Fca), shown(sheet, Field::Fct)),
+    const auto expect = [&](const QString &formula) { QVERIFY2(hasLineWith(lines, formula), qPrintable(formula)); };
+    if (computed(Field::Tpnaa) && computed(Field::Tpnauc))
+        expect(QStringLiteral("PTNA = TPNAA + TPNAUC = %1 + %2 = %3")
+                   .arg(shown(Field::PtnaTpnaa), shown(Field::PtnaTpnauc), shown(Field::Ptna)));
+    else // the PTNA panel's copies are not added up beside a total shown as "—"
+        expect(QStringLiteral("PTNA = TPNAA + TPNAUC = %1 (").arg(shown(Field::Ptna)));
+    seen << Field::PtnaTpnaa << Field::PtnaTpnauc << Field::Ptna;
+    const auto factorLine = [&](const QString &start, Field total, const QString &totalName, Field factor) {
+        expect(computed(total)
+                   ? QStringLiteral("%1 × %2) = %3").arg(start, shown(total), shown(factor))
+                   : QStringLiteral("%1 × %2) = %3 (%2 não calculado)").arg(start, totalName, shown(factor)));
     };
-    for (const QString &formula : formulas)
-        QVERIFY2(hasLineWith(lines, formula), qPrintable(formula));
-    seen << Field::PtnaTpnaa << Field::PtnaTpnauc << Field::Ptna << Field::Fca << Field::Fct;
+    factorLine(QStringLiteral("FCA = 1%1%2 + (−0%1%3").arg(sep, QStringLiteral("4"), QStringLiteral("03")),
+               Field::TotalEnvironmental, QStringLiteral("Total EFator"), Field::Fca);
+    factorLine(QStringLiteral("FCT = 0%1%2 + (0%1%3").arg(sep, QStringLiteral("6"), QStringLiteral("01")),
+               Field::TotalTechnical, QStringLiteral("Total TFator"), Field::Fct);
+    if (computed(Field::Ptna) && computed(Field::Fca) && computed(Field::Fct))
+        expect(QStringLiteral("= PTNA × FCA × FCT = %1 × %2 × %3")
+                   .arg(shown(Field::Ptna), shown(Field::Fca), shown(Field::Fct)));
+    else
+        expect(QStringLiteral("= PTNA × FCA × FCT ("));
+    seen << Field::Fca << Field::Fct;
 
     // PTUC and the effort, side by side in large type.
-    const QString band
-        = shown(sheet, Field::Ptuc) + QLatin1Char(' ') + shown(sheet, Field::Effort) + QStringLiteral(" horas");
+    const QString band = shown(Field::Ptuc) + QLatin1Char(' ') + shown(Field::Effort) + QStringLiteral(" horas");
     QVERIFY2(lines.contains(band), qPrintable(band));
     seen << Field::Ptuc << Field::Effort;
     QCOMPARE(seen.size(), estimate::fieldCount);

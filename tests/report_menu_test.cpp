@@ -23,6 +23,8 @@
 #include <QMimeData>
 #include <QPrintPreviewWidget>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 
 using estimate::Field;
@@ -37,6 +39,7 @@ const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
 } // namespace
 
 Q_DECLARE_METATYPE(Gesture)
+Q_DECLARE_METATYPE(MessageBox::Result)
 
 class ReportMenuTest : public WindowTestCase
 {
@@ -84,6 +87,16 @@ class ReportMenuTest : public WindowTestCase
             sheet.setText(estimate::fieldAt(number),
                           form->resultField(estimate::fieldAt(number))->text().toStdString());
         return sheet;
+    }
+
+    // The results the window marks out of date (never calculated ones too).
+    QSet<Field> staleFields() const
+    {
+        QSet<Field> stale;
+        for (int number = 1; number <= estimate::fieldCount; ++number)
+            if (form->resultField(estimate::fieldAt(number))->isStale())
+                stale << estimate::fieldAt(number);
+        return stale;
     }
 
     QAction *entry(QMenu *menu, const QString &text) const
@@ -224,17 +237,21 @@ private slots:
         QTemporaryDir dir;
         const QString suggested = estimateFile.isEmpty() ? QDir::home().filePath(QStringLiteral("estimativa.pdf"))
                                                          : estimateDir.filePath(QStringLiteral("loja.pdf"));
+        // Results left uncalculated are asked about first; going on as they are, the page marks them.
+        if (!computeAll)
+            MessageBox::setNextAnswer(MessageBox::mrAsIs);
         exportThroughTheMenu(gesture, dir.filePath(typed), suggested);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {written});
 
         const QStringList lines = pdftext::lines(dir.filePath(written));
-        pdftext::verifyEveryField(lines, shown, separator);
+        pdftext::verifyEveryField(lines, shown, separator, staleFields());
         if (QTest::currentTestFailed())
             return;
         const QString title
             = estimateFile.isEmpty() ? QStringLiteral("Estimativa sem nome") : QStringLiteral("loja.ucp");
         QVERIFY2(pdftext::hasLineWith(lines, title), qPrintable(title));
-        QCOMPARE(pdftext::hasLineWith(lines, QStringLiteral("— não calculado")), !computeAll);
+        QVERIFY2(pdftext::hasLineWith(lines, QStringLiteral("— não calculado")) == !computeAll,
+                 qPrintable(lines.mid(lines.size() - 8).join(QLatin1Char('\n'))));
     }
 
     void failed_export_shows_the_box_and_leaves_no_file()
@@ -266,6 +283,7 @@ private slots:
             old.write("old");
         }
         const QString typed = dir.filePath(QStringLiteral("entregue"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9); // nothing to ask about first
         // The real dialog, whose own question guards the old file.
         RealDialogs dialogs;
         QStringList filters;
@@ -342,6 +360,113 @@ private slots:
             QStringLiteral("Esforço = PTUC × 20 horas por ponto = %1 horas").arg(form->ptuc->effort->text())));
     }
 
+    void results_out_of_date_are_asked_about_before_they_leave_the_window_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<MessageBox::Result>("answer");
+        const char *const entries[]
+            = {"&Visualizar impressão...", "&Imprimir...", "&Exportar PDF...", "&Copiar resumo"};
+        const std::pair<const char *, MessageBox::Result> answers[] = {
+            {"calculate all", MessageBox::mrCalculateAll},
+            {"as it is", MessageBox::mrAsIs},
+            {"cancel", MessageBox::mrCancel},
+        };
+        for (const char *entry : entries)
+            for (const auto &[name, answer] : answers)
+                QTest::addRow("%s, %s", entry + 1, name) << QString::fromUtf8(entry) << answer;
+    }
+    void results_out_of_date_are_asked_about_before_they_leave_the_window()
+    {
+        QFETCH(QString, entry);
+        QFETCH(MessageBox::Result, answer);
+        typeSampleEstimate();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        typeInto(form->environmental->ratings[0], QStringLiteral("5")); // F1 from 3 to 5, not calculated
+        QCOMPARE(form->environmental->values[0]->text(), QStringLiteral("4.5"));
+        QVERIFY(form->environmental->values[0]->isStale());
+        QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+
+        const bool printing
+            = !entry.startsWith(QLatin1String("&Exportar")) && !entry.startsWith(QLatin1String("&Copiar"));
+        const QString title = QString(entry).remove(u'&').remove(QStringLiteral("..."));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("relatorio.pdf"));
+        QMenu *menu = entry == QLatin1String("&Copiar resumo") ? form->menus.edit : form->menus.file;
+        QList<SeenBox> asked;
+        QString opened;
+        if (printing) {
+            // The real box: Return takes its default, the others are pressed.
+            RealDialogs dialogs;
+            if (answer == MessageBox::mrCalculateAll)
+                dialogs.answerKey(Qt::Key_Return);
+            else
+                dialogs.answerPress(answer == MessageBox::mrAsIs ? QStringLiteral("Continuar assim")
+                                                                 : QStringLiteral("Cancelar"));
+            if (answer != MessageBox::mrCancel)
+                dialogs.answer([&opened](QDialog *dialog) {
+                    opened = QString::fromLatin1(dialog->metaObject()->className());
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                });
+            pick(Gesture::Keys, menu, entry);
+            QCOMPARE(dialogs.pending(), 0);
+            QCOMPARE(dialogs.unexpected(), QStringList());
+            asked = dialogs.seen();
+        } else {
+            MessageBox::setNextAnswer(answer);
+            if (answer != MessageBox::mrCancel && entry.startsWith(QLatin1String("&Exportar")))
+                FileDialog::setNextFileName(pdf);
+            pick(Gesture::Keys, menu, entry);
+            asked = MessageBox::shown();
+            QCOMPARE(FileDialog::asked().isEmpty(),
+                     answer == MessageBox::mrCancel || !entry.startsWith(QLatin1String("&Exportar")));
+        }
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().title, title);
+        QCOMPARE(asked.first().buttons,
+                 (QStringList {QStringLiteral("Calcular tudo e continuar"), QStringLiteral("Continuar assim"),
+                               QStringLiteral("Cancelar")}));
+
+        // "Calcular tudo" ran, or nothing did.
+        QCOMPARE(form->environmental->values[0]->text(),
+                 answer == MessageBox::mrCalculateAll ? QStringLiteral("7.5") : QStringLiteral("4.5"));
+        QCOMPARE(staleFields().isEmpty(), answer == MessageBox::mrCalculateAll);
+        if (printing)
+            QCOMPARE(opened,
+                     answer == MessageBox::mrCancel                       ? QString()
+                         : entry.startsWith(QLatin1String("&Visualizar")) ? QStringLiteral("QPrintPreviewDialog")
+                                                                          : QStringLiteral("QPrintDialog"));
+
+        const QString f1Label = QStringLiteral("F1 - Familiaridade com o Processo Iterativo Unificado");
+        if (entry.startsWith(QLatin1String("&Exportar"))) {
+            QCOMPARE(QFile::exists(pdf), answer != MessageBox::mrCancel);
+            if (answer != MessageBox::mrCancel) {
+                const QStringList lines = pdftext::lines(pdf);
+                QCOMPARE(pdftext::wordsAfter(lines, f1Label).value(2),
+                         answer == MessageBox::mrAsIs ? QStringLiteral("4.5*") : QStringLiteral("7.5"));
+                QCOMPARE(pdftext::hasLineWith(lines, QStringLiteral("* desatualizado")), answer == MessageBox::mrAsIs);
+            }
+        }
+        if (entry.startsWith(QLatin1String("&Copiar"))) {
+            const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
+            QVERIFY(mime);
+            const QString tsv = QString::fromUtf8(mime->data(QStringLiteral("text/tab-separated-values")));
+            const QString f1Row = report::summaryLabel(Field::EnvironmentalF1) + QLatin1Char('\t');
+            switch (answer) {
+            case MessageBox::mrCancel:
+                QCOMPARE(mime->text(), QStringLiteral("antes"));
+                QVERIFY(tsv.isEmpty());
+                break;
+            case MessageBox::mrAsIs:
+                QVERIFY2(tsv.contains(f1Row + QStringLiteral("4.5\tdesatualizado\n")), qPrintable(tsv));
+                QVERIFY(mime->text().contains(f1Label + QStringLiteral(": nota 5 × 1.5 = 4.5*")));
+                break;
+            default:
+                QVERIFY2(tsv.contains(f1Row + QStringLiteral("7.5\n")), qPrintable(tsv));
+                QVERIFY(!mime->text().contains(QStringLiteral("desatualizado")));
+            }
+        }
+    }
+
     void print_dialogs_open_and_close_without_printing_data()
     {
         QTest::addColumn<Gesture>("gesture");
@@ -362,19 +487,29 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QString opened;
         int pages = -1;
+        QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
+        QSize size;
         RealDialogs dialogs;
         dialogs.answer([&](QDialog *box) {
             opened = QString::fromLatin1(box->metaObject()->className());
-            if (auto *preview = box->findChild<QPrintPreviewWidget *>())
+            size = box->size();
+            if (auto *preview = box->findChild<QPrintPreviewWidget *>()) {
                 pages = preview->pageCount();
+                zoom = preview->zoomMode();
+            }
             QTest::keyClick(box, Qt::Key_Escape);
         });
         pick(gesture, form->menus.file, text);
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(dialogs.unexpected(), QStringList());
         QCOMPARE(opened, dialogClass);
-        if (dialogClass == QLatin1String("QPrintPreviewDialog"))
+        if (dialogClass == QLatin1String("QPrintPreviewDialog")) {
             QCOMPARE(pages, 1);
+            // Readable as it opens: most of the screen's height, the page fitted to the width.
+            QCOMPARE(zoom, QPrintPreviewWidget::FitToWidth);
+            QVERIFY2(size.height() >= form->screen()->availableGeometry().height() * 8 / 10,
+                     qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        }
         QVERIFY(!QApplication::activeModalWidget());
     }
 };

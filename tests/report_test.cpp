@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +39,24 @@ QString exported(const QTemporaryDir &dir, const report::Data &data)
     if (!error.isEmpty())
         qWarning().noquote() << error;
     return path;
+}
+
+// The sample with F1 rated 5 after it was calculated with 3, not calculated again:
+// what the window marks, each result that "Calcular tudo" would change.
+report::Data withF1Changed(char32_t separator)
+{
+    report::Data data = sampleReport(separator);
+    data.inputs.environmental[0] = 5;
+    const estimate::Sheet now = estimate::calculated(data.inputs, separator);
+    for (int number = 1; number <= estimate::fieldCount; ++number)
+        if (data.sheet.text(estimate::fieldAt(number)) != now.text(estimate::fieldAt(number)))
+            data.stale.insert(estimate::fieldAt(number));
+    return data;
+}
+
+QSet<Field> asSet(const std::set<Field> &fields)
+{
+    return {fields.begin(), fields.end()};
 }
 
 void separators()
@@ -105,15 +124,223 @@ private slots:
         QTemporaryDir dir;
         const QStringList lines = pdftext::lines(exported(dir, data));
 
-        QVERIFY(hasLineWith(lines, QStringLiteral("PTNA = TPNAA + TPNAUC = 13 + 0 = 13")));
-        QVERIFY(hasLineWith(lines, QStringLiteral("FCA = 1,4 + (−0,03 × —) = —")));
-        QVERIFY(hasLineWith(lines, QStringLiteral("FCT = 0,6 + (0,01 × —) = —")));
+        // No formula adds up a value shown as "—" (the PTNA panel's "0" for TPNAUC among them).
+        QVERIFY(hasLineWith(lines, QStringLiteral("PTNA = TPNAA + TPNAUC = 13 (TPNAUC não calculado)")));
+        QVERIFY(
+            hasLineWith(lines, QStringLiteral("FCA = 1,4 + (−0,03 × Total EFator) = — (Total EFator não calculado)")));
+        QVERIFY(
+            hasLineWith(lines, QStringLiteral("FCT = 0,6 + (0,01 × Total TFator) = — (Total TFator não calculado)")));
+        QVERIFY(hasLineWith(lines, QStringLiteral("= PTNA × FCA × FCT (FCA e FCT não calculados)")));
         QCOMPARE(wordsAfter(lines, QStringLiteral("F1 - Familiaridade com o Processo Iterativo Unificado")),
                  QStringList({QStringLiteral("1,5"), QStringLiteral("3"), QStringLiteral("—")}));
         QVERIFY(lines.contains(QStringLiteral("— — horas")));
         QVERIFY(hasLineWith(lines, QStringLiteral("Esforço com 28 horas por ponto: — horas")));
         QVERIFY(
             hasLineWith(lines, QStringLiteral("— não calculado: o painel deste valor não foi calculado na janela.")));
+    }
+
+    void formulas_never_add_up_a_value_shown_as_a_dash_data()
+    {
+        QTest::addColumn<QString>("computed"); // the panels calculated, in the window's order
+        QTest::addColumn<QString>("ptna");
+        QTest::addColumn<QString>("fca");
+        QTest::addColumn<QString>("ptuc");
+        // clang-format off
+        QTest::newRow("nothing") << ""
+            << "PTNA = TPNAA + TPNAUC = 0 (TPNAA e TPNAUC não calculados)"
+            << "FCA = 1,4 + (−0,03 × Total EFator) = — (Total EFator não calculado)"
+            << "PTNA × FCA × FCT (FCA e FCT não calculados)";
+        QTest::newRow("use cases only") << "U"
+            << "PTNA = TPNAA + TPNAUC = 150 (TPNAA não calculado)"
+            << "FCA = 1,4 + (−0,03 × Total EFator) = — (Total EFator não calculado)"
+            << "PTNA × FCA × FCT (FCA e FCT não calculados)";
+        QTest::newRow("all but PTUC") << "AUEF"
+            << "PTNA = TPNAA + TPNAUC = 13 + 150 = 163"
+            << "FCA = 1,4 + (−0,03 × 16) = 0,92"
+            << "PTNA × FCA × FCT = 163 × 0,92 × 0,87";
+        // clang-format on
+    }
+    void formulas_never_add_up_a_value_shown_as_a_dash()
+    {
+        QFETCH(QString, computed);
+        QFETCH(QString, ptna);
+        QFETCH(QString, fca);
+        QFETCH(QString, ptuc);
+        report::Data data = sampleReport(U',');
+        data.sheet = estimate::Sheet();
+        if (computed.contains(u'A'))
+            estimate::calculateTpnaa(data.sheet, data.inputs.actors);
+        if (computed.contains(u'U'))
+            estimate::calculateTpnauc(data.sheet, data.inputs.useCases, report::method(data).weights);
+        if (computed.contains(u'E'))
+            estimate::calculateFca(data.sheet, data.inputs.environmental, U',');
+        if (computed.contains(u'F'))
+            estimate::calculateFct(data.sheet, data.inputs.technical, U',');
+        QCOMPARE(report::ptnaFormula(data), ptna);
+        QCOMPARE(report::factorFormula(data, estimate::fcaLine), fca);
+        QCOMPARE(report::ptucProduct(data), ptuc);
+    }
+
+    void values_out_of_date_are_marked_and_explained_data() { separators(); }
+    void values_out_of_date_are_marked_and_explained()
+    {
+        QFETCH(QChar, separator);
+        const report::Data data = withF1Changed(separator.unicode());
+        const QString sep(separator);
+        QVERIFY(data.stale.contains(Field::EnvironmentalF1));
+        QVERIFY(data.stale.contains(Field::Ptuc));
+        QVERIFY(!data.stale.contains(Field::Tpnaa));
+
+        QTemporaryDir dir;
+        const QStringList lines = pdftext::lines(exported(dir, data));
+        pdftext::verifyEveryField(lines, data.sheet, data.separator, asSet(data.stale));
+        if (QTest::currentTestFailed())
+            return;
+        // The rating is the new one; its value, the old one, marked.
+        QCOMPARE(wordsAfter(lines, QStringLiteral("F1 - Familiaridade com o Processo Iterativo Unificado")),
+                 QStringList({QStringLiteral("1") + sep + QStringLiteral("5"), QStringLiteral("5"),
+                              QStringLiteral("4") + sep + QStringLiteral("5*")}));
+        QVERIFY(hasLineWith(lines, QStringLiteral("* desatualizado: calculado antes da última mudança nas entradas")));
+        QVERIFY(!hasLineWith(lines, QStringLiteral("— não calculado")));
+
+        // The summary: the same marks in its lines, and a column naming each value out of date.
+        const QString summary = report::summaryText(data);
+        const QString f1 = QStringLiteral("F1 - Familiaridade com o Processo Iterativo Unificado: nota 5 × 1") + sep
+            + QStringLiteral("5 = 4") + sep + QStringLiteral("5*");
+        QVERIFY2(summary.contains(f1), qPrintable(summary));
+        QVERIFY(summary.contains(report::staleNote));
+        QHash<QString, QStringList> rows;
+        for (const QString &row : report::summaryTsv(data).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QStringList cells = row.split(QLatin1Char('\t'));
+            QCOMPARE(cells.size(), 3);
+            rows.insert(cells[0], cells.mid(1));
+        }
+        for (int number = 1; number <= estimate::fieldCount; ++number) {
+            const Field field = estimate::fieldAt(number);
+            QCOMPARE(rows.value(report::summaryLabel(field)),
+                     QStringList({text(data, field),
+                                  data.stale.contains(field) ? QStringLiteral("desatualizado") : QString()}));
+        }
+        QCOMPARE(rows.value(QStringLiteral("Nota F1 - Familiaridade com o Processo Iterativo Unificado")),
+                 QStringList({QStringLiteral("5"), QString()}));
+    }
+
+    void every_word_stays_inside_the_margins_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("state"); // "computed", "nothing", "actors only" or "F1 changed"
+        QTest::addColumn<int>("against"); // environmental factors rated against the team
+        const QString longName = QStringLiteral("estimativa-do-sistema-de-gestao-de-pedidos-da-loja-virtual-com-"
+                                                "integracao-ao-estoque-e-ao-faturamento-versao-final-revisada.ucp");
+        const QString spaced = QStringLiteral("Estimativa do sistema de gestão de pedidos da loja virtual com "
+                                              "integração ao estoque e ao faturamento, versão final revisada.ucp");
+        QTest::newRow("long name") << longName << "computed" << 3;
+        QTest::newRow("long name with spaces") << spaced << "computed" << 3;
+        QTest::newRow("nothing calculated") << longName << "nothing" << 0;
+        QTest::newRow("some calculated") << QString() << "actors only" << 1;
+        QTest::newRow("out of date") << spaced << "F1 changed" << 3;
+        QTest::newRow("every note, the longest suggestion") << longName << "F1 changed, partly" << 4;
+        QTest::newRow("every factor against") << longName << "computed" << 8;
+        QTest::newRow("five against") << QString() << "computed" << 5;
+    }
+    void every_word_stays_inside_the_margins()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, state);
+        QFETCH(int, against);
+        report::Data data = state.startsWith(QLatin1String("F1 changed")) ? withF1Changed(U',') : sampleReport(U',');
+        data.fileName = fileName;
+        // F1..F6 below 3 and F7, F8 above 3 weigh against the team.
+        for (int i = 0; i < 8; ++i)
+            data.inputs.environmental[std::size_t(i)] = i < against ? (i < 6 ? 0 : 5) : (i < 6 ? 4 : 1);
+        if (state == QLatin1String("nothing"))
+            data.sheet = estimate::Sheet();
+        if (state == QLatin1String("actors only")) {
+            data.sheet = estimate::Sheet();
+            estimate::calculateTpnaa(data.sheet, data.inputs.actors);
+        }
+        if (state == QLatin1String("F1 changed, partly"))
+            data.sheet.setText(Field::Fct, {});
+        QCOMPARE(report::suggestion(data).productivity.count, against);
+
+        QTemporaryDir dir;
+        const QString pdf = exported(dir, data);
+        const QList<pdftext::Word> words = pdftext::words(pdf);
+        QVERIFY(words.size() > 300);
+        const QRectF area = report::contentArea().adjusted(-0.5, -0.5, 0.5, 0.5);
+        QStringList outside;
+        for (const pdftext::Word &word : words)
+            if (!area.contains(word.box))
+                outside << QStringLiteral("%1 at %2,%3-%4,%5")
+                               .arg(word.text)
+                               .arg(word.box.left())
+                               .arg(word.box.top())
+                               .arg(word.box.right())
+                               .arg(word.box.bottom());
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
+        // Nor over another: a note grown longer pushes nothing under it.
+        QStringList overlapping;
+        for (qsizetype i = 0; i < words.size(); ++i)
+            for (qsizetype j = i + 1; j < words.size(); ++j)
+                if (words[i].box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(words[j].box.adjusted(0.5, 0.5, -0.5, -0.5)))
+                    overlapping << words[i].text + QStringLiteral(" / ") + words[j].text;
+        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QLatin1Char('\n'))));
+
+        // Every note there is, whole: its last words are on the page.
+        const QStringList lines = pdftext::lines(pdf);
+        QVERIFY(hasLineWith(lines, QStringLiteral("à esquerda do eixo.")));
+        QVERIFY(hasLineWith(lines, QStringLiteral("estimar.")));
+        if (state != QLatin1String("computed"))
+            QVERIFY(hasLineWith(lines,
+                                state.startsWith(QLatin1String("F1")) ? QStringLiteral("calculado de novo.")
+                                                                      : QStringLiteral("na janela.")));
+        // A long name keeps its start and its end around the "…".
+        if (!fileName.isEmpty()) {
+            QVERIFY(hasLineWith(lines, QStringLiteral("Estimativa por Pontos de Caso de Uso")));
+            qsizetype at = lines.indexOf(QRegularExpression(QStringLiteral("Estimativa por .*"))) + 1;
+            while (at < lines.size() && lines[at].isEmpty())
+                ++at;
+            const QString titleLine = lines.value(at);
+            QVERIFY2(titleLine.startsWith(fileName.left(10)), qPrintable(titleLine));
+            QVERIFY2(titleLine.contains(QStringLiteral("…")), qPrintable(titleLine));
+            QVERIFY2(titleLine.contains(QStringLiteral("revisada.ucp")), qPrintable(titleLine));
+        }
+    }
+
+    void summary_keeps_a_name_that_looks_like_a_formula_as_text_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("cell"); // as the summary's table writes it
+        QTest::newRow("equals") << "=SOMA(A1:A9).ucp"
+                                << "'=SOMA(A1:A9).ucp";
+        QTest::newRow("plus") << "+55 loja.ucp"
+                              << "'+55 loja.ucp";
+        QTest::newRow("minus") << "-1+2.ucp"
+                               << "'-1+2.ucp";
+        QTest::newRow("at") << "@loja.ucp"
+                            << "'@loja.ucp";
+        QTest::newRow("tab") << "\t=1.ucp"
+                             << "' =1.ucp";
+        QTest::newRow("carriage return") << "\r=1.ucp"
+                                         << "' =1.ucp";
+        QTest::newRow("plain") << "loja=1.ucp"
+                               << "loja=1.ucp";
+    }
+    void summary_keeps_a_name_that_looks_like_a_formula_as_text()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, cell);
+        report::Data data = sampleReport(U',');
+        data.fileName = fileName;
+        const QStringList rows = report::summaryTsv(data).split(QLatin1Char('\n'));
+        QCOMPARE(rows.first(), QStringLiteral("Estimativa\t") + cell);
+        // The HTML table keeps the name's own characters, guarded the same way.
+        const QString guarded = cell.startsWith(u'\'') ? QLatin1Char('\'') + fileName : fileName;
+        QVERIFY(report::summaryHtml(data).contains(
+            QStringLiteral("<td>Estimativa</td><td>%1</td>").arg(guarded.toHtmlEscaped())));
+        // Numbers stay numbers, a negative one too.
+        QCOMPARE(text(data, Field::EnvironmentalF8), QStringLiteral("-4"));
+        QVERIFY(rows.contains(report::summaryLabel(Field::EnvironmentalF8) + QStringLiteral("\t-4")));
     }
 
     void printer_gets_the_same_page()

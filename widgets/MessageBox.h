@@ -16,7 +16,9 @@ class MessageBox : public QDialog
 {
     Q_OBJECT
 public:
-    enum Result { mrNone, mrOk, mrYes, mrNo, mrCancel };
+    // mrCalculateAll and mrAsIs answer the question asked before results out of
+    // date leave the window: calculate everything first, or go on as they are.
+    enum Result { mrNone, mrOk, mrYes, mrNo, mrCancel, mrCalculateAll, mrAsIs };
 
     MessageBox(QWidget *parent, const QString &caption, const QString &text, QStyle::StandardPixmap icon);
 

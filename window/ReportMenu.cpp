@@ -21,8 +21,22 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
+#include <set>
 
 namespace {
+
+// The results the window marks as not what "Calcular tudo" would show now.
+std::set<estimate::Field> staleFields(const MainWindow &form)
+{
+    std::set<estimate::Field> stale;
+    for (int number = 1; number <= estimate::fieldCount; ++number)
+        if (form.resultField(estimate::fieldAt(number))->isStale())
+            stale.insert(estimate::fieldAt(number));
+    return stale;
+}
 
 report::Data reportData(const MainWindow &form)
 {
@@ -35,7 +49,45 @@ report::Data reportData(const MainWindow &form)
         const estimate::Field field = estimate::fieldAt(number);
         data.sheet.setText(field, form.resultField(field)->text().toStdString());
     }
+    data.stale = staleFields(form);
     return data;
+}
+
+// "Calcular tudo" (F9), as the Calcular menu has it.
+void calculateAll(MainWindow &form)
+{
+    for (QAction *action : form.menus.calculate->actions())
+        if (action->shortcut() == QKeySequence(Qt::Key_F9)) {
+            action->trigger();
+            return;
+        }
+    Q_ASSERT_X(false, "calculateAll", "no Calcular tudo entry");
+}
+
+// Before results out of date or never calculated leave the window, asks whether
+// to calculate everything first. False when the user cancels. Going on as they
+// are, the report marks them.
+bool resultsReady(MainWindow &form, const QString &title)
+{
+    if (staleFields(form).empty())
+        return true;
+    MessageBox box(&form, title,
+                   QStringLiteral("Há resultados desatualizados ou não calculados: não correspondem às entradas "
+                                  "atuais."),
+                   QStyle::SP_MessageBoxQuestion);
+    box.setDefaultButton(box.addButton(QStringLiteral("Calcular tudo e continuar"), MessageBox::mrCalculateAll));
+    box.addButton(QStringLiteral("Continuar assim"), MessageBox::mrAsIs);
+    box.addButton(QStringLiteral("Cancelar"), MessageBox::mrCancel);
+    box.setEscapeResult(MessageBox::mrCancel);
+    switch (box.run()) {
+    case MessageBox::mrCalculateAll:
+        calculateAll(form);
+        return true;
+    case MessageBox::mrAsIs:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Beside the estimate's file when it has one, under the same name.
@@ -67,17 +119,29 @@ QAction *addEntry(QMenu *menu, const QString &text, const QKeySequence &shortcut
 void addReportEntries(MainWindow *window, QMenu *fileMenu)
 {
     addEntry(fileMenu, QStringLiteral("&Visualizar impressão..."), {}, [window] {
+        if (!resultsReady(*window, QStringLiteral("Visualizar impressão")))
+            return;
         const report::Data data = reportData(*window);
         QPrinter printer(QPrinter::HighResolution);
         report::preparePrinter(printer, data);
         QPrintPreviewDialog preview(&printer, window);
         preview.setWindowTitle(QStringLiteral("Visualizar impressão"));
+        // Large, the page as wide as the view: readable without zooming first.
+        if (const QScreen *screen = window->screen()) {
+            const QRect available = screen->availableGeometry();
+            const int height = available.height() * 9 / 10;
+            preview.resize(std::min(available.width() * 9 / 10, height), height);
+        }
+        if (auto *fitWidth = preview.findChild<QAction *>(QStringLiteral("fitWidthAction")))
+            fitWidth->trigger();
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                          [&data](QPrinter *target) { report::render(*target, data); });
         preview.exec();
     });
 
     addEntry(fileMenu, QStringLiteral("&Imprimir..."), QKeySequence(Qt::CTRL | Qt::Key_P), [window] {
+        if (!resultsReady(*window, QStringLiteral("Imprimir")))
+            return;
         const report::Data data = reportData(*window);
         QPrinter printer(QPrinter::HighResolution);
         report::preparePrinter(printer, data);
@@ -92,6 +156,8 @@ void addReportEntries(MainWindow *window, QMenu *fileMenu)
     });
 
     addEntry(fileMenu, QStringLiteral("&Exportar PDF..."), {}, [window] {
+        if (!resultsReady(*window, QStringLiteral("Exportar PDF")))
+            return;
         // Taken before the dialog: the report is of the estimate the user asked to export.
         const report::Data data = reportData(*window);
         // The dialog adds ".pdf" to a bare name before it checks for a file to
@@ -115,7 +181,9 @@ QMenu *addEditMenu(MainWindow *window, QMenuBar *bar)
 {
     QMenu *edit = bar->addMenu(QStringLiteral("&Editar"));
     edit->setObjectName(QStringLiteral("MenuEditar"));
-    addEntry(edit, QStringLiteral("&Copiar resumo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-             [window] { QGuiApplication::clipboard()->setMimeData(report::summaryMimeData(reportData(*window))); });
+    addEntry(edit, QStringLiteral("&Copiar resumo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [window] {
+        if (resultsReady(*window, QStringLiteral("Copiar resumo")))
+            QGuiApplication::clipboard()->setMimeData(report::summaryMimeData(reportData(*window)));
+    });
     return edit;
 }
