@@ -1,5 +1,7 @@
 #include "report/Summary.h"
 
+#include "estimate/spreadsheet.h"
+
 #include <QMimeData>
 
 #include <optional>
@@ -91,13 +93,11 @@ QString state(const Data &data, const Row &row)
     return isOutOfDate(data, *row.field) ? QStringLiteral("desatualizado") : QStringLiteral("não calculado");
 }
 
-// A spreadsheet runs a cell that starts with one of these as a formula; the
-// apostrophe keeps it text. Only the user's own texts need it: ours and the
-// numbers (a "-2" among them) stay as they are.
+// Only the user's own texts need the apostrophe: ours and the numbers (a "-2"
+// among them) stay as they are.
 QString asText(const Row &row)
 {
-    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    if (row.typed && !row.value.isEmpty() && formulaStarts.contains(row.value.front()))
+    if (row.typed && estimate::startsAsFormula(row.value.toStdString()))
         return QLatin1Char('\'') + row.value;
     return row.value;
 }
