@@ -4,6 +4,7 @@
 
 #include "numbers/numbers.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -44,6 +45,32 @@ SpinEdit::SpinEdit(QWidget *parent)
     lineEdit()->setText(QStringLiteral("0"));
     repeat.setSingleShot(true);
     connect(&repeat, &QTimer::timeout, this, &SpinEdit::repeatStep);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::noteValue);
+}
+
+void SpinEdit::setMaximum(std::int32_t max)
+{
+    maxValue = max;
+    noteValue();
+}
+
+void SpinEdit::setValue(std::int32_t value)
+{
+    lineEdit()->setText(shownInteger(value));
+    commit();
+}
+
+void SpinEdit::noteValue()
+{
+    const std::int32_t now = committedValue();
+    if (now == notedValue)
+        return;
+    notedValue = now;
+    emit valueChanged(now);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, now);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void SpinEdit::setText(const QString &text)
