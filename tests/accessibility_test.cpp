@@ -379,7 +379,11 @@ private slots:
             {std::numeric_limits<int>::max(), maximum},
             {std::numeric_limits<int>::min(), 0},
             {1.0, 1}, // the bus carries doubles
+            {1e12, maximum}, // as typed: a long integer is beyond the range
             {3.0, 3},
+            {2.6, 0}, // as typed: no integer, so the minimum
+            {-1e12, 0},
+            {3, 3},
         };
         int before = 3;
         for (const Step &step : steps) {

@@ -11,6 +11,7 @@
 #include <QStyleOptionSpinBox>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -57,6 +58,17 @@ void SpinEdit::setMaximum(std::int32_t max)
 void SpinEdit::setValue(std::int32_t value)
 {
     lineEdit()->setText(shownInteger(value));
+    commit();
+}
+
+void SpinEdit::setValue(double value)
+{
+    if (!std::isfinite(value))
+        lineEdit()->setText(QString());
+    else if (value == std::trunc(value))
+        lineEdit()->setText(QString::number(value, 'f', 0));
+    else
+        lineEdit()->setText(shownDecimal(value));
     commit();
 }
 

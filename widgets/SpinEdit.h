@@ -18,7 +18,8 @@
 class SpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
-    Q_PROPERTY(int value READ committedValue WRITE setValue NOTIFY valueChanged USER true)
+    // A double, as the accessibility bus carries it: written, it is taken as typed.
+    Q_PROPERTY(double value READ propertyValue WRITE setValue NOTIFY valueChanged USER true)
     Q_PROPERTY(int minimum READ minimum CONSTANT)
     Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
     Q_PROPERTY(int singleStep READ singleStep CONSTANT)
@@ -50,6 +51,10 @@ public:
     // nearer bound). Whatever follows the text (the window's out-of-date marks,
     // its unsaved changes) follows this too.
     void setValue(std::int32_t value);
+    // The same for a number from the accessibility bus, typed as it is: a whole one
+    // as its digits however large (beyond the range it becomes the nearer bound), any
+    // other as a decimal, which is no integer and so becomes the minimum.
+    void setValue(double value);
 
     QValidator::State validate(QString &input, int &pos) const override;
     void stepBy(int steps) override;
@@ -74,6 +79,7 @@ protected:
 private:
     QStyle::SubControl arrowAt(const QPoint &pos) const;
     void repeatStep();
+    double propertyValue() const { return committedValue(); }
     // After the text or the range changed: tells of a new committed value.
     void noteValue();
 

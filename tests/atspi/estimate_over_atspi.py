@@ -32,8 +32,10 @@ ACTORS = [2, 3, 1]
 USE_CASES = [1, 2, 3]
 ENVIRONMENTAL = [3, 0, 5, 1, 4, 2, 5, 3]
 TECHNICAL = [5, 4, 3, 2, 1, 0, 5, 4, 3, 2, 1, 0, 5]
-# Values set beyond the range first, to see the field correct them as when typed.
-BEYOND = {"Quantidade de Atores de peso 1": 1500, "Quantidade de Casos de Uso de peso 3": -2}
+# Values set first that the field corrects as when typed and left: beyond the range
+# the nearer bound, a number with decimals (no integer) the minimum.
+BEYOND = {"Quantidade de Atores de peso 1": (1500, 1000), "Quantidade de Casos de Uso de peso 3": (-2, 0),
+          "Quantidade de Atores de peso 2": (2.5, 0), "Quantidade de Casos de Uso de peso 1": (1e12, 1000)}
 
 BUTTONS = ["Calcular TPNAA", "Calcular TPNAUC", "Calcular FCA", "Calcular FCT", "Calcular PTUC"]
 
@@ -93,7 +95,7 @@ def spoken_result_name(result):
 
 
 def walk(node, found):
-    """Every object under `node`, depth first, by its role name."""
+    """Every object under `node`, depth first."""
     found.append(node)
     for i in range(node.childCount):
         child = node.getChildAtIndex(i)
@@ -188,8 +190,7 @@ def run(window, expected):
         if (face.minimumValue, face.maximumValue) != (0, top):
             fail("%s: range %s to %s, expected 0 to %d" % (name, face.minimumValue, face.maximumValue, top))
         if name in BEYOND:
-            face.currentValue = BEYOND[name]
-            corrected = 1000 if BEYOND[name] > 1000 else 0
+            face.currentValue, corrected = BEYOND[name]
             poll("%s corrected to %d" % (name, corrected), RESULT_SECONDS,
                  lambda: text_of(field) == str(corrected) and face.currentValue == corrected)
         face.currentValue = value
