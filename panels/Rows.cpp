@@ -78,6 +78,7 @@ CountRows buildCountRows(QWidget *parent, const char *counted, const std::array<
                          const CountWeighting &weighting, const std::array<CountRow, 3> &rows, const char *sumName)
 {
     // The weight labels ("2          =") name the rows; a choice may weigh them otherwise.
+    // They are for the eye alone: each field's spoken name and help say its weight.
     QList<std::int32_t> labelled;
     for (const CountRow &row : rows)
         labelled << withoutEquals(row.weight).toInt();
@@ -99,7 +100,7 @@ CountRows buildCountRows(QWidget *parent, const char *counted, const std::array<
             return kind + QStringLiteral("\nPeso ") + QString::number(weightsNow().value(at)) + choiceNow() + u'.';
         });
         built.weightLabels[index]
-            = placeLabel(parent, QString::fromLatin1(row.weight), row.weightAt.x(), row.weightAt.y());
+            = placeDecoration(parent, QString::fromLatin1(row.weight), row.weightAt.x(), row.weightAt.y());
         built.results[index] = resultField(parent, row.resultName, row.resultGeometry);
         describe(built.results[index], QStringLiteral("Resultado de ") + rowName, [=] {
             return QStringLiteral("Resultado = Quantidade × ") + QString::number(weightsNow().value(at)) + choiceNow();
@@ -133,13 +134,14 @@ FactorRows buildFactorRows(QWidget *parent, std::span<const FactorRow> rows, std
         };
         describe(placeLabel(parent, label, 16, row.labelTop), {}, help);
         // The weight is a number like the results, so it takes the separator of the moment.
-        QLabel *weightLabel = placeLabel(parent, {}, row.weightAt.x(), row.weightAt.y());
+        // The weight, "X" and "=" are for the eye: the rating's name and help tell the weight.
+        QLabel *weightLabel = placeDecoration(parent, {}, row.weightAt.x(), row.weightAt.y());
         followSeparator(weightLabel, [weightLabel, weight] {
             weightLabel->setText(shownDecimal(weight));
             weightLabel->adjustSize();
         });
-        placeLabel(parent, QStringLiteral("X"), row.timesAt.x(), row.timesAt.y());
-        placeLabel(parent, QStringLiteral("="), row.equalsAt.x(), row.equalsAt.y());
+        placeDecoration(parent, QStringLiteral("X"), row.timesAt.x(), row.timesAt.y());
+        placeDecoration(parent, QStringLiteral("="), row.equalsAt.x(), row.equalsAt.y());
         SpinEdit *rating = spinField(parent, row.spinName, row.spinGeometry, estimate::maxRating);
         describe(rating, label + QStringLiteral(", Valor"), help);
         ResultField *result = resultField(parent, row.resultName, row.resultGeometry);

@@ -14,6 +14,7 @@ packages=(
   desktop-file-utils appstream dpkg-dev file # the packaging tests: validators, cpack -G DEB
   shared-mime-info libglib2.0-bin           # the estimate file type, as the desktop sees it
   groff-base # the manual page's test
+  xvfb at-spi2-core dbus-x11 python3-pyatspi # the test over the accessibility bus
   "$@"
 )
 

@@ -3,9 +3,13 @@
 // around it, and a description; the buttons are buttons with a press action; and a
 // whole estimate can be made with the keyboard alone, pressing "Calcular" through
 // that action. And every result reads in full contrast where the window puts it.
+// The count and rating fields tell their value and range through the value
+// interface, and take a value from it as if typed; the texts that are only there
+// for the eye ("1          =", "X") are no noise for a screen reader.
 
 #include "tests/support/Contrast.h"
 #include "tests/support/TestSupport.h"
+#include "widgets/Placement.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ResultField.h"
 #include "widgets/SpeedButton.h"
@@ -16,7 +20,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 
@@ -59,6 +67,29 @@ QLabel *rowLabel(QWidget *control)
     return nearest;
 }
 
+// Every interface of the accessible tree under `root`, depth first.
+void collect(QAccessibleInterface *root, QList<QAccessibleInterface *> &all)
+{
+    if (!root)
+        return;
+    all << root;
+    for (int i = 0; i < root->childCount(); ++i)
+        collect(root->child(i), all);
+}
+
+// The 27 inputs in the order of estimate::Inputs: 3 actor counts, 3 use case counts,
+// 8 environmental ratings, 13 technical ones.
+QString inputName(int index)
+{
+    if (index < 3)
+        return QStringLiteral("actor count %1").arg(index + 1);
+    if (index < 6)
+        return QStringLiteral("use case count %1").arg(index - 2);
+    if (index < 14)
+        return QStringLiteral("environmental rating %1").arg(index - 5);
+    return QStringLiteral("technical rating %1").arg(index - 13);
+}
+
 } // namespace
 
 class AccessibilityTest : public WindowTestCase
@@ -90,6 +121,26 @@ class AccessibilityTest : public WindowTestCase
         auto *widget = qobject_cast<QAbstractButton *>(button->object());
         QVERIFY(widget);
         QTRY_VERIFY(!widget->isDown());
+    }
+
+    // The result field that the input at `index` (of inputFields()) feeds in its row.
+    ResultField *rowResult(int index) const
+    {
+        if (index < 3)
+            return form->actors->rowResults[std::size_t(index)];
+        if (index < 6)
+            return form->useCases->rowResults[std::size_t(index - 3)];
+        if (index < 14)
+            return form->environmental->values[std::size_t(index - 6)];
+        return form->technical->values[std::size_t(index - 14)];
+    }
+
+    static void addInputRows()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("maximum");
+        for (int index = 0; index < 27; ++index)
+            QTest::newRow(qPrintable(inputName(index))) << index << (index < 6 ? 1000 : 5);
     }
 
     QString valueOf(const QString &fieldName)
@@ -255,6 +306,169 @@ private slots:
         press(QStringLiteral("Calcular TPNAA"));
         QCOMPARE(form->actors->sum->text(), QStringLiteral("12"));
         QVERIFY(form->actors->counts[2]->hasFocus());
+    }
+
+    void count_and_rating_fields_tell_their_range_and_value_data() { addInputRows(); }
+    void count_and_rating_fields_tell_their_range_and_value()
+    {
+        QFETCH(int, index);
+        QFETCH(int, maximum);
+        SpinEdit *field = form->inputFields()[std::size_t(index)];
+        QAccessibleInterface *face = accessible(field);
+        QVERIFY(face);
+        QCOMPARE(int(face->role()), int(QAccessible::SpinBox));
+        QAccessibleValueInterface *value = face->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->minimumValue(), QVariant(0));
+        QCOMPARE(value->maximumValue(), QVariant(maximum));
+        QCOMPARE(value->minimumStepSize(), QVariant(1));
+        QCOMPARE(value->currentValue(), QVariant(0));
+        // The same through Qt's properties, where the framework reads them.
+        QCOMPARE(field->property("minimum"), QVariant(0));
+        QCOMPARE(field->property("maximum"), QVariant(maximum));
+
+        // A value the program shows; and one typed, read as the field would commit
+        // it, its text left as typed until the field is left.
+        field->setText(QStringLiteral("4"));
+        QCOMPARE(value->currentValue(), QVariant(4));
+        QCOMPARE(face->text(QAccessible::Value), QStringLiteral("4"));
+        typeInto(field, QString::number(maximum + 1));
+        QCOMPARE(value->currentValue(), QVariant(maximum));
+        QCOMPARE(field->text(), QString::number(maximum + 1));
+        QCOMPARE(value->maximumValue(), QVariant(maximum));
+    }
+
+    // As a switch-access or voice-control tool sets a value: exactly as typing it and
+    // leaving the field, a value out of range taken as the nearer bound, the row's
+    // result marked out of date and the estimate changed.
+    void setting_a_field_through_its_value_interface_data() { addInputRows(); }
+    void setting_a_field_through_its_value_interface()
+    {
+        QFETCH(int, index);
+        QFETCH(int, maximum);
+        SpinEdit *field = form->inputFields()[std::size_t(index)];
+        QAccessibleValueInterface *value = accessible(field)->valueInterface();
+        QVERIFY(value);
+        QSignalSpy changes(field, &SpinEdit::valueChanged);
+
+        // A change the estimate's file has to keep.
+        QVERIFY(!form->document()->hasUnsavedChanges());
+        value->setCurrentValue(3);
+        QCOMPARE(field->text(), QStringLiteral("3"));
+        QVERIFY(form->document()->hasUnsavedChanges());
+        QCOMPARE(changes.size(), 1);
+        changes.clear();
+        // Calculated at 3: any other value marks the row's result out of date.
+        form->calculateActors();
+        form->calculateUseCases();
+        form->calculateFca();
+        form->calculateFct();
+        form->calculatePtuc();
+        QVERIFY(!rowResult(index)->text().isEmpty());
+        QVERIFY(!rowResult(index)->showsStaleMark());
+
+        struct Step {
+            QVariant set;
+            int shown;
+        };
+        const Step steps[] = {
+            {maximum, maximum},
+            {maximum + 7, maximum}, // above the range: the maximum
+            {-4, 0}, // below it: the minimum
+            {3, 3},
+            {std::numeric_limits<int>::max(), maximum},
+            {std::numeric_limits<int>::min(), 0},
+            {1.0, 1}, // the bus carries doubles
+            {1e12, maximum}, // as typed: a long integer is beyond the range
+            {3.0, 3},
+            {2.6, 0}, // as typed: no integer, so the minimum
+            {-1e12, 0},
+            {3, 3},
+        };
+        int before = 3;
+        for (const Step &step : steps) {
+            const QString what = QStringLiteral("set to ") + step.set.toString();
+            value->setCurrentValue(step.set);
+            QVERIFY2(field->text() == QString::number(step.shown), qPrintable(what + ": " + field->text()));
+            QCOMPARE(value->currentValue(), QVariant(step.shown));
+            QCOMPARE(accessible(field)->text(QAccessible::Value), QString::number(step.shown));
+            QCOMPARE(field->value(), step.shown); // committed already: the text stays
+            QCOMPARE(field->text(), QString::number(step.shown));
+            QVERIFY2(rowResult(index)->showsStaleMark() == (step.shown != 3), qPrintable(what));
+            if (step.shown != before) {
+                QVERIFY2(!changes.isEmpty(), qPrintable(what));
+                QCOMPARE(changes.takeLast().at(0).toInt(), step.shown);
+            }
+            changes.clear();
+            before = step.shown;
+        }
+    }
+
+    void a_whole_estimate_set_through_the_value_interfaces_calculates()
+    {
+        // The keyboard test's estimate below, every input set through its interface.
+        const int inputs[27] = {2, 3, 1, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5, 4, 3, 2, 1, 0, 5, 4, 3, 2, 1, 0, 5};
+        const std::array<SpinEdit *, 27> fields = form->inputFields();
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            accessible(fields[i])->valueInterface()->setCurrentValue(inputs[i]);
+        for (const char *button :
+             {"Calcular TPNAA", "Calcular TPNAUC", "Calcular FCA", "Calcular FCT", "Calcular PTUC"})
+            press(QString::fromLatin1(button));
+        QCOMPARE(valueOf(QStringLiteral("TPNAA")), QStringLiteral("11"));
+        QCOMPARE(valueOf(QStringLiteral("TPNAUC")), QStringLiteral("14"));
+        QCOMPARE(valueOf(QStringLiteral("PTNA")), QStringLiteral("25"));
+        QCOMPARE(valueOf(QStringLiteral("Total EFator")), QStringLiteral("13.5"));
+        QCOMPARE(valueOf(QStringLiteral("FCA")), QStringLiteral("0.995"));
+        QCOMPARE(valueOf(QStringLiteral("Total TFator")), QStringLiteral("41.5"));
+        QCOMPARE(valueOf(QStringLiteral("FCT")), QStringLiteral("1.015"));
+        // 25 x 0.995 x 1.015 = 25.248125, and 20 hours a point.
+        QCOMPARE(valueOf(QStringLiteral("PTUC")), QStringLiteral("25.248125"));
+        QCOMPARE(valueOf(QStringLiteral("Esforço (h)")), QStringLiteral("504.9625"));
+    }
+
+    // "1          =", "X", "=" and the factors' weights stand between the fields for
+    // the eye; the fields' names and help say the same. A screen reader meets them as
+    // fillers with nothing to read, and no other object reads as such a fragment.
+    void decorative_texts_are_nothing_to_read()
+    {
+        const QList<DecorativeLabel *> decorations = form->findChildren<DecorativeLabel *>();
+        QCOMPARE(decorations.size(), 6 + 21 * 3);
+        QStringList texts;
+        for (DecorativeLabel *label : decorations) {
+            texts << label->text();
+            QAccessibleInterface *face = accessible(label);
+            QVERIFY(face);
+            QCOMPARE(int(face->role()), int(QAccessible::Whitespace));
+            QCOMPARE(face->text(QAccessible::Name), QString());
+            QCOMPARE(face->text(QAccessible::Description), QString());
+            QCOMPARE(face->text(QAccessible::Value), QString());
+            QVERIFY(!face->textInterface());
+            QVERIFY(!face->valueInterface());
+        }
+        QVERIFY(texts.contains(QStringLiteral("1          =")));
+        QVERIFY(texts.contains(QStringLiteral("X")));
+        QVERIFY(texts.contains(QStringLiteral("0.5")));
+
+        const QRegularExpression fragment(QStringLiteral("^\\s*-?[0-9]*([.,][0-9]+)?\\s*[=X]?\\s*$"));
+        QList<QAccessibleInterface *> all;
+        collect(accessible(form.get()), all);
+        QStringList noise;
+        for (QAccessibleInterface *face : all) {
+            if (face->role() == QAccessible::Whitespace || face->role() == QAccessible::EditableText
+                || face->role() == QAccessible::SpinBox)
+                continue; // the fields show numbers; their names say what they are
+            const QString name = face->text(QAccessible::Name);
+            const QString shown = face->textInterface()
+                ? face->textInterface()->text(0, face->textInterface()->characterCount())
+                : QString();
+            for (const QString &said : {name, shown})
+                if (!said.isEmpty() && fragment.match(said).hasMatch())
+                    noise << QStringLiteral("%1 (role %2): \"%3\"")
+                                 .arg(face->object() ? face->object()->objectName() : QString())
+                                 .arg(int(face->role()))
+                                 .arg(said);
+        }
+        QVERIFY2(noise.isEmpty(), qPrintable(noise.join(u'\n')));
     }
 
     void whole_estimate_made_with_the_keyboard_alone()

@@ -1,15 +1,60 @@
 #include "widgets/Placement.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QLabel>
 
-QLabel *placeLabel(QWidget *parent, const QString &text, int left, int top)
+namespace {
+
+QLabel *placed(QLabel *label, int left, int top)
 {
-    auto *label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->move(left, top);
     label->adjustSize();
     return label;
+}
+
+// A decorative label's accessible side: a filler with neither name nor text, which
+// screen readers pass over as layout. (A plain widget's interface would take its
+// group box's title for a name.)
+class DecorationInterface : public QAccessibleWidget
+{
+public:
+    explicit DecorationInterface(QWidget *label)
+        : QAccessibleWidget(label, QAccessible::Whitespace)
+    { }
+    QString text(QAccessible::Text) const override { return {}; }
+};
+
+// The factory sees the most derived class first, so it answers before the one for QLabel would.
+QAccessibleInterface *decorationInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(DecorativeLabel::staticMetaObject.className()) && object && object->isWidgetType())
+        return new DecorationInterface(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
+QLabel *placeLabel(QWidget *parent, const QString &text, int left, int top)
+{
+    return placed(new QLabel(text, parent), left, top);
+}
+
+DecorativeLabel::DecorativeLabel(const QString &text, QWidget *parent)
+    : QLabel(text, parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(decorationInterface);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
+}
+
+QLabel *placeDecoration(QWidget *parent, const QString &text, int left, int top)
+{
+    return placed(new DecorativeLabel(text, parent), left, top);
 }
 
 QGroupBox *groupBox(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)

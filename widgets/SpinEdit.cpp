@@ -4,12 +4,14 @@
 
 #include "numbers/numbers.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyleOptionSpinBox>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -44,6 +46,43 @@ SpinEdit::SpinEdit(QWidget *parent)
     lineEdit()->setText(QStringLiteral("0"));
     repeat.setSingleShot(true);
     connect(&repeat, &QTimer::timeout, this, &SpinEdit::repeatStep);
+    connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::noteValue);
+}
+
+void SpinEdit::setMaximum(std::int32_t max)
+{
+    maxValue = max;
+    noteValue();
+}
+
+void SpinEdit::setValue(std::int32_t value)
+{
+    lineEdit()->setText(shownInteger(value));
+    commit();
+}
+
+void SpinEdit::setValue(double value)
+{
+    if (!std::isfinite(value))
+        lineEdit()->setText(QString());
+    else if (value == std::trunc(value))
+        lineEdit()->setText(QString::number(value, 'f', 0));
+    else
+        lineEdit()->setText(shownDecimal(value));
+    commit();
+}
+
+void SpinEdit::noteValue()
+{
+    const std::int32_t now = committedValue();
+    if (now == notedValue)
+        return;
+    notedValue = now;
+    emit valueChanged(now);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, now);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void SpinEdit::setText(const QString &text)

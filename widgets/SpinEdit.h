@@ -10,15 +10,28 @@
 // denotes, blanks and line breaks around it ignored (0 when the text is none).
 // The text may stray outside the range while the user types; leaving the field,
 // or a calculation reading it, commits it.
+//
+// Its value and range are Qt properties too, which is where the accessibility
+// framework reads and writes a spin box's (the Value interface of a screen reader
+// or a voice-control tool): the value read is the committed one, and a value
+// written is taken as if typed and the field left.
 class SpinEdit : public QAbstractSpinBox
 {
     Q_OBJECT
+    // A double, as the accessibility bus carries it: written, it is taken as typed.
+    Q_PROPERTY(double value READ propertyValue WRITE setValue NOTIFY valueChanged USER true)
+    Q_PROPERTY(int minimum READ minimum CONSTANT)
+    Q_PROPERTY(int maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(int singleStep READ singleStep CONSTANT)
+    Q_PROPERTY(int stepSize READ singleStep CONSTANT) // the name Qt's accessible spin box reads
 public:
     explicit SpinEdit(QWidget *parent = nullptr);
 
-    void setMaximum(std::int32_t max) { maxValue = max; }
+    void setMaximum(std::int32_t max);
     std::int32_t maximum() const { return maxValue; }
     std::int32_t minimum() const { return minValue; }
+    // The arrows' step.
+    static constexpr int singleStep() { return 1; }
 
     // Commits the field, then gives the value it shows.
     std::int32_t value();
@@ -33,12 +46,25 @@ public:
     void commit();
     // Replaces the text, as the program does when it shows a stored value; not committed.
     void setText(const QString &text);
+    // As typing `value` over the text and leaving the field: the text becomes the
+    // number, then commit() applies its rule (a value out of range becomes the
+    // nearer bound). Whatever follows the text (the window's out-of-date marks,
+    // its unsaved changes) follows this too.
+    void setValue(std::int32_t value);
+    // The same for a number from the accessibility bus, typed as it is: a whole one
+    // as its digits however large (beyond the range it becomes the nearer bound), any
+    // other as a decimal, which is no integer and so becomes the minimum.
+    void setValue(double value);
 
     QValidator::State validate(QString &input, int &pos) const override;
     void stepBy(int steps) override;
 
     static constexpr int firstRepeatMs = 400;
     static constexpr int repeatMs = 100;
+
+signals:
+    // The value the field would commit to changed (by typing, stepping, or setValue).
+    void valueChanged(int value);
 
 protected:
     StepEnabled stepEnabled() const override;
@@ -53,9 +79,13 @@ protected:
 private:
     QStyle::SubControl arrowAt(const QPoint &pos) const;
     void repeatStep();
+    double propertyValue() const { return committedValue(); }
+    // After the text or the range changed: tells of a new committed value.
+    void noteValue();
 
     std::int32_t minValue = 0;
     std::int32_t maxValue = 0;
+    std::int32_t notedValue = 0;
     QStyle::SubControl pressedArrow = QStyle::SC_None;
     QPoint pointer;
     QTimer repeat;
