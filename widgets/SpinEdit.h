@@ -16,6 +16,15 @@ class SpinEdit : public QAbstractSpinBox
 public:
     explicit SpinEdit(QWidget *parent = nullptr);
 
+    // A commit that rewrote what the user left in the field.
+    struct Correction {
+        QString typed; // without the blanks around it
+        QString committed;
+        QString reason; // "não é um número inteiro de 0 a 5"
+        // "«3,5» não é um número inteiro de 0 a 5: ficou 0"
+        QString notice() const;
+    };
+
     void setMaximum(std::int32_t max) { maxValue = max; }
     std::int32_t maximum() const { return maxValue; }
     std::int32_t minimum() const { return minValue; }
@@ -29,7 +38,9 @@ public:
     std::int32_t textValue() const;
     // Rewrites an integer outside the range, however long, as the nearer bound and
     // a text that is no integer as the minimum; an in-range text ("+3", "007")
-    // stays as typed, without the blanks around it.
+    // stays as typed, without the blanks around it. A rewrite is never silent: it
+    // shows a notice beside the field, goes into the field's spoken description
+    // until the text changes again, and is signalled.
     void commit();
     // Replaces the text, as the program does when it shows a stored value; not committed.
     void setText(const QString &text);
@@ -39,6 +50,9 @@ public:
 
     static constexpr int firstRepeatMs = 400;
     static constexpr int repeatMs = 100;
+
+signals:
+    void corrected(const SpinEdit::Correction &correction);
 
 protected:
     StepEnabled stepEnabled() const override;
@@ -53,6 +67,7 @@ protected:
 private:
     QStyle::SubControl arrowAt(const QPoint &pos) const;
     void repeatStep();
+    void tell(const Correction &correction);
 
     std::int32_t minValue = 0;
     std::int32_t maxValue = 0;
@@ -60,4 +75,5 @@ private:
     QPoint pointer;
     QTimer repeat;
     bool focusedBefore = false;
+    bool correcting = false; // the commit is rewriting the text
 };
