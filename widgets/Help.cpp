@@ -28,7 +28,9 @@ public:
     {
         const auto *result = qobject_cast<ResultField *>(widget);
         const bool stale = result && result->showsStaleMark();
-        widget->setToolTip(stale ? QStringLiteral("Desatualizado: pressione Calcular\n") + help() : help());
+        // A panel's own "Calcular" reads what the panels before it show, so it
+        // may leave the mark; the whole chain always clears it.
+        widget->setToolTip(stale ? QStringLiteral("Desatualizado: pressione Calcular tudo (F9)\n") + help() : help());
     }
 
 protected:
