@@ -122,10 +122,13 @@ struct MethodInfo {
     Method method;
     const char *name; // as the window's choice reads
     Weights weights; // of the use case rows
+    const char *origin; // where its weights come from, after them in a sentence
 };
+// The names are the original program's, and they mislead: its "Karner" weighs use
+// cases 1, 2 and 3, while "Adaptado" takes the 5, 10 and 15 Karner published.
 inline constexpr std::array<MethodInfo, 2> methods {{
-    {Method::Karner, "Karner", {1, 2, 3}},
-    {Method::Adaptado, "Adaptado", {5, 10, 15}},
+    {Method::Karner, "Karner", {1, 2, 3}, "como fazia o programa original"},
+    {Method::Adaptado, "Adaptado", {5, 10, 15}, "os pesos do método publicado"},
 }};
 constexpr const MethodInfo &methodInfo(Method method)
 {
@@ -133,6 +136,8 @@ constexpr const MethodInfo &methodInfo(Method method)
 }
 // What each use case row counts.
 extern const std::array<const char *, 3> useCaseKinds;
+// The two methods side by side, in plain words, for the help.
+std::string methodsCompared();
 
 // ---- factors ----
 

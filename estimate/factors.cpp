@@ -3,6 +3,8 @@
 
 #include "estimate/estimate.h"
 
+#include <string>
+
 namespace estimate {
 
 const std::array<const char *, 3> actorKinds {
@@ -16,6 +18,22 @@ const std::array<const char *, 3> useCaseKinds {
     "Casos de uso médios: de 4 a 7 transações.",
     "Casos de uso complexos: mais de 7 transações.",
 };
+
+std::string methodsCompared()
+{
+    const auto weights = [](const MethodInfo &info) {
+        return std::to_string(info.weights[0]) + ", " + std::to_string(info.weights[1]) + " e "
+            + std::to_string(info.weights[2]);
+    };
+    const MethodInfo &karner = methodInfo(Method::Karner);
+    const MethodInfo &adaptado = methodInfo(Method::Adaptado);
+    // Every Adaptado weight is the same multiple of Karner's.
+    const std::int32_t times = adaptado.weights[0] / karner.weights[0];
+    return std::string("Os dois métodos diferem só nos pesos dos casos de uso: \"") + karner.name + "\" pesa "
+        + weights(karner) + ", " + karner.origin + "; \"" + adaptado.name + "\" pesa " + weights(adaptado) + ", "
+        + adaptado.origin + ". Com os mesmos casos de uso, o TPNAUC do " + adaptado.name + " é " + std::to_string(times)
+        + " vezes o do " + karner.name + " (" + std::to_string(times - 1) + " vezes a mais).";
+}
 
 // clang-format off
 const std::array<Factor, 8> environmentalFactors {{

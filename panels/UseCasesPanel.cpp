@@ -47,7 +47,8 @@ UseCasesPanel::UseCasesPanel(QWidget *parent)
             return QStringLiteral("Método ") + QString::fromUtf8(info.name)
                 + QStringLiteral(": casos de uso simples pesam ") + shownInteger(info.weights[0])
                 + QStringLiteral(", médios ") + shownInteger(info.weights[1]) + QStringLiteral(" e complexos ")
-                + shownInteger(info.weights[2]) + u'.';
+                + shownInteger(info.weights[2]) + QStringLiteral(", ") + QString::fromUtf8(info.origin)
+                + QStringLiteral(".\n") + QString::fromStdString(estimate::methodsCompared());
         });
     }
     connect(method, &RadioGroup::itemSelected, this, &UseCasesPanel::methodSelected);

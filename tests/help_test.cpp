@@ -11,9 +11,11 @@
 #include "window/MainWindow.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 
@@ -246,10 +248,76 @@ private slots:
             helps << shownToolTip(choice);
             QCOMPARE(QAccessible::queryAccessibleInterface(choice)->text(QAccessible::Description), helps.last());
         }
-        QCOMPARE(
-            helps,
-            (QStringList {QStringLiteral("Método Karner: casos de uso simples pesam 1, médios 2 e complexos 3."),
-                          QStringLiteral("Método Adaptado: casos de uso simples pesam 5, médios 10 e complexos 15.")}));
+        // The names mislead, so the help says where each method's weights come from.
+        const QString compared = QString::fromUtf8(
+            "Os dois métodos diferem só nos pesos dos casos de uso: \"Karner\" pesa 1, 2 e 3, como fazia o programa "
+            "original; \"Adaptado\" pesa 5, 10 e 15, os pesos do método publicado. Com os mesmos casos de uso, o "
+            "TPNAUC do Adaptado é 5 vezes o do Karner (4 vezes a mais).");
+        QCOMPARE(helps,
+                 (QStringList {QString::fromUtf8("Método Karner: casos de uso simples pesam 1, médios 2 e complexos 3, "
+                                                 "como fazia o programa original.\n")
+                                   + compared,
+                               QString::fromUtf8("Método Adaptado: casos de uso simples pesam 5, médios 10 e complexos "
+                                                 "15, os pesos do método publicado.\n")
+                                   + compared}));
+    }
+
+    void f1_shows_the_focused_fields_help_until_esc_gives_the_focus_back_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("help"); // empty: the factor's own texts
+        QTest::newRow("factor field") << "SpinEdit8" << QString();
+        QTest::newRow("count field") << "SpinEdit5"
+                                     << QString::fromUtf8("Casos de uso médios: de 4 a 7 transações.\nPeso 2 "
+                                                          "(método Karner).");
+        QTest::newRow("result field") << "Edit34" << QString::fromUtf8("FCA = 1.4 + (−0.03 × Total EFator)");
+    }
+    void f1_shows_the_focused_fields_help_until_esc_gives_the_focus_back()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, help);
+        auto *control = form->findChild<QWidget *>(field);
+        QVERIFY(control);
+        auto *spin = qobject_cast<SpinEdit *>(control);
+        if (spin)
+            typeInto(spin, QStringLiteral("9")); // F1 is not leaving the field: nothing is committed
+        else
+            click(control); // a result field takes the focus on a click
+        QVERIFY(control->hasFocus());
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        QWidget *popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        auto *text = popup->findChild<QLabel *>();
+        QVERIFY(text);
+        if (help.isEmpty()) {
+            const estimate::Factor &factor = estimate::environmentalFactors[1];
+            QVERIFY2(text->text().startsWith(QString::fromUtf8(factor.label) + u'\n'), qPrintable(text->text()));
+            for (const char *part : {factor.measures, factor.atZero, factor.atFive})
+                QVERIFY2(text->text().contains(QString::fromUtf8(part)), qPrintable(text->text()));
+        } else {
+            QCOMPARE(text->text(), help);
+        }
+        // The keyboard is in the text, where a screen reader reads it.
+        QCOMPARE(QApplication::focusWidget(), text);
+        QCOMPARE(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name), text->text());
+
+        QTest::keyClick(text, Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(control->hasFocus());
+        if (spin)
+            QCOMPARE(spin->text(), QStringLiteral("9"));
+    }
+
+    void f1_belongs_to_the_field_help_entry_alone()
+    {
+        QList<QAction *> entries;
+        for (QAction *action : form->findChildren<QAction *>())
+            if (action->shortcuts().contains(QKeySequence(Qt::Key_F1)))
+                entries << action;
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries[0]->text(), QStringLiteral("Ajuda do &campo"));
+        QVERIFY(form->menus.help->actions().contains(entries[0]));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "tests/support/TestSupport.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
+#include "widgets/Notice.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ResultField.h"
 #include "widgets/SpeedButton.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStatusBar>
 
 class MainWindowTest : public WindowTestCase
 {
@@ -37,7 +39,12 @@ private slots:
         QCOMPARE(form->clientArea->pos(), QPoint(0, form->menuBar->height()));
         QCOMPARE(form->menuBar->geometry(), QRect(0, 0, 975, form->menuBar->height()));
         QVERIFY(form->menuBar->height() > 0);
-        QCOMPARE(form->size(), QSize(975, 677 + form->menuBar->height()));
+        // The status line under the panels, the window's width, nothing cut.
+        QVERIFY(form->statusLine->isVisible());
+        QVERIFY(form->statusLine->height() > 0);
+        QCOMPARE(form->statusLine->geometry(),
+                 QRect(0, form->clientArea->geometry().bottom() + 1, 975, form->statusLine->height()));
+        QCOMPARE(form->size(), QSize(975, form->menuBar->height() + 677 + form->statusLine->height()));
         QCOMPARE(form->minimumSize(), form->size());
         QCOMPARE(form->maximumSize(), form->size());
         const Qt::WindowFlags flags = form->windowFlags();
@@ -53,7 +60,7 @@ private slots:
         MainWindow fresh;
         QCOMPARE(fresh.width(), 975);
         QVERIFY(fresh.height() > 677);
-        QCOMPARE(fresh.height(), 677 + fresh.menuBar->sizeHint().height());
+        QCOMPARE(fresh.height(), fresh.menuBar->sizeHint().height() + 677 + fresh.statusLine->sizeHint().height());
     }
 
     void window_is_centred_on_the_screen_but_never_off_its_edge()
@@ -147,6 +154,29 @@ private slots:
         }
         QCOMPARE(form->findChildren<ResultField *>().size(), 38);
         QCOMPARE(form->findChildren<SpinEdit *>().size(), 27);
+    }
+
+    void a_correction_shows_beside_its_field_and_stays_in_the_status_line()
+    {
+        QCOMPARE(form->correctionStatus->text(), QString());
+        typeInto(form->technical->ratings[0], QStringLiteral("7"));
+        // The calculation commits the field it reads; the button takes no focus.
+        click(form->fct->calculateButton);
+        QCOMPARE(form->technical->ratings[0]->text(), QStringLiteral("5"));
+        const QString notice = QString::fromUtf8("«7» passa do máximo 5: ficou 5");
+        QVERIFY(Notice::current() && Notice::current()->isVisible());
+        QCOMPARE(Notice::current()->text(), notice);
+        QCOMPARE(Notice::current()->pos(),
+                 form->technical->ratings[0]->mapToGlobal(QPoint(0, form->technical->ratings[0]->height() + 2)));
+        QCOMPARE(form->correctionStatus->text(), QString::fromUtf8("Última correção: ") + notice);
+        // The notice goes; the status line keeps it until the next correction.
+        Notice::current()->hideTimer().start(0);
+        QTRY_VERIFY(!Notice::current()->isVisible());
+        QCOMPARE(form->correctionStatus->text(), QString::fromUtf8("Última correção: ") + notice);
+        typeInto(form->actors->counts[0], QStringLiteral("1500"));
+        QTest::keyClick(form->actors->counts[0], Qt::Key_Tab);
+        QCOMPARE(form->correctionStatus->text(),
+                 QString::fromUtf8("Última correção: «1500» passa do máximo 1000: ficou 1000"));
     }
 
     void typing_at_start_replaces_the_first_fields_zero()

@@ -3,9 +3,11 @@
 
 #include "tests/support/WidgetTestSupport.h"
 #include "widgets/Locale.h"
+#include "widgets/Notice.h"
 #include "widgets/Placement.h"
 #include "widgets/SpinEdit.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -57,6 +59,126 @@ private slots:
     {
         switchLocale(QLocale::c());
         window.reset();
+    }
+
+    // What a commit does to text typed then left, in either locale: the rule stays,
+    // and every rewrite is told at once beside the field, to a screen reader too.
+    void a_rewritten_text_is_told_beside_the_field_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("isRating"); // else the count, 0..1000
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("notice");
+        const QLocale c = QLocale::c();
+        const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+        QTest::newRow("point, C") << c << true << "3.5"
+                                  << "0" << QString::fromUtf8("«3.5» não é um número inteiro de 0 a 5: ficou 0");
+        // The comma is no separator here: typing drops it, and 35 is past the top.
+        QTest::newRow("comma, C") << c << true << "3,5"
+                                  << "5" << QString::fromUtf8("«35» passa do máximo 5: ficou 5");
+        QTest::newRow("rating above") << c << true << "7"
+                                      << "5" << QString::fromUtf8("«7» passa do máximo 5: ficou 5");
+        QTest::newRow("rating below") << c << true << "-2"
+                                      << "0" << QString::fromUtf8("«-2» fica abaixo do mínimo 0: ficou 0");
+        QTest::newRow("count, point") << c << false << "2.5"
+                                      << "0" << QString::fromUtf8("«2.5» não é um número inteiro de 0 a 1000: ficou 0");
+        QTest::newRow("count above") << c << false << "1500"
+                                     << "1000" << QString::fromUtf8("«1500» passa do máximo 1000: ficou 1000");
+        QTest::newRow("comma, pt_BR") << brazil << true << "3,5"
+                                      << "0" << QString::fromUtf8("«3,5» não é um número inteiro de 0 a 5: ficou 0");
+        QTest::newRow("trailing comma, pt_BR")
+            << brazil << true << "4,"
+            << "0" << QString::fromUtf8("«4,» não é um número inteiro de 0 a 5: ficou 0");
+    }
+    void a_rewritten_text_is_told_beside_the_field()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, isRating);
+        QFETCH(QString, typed);
+        QFETCH(QString, committed);
+        QFETCH(QString, notice);
+        switchLocale(locale);
+        SpinEdit *field = isRating ? rating : count;
+        QStringList told;
+        connect(field, &SpinEdit::corrected, this,
+                [&told](const SpinEdit::Correction &correction) { told << correction.notice(); });
+
+        typeInto(field, typed);
+        QTest::keyClick(field, Qt::Key_Tab);
+        QCOMPARE(field->text(), committed);
+        QCOMPARE(told, QStringList {notice});
+        Notice *balloon = Notice::current();
+        QVERIFY(balloon);
+        QVERIFY(balloon->isVisible());
+        QCOMPARE(balloon->text(), notice);
+        // Just under the field it speaks of.
+        QCOMPARE(balloon->pos(), field->mapToGlobal(QPoint(0, field->height() + 2)));
+        QVERIFY(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description).startsWith(notice));
+
+        // It goes by itself, and the description forgets it once the text changes again.
+        QCOMPARE(balloon->hideTimer().interval(), Notice::shownMs);
+        QVERIFY(balloon->hideTimer().isActive());
+        balloon->hideTimer().start(0);
+        QTRY_VERIFY(!balloon->isVisible());
+        typeInto(field, QStringLiteral("1"));
+        QVERIFY(!QAccessible::queryAccessibleInterface(field)->text(QAccessible::Description).contains(notice));
+    }
+
+    void a_calculation_reading_the_field_tells_it_too()
+    {
+        typeInto(count, QStringLiteral("99999"));
+        QCOMPARE(count->value(), 1000);
+        QVERIFY(Notice::current() && Notice::current()->isVisible());
+        QCOMPARE(Notice::current()->text(), QString::fromUtf8("«99999» passa do máximo 1000: ficou 1000"));
+        // Leaving the field then finds nothing more to tell.
+        Notice::current()->hide();
+        QTest::keyClick(count, Qt::Key_Tab);
+        QVERIFY(!Notice::current()->isVisible());
+    }
+
+    void kept_text_is_no_correction_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("plus sign") << "+3"
+                                   << "+3";
+        QTest::newRow("leading zeros") << "007"
+                                       << "007";
+        QTest::newRow("blanks around") << " 4\n"
+                                       << "4";
+        QTest::newRow("at the top") << "1000"
+                                    << "1000";
+    }
+    void kept_text_is_no_correction()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        int told = 0;
+        connect(count, &SpinEdit::corrected, this, [&told] { ++told; });
+        count->setText(text);
+        count->commit();
+        QCOMPARE(count->text(), kept);
+        QCOMPARE(told, 0);
+        QVERIFY(!Notice::current() || !Notice::current()->isVisible());
+        QVERIFY(count->accessibleDescription().isEmpty());
+    }
+
+    void an_emptied_field_says_so()
+    {
+        typeInto(rating, QStringLiteral("3"));
+        QTest::keyClick(rating, Qt::Key_Backspace);
+        QTest::keyClick(rating, Qt::Key_Tab);
+        QCOMPARE(rating->text(), QStringLiteral("0"));
+        QCOMPARE(Notice::current()->text(), QStringLiteral("Campo vazio: ficou 0"));
+    }
+
+    void a_long_paste_is_quoted_by_its_start()
+    {
+        count->setText(QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+        count->commit();
+        QCOMPARE(Notice::current()->text(),
+                 QString::fromUtf8("«abcdefghijklmnopqrst…» não é um número inteiro de 0 a 1000: ficou 0"));
     }
 
     void starts_at_zero()

@@ -7,13 +7,17 @@
 #include "widgets/SpeedButton.h"
 #include "widgets/SpinEdit.h"
 #include "window/MainWindow.h"
+#include "window/StaleMarks.h"
+
+#include <QLabel>
 
 #include <QAccessible>
 #include <QRadioButton>
 #include <QTest>
 
 namespace {
-const QString staleHelp = QStringLiteral("Desatualizado: pressione Calcular");
+// A panel's own "Calcular" may leave a mark caused earlier; only the whole chain always clears it.
+const QString staleHelp = QStringLiteral("Desatualizado: pressione Calcular tudo (F9)\n");
 const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
 } // namespace
 
@@ -107,6 +111,52 @@ private slots:
         QCOMPARE(marked(), (QStringList {"Edit37", "Edit38"}));
         click(form->ptuc->calculateButton);
         QCOMPARE(marked(), QStringList());
+    }
+
+    void a_mark_caused_earlier_outlives_its_own_panels_calcular_and_says_what_clears_it()
+    {
+        typeAll({form->actors->counts[0], form->environmental->ratings[0]}, {"10", "3"});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        typeInto(form->actors->counts[0], QStringLiteral("20"));
+        click(form->ptuc->calculateButton);
+        QVERIFY(form->ptuc->ptuc->showsStaleMark());
+        QVERIFY2(form->ptuc->ptuc->toolTip().startsWith(staleHelp), qPrintable(form->ptuc->ptuc->toolTip()));
+        QVERIFY(QAccessible::queryAccessibleInterface(form->ptuc->ptuc)
+                    ->text(QAccessible::Description)
+                    .startsWith(staleHelp));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCOMPARE(marked(), QStringList());
+        QVERIFY(!form->ptuc->ptuc->toolTip().startsWith(QStringLiteral("Desatualizado")));
+    }
+
+    void the_status_line_counts_the_marks_until_they_clear()
+    {
+        QCOMPARE(form->staleStatus->text(), QString());
+        typeAll({form->actors->counts[0], form->actors->counts[1], form->actors->counts[2]}, {"2", "3", "4"});
+        click(form->actors->calculateButton);
+        QCOMPARE(form->staleStatus->text(), QString());
+        typeInto(form->actors->counts[0], QStringLiteral("5"));
+        QCOMPARE(marked().size(), 4);
+        QCOMPARE(form->staleStatus->text(), QStringLiteral("4 resultados desatualizados: F9 calcula tudo"));
+        QVERIFY(form->staleStatus->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCOMPARE(form->staleStatus->text(), QString());
+    }
+
+    void the_count_is_told_in_the_right_number_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("none, nothing said") << 0 << QString();
+        QTest::newRow("one") << 1 << QStringLiteral("1 resultado desatualizado: F9 calcula tudo");
+        QTest::newRow("two") << 2 << QStringLiteral("2 resultados desatualizados: F9 calcula tudo");
+        QTest::newRow("all") << 38 << QStringLiteral("38 resultados desatualizados: F9 calcula tudo");
+    }
+    void the_count_is_told_in_the_right_number()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, told);
+        QCOMPARE(StaleMarks::summary(count), told);
     }
 
     void empty_fields_are_never_marked()

@@ -20,6 +20,13 @@ using HelpText = std::function<QString()>;
 void describe(QWidget *widget, const QString &name, HelpText help);
 // Asks every help text under `root` again (`root` itself included).
 void refreshHelp(QWidget *root);
+// The help of `widget`, or of the nearest of its parents that has one, as its
+// tooltip shows it now; empty when none has.
+QString helpOf(QWidget *widget);
+// Shows that help in a popup under its field, for the keyboard: its text takes
+// the focus, so a screen reader reads it, and Esc gives the focus back to the
+// field. False, and nothing shown, when there is no help.
+bool showHelpPopup(QWidget *widget);
 // Calls `update` now and whenever the decimal separator changes, for as long as `owner` lives.
 void followSeparator(QObject *owner, const std::function<void()> &update);
 // A number as the help shows it: the separator of the moment, a true minus sign.

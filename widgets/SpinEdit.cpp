@@ -1,6 +1,7 @@
 #include "widgets/SpinEdit.h"
 
 #include "widgets/Locale.h"
+#include "widgets/Notice.h"
 
 #include "numbers/numbers.h"
 
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QStyleOptionSpinBox>
 
 #include <algorithm>
@@ -44,6 +46,11 @@ SpinEdit::SpinEdit(QWidget *parent)
     : QAbstractSpinBox(parent)
 {
     lineEdit()->setText(QStringLiteral("0"));
+    // The correction it tells holds until the user changes the text again.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!correcting && !accessibleDescription().isEmpty())
+            setAccessibleDescription({});
+    });
     repeat.setSingleShot(true);
     connect(&repeat, &QTimer::timeout, this, &SpinEdit::repeatStep);
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::noteValue);
@@ -109,12 +116,47 @@ std::int32_t SpinEdit::value()
 void SpinEdit::commit()
 {
     const std::optional<std::int32_t> value = readSpinText(text());
-    if (!value || *value < minValue)
-        lineEdit()->setText(shownInteger(minValue));
-    else if (*value > maxValue)
-        lineEdit()->setText(shownInteger(maxValue));
-    else if (text().trimmed() != text())
-        lineEdit()->setText(text().trimmed());
+    Correction correction {text().trimmed(), {}, {}};
+    if (!value) {
+        correction.committed = shownInteger(minValue);
+        correction.reason
+            = QStringLiteral("não é um número inteiro de %1 a %2").arg(shownInteger(minValue), shownInteger(maxValue));
+    } else if (*value < minValue) {
+        correction.committed = shownInteger(minValue);
+        correction.reason = QStringLiteral("fica abaixo do mínimo %1").arg(shownInteger(minValue));
+    } else if (*value > maxValue) {
+        correction.committed = shownInteger(maxValue);
+        correction.reason = QStringLiteral("passa do máximo %1").arg(shownInteger(maxValue));
+    } else {
+        // In range it stays as typed; only the blanks around it go, and that is no correction.
+        if (correction.typed != text())
+            lineEdit()->setText(correction.typed);
+        return;
+    }
+    const QScopedValueRollback rewriting(correcting, true);
+    lineEdit()->setText(correction.committed);
+    tell(correction);
+}
+
+QString SpinEdit::Correction::notice() const
+{
+    if (typed.isEmpty())
+        return QStringLiteral("Campo vazio: ficou ") + committed;
+    // A long paste is quoted by its start, enough to recognise it.
+    constexpr qsizetype quoted = 20;
+    const QString shown = typed.size() > quoted ? typed.left(quoted) + u'…' : typed;
+    return u'«' + shown + QStringLiteral("» ") + reason + QStringLiteral(": ficou ") + committed;
+}
+
+void SpinEdit::tell(const Correction &correction)
+{
+    const QString notice = correction.notice();
+    showNotice(this, notice);
+    // A screen reader finds it in the field's description, ahead of the help.
+    setAccessibleDescription(toolTip().isEmpty() ? notice : notice + u'\n' + toolTip());
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    emit corrected(correction);
 }
 
 QValidator::State SpinEdit::validate(QString &, int &) const

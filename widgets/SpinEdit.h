@@ -27,6 +27,15 @@ class SpinEdit : public QAbstractSpinBox
 public:
     explicit SpinEdit(QWidget *parent = nullptr);
 
+    // A commit that rewrote what the user left in the field.
+    struct Correction {
+        QString typed; // without the blanks around it
+        QString committed;
+        QString reason; // "não é um número inteiro de 0 a 5"
+        // "«3,5» não é um número inteiro de 0 a 5: ficou 0"
+        QString notice() const;
+    };
+
     void setMaximum(std::int32_t max);
     std::int32_t maximum() const { return maxValue; }
     std::int32_t minimum() const { return minValue; }
@@ -42,7 +51,9 @@ public:
     std::int32_t textValue() const;
     // Rewrites an integer outside the range, however long, as the nearer bound and
     // a text that is no integer as the minimum; an in-range text ("+3", "007")
-    // stays as typed, without the blanks around it.
+    // stays as typed, without the blanks around it. A rewrite is never silent: it
+    // shows a notice beside the field, goes into the field's spoken description
+    // until the text changes again, and is signalled.
     void commit();
     // Replaces the text, as the program does when it shows a stored value; not committed.
     void setText(const QString &text);
@@ -65,6 +76,7 @@ public:
 signals:
     // The value the field would commit to changed (by typing, stepping, or setValue).
     void valueChanged(int value);
+    void corrected(const SpinEdit::Correction &correction);
 
 protected:
     StepEnabled stepEnabled() const override;
@@ -82,6 +94,7 @@ private:
     double propertyValue() const { return committedValue(); }
     // After the text or the range changed: tells of a new committed value.
     void noteValue();
+    void tell(const Correction &correction);
 
     std::int32_t minValue = 0;
     std::int32_t maxValue = 0;
@@ -90,4 +103,5 @@ private:
     QPoint pointer;
     QTimer repeat;
     bool focusedBefore = false;
+    bool correcting = false; // the commit is rewriting the text
 };

@@ -20,10 +20,12 @@
 #include "window/StaleMarks.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScopedValueRollback>
 #include <QSessionManager>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 // The window's result fields, in the order of the estimate's fields.
@@ -69,12 +71,17 @@ MainWindow::MainWindow(QWidget *parent)
     frame->setSpacing(0);
     frame->setMenuBar(menuBar);
     frame->addWidget(clientArea);
+    statusLine = new QStatusBar(this);
+    statusLine->setObjectName(QStringLiteral("StatusBar"));
+    statusLine->setSizeGripEnabled(false);
+    frame->addWidget(statusLine);
     frame->setSizeConstraint(QLayout::SetFixedSize);
 
     createPanels();
     estimateDocument = new EstimateDocument(this);
     createMenus();
     staleMarks = new StaleMarks(this);
+    createStatusLine();
     refreshHelp(this);
 
     // Settles the fixed size now, so that the window is centred by its real size.
@@ -84,6 +91,23 @@ MainWindow::MainWindow(QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::createStatusLine()
+{
+    staleStatus = new QLabel(statusLine);
+    staleStatus->setObjectName(QStringLiteral("StatusDesatualizados"));
+    correctionStatus = new QLabel(statusLine);
+    correctionStatus->setObjectName(QStringLiteral("StatusCorrecao"));
+    statusLine->addWidget(staleStatus);
+    statusLine->addWidget(correctionStatus, 1);
+    const auto showStale = [this](int count) { staleStatus->setText(StaleMarks::summary(count)); };
+    showStale(staleMarks->count());
+    connect(staleMarks, &StaleMarks::countChanged, staleStatus, showStale);
+    for (SpinEdit *spin : inputFields())
+        connect(spin, &SpinEdit::corrected, correctionStatus, [this](const SpinEdit::Correction &correction) {
+            correctionStatus->setText(QStringLiteral("Última correção: ") + correction.notice());
+        });
+}
 
 void MainWindow::createPanels()
 {

@@ -1,7 +1,8 @@
 #pragma once
 
 // The calculator's one window: a menu bar over a 975 x 677 client area holding
-// the panels at their designed positions.
+// the panels at their designed positions, and a status line under it that counts
+// the results out of date and keeps the last correction of a typed value.
 //
 // The panels' result fields are the only store of results. A calculation writes
 // each value as text and reads that text back for the next step, so what the
@@ -24,7 +25,9 @@ class FactorResultPanel;
 class PtnaPanel;
 class PtucPanel;
 class QMenu;
+class QLabel;
 class QMenuBar;
+class QStatusBar;
 class ResultField;
 class SpeedButton;
 class SpinEdit;
@@ -47,6 +50,9 @@ public:
         QMenu *help = nullptr; // "Aj&uda"
     } menus;
     QWidget *clientArea = nullptr; // the panels' ground
+    QStatusBar *statusLine = nullptr;
+    QLabel *staleStatus = nullptr; // "3 resultados desatualizados: F9 calcula tudo", or nothing
+    QLabel *correctionStatus = nullptr; // the last correction, or nothing
 
     // In keyboard order.
     ActorsPanel *actors = nullptr;
@@ -85,6 +91,7 @@ protected:
 private:
     void createPanels();
     void createMenus(); // Menus.cpp
+    void createStatusLine();
     void askBeforeSessionEnds();
     // Asks before the window closes; false to stay open.
     bool mayClose();

@@ -12,6 +12,7 @@
 #include "window/ReportMenu.h"
 
 #include "widgets/Application.h"
+#include "widgets/Help.h"
 #include "widgets/MessageBox.h"
 #include "widgets/SpeedButton.h"
 
@@ -133,14 +134,21 @@ void MainWindow::createMenus()
             QStringLiteral(
                 "1. Atores: conte os atores do sistema por complexidade e pressione \"Calcular\" no painel.\n"
                 "2. Casos de uso: conte os casos de uso por complexidade, escolha o método (Karner ou "
-                "Adaptado) e pressione \"Calcular\". O painel PTNA soma os dois pesos.\n"
+                "Adaptado) e pressione \"Calcular\". O painel PTNA soma os dois pesos. %1\n"
                 "3. Fatores ambientais: dê de 0 a 5 a cada fator e pressione \"Calcular\" no painel FCA.\n"
                 "4. Fatores técnicos: dê de 0 a 5 a cada fator e pressione \"Calcular\" no painel FCT.\n"
                 "5. Pressione \"Calcular\" no painel PTUC: aparecem os pontos de caso de uso e o esforço "
                 "em horas.\n\n"
                 "Um resultado só muda quando o \"Calcular\" do seu painel é pressionado. "
-                "\"Calcular tudo\" (F9) pressiona todos, nesta ordem."));
+                "\"Calcular tudo\" (F9) pressiona todos, nesta ordem. F1 mostra a ajuda do campo com o foco.")
+                .arg(QString::fromStdString(estimate::methodsCompared())));
     });
+    // The help of the field with the focus, which tooltips give the mouse only.
+    connect(addEntry(menus.help, QStringLiteral("Ajuda do &campo"), QKeySequence(Qt::Key_F1)), &QAction::triggered,
+            this, [] {
+                if (!showHelpPopup(QApplication::focusWidget()))
+                    QApplication::beep();
+            });
     connect(addEntry(menus.help, QStringLiteral("&Sobre")), &QAction::triggered, this, [this] {
         showInformation(this, QStringLiteral("Sobre"),
                         QStringLiteral("Use Case Point %1\n"

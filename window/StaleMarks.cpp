@@ -35,9 +35,25 @@ void StaleMarks::refresh()
     } catch (const numbers::EConvertError &) {
         return; // inputs in range always compute; keep the marks as they are otherwise
     }
+    int shown = 0;
     for (int number = 1; number <= estimate::fieldCount; ++number) {
         const estimate::Field field = estimate::fieldAt(number);
         ResultField *result = window->resultField(field);
         result->setStale(result->text().toStdString() != current.text(field));
+        shown += result->showsStaleMark() ? 1 : 0;
     }
+    if (shown != marked) {
+        marked = shown;
+        emit countChanged(marked);
+    }
+}
+
+QString StaleMarks::summary(int count)
+{
+    if (count == 0)
+        return {};
+    // Each panel's "Calcular" reads what the panels before it show, so only the
+    // whole chain clears every mark.
+    return count == 1 ? QStringLiteral("1 resultado desatualizado: F9 calcula tudo")
+                      : QStringLiteral("%1 resultados desatualizados: F9 calcula tudo").arg(count);
 }

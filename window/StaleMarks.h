@@ -18,7 +18,16 @@ public:
 
     // Marks each result whose text differs from what "Calcular tudo" would show now.
     void refresh();
+    // How many results show the mark now.
+    int count() const { return marked; }
+    // What the status line says of them: "3 resultados desatualizados: F9 calcula
+    // tudo"; nothing when none is.
+    static QString summary(int count);
+
+signals:
+    void countChanged(int count);
 
 private:
     MainWindow *window;
+    int marked = 0;
 };
