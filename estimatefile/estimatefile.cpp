@@ -340,40 +340,46 @@ std::optional<estimate::Complexity> classSetByHand(const QJsonObject &item, cons
     return complexity;
 }
 
+// The items of one list; `readOwn` reads what only that kind has.
+template <typename Item, typename ReadOwn>
+std::vector<Item> items(const QJsonObject &inventory, const QString &key, const char *kind, ReadOwn readOwn)
+{
+    std::vector<Item> items;
+    const QJsonArray array = arrayMember(inventory, key, inventoryKey);
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QString what = itemName(kind, i);
+        const QJsonObject object = itemObject(array[i], what);
+        Item item;
+        item.name = optionalText(object, nameKey, QStringLiteral("o nome d%1").arg(what));
+        readOwn(object, what, item);
+        item.setByHand = classSetByHand(object, what);
+        item.note = optionalText(object, noteKey, QStringLiteral("a observação d%1").arg(what));
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
 estimate::Inventory inventory(const QJsonObject &root)
 {
     estimate::Inventory inventory;
     if (!root.contains(inventoryKey))
         return inventory;
     const QJsonObject object = objectMember(root, inventoryKey);
-    const QJsonArray actors = arrayMember(object, actorsKey, inventoryKey);
-    for (qsizetype i = 0; i < actors.size(); ++i) {
-        const QString what = itemName("o ator", i);
-        const QJsonObject item = itemObject(actors[i], what);
-        estimate::Actor actor;
-        actor.name = optionalText(item, nameKey, QStringLiteral("o nome d%1").arg(what));
-        const QJsonValue interface = member(item, interfaceKey, what);
-        const auto known = estimate::interfaceFromKey(interface.toString().toStdString());
-        if (!interface.isString() || !known)
-            refuse(QStringLiteral("a interface d%1 não é \"api\", \"protocol\" nem \"gui\"").arg(what));
-        actor.interface = *known;
-        actor.setByHand = classSetByHand(item, what);
-        actor.note = optionalText(item, noteKey, QStringLiteral("a observação d%1").arg(what));
-        inventory.actors.push_back(std::move(actor));
-    }
-    const QJsonArray useCases = arrayMember(object, useCasesKey, inventoryKey);
-    for (qsizetype i = 0; i < useCases.size(); ++i) {
-        const QString what = itemName("o caso de uso", i);
-        const QJsonObject item = itemObject(useCases[i], what);
-        estimate::UseCase useCase;
-        useCase.name = optionalText(item, nameKey, QStringLiteral("o nome d%1").arg(what));
-        useCase.transactions
-            = wholeNumber(member(item, transactionsKey, what), QStringLiteral("o número de transações d%1").arg(what),
-                          std::int32_t(estimate::fewestTransactions), std::int32_t(estimate::mostTransactions));
-        useCase.setByHand = classSetByHand(item, what);
-        useCase.note = optionalText(item, noteKey, QStringLiteral("a observação d%1").arg(what));
-        inventory.useCases.push_back(std::move(useCase));
-    }
+    inventory.actors = items<estimate::Actor>(
+        object, actorsKey, "o ator", [](const QJsonObject &item, const QString &what, estimate::Actor &actor) {
+            const QJsonValue interface = member(item, interfaceKey, what);
+            const auto known = estimate::interfaceFromKey(interface.toString().toStdString());
+            if (!interface.isString() || !known)
+                refuse(QStringLiteral("a interface d%1 não é \"api\", \"protocol\" nem \"gui\"").arg(what));
+            actor.interface = *known;
+        });
+    inventory.useCases = items<estimate::UseCase>(
+        object, useCasesKey, "o caso de uso",
+        [](const QJsonObject &item, const QString &what, estimate::UseCase &useCase) {
+            useCase.transactions = wholeNumber(
+                member(item, transactionsKey, what), QStringLiteral("o número de transações d%1").arg(what),
+                std::int32_t(estimate::fewestTransactions), std::int32_t(estimate::mostTransactions));
+        });
     return inventory;
 }
 
