@@ -744,15 +744,17 @@ TEST(Formats, table_and_json_end_with_the_productivity_suggestion)
         EXPECT_NE(table.find("Produtividade (Schneider e Winters): " + estimate::productivitySentence(suggestion)),
                   std::string::npos)
             << table;
-        if (c.sentence)
+        if (c.sentence) {
             EXPECT_NE(table.find(c.sentence), std::string::npos) << table;
+        }
         const auto effort = estimate::suggestedEffort(suggestion, sheet.text(estimate::Field::Ptuc), U'.');
         EXPECT_EQ(table.find("Esforço sugerido (h): ") != std::string::npos, effort.has_value()) << table;
         std::string json;
         cli::appendJson(json, inputs, sheet, U'.', nullptr);
         EXPECT_NE(json.find(c.jsonTail), std::string::npos) << json;
-        if (effort)
+        if (effort) {
             EXPECT_NE(json.find("\"effort\": \"" + *effort + "\""), std::string::npos) << json;
+        }
     }
 }
 

@@ -103,7 +103,7 @@ TEST_F(EstimateFile, what_is_saved_opens_as_it_was_shown)
         ASSERT_EQ(estimatefile::save(file, c.inputs, c.results), QString());
         const estimatefile::Opened opened = estimatefile::load(file, c.separator);
         ASSERT_TRUE(opened.document) << opened.error.toStdString();
-        EXPECT_EQ(*opened.document, (EstimateDocument {c.inputs, c.results}));
+        EXPECT_EQ(*opened.document, (EstimateDocument {c.inputs, c.results, {}}));
     }
 }
 
