@@ -3,7 +3,7 @@
 // every row back (the same writer, the same buffering), computing nothing.
 // Usage: usecasepoint-cli-floor FILE > copy.csv
 
-#include "cli/csv.h"
+#include "csv/csv.h"
 
 #include <cstdio>
 #include <string>

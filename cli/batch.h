@@ -4,8 +4,8 @@
 // are computed a chunk at a time, on every processor, and written in order; memory
 // holds a few chunks whatever the number of rows.
 
-#include "cli/csv.h"
 #include "cli/formats.h"
+#include "csv/csv.h"
 
 #include <cstdio>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "cli/batch.h"
 
-#include "cli/csv.h"
 #include "cli/project.h"
+#include "csv/csv.h"
 #include "estimatefile/estimatefile.h"
 
 #include <QCommandLineOption>

@@ -2,7 +2,7 @@
 
 #include "estimate/productivity.h"
 
-#include "cli/csv.h"
+#include "csv/csv.h"
 
 #include <algorithm>
 #include <array>

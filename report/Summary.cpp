@@ -1,6 +1,6 @@
 #include "report/Summary.h"
 
-#include "estimate/spreadsheet.h"
+#include "csv/spreadsheet.h"
 
 #include <QMimeData>
 
@@ -97,7 +97,7 @@ QString state(const Data &data, const Row &row)
 // among them) stay as they are.
 QString asText(const Row &row)
 {
-    if (row.typed && estimate::startsAsFormula(row.value.toStdString()))
+    if (row.typed && csv::startsAsFormula(row.value.toStdString()))
         return QLatin1Char('\'') + row.value;
     return row.value;
 }

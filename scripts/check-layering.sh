@@ -10,14 +10,15 @@ cd "$root"
 # What each folder may include besides itself.
 declare -A allowed=(
   [numbers]=""
-  [estimate]="numbers"
-  [calibration]="estimate numbers"
-  [estimatefile]="estimate numbers"
-  [report]="estimate numbers"
+  [csv]=""
+  [estimate]="csv numbers"
+  [calibration]="estimate csv numbers"
+  [estimatefile]="estimate csv numbers"
+  [report]="estimate csv numbers"
   [widgets]="numbers"
-  [panels]="widgets estimate numbers"
-  [window]="panels widgets estimatefile report estimate numbers"
-  [cli]="estimatefile estimate numbers"
+  [panels]="widgets estimate csv numbers"
+  [window]="panels widgets estimatefile report estimate csv numbers"
+  [cli]="estimatefile estimate csv numbers"
 )
 # Tests and benchmarks stand above everything; the asset drawer below it all.
 tops="tests bench"

@@ -4,7 +4,7 @@
 // separators. Any change to a text the core writes changes a digest.
 
 #include "cli/batch.h"
-#include "cli/csv.h"
+#include "csv/csv.h"
 
 #include <QCryptographicHash>
 

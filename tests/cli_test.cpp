@@ -4,9 +4,9 @@
 
 #include "cli/batch.h"
 #include "cli/cli.h"
-#include "cli/csv.h"
 #include "cli/formats.h"
 #include "cli/project.h"
+#include "csv/csv.h"
 #include "estimate/productivity.h"
 #include "estimatefile/estimatefile.h"
 

@@ -9,7 +9,7 @@
 // the rest is the file. The input's size picks the separator and one or two threads.
 
 #include "cli/batch.h"
-#include "cli/csv.h"
+#include "csv/csv.h"
 
 #include <cstddef>
 #include <cstdint>

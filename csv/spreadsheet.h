@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace estimate {
+namespace csv {
 
 // Whether a spreadsheet would take `text` as a formula: it begins with "=", "+",
 // "-", "@", a tab or a carriage return. Such text is written with a leading "'",
@@ -13,4 +13,4 @@ namespace estimate {
 // written as they are, "-5" included.
 bool startsAsFormula(std::string_view text);
 
-} // namespace estimate
+} // namespace csv

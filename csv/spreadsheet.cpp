@@ -1,10 +1,10 @@
-#include "estimate/spreadsheet.h"
+#include "csv/spreadsheet.h"
 
-namespace estimate {
+namespace csv {
 
 bool startsAsFormula(std::string_view text)
 {
     return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
 }
 
-} // namespace estimate
+} // namespace csv

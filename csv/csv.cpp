@@ -1,6 +1,6 @@
-#include "cli/csv.h"
+#include "csv/csv.h"
 
-#include "estimate/spreadsheet.h"
+#include "csv/spreadsheet.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -225,7 +225,7 @@ void appendField(std::string &out, std::string_view text, char delimiter)
 
 void appendTextField(std::string &out, std::string_view text, char delimiter)
 {
-    if (!estimate::startsAsFormula(text)) {
+    if (!csv::startsAsFormula(text)) {
         appendField(out, text, delimiter);
         return;
     }

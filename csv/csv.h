@@ -1,8 +1,8 @@
 #pragma once
 
-// A small CSV reader and writer for the command line's batch mode: one record a
-// line (no line breaks inside quotes), fields split by "," or ";", quoted fields
-// with "" for a quote. Lines are read in chunks, and a line longer than the limit
+// A small CSV reader and writer, for batches of projects and, later, lists of
+// actors and use cases: one record a line (no line breaks inside quotes), fields
+// split by "," or ";", quoted fields with "" for a quote. Lines are read in chunks, and a line longer than the limit
 // is passed over without being kept, so memory stays flat whatever the input.
 
 #include <cstddef>
