@@ -106,16 +106,58 @@ long double readDecimal(const Fields &fields, Field field, char32_t separator)
     return numbers::readDecimal(fields.text(field), separator);
 }
 
+// A weighted rating's text, and the value it reads back as, depend on the weight,
+// the rating and the separator alone: those of the ratings 0 to 5 are made once a
+// thread for the separator of the moment, which spares a batch most of its
+// conversions. Texts that would not read back (a separator that is a digit) leave
+// the cache unused, so that such a step fails where it always did.
+struct WeightedTexts {
+    static constexpr std::size_t weights = std::size_t(Weight::Negated) + 1;
+    char32_t separator = 0;
+    bool built = false;
+    bool usable = false;
+    std::array<std::array<std::string, maxRating + 1>, weights> texts;
+    std::array<std::array<long double, maxRating + 1>, weights> values {};
+};
+
+const WeightedTexts *weightedTexts(char32_t separator)
+{
+    thread_local WeightedTexts cache;
+    if (!cache.built || cache.separator != separator) {
+        cache.separator = separator;
+        cache.built = true;
+        cache.usable = true;
+        try {
+            for (std::size_t weight = 0; weight < WeightedTexts::weights; ++weight)
+                for (std::int32_t rating = 0; rating <= maxRating; ++rating) {
+                    std::string &text = cache.texts[weight][std::size_t(rating)];
+                    text = numbers::decimalText(weighted(Weight(weight), rating), separator);
+                    cache.values[weight][std::size_t(rating)] = numbers::readDecimal(text, separator);
+                }
+        } catch (const numbers::EConvertError &) {
+            cache.usable = false;
+        }
+    }
+    return cache.usable ? &cache : nullptr;
+}
+
 // Writes each weighted row, then reads the texts back and adds them left to right.
 template <std::size_t N>
 long double weighFactors(Fields &fields, const std::array<Factor, N> &factors,
                          const std::array<std::int32_t, N> &ratings, char32_t separator)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        fields.setText(factors[i].result, numbers::decimalText(weighted(factors[i].weight, ratings[i]), separator));
+    const WeightedTexts *cache = weightedTexts(separator);
+    const auto cached = [&](std::int32_t rating) { return cache && rating >= 0 && rating <= maxRating; };
+    for (std::size_t i = 0; i < N; ++i) {
+        if (cached(ratings[i]))
+            fields.setText(factors[i].result, cache->texts[std::size_t(factors[i].weight)][std::size_t(ratings[i])]);
+        else
+            fields.setText(factors[i].result, numbers::decimalText(weighted(factors[i].weight, ratings[i]), separator));
+    }
     long double total = 0;
-    for (const Factor &factor : factors)
-        total += readDecimal(fields, factor.result, separator);
+    for (std::size_t i = 0; i < N; ++i)
+        total += cached(ratings[i]) ? cache->values[std::size_t(factors[i].weight)][std::size_t(ratings[i])]
+                                    : readDecimal(fields, factors[i].result, separator);
     return total;
 }
 
