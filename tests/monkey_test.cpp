@@ -338,53 +338,11 @@ class MonkeyTest : public QObject
     {
         form.reset();
         form = openWindow();
-        spins = {form->actors->counts[0],         form->actors->counts[1],         form->actors->counts[2],
-                 form->useCases->counts[0],       form->useCases->counts[1],       form->useCases->counts[2],
-                 form->environmental->ratings[0], form->environmental->ratings[1], form->environmental->ratings[2],
-                 form->environmental->ratings[3], form->environmental->ratings[4], form->environmental->ratings[5],
-                 form->environmental->ratings[6], form->environmental->ratings[7], form->technical->ratings[0],
-                 form->technical->ratings[1],     form->technical->ratings[2],     form->technical->ratings[3],
-                 form->technical->ratings[4],     form->technical->ratings[5],     form->technical->ratings[6],
-                 form->technical->ratings[7],     form->technical->ratings[8],     form->technical->ratings[9],
-                 form->technical->ratings[10],    form->technical->ratings[11],    form->technical->ratings[12]};
-        edits = {form->actors->rowResults[0],
-                 form->actors->rowResults[1],
-                 form->actors->rowResults[2],
-                 form->actors->sum,
-                 form->useCases->rowResults[0],
-                 form->useCases->rowResults[1],
-                 form->useCases->rowResults[2],
-                 form->useCases->sum,
-                 form->ptna->tpnaa,
-                 form->ptna->tpnauc,
-                 form->ptna->ptna,
-                 form->environmental->values[0],
-                 form->environmental->values[1],
-                 form->environmental->values[2],
-                 form->environmental->values[3],
-                 form->environmental->values[4],
-                 form->environmental->values[5],
-                 form->environmental->values[6],
-                 form->environmental->values[7],
-                 form->technical->values[0],
-                 form->technical->values[1],
-                 form->technical->values[2],
-                 form->technical->values[3],
-                 form->technical->values[4],
-                 form->technical->values[5],
-                 form->technical->values[6],
-                 form->technical->values[7],
-                 form->technical->values[8],
-                 form->technical->values[9],
-                 form->technical->values[10],
-                 form->technical->values[11],
-                 form->technical->values[12],
-                 form->fca->total,
-                 form->fca->factor,
-                 form->fct->total,
-                 form->fct->factor,
-                 form->ptuc->ptuc,
-                 form->ptuc->effort};
+        const auto inputs = form->inputFields();
+        spins = QList<SpinEdit *>(inputs.begin(), inputs.end());
+        edits.clear();
+        for (int number = 1; number <= estimate::fieldCount; ++number)
+            edits << form->resultField(estimate::fieldAt(number));
         methods = form->useCases->method->findChildren<QRadioButton *>();
         expected.clear();
         for (ResultField *edit : edits)

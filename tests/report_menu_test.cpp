@@ -47,15 +47,8 @@ class ReportMenuTest : public WindowTestCase
 
     QList<SpinEdit *> spins() const
     {
-        return {form->actors->counts[0],         form->actors->counts[1],         form->actors->counts[2],
-                form->useCases->counts[0],       form->useCases->counts[1],       form->useCases->counts[2],
-                form->environmental->ratings[0], form->environmental->ratings[1], form->environmental->ratings[2],
-                form->environmental->ratings[3], form->environmental->ratings[4], form->environmental->ratings[5],
-                form->environmental->ratings[6], form->environmental->ratings[7], form->technical->ratings[0],
-                form->technical->ratings[1],     form->technical->ratings[2],     form->technical->ratings[3],
-                form->technical->ratings[4],     form->technical->ratings[5],     form->technical->ratings[6],
-                form->technical->ratings[7],     form->technical->ratings[8],     form->technical->ratings[9],
-                form->technical->ratings[10],    form->technical->ratings[11],    form->technical->ratings[12]};
+        const auto inputs = form->inputFields();
+        return QList<SpinEdit *>(inputs.begin(), inputs.end());
     }
 
     // Types the sample estimate's inputs and chooses its method.
