@@ -115,6 +115,18 @@ std::optional<std::size_t> indexOfWord(const std::array<Word, 3> &words, std::st
     return std::nullopt;
 }
 
+// A cell in a message, between guillemets: a pasted page is quoted by its start.
+std::string quoted(std::string_view text)
+{
+    constexpr std::size_t shownBytes = 24;
+    if (text.size() <= shownBytes)
+        return "«" + std::string(text) + "»";
+    std::size_t cut = shownBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) // not inside a character
+        --cut;
+    return "«" + std::string(text.substr(0, cut)) + "…»";
+}
+
 std::string listOf(const std::array<Word, 3> &words)
 {
     return std::string("«") + words[0].key + "», «" + words[1].key + "» ou «" + words[2].key + "»";
@@ -133,7 +145,7 @@ std::string readClassAndNote(const std::vector<std::string> &cells, std::optiona
     if (!classText.empty()) {
         const auto index = indexOfWord(classWords, classText);
         if (!index)
-            return "a classe «" + classText + "» não é " + listOf(classWords) + ".";
+            return "a classe " + quoted(classText) + " não é " + listOf(classWords) + ".";
         setByHand = complexities[*index];
     }
     note = cell(cells, 3);
@@ -272,7 +284,7 @@ TransactionsReading readTransactions(std::string_view text)
         = "um número inteiro de " + std::to_string(fewestTransactions) + " a " + std::to_string(mostTransactions);
     if (typed.empty())
         return {std::nullopt, "Informe o número de transações (" + range + ")."};
-    const std::string refused = "«" + std::string(typed) + "» não vale como transações: ";
+    const std::string refused = quoted(typed) + " não vale como transações: ";
     std::string_view digits = typed;
     const bool negative = digits.front() == '-';
     if (negative || digits.front() == '+')
@@ -297,8 +309,9 @@ ActorReading readActor(const std::vector<std::string> &cells)
     const auto interface = indexOfWord(interfaceWords, interfaceText);
     if (!interface)
         return {std::nullopt,
-                interfaceText.empty() ? "falta a interface do ator (" + listOf(interfaceWords) + ")."
-                                      : "a interface «" + interfaceText + "» não é " + listOf(interfaceWords) + "."};
+                interfaceText.empty()
+                    ? "falta a interface do ator (" + listOf(interfaceWords) + ")."
+                    : "a interface " + quoted(interfaceText) + " não é " + listOf(interfaceWords) + "."};
     actor.interface = ActorInterface(*interface);
     if (std::string error = readClassAndNote(cells, actor.setByHand, actor.note); !error.empty())
         return {std::nullopt, error};

@@ -119,6 +119,11 @@ TEST(Inventory, transactions_are_read_as_a_whole_number_from_one_to_a_million)
         {"três", std::nullopt, "«três» não vale como transações: informe um número inteiro de 1 a 1000000."},
         {"-", std::nullopt, "«-» não vale como transações: informe um número inteiro de 1 a 1000000."},
         {"1e3", std::nullopt, "«1e3» não vale como transações: informe um número inteiro de 1 a 1000000."},
+        // A pasted page is quoted by its start, never cut inside a character.
+        {"123456789012345678901234567890", std::nullopt,
+         "«123456789012345678901234…» não vale como transações: o máximo é 1000000."},
+        {"açççççççççççççççç", std::nullopt,
+         "«aççççççççççç…» não vale como transações: informe um número inteiro de 1 a 1000000."},
     };
     for (const auto &c : cases) {
         const TransactionsReading reading = readTransactions(c.text);
