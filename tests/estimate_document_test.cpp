@@ -414,6 +414,27 @@ private slots:
         QVERIFY(!form->document()->hasUnsavedChanges());
     }
 
+    void details_travel_with_the_file_and_count_as_changes()
+    {
+        const QString file = inFolder(QStringLiteral("detalhes.ucp"));
+        writeEstimate(file, 2);
+        QVERIFY(form->document()->open(file));
+        estimate::Details details;
+        details.properties.project = "Portal do aluno";
+        details.reasons[3] = "equipe nova em Qt";
+        form->setDetails(details);
+        QVERIFY(form->document()->hasUnsavedChanges());
+        QVERIFY(form->document()->save());
+        QCOMPARE(estimatefile::load(file, U'.').document->details, details);
+
+        form->document()->newEstimate();
+        QCOMPARE(form->details(), estimate::Details {});
+        QVERIFY(!form->document()->hasUnsavedChanges());
+        QVERIFY(form->document()->open(file));
+        QCOMPARE(form->details(), details);
+        QVERIFY(!form->document()->hasUnsavedChanges());
+    }
+
     void save_as_writes_a_new_file_and_names_it()
     {
         openModifiedEstimate(true);

@@ -18,6 +18,7 @@
 #include <QScopedValueRollback>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUndoStack>
 
 namespace {
 
@@ -89,6 +90,10 @@ EstimateDocument::EstimateDocument(MainWindow *window)
         connect(spin->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly), &QLineEdit::textChanged, this,
                 &EstimateDocument::noteInputs);
     connect(window->useCases->method, &RadioGroup::itemSelected, this, &EstimateDocument::noteInputs);
+    connect(window, &MainWindow::detailsChanged, this, [this] {
+        if (!settingEstimate)
+            setUnsaved(true);
+    });
     inputsAtLastCheck = window->currentInputs();
 }
 
@@ -154,16 +159,21 @@ void EstimateDocument::showName()
     window->setWindowTitle(name + QStringLiteral("[*] - ") + programTitle);
 }
 
-void EstimateDocument::show(const estimate::Inputs &inputs, const estimate::Fields &results)
+void EstimateDocument::show(const estimate::Inputs &inputs, const estimate::Fields &results,
+                            const estimate::Details &details)
 {
     const QScopedValueRollback quiet(settingEstimate, true);
+    // The details first: a list sets the counts it totals.
+    window->setDetails(details);
     window->showEstimate(inputs, results);
     inputsAtLastCheck = window->currentInputs();
+    // Another estimate's changes are not this one's to undo.
+    window->undoStack->clear();
 }
 
 void EstimateDocument::newEstimate()
 {
-    show(estimate::Inputs {}, estimate::Sheet {});
+    show(estimate::Inputs {}, estimate::Sheet {}, estimate::Details {});
     currentFile.clear();
     failedName.clear();
     setUnsaved(false);
@@ -185,7 +195,7 @@ bool EstimateDocument::open(const QString &path)
                      QStringLiteral("Não foi possível abrir «%1»: %2").arg(fileName(file), opened.error));
         return false;
     }
-    show(opened.document->inputs, opened.document->results);
+    show(opened.document->inputs, opened.document->results, opened.document->details);
     currentFile = file;
     setUnsaved(false);
     rememberRecentFile(file);
@@ -227,7 +237,7 @@ bool EstimateDocument::saveTo(const QString &file)
     // What the field being typed in shows is what gets saved.
     if (auto *spin = qobject_cast<SpinEdit *>(window->focusWidget()))
         spin->commit();
-    const QString error = estimatefile::save(file, window->currentInputs(), window->resultFields());
+    const QString error = estimatefile::save(file, window->currentInputs(), window->resultFields(), window->details());
     if (!error.isEmpty()) {
         showErrorBox(window, Application::title(),
                      QStringLiteral("Não foi possível salvar «%1»: %2").arg(fileName(file), error));

@@ -9,6 +9,7 @@
 // is never dropped in silence; retyping the same value ("0" over "0", "00") is no
 // change.
 
+#include "estimate/details.h"
 #include "estimate/estimate.h"
 
 #include <QObject>
@@ -48,7 +49,7 @@ private:
     bool saveTo(const QString &file);
     void showName();
     void setUnsaved(bool unsaved);
-    void show(const estimate::Inputs &inputs, const estimate::Fields &results);
+    void show(const estimate::Inputs &inputs, const estimate::Fields &results, const estimate::Details &details);
 
     MainWindow *window;
     QString currentFile;

@@ -26,6 +26,7 @@
 #include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QStatusBar>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 // The window's result fields, in the order of the estimate's fields.
@@ -78,6 +79,7 @@ MainWindow::MainWindow(QWidget *parent)
     frame->setSizeConstraint(QLayout::SetFixedSize);
 
     createPanels();
+    undoStack = new QUndoStack(this);
     estimateDocument = new EstimateDocument(this);
     createMenus();
     staleMarks = new StaleMarks(this);
@@ -170,6 +172,14 @@ void MainWindow::calculateFct()
 void MainWindow::calculatePtuc()
 {
     estimate::calculatePtuc(*fields, decimalSeparator());
+}
+
+void MainWindow::setDetails(const estimate::Details &details)
+{
+    if (details == estimateDetails)
+        return;
+    estimateDetails = details;
+    emit detailsChanged();
 }
 
 estimate::Fields &MainWindow::resultFields()

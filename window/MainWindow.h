@@ -11,6 +11,7 @@
 // each calculate* gathers the committed inputs and hands them, with the result
 // fields, to the estimate's step.
 
+#include "estimate/details.h"
 #include "estimate/estimate.h"
 
 #include <QWidget>
@@ -28,6 +29,7 @@ class QMenu;
 class QLabel;
 class QMenuBar;
 class QStatusBar;
+class QUndoStack;
 class ResultField;
 class SpeedButton;
 class SpinEdit;
@@ -85,6 +87,19 @@ public:
     // The estimate's file and its unsaved changes.
     EstimateDocument *document() const { return estimateDocument; }
 
+    // What the estimate says beyond its numbers: the list of actors and use
+    // cases, the properties and the reasons for the ratings. Kept here, saved by
+    // the document; a change is signalled so that the title, the unsaved mark and
+    // the list follow.
+    const estimate::Details &details() const { return estimateDetails; }
+    void setDetails(const estimate::Details &details);
+    // Every change to the estimate, to undo and redo; emptied when another
+    // estimate takes the window's place.
+    QUndoStack *undoStack = nullptr;
+
+signals:
+    void detailsChanged();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -100,5 +115,6 @@ private:
     std::unique_ptr<WindowFields> fields;
     std::array<ResultField *, estimate::fieldCount> results {};
     EstimateDocument *estimateDocument = nullptr;
+    estimate::Details estimateDetails;
     StaleMarks *staleMarks = nullptr;
 };
