@@ -1,0 +1,225 @@
+#include "calibration/history.h"
+
+#include "numbers/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string_view>
+
+namespace calibration {
+
+namespace {
+
+std::string lowered(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
+    return out;
+}
+
+// Where each column a layout reads stands in the header.
+struct Header {
+    std::vector<std::string> names; // lowered
+    std::optional<std::size_t> find(std::string_view name) const
+    {
+        const auto at = std::find(names.begin(), names.end(), name);
+        return at == names.end() ? std::nullopt : std::optional(std::size_t(at - names.begin()));
+    }
+};
+
+std::string quotedCell(std::string_view text)
+{
+    constexpr std::size_t shown = 40;
+    if (text.size() <= shown)
+        return "«" + std::string(text) + "»";
+    std::size_t cut = shown;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut; // never inside a character
+    return "«" + std::string(text.substr(0, cut)) + "...»";
+}
+
+// A positive, finite amount from a cell, or why not ("PTUC", "esforço real").
+std::optional<long double> positive(const std::vector<std::string> &fields, std::size_t column, const char *what,
+                                    std::string &reason)
+{
+    const std::string_view cell = column < fields.size() ? std::string_view(fields[column]) : std::string_view();
+    if (cell.find_first_not_of(" \t") == std::string_view::npos) {
+        reason = std::string(what) + " em branco";
+        return std::nullopt;
+    }
+    const std::optional<long double> value = readHistoryNumber(cell);
+    if (!value) {
+        reason = std::string(what) + " não é um número: " + quotedCell(cell);
+        return std::nullopt;
+    }
+    if (*value <= 0) {
+        reason = std::string(what) + (*value == 0 ? " zero" : " negativo") + ": " + quotedCell(cell);
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+const char *layoutName(Layout layout)
+{
+    switch (layout) {
+    case Layout::BatchColumns:
+        return "colunas do modo em lote com actual-hours";
+    case Layout::PtucAndHours:
+        return "project, ptuc e actual-hours";
+    case Layout::UcpBenchmark:
+        return "base pública de projetos UCP";
+    }
+    return "";
+}
+
+std::optional<long double> readHistoryNumber(std::string_view text)
+{
+    const char32_t separator = text.find(',') != std::string_view::npos ? U',' : U'.';
+    long double value = 0;
+    try {
+        value = numbers::readDecimal(text, separator);
+    } catch (const numbers::EConvertError &) {
+        return std::nullopt;
+    } catch (const std::out_of_range &) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+History readHistory(csv::LineReader &lines)
+{
+    History history;
+    csv::Line line;
+    // The header: the first line that is not blank.
+    bool haveHeader = false;
+    char delimiter = ',';
+    Header header;
+    std::vector<std::string> fields;
+    while (!haveHeader && lines.next(line)) {
+        if (line.kind != csv::Line::Kind::Text) {
+            history.error = "a primeira linha não é um cabeçalho de texto";
+            return history;
+        }
+        if (line.text.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
+        delimiter = csv::delimiterOf(line.text);
+        if (std::string problem = csv::split(line.text, delimiter, fields); !problem.empty()) {
+            history.error = "cabeçalho ilegível: " + problem;
+            return history;
+        }
+        for (const std::string &field : fields)
+            header.names.push_back(lowered(field));
+        haveHeader = true;
+    }
+    if (lines.readFailed()) {
+        history.error = "o arquivo não pôde ser lido";
+        return history;
+    }
+    if (!haveHeader) {
+        history.error = "o arquivo está vazio";
+        return history;
+    }
+
+    // What a row gives, by layout.
+    std::optional<std::size_t> nameAt;
+    std::function<std::optional<Project>(const std::vector<std::string> &, std::string &)> readRow;
+    if (const auto ptuc = header.find("ptuc"), hours = header.find("actual-hours"); ptuc && hours) {
+        history.layout = Layout::PtucAndHours;
+        nameAt = header.find("project");
+        readRow = [ptuc = *ptuc, hours = *hours](const std::vector<std::string> &row,
+                                                 std::string &reason) -> std::optional<Project> {
+            Project project;
+            const auto points = positive(row, ptuc, "PTUC", reason);
+            if (!points)
+                return std::nullopt;
+            const auto actual = positive(row, hours, "esforço real", reason);
+            if (!actual)
+                return std::nullopt;
+            project.ptuc = *points;
+            project.actualHours = *actual;
+            return project;
+        };
+    } else if (const auto uaw = header.find("uaw"), uucw = header.find("uucw"), tcf = header.find("tcf"),
+               ecf = header.find("ecf"), effort = header.find("real_effort_person_hours");
+               uaw && uucw && tcf && ecf && effort) {
+        history.layout = Layout::UcpBenchmark;
+        nameAt = header.find("project_no");
+        readRow = [=](const std::vector<std::string> &row, std::string &reason) -> std::optional<Project> {
+            const auto read = [&](std::size_t column, const char *what) { return positive(row, column, what, reason); };
+            const auto a = read(*uaw, "UAW");
+            const auto u = a ? read(*uucw, "UUCW") : std::nullopt;
+            const auto t = u ? read(*tcf, "TCF") : std::nullopt;
+            const auto e = t ? read(*ecf, "ECF") : std::nullopt;
+            const auto actual = e ? read(*effort, "esforço real") : std::nullopt;
+            if (!actual)
+                return std::nullopt;
+            Project project;
+            project.ptuc = (*a + *u) * *t * *e;
+            project.actualHours = *actual;
+            if (!std::isfinite(project.ptuc)) {
+                reason = "PTUC grande demais";
+                return std::nullopt;
+            }
+            return project;
+        };
+    } else {
+        history.error = "o cabeçalho não é de um histórico conhecido: espera-se \"project, ptuc, actual-hours\", "
+                        "as colunas do modo em lote com \"actual-hours\", ou as da base pública de projetos UCP "
+                        "(Project_No, UAW, UUCW, TCF, ECF, Real_Effort_Person_Hours)";
+        return history;
+    }
+
+    const auto leaveOut = [&history](std::size_t number, std::string project, std::string reason) {
+        ++history.leftOutCount;
+        if (history.leftOut.size() < mostLeftOutKept)
+            history.leftOut.push_back({number, std::move(project), std::move(reason)});
+    };
+    while (lines.next(line)) {
+        if (line.kind == csv::Line::Kind::TooLong) {
+            leaveOut(line.number, {}, "linha longa demais");
+            continue;
+        }
+        if (line.kind == csv::Line::Kind::NotText) {
+            leaveOut(line.number, {}, "a linha não é texto");
+            continue;
+        }
+        if (line.text.find_first_not_of(" \t") == std::string_view::npos)
+            continue;
+        if (std::string problem = csv::split(line.text, delimiter, fields); !problem.empty()) {
+            leaveOut(line.number, {}, problem);
+            continue;
+        }
+        std::string name = nameAt && *nameAt < fields.size() ? fields[*nameAt] : std::string();
+        std::string reason;
+        std::optional<Project> project = readRow(fields, reason);
+        if (!project) {
+            leaveOut(line.number, std::move(name), std::move(reason));
+            continue;
+        }
+        if (history.projects.size() == mostProjects) {
+            history.error = "mais de 10 milhões de projetos: divida o histórico";
+            history.projects.clear();
+            history.projects.shrink_to_fit();
+            return history;
+        }
+        project->name = std::move(name);
+        history.projects.push_back(std::move(*project));
+    }
+    if (lines.readFailed()) {
+        history.error = "o arquivo não pôde ser lido até o fim";
+        history.projects.clear();
+    }
+    return history;
+}
+
+} // namespace calibration

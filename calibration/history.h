@@ -1,0 +1,63 @@
+#pragma once
+
+// A team's finished projects, read from a CSV file in one of the layouts teams
+// keep them in, recognised by the header:
+//   - the command line's batch columns (project, method, actors-1..3, use-cases-1..3,
+//     F1..F8, T01..T13) plus actual-hours: each PTUC computed as the batch does;
+//   - project, ptuc, actual-hours;
+//   - the public UCP benchmark data set (Project_No;Simple Actors;...;UAW;...;UUCW;
+//     TCF;ECF;Real_P20;Real_Effort_Person_Hours;...), where
+//     PTUC = (UAW + UUCW) x TCF x ECF.
+// Fields are split by "," or ";", may be quoted, and numbers may use "." or ","
+// as their decimal separator. A row without a usable PTUC or effort is left out
+// and reported by its line; the others are used.
+
+#include "calibration/calibration.h"
+#include "csv/csv.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace calibration {
+
+enum class Layout {
+    BatchColumns, // the batch's inputs plus actual-hours
+    PtucAndHours, // project, ptuc, actual-hours
+    UcpBenchmark, // the public benchmark data set's columns
+};
+
+// "colunas do modo em lote", "projeto, PTUC e horas", "base pública de UCP"
+const char *layoutName(Layout layout);
+
+// A history larger than this is refused rather than held in memory.
+inline constexpr std::size_t mostProjects = 10'000'000;
+// Left-out rows kept one by one; past it, only counted.
+inline constexpr std::size_t mostLeftOutKept = 1000;
+
+struct LeftOut {
+    std::size_t line = 0; // from 1, the header being line 1
+    std::string project; // as the row names it, possibly empty
+    std::string reason; // Portuguese, without the line: "esforço real negativo (-3)"
+};
+
+struct History {
+    std::optional<Layout> layout;
+    std::vector<Project> projects;
+    std::vector<LeftOut> leftOut; // the first mostLeftOutKept
+    std::size_t leftOutCount = 0; // all of them
+    // Set when nothing can be used: an empty file, an unknown header, an
+    // unreadable or oversized file. Portuguese, without a final period.
+    std::string error;
+};
+
+// Reads every line. The actual-hours and PTUC of a used project are finite and
+// positive.
+History readHistory(csv::LineReader &lines);
+
+// A number as a history writes it: "." or "," as its separator, blanks around
+// ignored. None for anything else, including "nan" and "inf".
+std::optional<long double> readHistoryNumber(std::string_view text);
+
+} // namespace calibration
