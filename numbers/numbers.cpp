@@ -434,6 +434,23 @@ std::size_t fixedDecimalText(long double value, char32_t separator, char *out)
 
 } // namespace
 
+std::string roundedText(long double value, int decimals, char32_t separator)
+{
+    if (!std::isfinite(value))
+        return {};
+    std::array<char, 5000> buffer; // the largest long double, in full, fits
+    const auto [end, error]
+        = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return {};
+    std::string text(buffer.data(), end);
+    if (text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+        text.erase(0, 1);
+    if (const auto point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, utf8(separator));
+    return text;
+}
+
 std::string decimalText(long double value, char32_t separator)
 {
     if (value == 0)

@@ -34,6 +34,11 @@ std::int32_t readInteger(std::string_view text);
 // otherwise scientific ("5E-5"). The separator is written as UTF-8.
 std::string decimalText(long double value, char32_t separator);
 
+// Fixed notation with `decimals` places, rounded to the nearest (std::to_chars):
+// for figures a person reads rather than computes with, such as days of work.
+// Never "-0,0". Empty for a value that is not finite.
+std::string roundedText(long double value, int decimals, char32_t separator);
+
 // Spaces around, optional sign, digits with an optional separator, an optional
 // exponent. Too large fails; too small gives zero or the nearest tiny value.
 long double readDecimal(std::string_view text, char32_t separator);

@@ -1,0 +1,91 @@
+#include "calibration/effort.h"
+
+#include "numbers/numbers.h"
+
+#include <array>
+#include <cmath>
+
+namespace calibration {
+
+const char *rateSourceName(RateSource source)
+{
+    switch (source) {
+    case RateSource::Window:
+        return "20 horas por ponto";
+    case RateSource::SchneiderWinters:
+        return "sugestão de Schneider e Winters";
+    case RateSource::Calibrated:
+        return "calibrada com projetos concluídos";
+    case RateSource::Typed:
+        return "informada";
+    }
+    return "";
+}
+
+namespace {
+constexpr std::array<std::pair<RateSource, const char *>, 4> rateKeys {{
+    {RateSource::Window, "window"},
+    {RateSource::SchneiderWinters, "schneider-winters"},
+    {RateSource::Calibrated, "calibrated"},
+    {RateSource::Typed, "typed"},
+}};
+} // namespace
+
+const char *rateSourceKey(RateSource source)
+{
+    for (const auto &[each, key] : rateKeys)
+        if (each == source)
+            return key;
+    return "";
+}
+
+std::optional<RateSource> rateSourceFromKey(std::string_view key)
+{
+    for (const auto &[source, each] : rateKeys)
+        if (key == each)
+            return source;
+    return std::nullopt;
+}
+
+std::string workloadProblem(const Workload &workload)
+{
+    const auto usable = [](long double value) { return std::isfinite(value) && value > 0; };
+    if (!usable(workload.hoursPerDay))
+        return "as horas por dia devem ser um número maior que zero";
+    if (!usable(workload.hoursPerMonth))
+        return "as horas por mês devem ser um número maior que zero";
+    if (workload.costPerHour && !(std::isfinite(*workload.costPerHour) && *workload.costPerHour >= 0))
+        return "o custo por hora deve ser um número de zero para cima";
+    return {};
+}
+
+EffortFigures effortFigures(long double hours, const Workload &workload)
+{
+    EffortFigures figures;
+    figures.hours = hours;
+    figures.days = hours / workload.hoursPerDay;
+    figures.months = hours / workload.hoursPerMonth;
+    if (workload.costPerHour)
+        figures.cost = hours * *workload.costPerHour;
+    return figures;
+}
+
+std::string daysText(const EffortFigures &figures, char32_t separator)
+{
+    return numbers::roundedText(figures.days, 1, separator);
+}
+
+std::string monthsText(const EffortFigures &figures, char32_t separator)
+{
+    return numbers::roundedText(figures.months, 1, separator);
+}
+
+std::string costText(const EffortFigures &figures, const Workload &workload, char32_t separator)
+{
+    if (!figures.cost)
+        return {};
+    const std::string amount = numbers::roundedText(*figures.cost, 2, separator);
+    return workload.currency.empty() ? amount : workload.currency + " " + amount;
+}
+
+} // namespace calibration

@@ -1,0 +1,83 @@
+// Effort in days, months and money: the arithmetic, the rounding of what a
+// person reads, and the workloads refused.
+
+#include "calibration/effort.h"
+
+#include "numbers/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace calibration;
+
+TEST(RoundedText, rounds_to_the_nearest_and_never_shows_minus_zero)
+{
+    const struct {
+        long double value;
+        int decimals;
+        char32_t separator;
+        const char *text;
+    } cases[] = {
+        {83.333333L, 1, U',', "83,3"},
+        {83.36L, 1, U'.', "83.4"},
+        {0.04L, 1, U',', "0,0"},
+        {-0.04L, 1, U',', "0,0"},
+        {-2.25L, 1, U'.', "-2.2"}, // an exact tie goes to the even digit, as to_chars does
+        {16000, 2, U',', "16000,00"},
+        {1e20L, 0, U',', "100000000000000000000"},
+        {2.5L, 1, U'\u066B', "2\u066B5"},
+        {std::numeric_limits<long double>::infinity(), 1, U'.', ""},
+        {std::numeric_limits<long double>::quiet_NaN(), 1, U'.', ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(numbers::roundedText(c.value, c.decimals, c.separator), c.text);
+    }
+}
+
+TEST(Effort, hours_become_days_months_and_money_at_the_workload_given)
+{
+    Workload workload;
+    EffortFigures figures = effortFigures(2000, workload);
+    EXPECT_EQ(figures.days, 250);
+    EXPECT_EQ(figures.months, 12.5L);
+    EXPECT_FALSE(figures.cost);
+    EXPECT_EQ(costText(figures, workload, U','), "");
+
+    workload = {6, 120, 85.5L, "R$"};
+    figures = effortFigures(1000, workload);
+    EXPECT_EQ(daysText(figures, U','), "166,7");
+    EXPECT_EQ(monthsText(figures, U','), "8,3");
+    EXPECT_EQ(costText(figures, workload, U','), "R$ 85500,00");
+    workload.currency.clear();
+    EXPECT_EQ(costText(figures, workload, U'.'), "85500.00");
+}
+
+TEST(Effort, a_workload_that_cannot_divide_or_price_is_refused)
+{
+    const long double nan = std::numeric_limits<long double>::quiet_NaN();
+    const long double inf = std::numeric_limits<long double>::infinity();
+    const struct {
+        Workload workload;
+        bool usable;
+    } cases[] = {
+        {{8, 160, std::nullopt, ""}, true},
+        {{8, 160, 0, ""}, true},
+        {{0, 160, std::nullopt, ""}, false},
+        {{-8, 160, std::nullopt, ""}, false},
+        {{8, nan, std::nullopt, ""}, false},
+        {{8, 160, -1, ""}, false},
+        {{8, 160, inf, ""}, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(workloadProblem(c.workload).empty(), c.usable);
+}
+
+TEST(Effort, rate_sources_have_stable_keys)
+{
+    for (const RateSource source :
+         {RateSource::Window, RateSource::SchneiderWinters, RateSource::Calibrated, RateSource::Typed})
+        EXPECT_EQ(rateSourceFromKey(rateSourceKey(source)), source);
+    EXPECT_FALSE(rateSourceFromKey("Window"));
+}
