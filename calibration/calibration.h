@@ -23,6 +23,8 @@
 // Everything is O(n log n) (sorting and prefix sums), so a million projects take
 // well under a second.
 
+#include "estimate/effort.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -44,25 +46,8 @@ struct Project {
     std::optional<long double> schneiderWintersRate;
 };
 
-struct Accuracy {
-    std::size_t predicted = 0; // projects the model could predict
-    long double mae = 0;
-    long double mmre = 0;
-    long double mdmre = 0;
-    long double pred25 = 0; // a share, 0 to 1
-    long double sa = 0; // against the guessing of the same projects
-};
-
-struct Calibration {
-    std::size_t projects = 0;
-    long double rate = 0; // median hours per point
-    long double p25 = 0;
-    long double p75 = 0;
-    long double guessingMae = 0; // MAE0 over all the projects
-    Accuracy calibrated;
-    Accuracy fixed;
-    std::optional<Accuracy> schneiderWinters; // none when no project has it
-};
+using estimate::Accuracy;
+using estimate::Calibration;
 
 // The figures, or nothing when there are fewer than fewestProjects projects.
 // Projects must have a positive PTUC and effort (the readers leave out the others).

@@ -1,9 +1,11 @@
 #pragma once
 
 // What the numbers alone do not say: which actors and use cases were counted,
-// whose estimate it is, and why each factor got its rating. An estimate without
+// whose estimate it is, why each factor got its rating, and how its points
+// become hours, days and money. An estimate without
 // any of it is just its inputs, as the first files were.
 
+#include "estimate/effort.h"
 #include "estimate/inventory.h"
 
 #include <array>
@@ -31,6 +33,7 @@ struct Details {
     Inventory inventory;
     Properties properties;
     Reasons reasons;
+    EffortPlan effort;
 
     bool empty() const;
     bool operator==(const Details &) const = default;
@@ -41,7 +44,7 @@ inline bool Details::empty() const
     for (const std::string &reason : reasons)
         if (!reason.empty())
             return false;
-    return inventory.empty() && properties.empty();
+    return inventory.empty() && properties.empty() && effort.empty();
 }
 
 } // namespace estimate

@@ -12,6 +12,8 @@
 #include <QStorageInfo>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -44,6 +46,29 @@ const QString interfaceKey = QStringLiteral("interface");
 const QString transactionsKey = QStringLiteral("transactions");
 const QString classKey = QStringLiteral("class");
 const QString noteKey = QStringLiteral("note");
+const QString effortKey = QStringLiteral("effort");
+const QString actualHoursKey = QStringLiteral("actualHours");
+const QString rateKey = QStringLiteral("rate");
+const QString typedRateKey = QStringLiteral("typedRate");
+const QString hoursPerDayKey = QStringLiteral("hoursPerDay");
+const QString hoursPerMonthKey = QStringLiteral("hoursPerMonth");
+const QString costPerHourKey = QStringLiteral("costPerHour");
+const QString currencyKey = QStringLiteral("currency");
+const QString calibrationKey = QStringLiteral("calibration");
+const QString sourceKey = QStringLiteral("source");
+const QString projectsKey = QStringLiteral("projects");
+const QString p25Key = QStringLiteral("p25");
+const QString p75Key = QStringLiteral("p75");
+const QString guessingMaeKey = QStringLiteral("guessingMae");
+const QString calibratedKey = QStringLiteral("calibrated");
+const QString fixedKey = QStringLiteral("fixed");
+const QString schneiderWintersKey = QStringLiteral("schneiderWinters");
+const QString predictedKey = QStringLiteral("predicted");
+const QString maeKey = QStringLiteral("mae");
+const QString mmreKey = QStringLiteral("mmre");
+const QString mdmreKey = QStringLiteral("mdmre");
+const QString pred25Key = QStringLiteral("pred25");
+const QString saKey = QStringLiteral("sa");
 constexpr int firstVersion = 1;
 
 QString resultKey(Field field)
@@ -139,6 +164,52 @@ QJsonObject reasonsObject(const estimate::Reasons &reasons)
 }
 
 // Each UTF-8 character but a digit, "-" or "E" is the separator, shown as ".".
+// An amount as the shortest text that reads back as the same long double: a
+// JSON number, a double, would round the calibrated rate.
+QString amountText(long double value)
+{
+    std::array<char, 64> buffer;
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return error == std::errc() ? QString::fromLatin1(buffer.data(), end - buffer.data()) : QString();
+}
+
+QJsonObject accuracyObject(const estimate::Accuracy &accuracy)
+{
+    return {{predictedKey, qint64(accuracy.predicted)}, {maeKey, amountText(accuracy.mae)},
+            {mmreKey, amountText(accuracy.mmre)},       {mdmreKey, amountText(accuracy.mdmre)},
+            {pred25Key, amountText(accuracy.pred25)},   {saKey, amountText(accuracy.sa)}};
+}
+
+QJsonObject effortObject(const estimate::EffortPlan &plan)
+{
+    QJsonObject object;
+    object[rateKey] = QLatin1String(estimate::rateSourceKey(plan.rate));
+    if (plan.typedRate)
+        object[typedRateKey] = amountText(*plan.typedRate);
+    object[hoursPerDayKey] = amountText(plan.workload.hoursPerDay);
+    object[hoursPerMonthKey] = amountText(plan.workload.hoursPerMonth);
+    if (plan.workload.costPerHour)
+        object[costPerHourKey] = amountText(*plan.workload.costPerHour);
+    if (!plan.workload.currency.empty())
+        object[currencyKey] = text(plan.workload.currency);
+    if (plan.actualHours)
+        object[actualHoursKey] = amountText(*plan.actualHours);
+    if (const auto &calibration = plan.calibration) {
+        QJsonObject figures {{sourceKey, text(plan.calibrationSource)},
+                             {projectsKey, qint64(calibration->projects)},
+                             {rateKey, amountText(calibration->rate)},
+                             {p25Key, amountText(calibration->p25)},
+                             {p75Key, amountText(calibration->p75)},
+                             {guessingMaeKey, amountText(calibration->guessingMae)},
+                             {calibratedKey, accuracyObject(calibration->calibrated)},
+                             {fixedKey, accuracyObject(calibration->fixed)}};
+        if (calibration->schneiderWinters)
+            figures[schneiderWintersKey] = accuracyObject(*calibration->schneiderWinters);
+        object[calibrationKey] = figures;
+    }
+    return object;
+}
+
 std::string resultInFile(const std::string &shown)
 {
     std::string text;
@@ -413,6 +484,115 @@ estimate::Reasons reasons(const QJsonObject &root)
 }
 
 // "(2, 1, 3)"
+// How far an amount may go: a rate or an effort must be positive, a cost or a
+// figure only not negative, and an SA may be anything finite.
+enum class Bound { Positive, NotNegative, Finite };
+
+// An amount written as text, as amountText writes it, or as a JSON number.
+long double amount(const QJsonValue &value, const QString &what, Bound bound)
+{
+    long double read = 0;
+    bool reads = value.isDouble() || value.isString();
+    if (value.isDouble()) {
+        read = value.toDouble();
+    } else if (reads) {
+        try {
+            read = numbers::readDecimal(value.toString().toStdString(), U'.');
+        } catch (const numbers::EConvertError &) {
+            reads = false;
+        }
+    }
+    const QString shown = value.isString() ? quoted(value.toString()) : numberText(value.toDouble());
+    if (!reads || !std::isfinite(read))
+        refuse(QStringLiteral("%1 não é um número").arg(what));
+    if (bound == Bound::Positive && read <= 0)
+        refuse(QStringLiteral("%1 é %2, e deve ser maior que zero").arg(what, shown));
+    if (bound == Bound::NotNegative && read < 0)
+        refuse(QStringLiteral("%1 é %2, e não pode ser negativo").arg(what, shown));
+    return read;
+}
+
+std::optional<long double> optionalAmount(const QJsonObject &object, const QString &key, const QString &what,
+                                          Bound bound)
+{
+    const auto found = object.constFind(key);
+    if (found == object.constEnd())
+        return std::nullopt;
+    return amount(*found, what, bound);
+}
+
+estimate::Accuracy accuracy(const QJsonObject &within, const QString &key, const QString &what)
+{
+    const QJsonObject object = itemObject(member(within, key, calibrationKey), what);
+    const auto figure = [&](const QString &name, Bound bound) {
+        return amount(member(object, name, key), QStringLiteral("%1 de %2").arg(name, what), bound);
+    };
+    estimate::Accuracy accuracy;
+    const long double predicted = figure(predictedKey, Bound::NotNegative);
+    if (predicted != std::floor(predicted) || predicted > 1e15L)
+        refuse(QStringLiteral("%1 de %2 não é um número inteiro").arg(predictedKey, what));
+    accuracy.predicted = std::size_t(predicted);
+    accuracy.mae = figure(maeKey, Bound::NotNegative);
+    accuracy.mmre = figure(mmreKey, Bound::NotNegative);
+    accuracy.mdmre = figure(mdmreKey, Bound::NotNegative);
+    accuracy.pred25 = figure(pred25Key, Bound::NotNegative);
+    accuracy.sa = figure(saKey, Bound::Finite);
+    return accuracy;
+}
+
+estimate::EffortPlan effortPlan(const QJsonObject &root)
+{
+    estimate::EffortPlan plan;
+    if (!root.contains(effortKey))
+        return plan;
+    const QJsonObject object = objectMember(root, effortKey);
+    const auto what = [](const QString &key) { return QStringLiteral("%1 em %2").arg(quoted(key), quoted(effortKey)); };
+    if (object.contains(rateKey)) {
+        const QJsonValue rate = object.value(rateKey);
+        const auto source = estimate::rateSourceFromKey(rate.toString().toStdString());
+        if (!rate.isString() || !source)
+            refuse(QStringLiteral("%1 não é \"window\", \"schneider-winters\", \"calibrated\" nem \"typed\"")
+                       .arg(what(rateKey)));
+        plan.rate = *source;
+    }
+    plan.typedRate = optionalAmount(object, typedRateKey, what(typedRateKey), Bound::Positive);
+    if (plan.rate == estimate::RateSource::Typed && !plan.typedRate)
+        refuse(QStringLiteral("falta %1, as horas por ponto informadas").arg(what(typedRateKey)));
+    plan.workload.hoursPerDay = optionalAmount(object, hoursPerDayKey, what(hoursPerDayKey), Bound::Positive)
+                                    .value_or(estimate::defaultHoursPerDay);
+    plan.workload.hoursPerMonth = optionalAmount(object, hoursPerMonthKey, what(hoursPerMonthKey), Bound::Positive)
+                                      .value_or(estimate::defaultHoursPerMonth);
+    plan.workload.costPerHour = optionalAmount(object, costPerHourKey, what(costPerHourKey), Bound::NotNegative);
+    plan.workload.currency = optionalText(object, currencyKey, what(currencyKey));
+    plan.actualHours = optionalAmount(object, actualHoursKey, what(actualHoursKey), Bound::Positive);
+    if (object.contains(calibrationKey)) {
+        const QJsonObject figures = objectMember(object, calibrationKey);
+        const auto figure = [&](const QString &key, Bound bound) {
+            return amount(member(figures, key, calibrationKey), QStringLiteral("%1 da calibração").arg(quoted(key)),
+                          bound);
+        };
+        estimate::Calibration calibration;
+        const long double projects = figure(projectsKey, Bound::Positive);
+        if (projects != std::floor(projects) || projects > 1e15L)
+            refuse(QStringLiteral("o número de projetos da calibração não é inteiro"));
+        calibration.projects = std::size_t(projects);
+        calibration.rate = figure(rateKey, Bound::Positive);
+        calibration.p25 = figure(p25Key, Bound::Positive);
+        calibration.p75 = figure(p75Key, Bound::Positive);
+        calibration.guessingMae = figure(guessingMaeKey, Bound::NotNegative);
+        calibration.calibrated = accuracy(figures, calibratedKey, QStringLiteral("o modelo calibrado"));
+        calibration.fixed = accuracy(figures, fixedKey, QStringLiteral("as 20 horas por ponto"));
+        if (figures.contains(schneiderWintersKey))
+            calibration.schneiderWinters
+                = accuracy(figures, schneiderWintersKey, QStringLiteral("a sugestão de Schneider e Winters"));
+        plan.calibration = calibration;
+        plan.calibrationSource = optionalText(figures, sourceKey, QStringLiteral("a origem da calibração"));
+    }
+    if (plan.rate == estimate::RateSource::Calibrated && !plan.calibration)
+        refuse(QStringLiteral("a taxa é a calibrada, mas falta %1").arg(what(calibrationKey)));
+    return plan;
+}
+
 QString countsText(const estimate::Counts &counts)
 {
     return QStringLiteral("(%1, %2, %3)").arg(counts[0]).arg(counts[1]).arg(counts[2]);
@@ -456,7 +636,7 @@ EstimateDocument document(const QJsonObject &root, char32_t separator)
 
     // Keys of a later version in a version 1 file are another program's: ignored.
     if (number != firstVersion)
-        document.details = {inventory(root), properties(root), reasons(root)};
+        document.details = {inventory(root), properties(root), reasons(root), effortPlan(root)};
     const estimate::Inventory &list = document.details.inventory;
     // A list may hold more of a class than can be typed.
     const std::int32_t most = list.empty() ? estimate::maxCount : std::numeric_limits<std::int32_t>::max();
@@ -518,6 +698,8 @@ QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &result
         root[inventoryKey] = inventoryObject(details.inventory);
         root[propertiesKey] = propertiesObject(details.properties);
         root[reasonsKey] = reasonsObject(details.reasons);
+        if (!details.effort.empty())
+            root[effortKey] = effortObject(details.effort);
     }
     root[methodKey] = methodKeyword(inputs.method);
     root[actorsKey] = countsArray(inputs.actors);

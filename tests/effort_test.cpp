@@ -1,7 +1,7 @@
 // Effort in days, months and money: the arithmetic, the rounding of what a
 // person reads, and the workloads refused.
 
-#include "calibration/effort.h"
+#include "estimate/effort.h"
 
 #include "numbers/numbers.h"
 
@@ -9,7 +9,7 @@
 
 #include <limits>
 
-using namespace calibration;
+using namespace estimate;
 
 TEST(RoundedText, rounds_to_the_nearest_and_never_shows_minus_zero)
 {
@@ -62,12 +62,9 @@ TEST(Effort, a_workload_that_cannot_divide_or_price_is_refused)
         Workload workload;
         bool usable;
     } cases[] = {
-        {{8, 160, std::nullopt, ""}, true},
-        {{8, 160, 0, ""}, true},
-        {{0, 160, std::nullopt, ""}, false},
-        {{-8, 160, std::nullopt, ""}, false},
-        {{8, nan, std::nullopt, ""}, false},
-        {{8, 160, -1, ""}, false},
+        {{8, 160, std::nullopt, ""}, true},  {{8, 160, 0, ""}, true},
+        {{0, 160, std::nullopt, ""}, false}, {{-8, 160, std::nullopt, ""}, false},
+        {{8, nan, std::nullopt, ""}, false}, {{8, 160, -1, ""}, false},
         {{8, 160, inf, ""}, false},
     };
     for (const auto &c : cases)

@@ -389,7 +389,7 @@ QJsonObject jsonOf(const QByteArray &bytes)
 
 } // namespace
 
-TEST_F(EstimateFile, the_list_properties_and_reasons_open_as_they_were_saved)
+TEST_F(EstimateFile, the_list_properties_reasons_and_effort_plan_open_as_they_were_saved)
 {
     Details many;
     many.inventory.useCases.assign(std::size_t(maxCount) + 1, UseCase {"Relatório", 2, std::nullopt, ""});
@@ -398,6 +398,22 @@ TEST_F(EstimateFile, the_list_properties_and_reasons_open_as_they_were_saved)
     reasonOnly.reasons[7] = "linguagem nova";
     Details propertiesOnly;
     propertiesOnly.properties.project = "Loja";
+    Details finished; // a rate and figures that a double would round
+    finished.effort.actualHours = 1234.0L / 3;
+    finished.effort.rate = RateSource::Calibrated;
+    finished.effort.workload = {7.5L, 150, 85.25L, "R$"};
+    finished.effort.calibration = Calibration {71,
+                                               22.0L / 7,
+                                               2.1L,
+                                               31.7L,
+                                               1812.5L,
+                                               {71, 900.1L, 0.31L, 0.22L, 0.49L, 0.35L},
+                                               {71, 1800.3L, 0.6L, 0.4L, 0.2L, -0.01L},
+                                               std::nullopt};
+    finished.effort.calibrationSource = "/home/ana/projetos.csv";
+    Details typed;
+    typed.effort.rate = RateSource::Typed;
+    typed.effort.typedRate = 27.5L;
     const struct {
         const char *what;
         Details details;
@@ -406,6 +422,8 @@ TEST_F(EstimateFile, the_list_properties_and_reasons_open_as_they_were_saved)
         {"more simple use cases than can be typed, and a long name", many},
         {"a reason only", reasonOnly},
         {"a project name only", propertiesOnly},
+        {"a finished project with a calibrated rate", finished},
+        {"a rate typed in", typed},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -435,7 +453,7 @@ TEST_F(EstimateFile, an_estimate_without_list_properties_or_reasons_stays_versio
     EXPECT_EQ(opened.document->details, Details());
 }
 
-TEST_F(EstimateFile, a_bad_list_in_a_version_2_file_is_refused_with_its_reason)
+TEST_F(EstimateFile, bad_details_in_a_version_2_file_are_refused_with_their_reason)
 {
     const auto shop = [](const std::function<void(QJsonObject &)> &change) {
         const Details details = shopDetails();
@@ -489,6 +507,22 @@ TEST_F(EstimateFile, a_bad_list_in_a_version_2_file_is_refused_with_its_reason)
              root[QLatin1String("inventory")] = QJsonObject {{"actors", QJsonArray()}};
          }),
          "falta a chave \"useCases\" em \"inventory\""},
+        {"an actual effort of zero", shop(setIn("effort", "actualHours", "0")),
+         "\"actualHours\" em \"effort\" é \"0\", e deve ser maior que zero"},
+        {"a negative actual effort", shop(setIn("effort", "actualHours", -8)),
+         "\"actualHours\" em \"effort\" é -8, e deve ser maior que zero"},
+        {"an actual effort that is no number", shop(setIn("effort", "actualHours", "nan")),
+         "\"actualHours\" em \"effort\" não é um número"},
+        {"an actual effort as true", shop(setIn("effort", "actualHours", true)),
+         "\"actualHours\" em \"effort\" não é um número"},
+        {"an unknown rate", shop(setIn("effort", "rate", "weekly")),
+         "\"rate\" em \"effort\" não é \"window\", \"schneider-winters\", \"calibrated\" nem \"typed\""},
+        {"a typed rate missing", shop(setIn("effort", "rate", "typed")),
+         "falta \"typedRate\" em \"effort\", as horas por ponto informadas"},
+        {"a calibrated rate without its calibration", shop(setIn("effort", "rate", "calibrated")),
+         "a taxa é a calibrada, mas falta \"calibration\" em \"effort\""},
+        {"a negative cost", shop(setIn("effort", "costPerHour", "-1")),
+         "\"costPerHour\" em \"effort\" é \"-1\", e não pode ser negativo"},
         {"a count past a typed count's bound without a list", shop([](QJsonObject &root) {
              root.remove(QLatin1String("inventory"));
              root[QLatin1String("actors")] = QJsonArray {1001, 0, 0};

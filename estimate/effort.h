@@ -12,11 +12,12 @@
 // the nearest (std::to_chars, whatever the locale); hours as the window writes
 // every result, to 15 significant digits.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace calibration {
+namespace estimate {
 
 // Where the hours per point come from.
 enum class RateSource {
@@ -26,7 +27,6 @@ enum class RateSource {
     Typed, // a number the user gave
 };
 
-inline constexpr long double windowHoursPerPoint = 20;
 inline constexpr long double defaultHoursPerDay = 8;
 inline constexpr long double defaultHoursPerMonth = 160;
 
@@ -58,10 +58,50 @@ struct EffortFigures {
 
 EffortFigures effortFigures(long double hours, const Workload &workload);
 
+// How well a way of turning points into hours predicted a team's finished
+// projects, and the rate learned from them (calibration/ computes them).
+struct Accuracy {
+    std::size_t predicted = 0; // projects the model could predict
+    long double mae = 0;
+    long double mmre = 0;
+    long double mdmre = 0;
+    long double pred25 = 0; // a share, 0 to 1
+    long double sa = 0; // against the guessing of the same projects
+
+    bool operator==(const Accuracy &) const = default;
+};
+
+struct Calibration {
+    std::size_t projects = 0;
+    long double rate = 0; // median hours per point
+    long double p25 = 0;
+    long double p75 = 0;
+    long double guessingMae = 0; // MAE0 over all the projects
+    Accuracy calibrated;
+    Accuracy fixed;
+    std::optional<Accuracy> schneiderWinters; // none when no project has it
+
+    bool operator==(const Calibration &) const = default;
+};
+
+// How this estimate turns its points into hours, days and money, and, once the
+// project is finished, what it actually took.
+struct EffortPlan {
+    RateSource rate = RateSource::Window;
+    std::optional<long double> typedRate; // hours per point, for RateSource::Typed
+    Workload workload;
+    std::optional<Calibration> calibration; // the one chosen, for RateSource::Calibrated
+    std::string calibrationSource; // the history's file or folder, as the user chose it
+    std::optional<long double> actualHours; // > 0
+
+    bool empty() const { return *this == EffortPlan {}; }
+    bool operator==(const EffortPlan &) const = default;
+};
+
 // The numbers' texts, never grouped: "83,3" days, "4,2" months, "R$ 16000,00".
 std::string daysText(const EffortFigures &figures, char32_t separator);
 std::string monthsText(const EffortFigures &figures, char32_t separator);
 // Empty without a cost per hour.
 std::string costText(const EffortFigures &figures, const Workload &workload, char32_t separator);
 
-} // namespace calibration
+} // namespace estimate

@@ -1,11 +1,11 @@
-#include "calibration/effort.h"
+#include "estimate/effort.h"
 
 #include "numbers/numbers.h"
 
 #include <array>
 #include <cmath>
 
-namespace calibration {
+namespace estimate {
 
 const char *rateSourceName(RateSource source)
 {
@@ -88,4 +88,4 @@ std::string costText(const EffortFigures &figures, const Workload &workload, cha
     return workload.currency.empty() ? amount : workload.currency + " " + amount;
 }
 
-} // namespace calibration
+} // namespace estimate
