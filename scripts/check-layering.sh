@@ -13,12 +13,12 @@ declare -A allowed=(
   [csv]=""
   [estimate]="csv numbers"
   [calibration]="estimate csv numbers"
-  [estimatefile]="estimate csv numbers"
+  [estimatefile]="calibration estimate csv numbers"
   [report]="estimate csv numbers"
   [widgets]="numbers"
   [panels]="widgets estimate csv numbers"
-  [window]="panels widgets estimatefile report estimate csv numbers"
-  [cli]="estimatefile estimate csv numbers"
+  [window]="panels widgets estimatefile report calibration estimate csv numbers"
+  [cli]="estimatefile calibration estimate csv numbers"
 )
 # Tests and benchmarks stand above everything; the asset drawer below it all.
 tops="tests bench"

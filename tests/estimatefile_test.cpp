@@ -1,7 +1,10 @@
 // Estimates as files: what is saved opens as it was shown, under either separator;
 // each kind of bad file is refused with its reason; a failed save keeps the old file.
 
+#include "estimate/productivity.h"
 #include "estimatefile/estimatefile.h"
+#include "estimatefile/history.h"
+#include "numbers/numbers.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
@@ -535,4 +538,37 @@ TEST_F(EstimateFile, bad_details_in_a_version_2_file_are_refused_with_their_reas
         EXPECT_FALSE(opened.document);
         EXPECT_EQ(opened.error, c.reason);
     }
+}
+
+TEST_F(EstimateFile, a_folder_of_finished_estimates_is_a_history_and_the_rest_is_left_out_by_name)
+{
+    const Inputs inputs = someInputs(Method::Karner);
+    const auto saveWith = [&](const char *name, std::optional<long double> actualHours, const char *project) {
+        Details details;
+        details.effort.actualHours = actualHours;
+        details.properties.project = project;
+        ASSERT_EQ(estimatefile::save(path(QString::fromUtf8(name)), inputs, Sheet(), details), QString());
+    };
+    saveWith("b.ucp", 900, "");
+    saveWith("a.ucp", 1200.5L, "Loja");
+    saveWith("sem-esforco.ucp", std::nullopt, "Aberto");
+    write(path(QStringLiteral("estranho.ucp")), "not json");
+    write(path(QStringLiteral("notas.txt")), "ignored");
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sub.ucp")));
+
+    const calibration::History history = estimatefile::readHistoryFolder(folder.path());
+    EXPECT_EQ(history.error, "");
+    ASSERT_EQ(history.projects.size(), 2u);
+    const long double ptuc = numbers::readDecimal(calculated(inputs, U'.').text(Field::Ptuc), U'.');
+    EXPECT_EQ(history.projects[0].name, "Loja"); // by file name: a.ucp first
+    EXPECT_EQ(history.projects[0].ptuc, ptuc);
+    EXPECT_EQ(history.projects[0].actualHours, 1200.5L);
+    EXPECT_EQ(history.projects[0].schneiderWintersRate, productivity(inputs.environmental).hoursPerPoint);
+    EXPECT_EQ(history.projects[1].name, "b.ucp");
+    ASSERT_EQ(history.leftOutCount, 2u);
+    EXPECT_EQ(history.leftOut[0].project, "estranho.ucp");
+    EXPECT_EQ(history.leftOut[0].reason, "o arquivo não é JSON (erro no byte 1)");
+    EXPECT_EQ(history.leftOut[1].project, "sem-esforco.ucp");
+
+    EXPECT_EQ(estimatefile::readHistoryFolder(path(QStringLiteral("nenhuma"))).error, "a pasta não existe");
 }

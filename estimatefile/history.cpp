@@ -1,0 +1,61 @@
+#include "estimatefile/history.h"
+
+#include "estimate/productivity.h"
+#include "estimatefile/estimatefile.h"
+#include "numbers/numbers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace estimatefile {
+
+calibration::History readHistoryFolder(const QString &folder)
+{
+    calibration::History history;
+    const QDir dir(folder);
+    if (!QFileInfo(folder).isDir()) {
+        history.error = "a pasta não existe";
+        return history;
+    }
+    if (!dir.isReadable()) {
+        history.error = "a pasta não pôde ser lida";
+        return history;
+    }
+    const auto leaveOut = [&history](const QString &file, std::string reason) {
+        ++history.leftOutCount;
+        if (history.leftOut.size() < calibration::mostLeftOutKept)
+            history.leftOut.push_back({0, file.toStdString(), std::move(reason)});
+    };
+    // In name order, so that the same folder gives the same history.
+    const QFileInfoList files
+        = dir.entryInfoList({QStringLiteral("*.ucp")}, QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
+    for (const QFileInfo &file : files) {
+        const Opened opened = load(file.absoluteFilePath(), U'.');
+        if (!opened.document) {
+            leaveOut(file.fileName(), opened.error.toStdString());
+            continue;
+        }
+        const EstimateDocument &estimate = *opened.document;
+        if (!estimate.details.effort.actualHours) {
+            leaveOut(file.fileName(), "sem o esforço real do projeto concluído");
+            continue;
+        }
+        const estimate::Sheet sheet = estimate::calculated(estimate.inputs, U'.');
+        const long double ptuc = numbers::readDecimal(sheet.text(estimate::Field::Ptuc), U'.');
+        if (!(ptuc > 0)) {
+            leaveOut(file.fileName(), "PTUC zero: as entradas da estimativa não dão pontos");
+            continue;
+        }
+        calibration::Project project;
+        project.name = !estimate.details.properties.project.empty() ? estimate.details.properties.project
+                                                                    : file.fileName().toStdString();
+        project.ptuc = ptuc;
+        project.actualHours = *estimate.details.effort.actualHours;
+        if (const auto rate = estimate::productivity(estimate.inputs.environmental).hoursPerPoint)
+            project.schneiderWintersRate = *rate;
+        history.projects.push_back(std::move(project));
+    }
+    return history;
+}
+
+} // namespace estimatefile
