@@ -62,6 +62,10 @@ std::optional<long double> positive(const std::vector<std::string> &fields, std:
         reason = std::string(what) + (*value == 0 ? " zero" : " negativo") + ": " + quotedCell(cell);
         return std::nullopt;
     }
+    if (*value < leastAmount || *value > mostAmount) {
+        reason = std::string(what) + " fora do alcance de 0,000001 a 1000000000000: " + quotedCell(cell);
+        return std::nullopt;
+    }
     return value;
 }
 
@@ -166,8 +170,8 @@ History readHistory(csv::LineReader &lines)
             Project project;
             project.ptuc = (*a + *u) * *t * *e;
             project.actualHours = *actual;
-            if (!std::isfinite(project.ptuc)) {
-                reason = "PTUC grande demais";
+            if (project.ptuc < leastAmount || project.ptuc > mostAmount) {
+                reason = "PTUC fora do alcance de 0,000001 a 1000000000000";
                 return std::nullopt;
             }
             return project;

@@ -31,6 +31,11 @@ enum class Layout {
 // "colunas do modo em lote", "projeto, PTUC e horas", "base pública de UCP"
 const char *layoutName(Layout layout);
 
+// A PTUC or an effort outside these bounds is a slip, not a project, and would
+// take the figures past what arithmetic can hold.
+inline constexpr long double leastAmount = 1e-6L;
+inline constexpr long double mostAmount = 1e12L;
+
 // A history larger than this is refused rather than held in memory.
 inline constexpr std::size_t mostProjects = 10'000'000;
 // Left-out rows kept one by one; past it, only counted.
@@ -52,8 +57,8 @@ struct History {
     std::string error;
 };
 
-// Reads every line. The actual-hours and PTUC of a used project are finite and
-// positive.
+// Reads every line. The actual-hours and PTUC of a used project lie from
+// leastAmount to mostAmount.
 History readHistory(csv::LineReader &lines);
 
 // A number as a history writes it: "." or "," as its separator, blanks around

@@ -3,6 +3,7 @@
 #   numbers       the number rules, from the seed corpus in tests/fuzz/corpus
 #   csv           the command line's CSV reading and batch mode, from tests/fuzz/corpus-csv
 #   estimatefile  the estimate file's loader, from tests/fuzz/estimatefile_corpus
+#   history       a team's history of finished projects and its calibration, from tests/fuzz/corpus-history
 # New inputs and any crash go to a scratch folder (FUZZ_WORK, default a new one
 # under /tmp), never into the repository.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET]
@@ -22,12 +23,15 @@ case $target in
     # Qt-free too.
     build=build-fuzz corpus=tests/fuzz/corpus-csv options=(-DUSECASEPOINT_NUMBERS_ONLY=ON) extra=()
     ;;
+  history)
+    build=build-fuzz corpus=tests/fuzz/corpus-history options=(-DUSECASEPOINT_NUMBERS_ONLY=ON) extra=()
+    ;;
   estimatefile)
     build=build-fuzz-estimatefile corpus=tests/fuzz/estimatefile_corpus options=(-DUSECASEPOINT_BENCH=OFF)
     extra=(-dict=tests/fuzz/estimatefile.dict)
     ;;
   *)
-    echo "unknown target '$target': numbers, csv or estimatefile" >&2
+    echo "unknown target '$target': numbers, csv, history or estimatefile" >&2
     exit 2
     ;;
 esac

@@ -81,7 +81,9 @@ TEST(History, rows_without_a_usable_ptuc_or_effort_are_left_out_by_line_and_the_
                                  "vazio,10,\n"
                                  "curta,10\n"
                                  "aspas,\"10,5\n"
-                                 "outro,1e4,10000000\n");
+                                 "outro,1e4,10000000\n"
+                                 "enorme,1e13,10\n"
+                                 "minimo,1e-7,10\n");
     EXPECT_EQ(history.error, "");
     ASSERT_EQ(history.projects.size(), 2u);
     EXPECT_EQ(history.projects[1].actualHours, 1e7L); // an outlier is a project all the same
@@ -93,13 +95,15 @@ TEST(History, rows_without_a_usable_ptuc_or_effort_are_left_out_by_line_and_the_
         {8, "esforço real em branco"},
         {9, "esforço real em branco"},
     };
-    ASSERT_EQ(history.leftOutCount, expected.size() + 1);
+    ASSERT_EQ(history.leftOutCount, expected.size() + 3);
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(history.leftOut[i].line, expected[i].first);
         EXPECT_EQ(history.leftOut[i].reason, expected[i].second);
     }
     EXPECT_EQ(history.leftOut[1].project, "negativo");
-    EXPECT_EQ(history.leftOut.back().line, 10u); // the unclosed quote
+    EXPECT_EQ(history.leftOut[6].line, 10u); // the unclosed quote
+    EXPECT_EQ(history.leftOut[7].reason, "PTUC fora do alcance de 0,000001 a 1000000000000: «1e13»");
+    EXPECT_EQ(history.leftOut[8].line, 13u);
 }
 
 TEST(History, a_file_that_is_no_history_says_why)
