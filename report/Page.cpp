@@ -635,16 +635,6 @@ void paint(QPainter &painter, const Data &data)
     Page(painter, data).draw();
 }
 
-int listPageCount(const Data &data, const estimate::Details &details)
-{
-    return ListPages(data, details.inventory).count();
-}
-
-void paintListPage(QPainter &painter, const Data &data, const estimate::Details &details, int index)
-{
-    ListPages(data, details.inventory).paint(painter, index);
-}
-
 QRectF contentArea()
 {
     return {marginX, marginTop, contentWidth, pageHeight - marginTop - marginBottom};

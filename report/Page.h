@@ -21,10 +21,6 @@ namespace report {
 void paint(QPainter &painter, const Data &data);
 // The sheet less its margins, in the same points: no text goes outside it.
 QRectF contentArea();
-// How many pages the list of `details` takes after the first (0 for no list).
-int listPageCount(const Data &data, const estimate::Details &details);
-// Paints the list's page `index` (from 0) in the same points.
-void paintListPage(QPainter &painter, const Data &data, const estimate::Details &details, int index);
 // Paints every page on a printer or PDF writer, each fitted to its paintable area
 // (an A4 page with no margins takes it at its size). False if painting could not start.
 bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details &details = {});

@@ -469,16 +469,26 @@ private slots:
         QVERIFY(lineWith(QStringLiteral("motivo motivo"), QStringLiteral("…")));
     }
 
-    void printer_gets_the_same_page()
+    void printer_gets_the_same_pages_data()
     {
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("one page") << false;
+        QTest::newRow("with the list") << true;
+    }
+    void printer_gets_the_same_pages()
+    {
+        QFETCH(bool, listed);
         const report::Data data = sampleReport(U',');
+        const estimate::Details details = listed ? sampleDetails() : estimate::Details {};
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
         report::preparePrinter(printer, data);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("impresso.pdf")));
-        QVERIFY(report::render(printer, data));
-        QCOMPARE(pdftext::lines(printer.outputFileName()), pdftext::lines(exported(dir, data)));
+        QVERIFY(report::render(printer, data, details));
+        const QStringList printed = pdftext::lines(printer.outputFileName());
+        QCOMPARE(printed, pdftext::lines(exported(dir, data, details)));
+        QCOMPARE(hasLineWith(printed, QStringLiteral("Página 2 de 2")), listed);
     }
 
     void failed_export_names_the_file_and_leaves_nothing()
