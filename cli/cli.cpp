@@ -4,6 +4,7 @@
 
 #include "cli/project.h"
 #include "csv/csv.h"
+#include "estimate/inventorycsv.h"
 #include "estimatefile/estimatefile.h"
 
 #include <QCommandLineOption>
@@ -157,6 +158,21 @@ std::optional<std::string> closestOption(const std::string &unknown, const QList
     return best;
 }
 
+// Whether a file that is no estimate is a list of actors and use cases given
+// without --inventory: its first line names the list's columns.
+bool looksLikeInventoryFile(const std::string &path)
+{
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    csv::LineReader lines(file);
+    csv::Line line;
+    const bool list = lines.next(line) && line.kind == csv::Line::Kind::Text
+        && estimate::readInventoryCsv(line.text).inventory.has_value();
+    std::fclose(file);
+    return list;
+}
+
 // Whether a file that is no estimate is a batch file given without --batch: named
 // .csv, or its first line names batch columns.
 bool looksLikeBatchFile(const std::string &path)
@@ -177,6 +193,60 @@ bool looksLikeBatchFile(const std::string &path)
     return batch;
 }
 
+// "\"Cliente\", \"Banco\""
+std::string quotedNames(const std::vector<std::string> &names)
+{
+    std::string list;
+    for (const std::string &name : names)
+        list += (list.empty() ? "" : ", ") + quoted(name);
+    return list;
+}
+
+// The list of actors and use cases at `path` ("-": standard input), whole; or
+// nothing, each of its problems reported on standard error by line and column.
+std::optional<estimate::Inventory> readInventory(const std::string &path, const Streams &streams)
+{
+    const bool fromInput = path == "-";
+    const std::string source = fromInput ? "standard input" : path;
+    std::FILE *file = fromInput ? streams.in : std::fopen(path.c_str(), "rb");
+    if (!file) {
+        std::fprintf(streams.err, "%s: cannot open %s: %s\n", programName, path.c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
+    csv::LineReader lines(file, estimate::maxInventoryLineBytes);
+    estimate::InventoryCsvReading reading = estimate::readInventoryCsv(lines);
+    const int readError = lines.readError();
+    const bool readFailed = lines.readFailed();
+    if (!fromInput)
+        std::fclose(file);
+    if (readFailed) {
+        std::fprintf(streams.err, "%s: %s: cannot read: %s\n", programName, source.c_str(), std::strerror(readError));
+        return std::nullopt;
+    }
+    if (!reading.inventory) {
+        // The messages are the core's, in the language of the window; where they
+        // stand is said as the batch says it.
+        for (const estimate::InventoryCsvError &error : reading.errors) {
+            std::string where = source;
+            if (error.line)
+                where += ":" + std::to_string(error.line);
+            if (!error.column.empty())
+                where += ": column " + error.column;
+            std::fprintf(streams.err, "%s: %s: %s\n", programName, where.c_str(), error.message.c_str());
+        }
+        std::fprintf(streams.err, "%s: %s: the list is refused, nothing computed\n", programName, source.c_str());
+        return std::nullopt;
+    }
+    const auto warn = [&](const char *what, const std::vector<std::string> &names) {
+        if (!names.empty())
+            std::fprintf(streams.err, "%s: %s: warning: %s named more than once: %s\n", programName, source.c_str(),
+                         what, quotedNames(names).c_str());
+    };
+    warn("actors", estimate::repeatedNames(reading.inventory->actors));
+    warn("use cases", estimate::repeatedNames(reading.inventory->useCases));
+    return std::move(reading.inventory);
+}
+
 } // namespace
 
 bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Options &options, std::string &error)
@@ -191,8 +261,9 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     const QCommandLineOption batch = valueOption("b", "batch", "FILE");
     const QCommandLineOption format = valueOption("f", "format", "FORMAT");
     const QCommandLineOption separator = valueOption("s", "separator", "SEP");
+    const QCommandLineOption inventory = valueOption("i", "inventory", "FILE");
     const std::array<ListOption, 4> lists {actorsOption, useCasesOption, environmentalOption, technicalOption};
-    QList<QCommandLineOption> all {help, version, method, batch, format, separator};
+    QList<QCommandLineOption> all {help, version, method, batch, format, separator, inventory};
     for (const ListOption &list : lists)
         all.append(valueOption(list.shortName, list.longName, list.valueName));
     parser.addOptions(all);
@@ -212,7 +283,7 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         return true;
 
     // One value an option: a second one is more likely a mistake than a correction.
-    for (const QCommandLineOption &option : {method, batch, format, separator}) {
+    for (const QCommandLineOption &option : {method, batch, format, separator, inventory}) {
         if (parser.values(option).size() > 1) {
             error = "--" + option.names().last().toStdString() + " given more than once";
             return false;
@@ -249,7 +320,8 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     }
 
     if (!options.files.empty()) {
-        for (const char *other : {"batch", "method", "actors", "use-cases", "environmental", "technical"}) {
+        for (const char *other :
+             {"batch", "inventory", "method", "actors", "use-cases", "environmental", "technical"}) {
             if (parser.isSet(QString::fromLatin1(other))) {
                 error = std::string("--") + other
                     + " cannot be used with estimate files: each file gives its project's inputs";
@@ -266,7 +338,7 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
             return false;
         }
         options.batch = path.toStdString();
-        for (const char *project : {"method", "actors", "use-cases", "environmental", "technical"}) {
+        for (const char *project : {"inventory", "method", "actors", "use-cases", "environmental", "technical"}) {
             if (parser.isSet(QString::fromLatin1(project))) {
                 error = std::string("--") + project
                     + " cannot be used with --batch: the file gives each project's inputs";
@@ -274,6 +346,22 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
             }
         }
         return true;
+    }
+
+    if (parser.isSet(inventory)) {
+        const QString path = parser.value(inventory);
+        if (path.isEmpty()) {
+            error = "--inventory: no file named (give - for standard input)";
+            return false;
+        }
+        options.inventory = path.toStdString();
+        for (const char *counts : {"actors", "use-cases"}) {
+            if (parser.isSet(QString::fromLatin1(counts))) {
+                error
+                    = std::string("--") + counts + " cannot be used with --inventory: the list's totals are the counts";
+                return false;
+            }
+        }
     }
 
     if (parser.isSet(method)) {
@@ -312,6 +400,43 @@ std::string versionText()
     return std::string(programName) + " (Use Case Point) " USECASEPOINT_VERSION "\n";
 }
 
+// Words joined into lines of at most `width` characters, as the help's paragraphs are.
+std::string wrapped(std::string_view text, std::size_t width)
+{
+    std::string out;
+    std::size_t lineWidth = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (lineWidth > 0 && lineWidth + 1 + widthOf(word) > width) {
+            out += '\n';
+            lineWidth = 0;
+        } else if (lineWidth > 0) {
+            out += ' ';
+            ++lineWidth;
+        }
+        out += word;
+        lineWidth += widthOf(word);
+        start = end + 1;
+    }
+    return out;
+}
+
+// The rule that classifies the list's items, from the core's thresholds.
+std::string inventoryRule()
+{
+    std::string actors;
+    for (const estimate::ActorInterface interface :
+         {estimate::ActorInterface::Api, estimate::ActorInterface::Protocol, estimate::ActorInterface::Gui})
+        actors += std::string(actors.empty() ? "" : ", ") + estimate::interfaceKey(interface) + " "
+            + estimate::classKey(estimate::classify(interface));
+    return wrapped("An actor's class follows its interface: " + actors
+                       + ". A use case's follows its transactions: up to "
+                       + std::to_string(estimate::mostSimpleTransactions) + " simple, up to "
+                       + std::to_string(estimate::mostAverageTransactions) + " average, more complex.",
+                   79);
+}
+
 std::string helpText()
 {
     return std::string("Usage: ") + programName + R"( [OPTION]...
@@ -335,6 +460,10 @@ counts as zeros, as the window starts.
                                   adaptado (rows weigh 5, 10, 15)
   -e, --environmental=F1,...,F8  the eight environmental ratings, each 0 to 5
   -t, --technical=T01,...,T13   the thirteen technical ratings, each 0 to 5
+  -i, --inventory=FILE          the actors and use cases one by one, a row each
+                                  of the CSV FILE (- for standard input): their
+                                  totals per class are the counts, instead of
+                                  --actors and --use-cases
 
   -b, --batch=FILE              estimate one project a row of the CSV FILE;
                                   with - read standard input
@@ -365,10 +494,25 @@ that begins like a spreadsheet formula (=, +, -, @) is written after a "'". A
 bad row is reported with its line number and skipped; the other rows are still
 computed.
 
+The list given by --inventory names its columns in its first row, in any order:
+kind (actor or use-case), name, interface (api, protocol or gui; actors),
+transactions (a whole number from )"
+        + std::to_string(estimate::fewestTransactions) + " to " + std::to_string(estimate::mostTransactions)
+        + R"(; use cases), and optionally class
+(simple, average or complex: set by hand, overriding the rule) and note.
+)" + inventoryRule()
+        + R"(
+Fields are separated by "," or ";" and may be quoted. A bad row refuses the
+whole list, each one reported with its line and column, and nothing is
+computed; a name given twice is only a warning. Totals may pass 1000. The table
+then begins with the totals per class and the use cases one transaction away
+from another class; JSON lists every item.
+
 Exit status:
  0  if OK,
  1  if the results could not be written,
- 2  if the options or the batch file are bad (nothing is computed for them),
+ 2  if the options, the batch file or the list are bad (nothing is computed
+    for them),
  3  if some rows of the batch file, or some estimate files, were bad and
     skipped (the others were computed and written).
 
@@ -379,6 +523,8 @@ Examples:
         + R"( -a 2,1,3 -u 4,10,2 -m adaptado --format json --separator ,
   )" + programName
         + R"( --batch projects.csv > results.csv
+  )" + programName
+        + R"( --inventory list.csv -m adaptado -e 3,3,3,3,3,3,3,3
 
 Full documentation: man )"
         + programName + "\n";
@@ -406,9 +552,10 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
         for (const std::string &path : options.files) {
             const estimatefile::Opened opened = estimatefile::load(QString::fromStdString(path), options.separator);
             if (!opened.document) {
-                const std::string hint = looksLikeBatchFile(path)
-                    ? "; it looks like a batch file (CSV): give it as --batch " + path
-                    : std::string();
+                const std::string hint = looksLikeInventoryFile(path)
+                    ? "; it looks like a list of actors and use cases (CSV): give it as --inventory " + path
+                    : looksLikeBatchFile(path) ? "; it looks like a batch file (CSV): give it as --batch " + path
+                                               : std::string();
                 std::fprintf(streams.err, "%s: %s: %s%s\n", programName, path.c_str(),
                              opened.error.toStdString().c_str(), hint.c_str());
                 continue;
@@ -459,13 +606,22 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
             std::fclose(file);
         return status;
     } else {
+        std::optional<estimate::Inventory> inventory;
+        if (options.inventory) {
+            inventory = readInventory(*options.inventory, streams);
+            if (!inventory)
+                return exitBadInput;
+            options.inputs.actors = estimate::countsOf(estimate::totals(inventory->actors));
+            options.inputs.useCases = estimate::countsOf(estimate::totals(inventory->useCases));
+        }
+        const estimate::Inventory *list = inventory ? &*inventory : nullptr;
         const estimate::Sheet sheet = estimate::calculated(options.inputs, options.separator);
         switch (options.format.value_or(Format::Table)) {
         case Format::Table:
-            appendTable(text, options.inputs, sheet, options.separator, nullptr);
+            appendTable(text, options.inputs, sheet, options.separator, nullptr, list);
             break;
         case Format::Json:
-            appendJson(text, options.inputs, sheet, options.separator, nullptr);
+            appendJson(text, options.inputs, sheet, options.separator, nullptr, list);
             break;
         case Format::Csv:
             appendCsvHeader(text, csvDelimiter(options.separator), nullptr);

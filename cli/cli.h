@@ -26,6 +26,7 @@ struct Options {
     char32_t separator = U'.';
     std::optional<std::string> batch; // the file's path, or "-"
     std::vector<std::string> files; // estimate files (.ucp), each computed from its inputs
+    std::optional<std::string> inventory; // the list's CSV, or "-": its totals are the counts
     estimate::Inputs inputs;
 };
 

@@ -1,5 +1,6 @@
 #include "cli/formats.h"
 
+#include "estimate/inventorycsv.h"
 #include "estimate/productivity.h"
 
 #include "csv/csv.h"
@@ -69,6 +70,84 @@ void appendJsonString(std::string &out, std::string_view text)
     out += '"';
 }
 
+// "simples 2, médio 1, complexo 0"
+std::string classTotals(const estimate::ClassTotals &totals)
+{
+    std::string text;
+    for (const estimate::Complexity complexity : estimate::complexities) {
+        if (!text.empty())
+            text += ", ";
+        text += estimate::className(complexity);
+        text += ' ';
+        text += std::to_string(totals[std::size_t(complexity)]);
+    }
+    return text;
+}
+
+void appendInventoryTable(std::string &out, const estimate::Inventory &inventory)
+{
+    out += "Atores da lista (" + std::to_string(inventory.actors.size())
+        + "): " + classTotals(estimate::totals(inventory.actors)) + '\n';
+    out += "Casos de uso da lista (" + std::to_string(inventory.useCases.size())
+        + "): " + classTotals(estimate::totals(inventory.useCases)) + '\n';
+    bool any = false;
+    for (const estimate::UseCase &useCase : inventory.useCases) {
+        const std::string note = estimate::boundaryNote(useCase);
+        if (note.empty())
+            continue;
+        if (!any)
+            out += "Na fronteira entre duas classes:\n";
+        any = true;
+        out += "  " + useCase.name + ": " + note + '\n';
+    }
+    out += '\n';
+}
+
+// Each item as a JSON object: what the list says and the class it counts in.
+void appendJsonItems(std::string &out, const estimate::Inventory &inventory, bool oneLine)
+{
+    const char *const item = oneLine ? "" : "\n    ";
+    out += "\"items\": [";
+    bool first = true;
+    const auto open = [&](const char *kind, const std::string &name) {
+        if (!first)
+            out += oneLine ? ", " : ",";
+        first = false;
+        out += item;
+        out += "{\"kind\": ";
+        appendJsonString(out, kind);
+        out += ", \"name\": ";
+        appendJsonString(out, name);
+    };
+    const auto close = [&](estimate::Complexity complexity, bool byHand, const std::string &note) {
+        out += ", \"class\": ";
+        appendJsonString(out, estimate::classKey(complexity));
+        out += ", \"set-by-hand\": ";
+        out += byHand ? "true" : "false";
+        out += ", \"note\": ";
+        appendJsonString(out, note);
+    };
+    for (const estimate::Actor &actor : inventory.actors) {
+        open(estimate::actorKind, actor.name);
+        out += ", \"interface\": ";
+        appendJsonString(out, estimate::interfaceKey(actor.interface));
+        close(estimate::classOf(actor), actor.setByHand.has_value(), actor.note);
+        out += '}';
+    }
+    for (const estimate::UseCase &useCase : inventory.useCases) {
+        open(estimate::useCaseKind, useCase.name);
+        out += ", \"transactions\": ";
+        out += std::to_string(useCase.transactions);
+        close(estimate::classOf(useCase), useCase.setByHand.has_value(), useCase.note);
+        if (const std::string note = estimate::boundaryNote(useCase); !note.empty()) {
+            out += ", \"boundary\": ";
+            appendJsonString(out, note);
+        }
+        out += '}';
+    }
+    out += oneLine ? "], " : "\n  ],\n  ";
+}
+
 } // namespace
 
 const std::vector<Shown> &shownResults()
@@ -107,7 +186,7 @@ std::size_t widthOf(std::string_view text)
 }
 
 void appendTable(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
-                 const Origin *origin)
+                 const Origin *origin, const estimate::Inventory *inventory)
 {
     static const std::size_t nameWidth = [] {
         std::size_t width = 0;
@@ -137,6 +216,8 @@ void appendTable(std::string &out, const estimate::Inputs &inputs, const estimat
         out += std::to_string(origin->line);
         out += origin->hasProject ? ")\n" : "\n";
     }
+    if (inventory)
+        appendInventoryTable(out, *inventory);
     for (const Shown &result : shownResults()) {
         const std::string &value = values[std::size_t(estimate::numberOf(result.field) - 1)];
         out += result.name;
@@ -161,7 +242,7 @@ void appendTable(std::string &out, const estimate::Inputs &inputs, const estimat
 }
 
 void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
-                const Origin *origin)
+                const Origin *origin, const estimate::Inventory *inventory)
 {
     const char *const open = origin ? "" : "\n  ";
     const char *const item = origin ? "" : "\n    ";
@@ -189,6 +270,8 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
     appendJsonString(out, separatorText(separator));
     out += origin ? ", " : ",";
     out += open;
+    if (inventory)
+        appendJsonItems(out, *inventory, origin != nullptr);
     out += "\"results\": [";
     for (int number = 1; number <= estimate::fieldCount; ++number) {
         const Shown &result = allResults()[std::size_t(number - 1)];

@@ -5,6 +5,7 @@
 // people, JSON and CSV for programs.
 
 #include "estimate/estimate.h"
+#include "estimate/inventory.h"
 
 #include <cstddef>
 #include <string>
@@ -44,11 +45,13 @@ struct Origin {
 
 // Each appends to `out`. `origin` is null for a project given by options.
 // Both end with Schneider and Winters' productivity suggestion for the ratings.
+// `inventory`, the list the counts were taken from, if any: the table starts with
+// its totals per class and the use cases on a boundary, the JSON lists its items.
 void appendTable(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
-                 const Origin *origin);
+                 const Origin *origin, const estimate::Inventory *inventory = nullptr);
 // Pretty for one project; one line for a project of a batch (JSON Lines).
 void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
-                const Origin *origin);
+                const Origin *origin, const estimate::Inventory *inventory = nullptr);
 // The header row: "line", "project" (when the file has it) and "method" first for a
 // batch; "file" and "method" for estimate files.
 void appendCsvHeader(std::string &out, char delimiter, const Origin *origin);

@@ -138,7 +138,7 @@ char delimiterOf(std::string_view headerLine)
     return headerLine.find(';') != std::string_view::npos ? ';' : ',';
 }
 
-std::string split(std::string_view line, char delimiter, std::vector<std::string> &fields)
+SplitError splitFields(std::string_view line, char delimiter, std::vector<std::string> &fields)
 {
     std::size_t count = 0;
     const auto field = [&]() -> std::string & {
@@ -160,7 +160,7 @@ std::string split(std::string_view line, char delimiter, std::vector<std::string
                 const std::size_t quote = line.find('"', i);
                 if (quote == std::string_view::npos) {
                     fields.resize(count);
-                    return "column " + std::to_string(count) + " opens a quote that the line does not close";
+                    return {SplitError::Kind::UnclosedQuote, count};
                 }
                 out.append(line.substr(i, quote - i));
                 i = quote + 1;
@@ -175,7 +175,7 @@ std::string split(std::string_view line, char delimiter, std::vector<std::string
                 ++i;
             if (i < line.size() && line[i] != delimiter) {
                 fields.resize(count);
-                return "column " + std::to_string(count) + " has text after its closing quote";
+                return {SplitError::Kind::TextAfterQuote, count};
             }
         } else {
             i = start;
@@ -183,7 +183,7 @@ std::string split(std::string_view line, char delimiter, std::vector<std::string
             const std::string_view text = line.substr(i, end - i);
             if (text.find('"') != std::string_view::npos) {
                 fields.resize(count);
-                return "column " + std::to_string(count) + " holds a quote but is not quoted";
+                return {SplitError::Kind::StrayQuote, count};
             }
             out.assign(text);
             i = end;
@@ -193,6 +193,23 @@ std::string split(std::string_view line, char delimiter, std::vector<std::string
         ++i; // the delimiter
     }
     fields.resize(count);
+    return {};
+}
+
+std::string split(std::string_view line, char delimiter, std::vector<std::string> &fields)
+{
+    const SplitError error = splitFields(line, delimiter, fields);
+    const std::string column = "column " + std::to_string(error.column);
+    switch (error.kind) {
+    case SplitError::Kind::None:
+        break;
+    case SplitError::Kind::UnclosedQuote:
+        return column + " opens a quote that the line does not close";
+    case SplitError::Kind::TextAfterQuote:
+        return column + " has text after its closing quote";
+    case SplitError::Kind::StrayQuote:
+        return column + " holds a quote but is not quoted";
+    }
     return {};
 }
 

@@ -66,8 +66,24 @@ std::size_t firstNonText(std::string_view text);
 // The field delimiter a header line uses: ";" when it holds one, else ",".
 char delimiterOf(std::string_view headerLine);
 
-// Splits a line into fields, unquoted. Returns an empty string, or what is wrong
-// with the line (naming the column by its position from 1); `fields` is reused.
+// What keeps a line from splitting, and in which column (from 1): callers word it
+// in their own language.
+struct SplitError {
+    enum class Kind {
+        None,
+        UnclosedQuote, // a quote opens and the line ends
+        TextAfterQuote, // something other than the delimiter follows the closing quote
+        StrayQuote, // a quote inside a field that is not quoted
+    };
+    Kind kind = Kind::None;
+    std::size_t column = 0;
+    explicit operator bool() const { return kind != Kind::None; }
+};
+
+// Splits a line into fields, unquoted; `fields` is reused.
+SplitError splitFields(std::string_view line, char delimiter, std::vector<std::string> &fields);
+// The same, returning an empty string or what is wrong with the line in English,
+// naming the column by its position.
 std::string split(std::string_view line, char delimiter, std::vector<std::string> &fields);
 
 // Appends a field, quoted when it holds the delimiter, a quote, a line break or

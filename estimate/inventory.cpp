@@ -277,6 +277,11 @@ std::string boundaryNote(std::int64_t transactions)
         + className(other) + ".";
 }
 
+std::string boundaryNote(const UseCase &useCase)
+{
+    return useCase.setByHand ? std::string() : boundaryNote(useCase.transactions);
+}
+
 TransactionsReading readTransactions(std::string_view text)
 {
     const std::string_view typed = trimmed(text);
@@ -311,10 +316,11 @@ ActorReading readActor(const std::vector<std::string> &cells)
         return {std::nullopt,
                 interfaceText.empty()
                     ? "falta a interface do ator (" + listOf(interfaceWords) + ")."
-                    : "a interface " + quoted(interfaceText) + " não é " + listOf(interfaceWords) + "."};
+                    : "a interface " + quoted(interfaceText) + " não é " + listOf(interfaceWords) + ".",
+                1};
     actor.interface = ActorInterface(*interface);
     if (std::string error = readClassAndNote(cells, actor.setByHand, actor.note); !error.empty())
-        return {std::nullopt, error};
+        return {std::nullopt, error, 2};
     return {std::move(actor), {}};
 }
 
@@ -324,10 +330,10 @@ UseCaseReading readUseCase(const std::vector<std::string> &cells)
     useCase.name = cell(cells, 0);
     const TransactionsReading transactions = readTransactions(cell(cells, 1));
     if (!transactions.value)
-        return {std::nullopt, transactions.error};
+        return {std::nullopt, transactions.error, 1};
     useCase.transactions = *transactions.value;
     if (std::string error = readClassAndNote(cells, useCase.setByHand, useCase.note); !error.empty())
-        return {std::nullopt, error};
+        return {std::nullopt, error, 2};
     return {std::move(useCase), {}};
 }
 

@@ -104,6 +104,8 @@ extern const char *const useCaseRule;
 // Why a use case's class is fragile, or empty when it is not on a boundary:
 // "4 transações: com uma a menos seria simples."
 std::string boundaryNote(std::int64_t transactions);
+// The same for a use case classified by the rule; empty when its class was set by hand.
+std::string boundaryNote(const UseCase &useCase);
 
 // Reads a number of transactions as typed or pasted: a whole number from
 // fewestTransactions to mostTransactions, blanks around ignored. On failure, says why in Portuguese.
@@ -122,10 +124,12 @@ TransactionsReading readTransactions(std::string_view text);
 struct ActorReading {
     std::optional<Actor> actor;
     std::string error; // Portuguese, without the line
+    std::size_t errorCell = 0; // which cell the error is about, from 0
 };
 struct UseCaseReading {
     std::optional<UseCase> useCase;
     std::string error;
+    std::size_t errorCell = 0;
 };
 ActorReading readActor(const std::vector<std::string> &cells);
 UseCaseReading readUseCase(const std::vector<std::string> &cells);

@@ -12,8 +12,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -401,6 +403,231 @@ void Page::draw()
     p.restore();
 }
 
+// ---- the list pages ----
+
+void drawLine(QPainter &p, const QRectF &box, const QString &text, const QFont &f, const QColor &color,
+              Qt::Alignment align = Qt::AlignLeft)
+{
+    p.setFont(f);
+    p.setPen(color);
+    p.drawText(box, int(align | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+}
+
+// `text` in at most `maxLines` lines of `width`, broken between words where it can
+// and anywhere a word is wider; what does not fit ends the last line after "…".
+// A name of ten thousand characters takes a few lines, never the page.
+QStringList fitted(QString text, const QFont &f, qreal width, int maxLines)
+{
+    for (QChar &c : text)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
+    QTextLayout layout(text, f);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == maxLines - 1) {
+            lines << QFontMetricsF(f).elidedText(text.mid(line.textStart()).trimmed(), Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+constexpr qreal listNameLine = 11;
+constexpr qreal listNoteLine = 9;
+constexpr int listNameLines = 3;
+constexpr int listNoteLines = 2;
+constexpr qreal classColumn = 80;
+constexpr qreal weightColumn = 40;
+
+// The list laid out once into pages of blocks; each page is then painted on its own.
+class ListPages
+{
+public:
+    ListPages(const Data &data, const estimate::Inventory &inventory);
+    int count() const { return int(pages.size()); }
+    void paint(QPainter &p, int index) const;
+
+private:
+    using Draw = std::function<void(QPainter &, qreal top)>;
+    struct Block {
+        qreal height;
+        Draw draw;
+    };
+    void section(const QString &title, const char *ruleSentence, const QString &whatTitle, qreal whatWidth,
+                 const std::vector<ListRow> &rows, const QString &totals, const QString &weightSum);
+    void newPage();
+    void place(const Block &block);
+    // Room for `height` on this page, or a new one.
+    void keep(qreal height);
+
+    const Data &data;
+    qreal footerHeight = 0;
+    qreal bottom = 0;
+    qreal y = 0;
+    std::vector<std::vector<std::pair<qreal, Draw>>> pages;
+    std::function<void()> continued; // what a page that continues a table starts with
+};
+
+ListPages::ListPages(const Data &data, const estimate::Inventory &inventory)
+    : data(data)
+{
+    if (inventory.empty())
+        return;
+    footerHeight = wrappedHeight(contentWidth, listNote, font(7)) + listNoteLine + 6;
+    bottom = pageHeight - marginBottom - footerHeight - 6;
+    newPage();
+    if (!inventory.actors.empty())
+        section(QStringLiteral("Atores"), estimate::actorRule, QStringLiteral("Interface"), 165, actorRows(inventory),
+                actorTotals(inventory), actorWeightSum(inventory));
+    if (!inventory.useCases.empty())
+        section(QStringLiteral("Casos de uso (método %1)").arg(QString::fromUtf8(method(data).name)),
+                estimate::useCaseRule, QStringLiteral("Transações"), 60, useCaseRows(data, inventory),
+                useCaseTotals(inventory), useCaseWeightSum(data, inventory));
+}
+
+void ListPages::newPage()
+{
+    pages.emplace_back();
+    y = marginTop + 22;
+    if (continued)
+        continued();
+}
+
+void ListPages::keep(qreal height)
+{
+    if (y + height > bottom && y > marginTop + 22)
+        newPage();
+}
+
+void ListPages::place(const Block &block)
+{
+    keep(block.height);
+    pages.back().emplace_back(y, block.draw);
+    y += block.height;
+}
+
+void ListPages::section(const QString &title, const char *ruleSentence, const QString &whatTitle, qreal whatWidth,
+                        const std::vector<ListRow> &rows, const QString &totals, const QString &weightSum)
+{
+    const qreal nameWidth = contentWidth - whatWidth - classColumn - weightColumn;
+    const std::array<qreal, 4> widths {nameWidth, whatWidth, classColumn, weightColumn};
+    const auto cells = [widths](QPainter &p, qreal top, const QStringList &texts, const QFont &f, const QColor &color) {
+        qreal x = marginX;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            const qreal width = widths[std::size_t(i)];
+            const QString shown = QFontMetricsF(f).elidedText(texts[i], Qt::ElideRight, width - 8);
+            drawLine(p, QRectF(x + 4, top, width - 8, rowHeight), shown, f, color,
+                     i == 0 || i == 1 ? Qt::AlignLeft : Qt::AlignRight);
+            x += width;
+        }
+    };
+    const Block heading {16, [title](QPainter &p, qreal top) {
+                             drawLine(p, QRectF(marginX, top, contentWidth, 14), title, font(10, true), accent);
+                         }};
+    const QString ruleText = QString::fromUtf8(ruleSentence);
+    const Block ruleBlock {wrappedHeight(contentWidth, ruleText, font(7)) + 4, [ruleText](QPainter &p, qreal top) {
+                               p.setFont(font(7));
+                               p.setPen(muted);
+                               p.drawText(QRectF(marginX, top, contentWidth, pageHeight),
+                                          Qt::AlignLeft | Qt::TextWordWrap, ruleText);
+                           }};
+    const QStringList headerTexts {QStringLiteral("Nome"), whatTitle, QStringLiteral("Classe"), QStringLiteral("Peso")};
+    const Block header {rowHeight, [cells, headerTexts](QPainter &p, qreal top) {
+                            p.fillRect(QRectF(marginX, top, contentWidth, rowHeight), headerFill);
+                            cells(p, top, headerTexts, font(8, true), muted);
+                        }};
+
+    std::vector<Block> items;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ListRow &row = rows[i];
+        const QStringList name = fitted(row.name, font(8), nameWidth - 8, listNameLines);
+        QStringList notes;
+        for (const QString &note : {row.byHand, row.boundary})
+            if (!note.isEmpty())
+                notes << fitted(note, font(7), contentWidth - 16, listNoteLines);
+        const qreal height
+            = qreal(std::max<qsizetype>(name.size(), 1)) * listNameLine + qreal(notes.size()) * listNoteLine + 3;
+        const bool striped = i % 2 == 1;
+        items.push_back(
+            {height, [=](QPainter &p, qreal top) {
+                 if (striped)
+                     p.fillRect(QRectF(marginX, top, contentWidth, height), stripeFill);
+                 cells(p, top - 1, {QString(), row.what, row.className, row.weight}, font(8), ink);
+                 for (qsizetype line = 0; line < name.size(); ++line)
+                     drawLine(p, QRectF(marginX + 4, top + qreal(line) * listNameLine, nameWidth - 8, listNameLine),
+                              name[line], font(8), ink);
+                 const qreal notesTop = top + qreal(std::max<qsizetype>(name.size(), 1)) * listNameLine;
+                 for (qsizetype line = 0; line < notes.size(); ++line)
+                     drawLine(
+                         p,
+                         QRectF(marginX + 12, notesTop + qreal(line) * listNoteLine, contentWidth - 16, listNoteLine),
+                         notes[line], font(7), muted);
+             }});
+    }
+    const QStringList totalTexts {totals, QString(), QString(), weightSum};
+    const Block total {rowHeight + 14, [cells, totalTexts](QPainter &p, qreal top) {
+                           p.setPen(QPen(rule, 0.6));
+                           p.drawLine(QPointF(marginX, top), QPointF(marginX + contentWidth, top));
+                           cells(p, top, totalTexts, font(8, true), ink);
+                       }};
+
+    // The heading, the rule and the header stay with the first item.
+    keep(heading.height + ruleBlock.height + header.height + (items.empty() ? 0 : items.front().height));
+    place(heading);
+    place(ruleBlock);
+    place(header);
+    const QString again = title + QStringLiteral(" (continuação)");
+    continued = [this, again, header] {
+        pages.back().emplace_back(y, [again](QPainter &p, qreal top) {
+            drawLine(p, QRectF(marginX, top, contentWidth, 14), again, font(10, true), accent);
+        });
+        y += 16;
+        pages.back().emplace_back(y, header.draw);
+        y += header.height;
+    };
+    for (const Block &item : items)
+        place(item);
+    continued = nullptr;
+    place(total);
+}
+
+void ListPages::paint(QPainter &p, int index) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QString heading = QStringLiteral("Atores e casos de uso");
+    const QFont headingFont = font(11, true);
+    const qreal headingWidth = QFontMetricsF(headingFont).horizontalAdvance(heading);
+    drawLine(p, QRectF(marginX, marginTop, contentWidth, 15), heading, headingFont, ink);
+    const qreal titleWidth = contentWidth - headingWidth - 16;
+    drawLine(p, QRectF(marginX + headingWidth + 16, marginTop, titleWidth, 15),
+             QFontMetricsF(font(9)).elidedText(title(data), Qt::ElideMiddle, titleWidth), font(9), muted,
+             Qt::AlignRight);
+    p.setPen(QPen(accent, 1.2));
+    p.drawLine(QPointF(marginX, marginTop + 17), QPointF(marginX + contentWidth, marginTop + 17));
+
+    for (const auto &[top, draw] : pages[std::size_t(index)])
+        draw(p, top);
+
+    // The marks explained, and where the page stands, on the bottom margin.
+    const qreal footerTop = pageHeight - marginBottom - footerHeight;
+    p.setPen(QPen(rule, 0.6));
+    p.drawLine(QPointF(marginX, footerTop), QPointF(marginX + contentWidth, footerTop));
+    p.setFont(font(7));
+    p.setPen(muted);
+    p.drawText(QRectF(marginX, footerTop + 4, contentWidth, pageHeight), Qt::AlignLeft | Qt::TextWordWrap, listNote);
+    drawLine(p, QRectF(marginX, pageHeight - marginBottom - listNoteLine, contentWidth, listNoteLine),
+             QStringLiteral("Página %1 de %2").arg(index + 2).arg(count() + 1), font(7), muted, Qt::AlignRight);
+    p.restore();
+}
+
 } // namespace
 
 void paint(QPainter &painter, const Data &data)
@@ -413,7 +640,7 @@ QRectF contentArea()
     return {marginX, marginTop, contentWidth, pageHeight - marginTop - marginBottom};
 }
 
-bool render(QPagedPaintDevice &device, const Data &data)
+bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details &details)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -423,7 +650,15 @@ bool render(QPagedPaintDevice &device, const Data &data)
     const qreal fit = std::min(area.width() / pageWidth, area.height() / pageHeight);
     painter.translate((area.width() - pageWidth * fit) / 2, (area.height() - pageHeight * fit) / 2);
     painter.scale(fit, fit);
+    const QTransform placed = painter.transform();
     paint(painter, data);
+    const ListPages list(data, details.inventory);
+    for (int index = 0; index < list.count(); ++index) {
+        if (!device.newPage())
+            return false;
+        painter.setTransform(placed);
+        list.paint(painter, index);
+    }
     return painter.end();
 }
 
@@ -434,7 +669,7 @@ void preparePrinter(QPrinter &printer, const Data &data)
     printer.setDocName(title(data));
 }
 
-QString exportPdf(const QString &path, const Data &data)
+QString exportPdf(const QString &path, const Data &data, const estimate::Details &details)
 {
     const auto failure = [&](const QString &reason) {
         return QStringLiteral("Não foi possível exportar «%1»: %2.").arg(path, reason);
@@ -448,7 +683,7 @@ QString exportPdf(const QString &path, const Data &data)
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setTitle(title(data));
         writer.setCreator(QStringLiteral("Use Case Point"));
-        painted = render(writer, data);
+        painted = render(writer, data, details);
     }
     if (!painted) {
         file.cancelWriting();

@@ -1,8 +1,12 @@
 #pragma once
 
-// The estimate on one A4 portrait page, to preview, print or save as PDF.
+// The estimate on A4 portrait pages, to preview, print or save as PDF: the first
+// page holds the numbers; when the estimate lists its actors and use cases, the
+// pages after it list them one by one, with their class and weight and the rule.
 
 #include "report/Texts.h"
+
+#include "estimate/details.h"
 
 #include <QRectF>
 #include <QString>
@@ -13,18 +17,18 @@ class QPrinter;
 
 namespace report {
 
-// Paints the page in points (1/72 in) from its top left corner, 595 x 842.
+// Paints the first page in points (1/72 in) from its top left corner, 595 x 842.
 void paint(QPainter &painter, const Data &data);
 // The sheet less its margins, in the same points: no text goes outside it.
 QRectF contentArea();
-// Paints the one page on a printer or PDF writer, fitted to its paintable area
+// Paints every page on a printer or PDF writer, each fitted to its paintable area
 // (an A4 page with no margins takes it at its size). False if painting could not start.
-bool render(QPagedPaintDevice &device, const Data &data);
+bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details &details = {});
 // A4 portrait, the whole sheet ours to place (the page keeps its own margins).
 void preparePrinter(QPrinter &printer, const Data &data);
-// Writes the page as PDF at `path`, replacing it only once complete. Returns an
+// Writes the pages as PDF at `path`, replacing it only once complete. Returns an
 // empty string, or why it failed (naming the file); on failure no file is left
 // behind and an existing one stays as it was.
-QString exportPdf(const QString &path, const Data &data);
+QString exportPdf(const QString &path, const Data &data, const estimate::Details &details = {});
 
 } // namespace report

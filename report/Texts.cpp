@@ -168,6 +168,100 @@ bool anyOutOfDate(const Data &data)
     return std::any_of(data.stale.begin(), data.stale.end(), [&](Field field) { return isOutOfDate(data, field); });
 }
 
+const QString listNote = QStringLiteral("(à mão): classe definida à mão, em lugar da regra. Na fronteira: com uma "
+                                        "transação a mais ou a menos, o caso de uso mudaria de classe. O peso é o da "
+                                        "classe.");
+
+namespace {
+
+QString weightText(const estimate::Weights &weights, estimate::Complexity complexity)
+{
+    return integerText(weights[std::size_t(complexity)]);
+}
+
+template <typename Item> ListRow listRow(const Item &item, const estimate::Weights &weights)
+{
+    ListRow row;
+    row.name = item.name.empty() ? QStringLiteral("(sem nome)") : fromUtf8(item.name);
+    const estimate::Complexity complexity = estimate::classOf(item);
+    row.className = QString::fromUtf8(estimate::className(complexity));
+    if (item.setByHand) {
+        row.className += QStringLiteral(" (à mão)");
+        row.byHand = QStringLiteral("Classe definida à mão")
+            + (item.note.empty() ? QStringLiteral(".") : QStringLiteral(": ") + fromUtf8(item.note));
+    }
+    row.weight = weightText(weights, complexity);
+    return row;
+}
+
+template <typename Item> QString totalsText(const std::vector<Item> &items, const char *one, const char *many)
+{
+    const estimate::ClassTotals totals = estimate::totals(items);
+    QStringList parts;
+    for (const estimate::Complexity complexity : estimate::complexities)
+        parts << QStringLiteral("%1 %2")
+                     .arg(QString::fromUtf8(estimate::className(complexity)))
+                     .arg(totals[std::size_t(complexity)]);
+    return QStringLiteral("%1 %2: %3")
+        .arg(items.size())
+        .arg(QString::fromUtf8(items.size() == 1 ? one : many), parts.join(QStringLiteral(", ")));
+}
+
+template <typename Item> QString weightSum(const std::vector<Item> &items, const estimate::Weights &weights)
+{
+    const estimate::ClassTotals totals = estimate::totals(items);
+    std::int64_t sum = 0;
+    for (std::size_t row = 0; row < totals.size(); ++row)
+        sum += totals[row] * weights[row];
+    return QString::number(sum);
+}
+
+} // namespace
+
+std::vector<ListRow> actorRows(const estimate::Inventory &inventory)
+{
+    std::vector<ListRow> rows;
+    for (const estimate::Actor &actor : inventory.actors) {
+        ListRow row = listRow(actor, estimate::actorWeights);
+        row.what = QString::fromUtf8(estimate::interfaceName(actor.interface));
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<ListRow> useCaseRows(const Data &data, const estimate::Inventory &inventory)
+{
+    std::vector<ListRow> rows;
+    for (const estimate::UseCase &useCase : inventory.useCases) {
+        ListRow row = listRow(useCase, method(data).weights);
+        row.what = QString::number(useCase.transactions);
+        if (const std::string note = estimate::boundaryNote(useCase); !note.empty())
+            row.boundary = QStringLiteral("Na fronteira: ") + fromUtf8(note);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+QString actorTotals(const estimate::Inventory &inventory)
+{
+    return totalsText(inventory.actors, "ator", "atores");
+}
+
+QString useCaseTotals(const estimate::Inventory &inventory)
+{
+    return totalsText(inventory.useCases, "caso de uso", "casos de uso");
+}
+
+QString actorWeightSum(const estimate::Inventory &inventory)
+{
+    return weightSum(inventory.actors, estimate::actorWeights);
+}
+
+QString useCaseWeightSum(const Data &data, const estimate::Inventory &inventory)
+{
+    return weightSum(inventory.useCases, method(data).weights);
+}
+
 QString title(const Data &data)
 {
     return data.fileName.isEmpty() ? QStringLiteral("Estimativa sem nome") : data.fileName;

@@ -6,6 +6,7 @@
 // from the core.
 
 #include "estimate/estimate.h"
+#include "estimate/inventory.h"
 #include "estimate/productivity.h"
 
 #include <QDateTime>
@@ -13,6 +14,7 @@
 
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace report {
 
@@ -71,5 +73,27 @@ Suggestion suggestion(const Data &data);
 
 bool anyNotCalculated(const Data &data);
 bool anyOutOfDate(const Data &data);
+
+// ---- the list of actors and use cases, on the pages after the first ----
+
+// An item as its row shows it.
+struct ListRow {
+    QString name; // "(sem nome)" when it has none
+    QString what; // the actor's interface, the use case's transactions
+    QString className; // "médio", "médio (à mão)" when set by hand
+    QString weight; // its class's weight: the actors' or, for a use case, the method's
+    QString byHand; // "Classe definida à mão: <note>", or empty
+    QString boundary; // "Na fronteira: 4 transações: ...", or empty
+};
+std::vector<ListRow> actorRows(const estimate::Inventory &inventory);
+std::vector<ListRow> useCaseRows(const Data &data, const estimate::Inventory &inventory);
+// "3 atores: simples 1, médio 1, complexo 1"
+QString actorTotals(const estimate::Inventory &inventory);
+QString useCaseTotals(const estimate::Inventory &inventory);
+// The sum of the rows' weights.
+QString actorWeightSum(const estimate::Inventory &inventory);
+QString useCaseWeightSum(const Data &data, const estimate::Inventory &inventory);
+// What the marks on the list pages mean.
+extern const QString listNote;
 
 } // namespace report

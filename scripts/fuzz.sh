@@ -2,6 +2,7 @@
 # Fuzzes for SECONDS (default 60) with libFuzzer, one target (default numbers):
 #   numbers       the number rules, from the seed corpus in tests/fuzz/corpus
 #   csv           the command line's CSV reading and batch mode, from tests/fuzz/corpus-csv
+#   inventorycsv  the list of actors and use cases as CSV, from tests/fuzz/corpus-inventorycsv
 #   estimatefile  the estimate file's loader, from tests/fuzz/estimatefile_corpus
 #   history       a team's history of finished projects and its calibration, from tests/fuzz/corpus-history
 # New inputs and any crash go to a scratch folder (FUZZ_WORK, default a new one
@@ -26,12 +27,16 @@ case $target in
   history)
     build=build-fuzz corpus=tests/fuzz/corpus-history options=(-DUSECASEPOINT_NUMBERS_ONLY=ON) extra=()
     ;;
+  inventorycsv)
+    # The core alone, Qt-free as well.
+    build=build-fuzz corpus=tests/fuzz/corpus-inventorycsv options=(-DUSECASEPOINT_NUMBERS_ONLY=ON) extra=()
+    ;;
   estimatefile)
     build=build-fuzz-estimatefile corpus=tests/fuzz/estimatefile_corpus options=(-DUSECASEPOINT_BENCH=OFF)
     extra=(-dict=tests/fuzz/estimatefile.dict)
     ;;
   *)
-    echo "unknown target '$target': numbers, csv, history or estimatefile" >&2
+    echo "unknown target '$target': numbers, csv, history, inventorycsv or estimatefile" >&2
     exit 2
     ;;
 esac

@@ -27,33 +27,44 @@ inline QString run(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// pdftotext -layout, each line with its runs of spaces made one.
-inline QStringList lines(const QString &pdf)
+// pdftotext -layout, each line with its runs of spaces made one; pages `first` to
+// `last` (from 1) when given, else all.
+inline QStringList lines(const QString &pdf, int first = 0, int last = 0)
 {
-    QStringList lines = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-                            .split(QLatin1Char('\n'));
+    QStringList arguments {QStringLiteral("-layout")};
+    if (first > 0)
+        arguments << QStringLiteral("-f") << QString::number(first) << QStringLiteral("-l")
+                  << QString::number(last > 0 ? last : first);
+    arguments << pdf << QStringLiteral("-");
+    QStringList lines = run(QStringLiteral("pdftotext"), arguments).split(QLatin1Char('\n'));
     for (QString &line : lines)
         line = line.simplified();
     return lines;
 }
 
-// Each word of the PDF's first page and its box, in points from the page's top left
-// (pdftotext -bbox).
+// Each word of the PDF and its box, in points from its page's top left, and its
+// page from 1 (pdftotext -bbox).
 struct Word {
     QString text;
     QRectF box;
+    int page = 1;
 };
 inline QList<Word> words(const QString &pdf)
 {
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<Word> found;
+    int page = 0;
     const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     for (auto match = word.globalMatch(html); match.hasNext();) {
         const QRegularExpressionMatch m = match.next();
+        if (m.captured(0) == QLatin1String("<page ")) {
+            ++page;
+            continue;
+        }
         const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
         const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-        found.append({m.captured(5), QRectF(topLeft, bottomRight)});
+        found.append({m.captured(5), QRectF(topLeft, bottomRight), page});
     }
     return found;
 }

@@ -7,6 +7,7 @@
 #include "cli/formats.h"
 #include "cli/project.h"
 #include "csv/csv.h"
+#include "estimate/inventorycsv.h"
 #include "estimate/productivity.h"
 #include "estimatefile/estimatefile.h"
 
@@ -160,7 +161,16 @@ INSTANTIATE_TEST_SUITE_P(Table, OptionMistakes, testing::Values(
     OptionMistake {"list_twice", {"-a", "1,1,1", "-a", "2,2,2"}, "--actors given more than once"},
     OptionMistake {"batch_with_counts", {"--batch", "-", "--actors", "1,1,1"},
                    "--actors cannot be used with --batch: the file gives each project's inputs"},
-    OptionMistake {"batch_without_file", {"--batch="}, "--batch: no file named (give - for standard input)"}
+    OptionMistake {"batch_without_file", {"--batch="}, "--batch: no file named (give - for standard input)"},
+    OptionMistake {"inventory_with_actors", {"--inventory", "-", "--actors", "1,1,1"},
+                   "--actors cannot be used with --inventory: the list's totals are the counts"},
+    OptionMistake {"inventory_with_use_cases", {"-u", "1,1,1", "-i", "list.csv"},
+                   "--use-cases cannot be used with --inventory: the list's totals are the counts"},
+    OptionMistake {"inventory_with_batch", {"--batch", "-", "--inventory", "list.csv"},
+                   "--inventory cannot be used with --batch: the file gives each project's inputs"},
+    OptionMistake {"inventory_with_estimate_file", {"--inventory", "list.csv", "a.ucp"},
+                   "--inventory cannot be used with estimate files: each file gives its project's inputs"},
+    OptionMistake {"inventory_without_file", {"--inventory="}, "--inventory: no file named (give - for standard input)"}
 ), [](const testing::TestParamInfo<OptionMistake> &info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -207,8 +217,8 @@ TEST(Options, help_and_version_print_and_succeed)
     EXPECT_EQ(help.status, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: usecasepoint-cli [OPTION]...\n"));
     for (const char *documented :
-         {"--actors", "--use-cases", "--method", "--environmental", "--technical", "--batch", "--format", "--separator",
-          "--help", "--version", "Exit status:", " 3  if some rows"})
+         {"--actors", "--use-cases", "--method", "--environmental", "--technical", "--inventory", "--batch", "--format",
+          "--separator", "--help", "--version", "Exit status:", " 3  if some rows"})
         EXPECT_NE(help.out.find(documented), std::string::npos) << documented;
     EXPECT_EQ(runCli({"-h"}).out, help.out);
 
@@ -230,7 +240,7 @@ TEST(Options, each_one_in_the_help_is_in_the_manual_page)
     std::set<std::string> options;
     for (auto it = std::sregex_iterator(help.begin(), help.end(), longOption); it != std::sregex_iterator(); ++it)
         options.insert(it->str());
-    EXPECT_EQ(options.size(), 10u);
+    EXPECT_EQ(options.size(), 11u);
     for (const std::string &option : options)
         EXPECT_NE(man.find("\\fB" + option + "\\fR"), std::string::npos) << option;
     for (const char *status : {".B 0", ".B 1", ".B 2", ".B 3"})
@@ -808,8 +818,168 @@ TEST(EstimateFiles, a_batch_file_given_without_batch_is_named_as_one)
         EXPECT_TRUE(ran.err.starts_with("usecasepoint-cli: " + path + ": ")) << ran.err;
         EXPECT_TRUE(ran.err.ends_with(hint + path + "\n")) << ran.err;
     }
+    // A list of actors and use cases, by its header, whatever its name.
+    const std::string list = write("lista.csv", "kind;name;transactions\nuse-case;Comprar;9\n");
+    const Ran listed = runCli({list});
+    EXPECT_EQ(listed.status, cli::exitBadInput);
+    EXPECT_TRUE(listed.err.ends_with("; it looks like a list of actors and use cases (CSV): give it as --inventory "
+                                     + list + "\n"))
+        << listed.err;
     // Text that is no estimate and no batch file: the reason alone.
     const Ran other = runCli({write("notas.ucp", "project notes, F1\n")});
     EXPECT_EQ(other.status, cli::exitBadInput);
     EXPECT_EQ(other.err.find("batch"), std::string::npos) << other.err;
+}
+
+// ---- lists of actors and use cases ----
+
+const std::string sampleList = "kind;name;interface;transactions;class;note\n"
+                               "actor;Cliente;gui;;;\n"
+                               "actor;Banco;protocol;;;\n"
+                               "actor;Correios;api;;average;API instável\n"
+                               "use-case;Comprar;;9;;\n"
+                               "use-case;Pagar;;4;;\n"
+                               "use-case;Cancelar;;4;complex;estorno manual\n"
+                               "use-case;Consultar pedido;;2;;\n";
+
+TEST(Inventory, counts_are_the_list_totals_and_give_what_the_same_counts_typed_give)
+{
+    // Actors: simple 0, average 2, complex 1; use cases: simple 1, average 1, complex 2.
+    const std::vector<std::string> rest {"-m", "adaptado", "-e", "5,4,3,2,1,0,1,2", "-f"};
+    for (const char *format : {"table", "json"}) {
+        std::vector<std::string> listed {"--inventory", "-"};
+        std::vector<std::string> typed {"-a", "0,2,1", "-u", "1,1,2"};
+        for (const std::string &argument : rest) {
+            listed.push_back(argument);
+            typed.push_back(argument);
+        }
+        listed.emplace_back(format);
+        typed.emplace_back(format);
+        const Ran fromList = runCli(listed, sampleList);
+        const Ran fromCounts = runCli(typed);
+        ASSERT_EQ(fromList.status, cli::exitOk) << fromList.err;
+        EXPECT_EQ(fromList.err, "");
+        if (std::string(format) == "table") {
+            const std::string block = "Atores da lista (3): simples 0, médio 2, complexo 1\n"
+                                      "Casos de uso da lista (4): simples 1, médio 1, complexo 2\n"
+                                      "Na fronteira entre duas classes:\n"
+                                      "  Pagar: 4 transações: com uma a menos seria simples.\n"
+                                      "\n";
+            EXPECT_EQ(fromList.out, block + fromCounts.out);
+        } else {
+            QJsonObject list = QJsonDocument::fromJson(QByteArray::fromStdString(fromList.out)).object();
+            const QJsonArray items = list.take(QStringLiteral("items")).toArray();
+            EXPECT_EQ(list, QJsonDocument::fromJson(QByteArray::fromStdString(fromCounts.out)).object());
+            ASSERT_EQ(items.size(), 7);
+            const auto item = [&](qsizetype at) {
+                return QString::fromUtf8(QJsonDocument(items[at].toObject()).toJson(QJsonDocument::Compact))
+                    .toStdString();
+            };
+            EXPECT_EQ(item(0),
+                      R"({"class":"complex","interface":"gui","kind":"actor","name":"Cliente","note":"",)"
+                      R"("set-by-hand":false})");
+            EXPECT_EQ(item(2),
+                      R"({"class":"average","interface":"api","kind":"actor","name":"Correios",)"
+                      R"("note":"API instável","set-by-hand":true})");
+            EXPECT_EQ(item(4),
+                      R"({"boundary":"4 transações: com uma a menos seria simples.","class":"average",)"
+                      R"("kind":"use-case","name":"Pagar","note":"","set-by-hand":false,"transactions":4})");
+            // Set by hand, the rule's boundary does not apply.
+            EXPECT_EQ(item(5),
+                      R"({"class":"complex","kind":"use-case","name":"Cancelar","note":"estorno manual",)"
+                      R"("set-by-hand":true,"transactions":4})");
+        }
+    }
+}
+
+TEST(Inventory, totals_past_a_thousand_are_used_as_they_are_and_repeated_names_warned)
+{
+    std::string list = "kind,name,transactions\n";
+    for (int i = 0; i < 1500; ++i)
+        list += "use-case,Relatório " + std::to_string(i % 1000) + ",2\n";
+    const std::string path = ::testing::TempDir() + "/lista.csv";
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs(list.c_str(), file);
+    std::fclose(file);
+
+    const Ran ran = runCli({"--inventory", path, "-f", "json", "-m", "adaptado"});
+    ASSERT_EQ(ran.status, cli::exitOk) << ran.err;
+    EXPECT_TRUE(ran.err.starts_with("usecasepoint-cli: " + path
+                                    + ": warning: use cases named more than once: \"Relatório 0\", \"Relatório 1\", "))
+        << ran.err;
+    EXPECT_EQ(linesOf(ran.err).size(), 1u);
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(ran.out)).object();
+    EXPECT_EQ(json[QStringLiteral("items")].toArray().size(), 1500);
+    QJsonValue simpleRow; // 1500 simple use cases of weight 5
+    for (const QJsonValue &result : json[QStringLiteral("results")].toArray())
+        if (result[QStringLiteral("field")] == QStringLiteral("Edit5"))
+            simpleRow = result[QStringLiteral("value")];
+    EXPECT_EQ(simpleRow, QStringLiteral("7500"));
+}
+
+struct InventoryMistake {
+    const char *name;
+    std::string list;
+    std::string err; // after "usecasepoint-cli: standard input"
+};
+void PrintTo(const InventoryMistake &mistake, std::ostream *os)
+{
+    *os << mistake.name;
+}
+
+class InventoryMistakes : public testing::TestWithParam<InventoryMistake>
+{
+};
+
+TEST_P(InventoryMistakes, refuse_the_whole_list_by_line_and_column_and_compute_nothing)
+{
+    const Ran ran = runCli({"--inventory", "-", "-f", "json"}, GetParam().list);
+    EXPECT_EQ(ran.status, cli::exitBadInput);
+    EXPECT_EQ(ran.out, "");
+    EXPECT_EQ(ran.err, GetParam().err + "usecasepoint-cli: standard input: the list is refused, nothing computed\n");
+}
+
+const std::string listInput = "usecasepoint-cli: standard input";
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Table, InventoryMistakes, testing::Values(
+    InventoryMistake {"empty_file", "",
+                      listInput + ": o arquivo está vazio: falta o cabeçalho com as colunas (kind, name, interface, "
+                      "transactions, class, note).\n"},
+    InventoryMistake {"unknown_column", "kind,name,transaction\n",
+                      listInput + ":1: column 3: «transaction» não é uma coluna da lista; as colunas são kind, name, "
+                      "interface, transactions, class, note.\n"},
+    InventoryMistake {"bad_rows_after_good_ones", "kind,name,interface,transactions\n"
+                                                  "actor,Cliente,gui,\n"
+                                                  "use-case,Pagar,,0\n"
+                                                  "use-case,Somar,,2.5\n"
+                                                  "actor,Banco,web,\n"
+                                                  "robô,Banco,gui,\n"
+                                                  "use-case,Comprar,,4,extra\n",
+                      listInput + ":3: column transactions: «0» não vale como transações: um caso de uso tem ao menos "
+                      "1 transação.\n"
+                      + listInput + ":4: column transactions: «2.5» não vale como transações: informe um número "
+                      "inteiro de 1 a 1000000.\n"
+                      + listInput + ":5: column interface: a interface «web» não é «api», «protocol» ou «gui».\n"
+                      + listInput + ":6: column kind: o tipo «robô» não é válido: informe «actor» ou «use-case».\n"
+                      + listInput + ":7: a linha tem 5 valores, e o cabeçalho nomeia 4 colunas.\n"},
+    InventoryMistake {"huge_transactions", "kind,name,transactions\nuse-case,Tudo,1e9\nuse-case,Mais,1000001\n",
+                      listInput + ":2: column transactions: «1e9» não vale como transações: informe um número inteiro "
+                      "de 1 a 1000000.\n"
+                      + listInput + ":3: column transactions: «1000001» não vale como transações: o máximo é "
+                      "1000000.\n"},
+    InventoryMistake {"unclosed_quote", "kind,name,transactions\nuse-case,\"Pagar,4\n",
+                      listInput + ":2: column name: as aspas abertas não se fecham na linha (um item ocupa uma "
+                      "linha).\n"}
+), [](const testing::TestParamInfo<InventoryMistake> &info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(Inventory, an_unreadable_list_is_named)
+{
+    Ran ran = runCli({"--inventory", "/nonexistent/lista.csv"});
+    EXPECT_EQ(ran.status, cli::exitBadInput);
+    EXPECT_EQ(ran.err, "usecasepoint-cli: cannot open /nonexistent/lista.csv: No such file or directory\n");
+    ran = runCli({"--inventory", "/"});
+    EXPECT_EQ(ran.status, cli::exitBadInput);
+    EXPECT_EQ(ran.err, "usecasepoint-cli: /: cannot read: Is a directory\n");
 }

@@ -32,10 +32,10 @@ QString text(const report::Data &data, Field field)
     return QString::fromStdString(data.sheet.text(field));
 }
 
-QString exported(const QTemporaryDir &dir, const report::Data &data)
+QString exported(const QTemporaryDir &dir, const report::Data &data, const estimate::Details &details = {})
 {
     const QString path = dir.filePath(QStringLiteral("estimativa.pdf"));
-    const QString error = report::exportPdf(path, data);
+    const QString error = report::exportPdf(path, data, details);
     if (!error.isEmpty())
         qWarning().noquote() << error;
     return path;
@@ -59,11 +59,53 @@ QSet<Field> asSet(const std::set<Field> &fields)
     return {fields.begin(), fields.end()};
 }
 
+// Every word within the margins, and none over another on its page: a note grown
+// longer pushes nothing under it.
+void verifyInsideMarginsAndApart(const QList<pdftext::Word> &words, qsizetype atLeast)
+{
+    QVERIFY(words.size() > atLeast);
+    const QRectF area = report::contentArea().adjusted(-0.5, -0.5, 0.5, 0.5);
+    QStringList outside;
+    for (const pdftext::Word &word : words)
+        if (!area.contains(word.box))
+            outside << QStringLiteral("%1 on page %6 at %2,%3-%4,%5")
+                           .arg(word.text)
+                           .arg(word.box.left())
+                           .arg(word.box.top())
+                           .arg(word.box.right())
+                           .arg(word.box.bottom())
+                           .arg(word.page);
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
+    QStringList overlapping;
+    for (qsizetype i = 0; i < words.size(); ++i)
+        for (qsizetype j = i + 1; j < words.size() && words[j].page == words[i].page; ++j)
+            if (words[i].box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(words[j].box.adjusted(0.5, 0.5, -0.5, -0.5)))
+                overlapping << words[i].text + QStringLiteral(" / ") + words[j].text;
+    QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QLatin1Char('\n'))));
+}
+
 void separators()
 {
     QTest::addColumn<QChar>("separator");
     QTest::newRow("comma") << QChar(u',');
     QTest::newRow("point") << QChar(u'.');
+}
+
+// The list behind the sample's counts, with a class set by hand and a use case on a boundary.
+estimate::Details sampleDetails()
+{
+    estimate::Details details;
+    details.inventory.actors = {
+        {"Cliente", estimate::ActorInterface::Gui, std::nullopt, ""},
+        {"Banco", estimate::ActorInterface::Protocol, std::nullopt, ""},
+        {"Correios", estimate::ActorInterface::Api, estimate::Complexity::Average, "API instável"},
+    };
+    details.inventory.useCases = {
+        {"Comprar", 9, std::nullopt, ""},
+        {"Pagar", 4, estimate::Complexity::Complex, ""},
+        {"Consultar pedido", 3, std::nullopt, ""},
+    };
+    return details;
 }
 
 } // namespace
@@ -265,26 +307,9 @@ private slots:
 
         QTemporaryDir dir;
         const QString pdf = exported(dir, data);
-        const QList<pdftext::Word> words = pdftext::words(pdf);
-        QVERIFY(words.size() > 300);
-        const QRectF area = report::contentArea().adjusted(-0.5, -0.5, 0.5, 0.5);
-        QStringList outside;
-        for (const pdftext::Word &word : words)
-            if (!area.contains(word.box))
-                outside << QStringLiteral("%1 at %2,%3-%4,%5")
-                               .arg(word.text)
-                               .arg(word.box.left())
-                               .arg(word.box.top())
-                               .arg(word.box.right())
-                               .arg(word.box.bottom());
-        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
-        // Nor over another: a note grown longer pushes nothing under it.
-        QStringList overlapping;
-        for (qsizetype i = 0; i < words.size(); ++i)
-            for (qsizetype j = i + 1; j < words.size(); ++j)
-                if (words[i].box.adjusted(0.5, 0.5, -0.5, -0.5).intersects(words[j].box.adjusted(0.5, 0.5, -0.5, -0.5)))
-                    overlapping << words[i].text + QStringLiteral(" / ") + words[j].text;
-        QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QLatin1Char('\n'))));
+        verifyInsideMarginsAndApart(pdftext::words(pdf), 300);
+        if (QTest::currentTestFailed())
+            return;
 
         // Every note there is, whole: its last words are on the page.
         const QStringList lines = pdftext::lines(pdf);
@@ -343,16 +368,127 @@ private slots:
         QVERIFY(rows.contains(report::summaryLabel(Field::EnvironmentalF8) + QStringLiteral("\t-4")));
     }
 
-    void printer_gets_the_same_page()
+    void list_pages_show_each_item_with_its_class_weight_and_the_rule_data()
     {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QStringList>("useCaseWeights"); // Comprar, Pagar, Consultar pedido
+        QTest::newRow("Karner") << int(estimate::Method::Karner) << QStringList {"3", "3", "1"};
+        QTest::newRow("Adaptado") << int(estimate::Method::Adaptado) << QStringList {"15", "15", "5"};
+    }
+    void list_pages_show_each_item_with_its_class_weight_and_the_rule()
+    {
+        QFETCH(int, method);
+        QFETCH(QStringList, useCaseWeights);
+        report::Data data = sampleReport(U',');
+        data.inputs.method = estimate::Method(method);
+        data.sheet = estimate::calculated(data.inputs, U',');
+        QTemporaryDir dir;
+        const QString pdf = exported(dir, data, sampleDetails());
+        QVERIFY(
+            run(QStringLiteral("pdfinfo"), {pdf})
+                .contains(QRegularExpression(QStringLiteral("^Pages:\\s+2$"), QRegularExpression::MultilineOption)));
+
+        const QStringList page = pdftext::lines(pdf, 2);
+        QVERIFY2(hasLineWith(page, QStringLiteral("Atores e casos de uso loja-virtual.ucp")),
+                 qPrintable(page.join(u'\n')));
+        QCOMPARE(wordsAfter(page, QStringLiteral("Cliente")),
+                 QStringList({"interface", "gráfica", "ou", "web", "complexo", "3"}));
+        QCOMPARE(wordsAfter(page, QStringLiteral("Banco")),
+                 QStringList({"protocolo,", "terminal", "ou", "banco", "de", "dados", "médio", "2"}));
+        QCOMPARE(wordsAfter(page, QStringLiteral("Correios")), QStringList({"API", "médio", "(à", "mão)", "2"}));
+        QVERIFY(hasLineWith(page, QStringLiteral("Classe definida à mão: API instável")));
+        QCOMPARE(wordsAfter(page, QStringLiteral("Comprar")), QStringList({"9", "complexo", useCaseWeights[0]}));
+        QCOMPARE(wordsAfter(page, QStringLiteral("Pagar")),
+                 QStringList({"4", "complexo", "(à", "mão)", useCaseWeights[1]}));
+        QVERIFY(hasLineWith(page, QStringLiteral("Classe definida à mão.")));
+        QCOMPARE(wordsAfter(page, QStringLiteral("Consultar pedido")),
+                 QStringList({"3", "simples", useCaseWeights[2]}));
+        QVERIFY(hasLineWith(page, QStringLiteral("Na fronteira: 3 transações: com uma a mais seria médio.")));
+        // Set by hand, Pagar is not on the rule's boundary.
+        QVERIFY(!hasLineWith(page, QStringLiteral("Na fronteira: 4 transações")));
+        QVERIFY(hasLineWith(page, QStringLiteral("3 atores: simples 0, médio 2, complexo 1 7")));
+        QVERIFY(hasLineWith(page,
+                            QStringLiteral("3 casos de uso: simples 1, médio 0, complexo 2 ")
+                                + QString::number(useCaseWeights[0].toInt() * 2 + useCaseWeights[2].toInt())));
+        QVERIFY(hasLineWith(page,
+                            QStringLiteral("Casos de uso (método %1)")
+                                .arg(QString::fromUtf8(estimate::methodInfo(data.inputs.method).name))));
+        // The rules as the core states them, wrapped over the page's lines.
+        const QString text = page.join(QLatin1Char(' ')).simplified();
+        QVERIFY2(text.contains(QString::fromUtf8(estimate::actorRule)), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromUtf8(estimate::useCaseRule)), qPrintable(text));
+        QVERIFY(hasLineWith(page, QStringLiteral("Página 2 de 2")));
+
+        // The first page is as it was without the list.
+        QCOMPARE(pdftext::lines(pdf, 1), pdftext::lines(exported(dir, data)));
+    }
+
+    void long_lists_flow_over_pages_within_the_margins()
+    {
+        report::Data data = sampleReport(U',');
+        estimate::Details details = sampleDetails();
+        const QString longName = QString(QStringLiteral("Açãoúnica")).repeated(1112).left(10'000);
+        details.inventory.actors.front().name = longName.toStdString();
+        details.inventory.actors.front().setByHand = estimate::Complexity::Simple;
+        details.inventory.actors.front().note = QStringLiteral("motivo ").repeated(1500).toStdString();
+        for (int i = 0; i < 300; ++i)
+            details.inventory.useCases.push_back(
+                {"Caso " + std::to_string(i)
+                     + (i % 7 ? ""
+                              : " com um nome comprido de muitas palavras que passa da "
+                                "largura da coluna e segue na linha de baixo"),
+                 1 + i % 9, std::nullopt, ""});
+        QTemporaryDir dir;
+        const QString pdf = exported(dir, data, details);
+        const QList<pdftext::Word> words = pdftext::words(pdf);
+        verifyInsideMarginsAndApart(words, 3000);
+        if (QTest::currentTestFailed())
+            return;
+        const int pages = words.last().page;
+        QVERIFY2(pages >= 4, qPrintable(QString::number(pages)));
+
+        const QStringList lines = pdftext::lines(pdf);
+        for (int i = 0; i < 300; i += 37)
+            QVERIFY2(hasLineWith(lines, QStringLiteral("Caso %1 ").arg(i)), qPrintable(QString::number(i)));
+        QVERIFY(hasLineWith(lines, QStringLiteral("Caso 295 8 complexo 15")));
+        QVERIFY(hasLineWith(lines, QStringLiteral("Casos de uso (método Adaptado) (continuação)")));
+        QVERIFY(hasLineWith(lines, QStringLiteral("Página %1 de %1").arg(pages)));
+        // The long name and its note: their start, cut short with "…".
+        QVERIFY(hasLineWith(lines, QStringLiteral("Açãoúnica")));
+        QCOMPARE(std::count_if(lines.begin(), lines.end(),
+                               [](const QString &line) { return line.contains(QStringLiteral("Açãoúnica")); }),
+                 3);
+        const auto lineWith = [&](const QString &part, const QString &end) {
+            return std::any_of(lines.begin(), lines.end(),
+                               [&](const QString &line) { return line.contains(part) && line.endsWith(end); });
+        };
+        QVERIFY(lineWith(QStringLiteral("AçãoúnicaAçãoúnica"),
+                         QStringLiteral(" interface gráfica ou web simples (à mão) 1")));
+        QVERIFY(lineWith(QStringLiteral("AçãoúnicaAçãoúnica"), QStringLiteral("…")));
+        QVERIFY(hasLineWith(lines, QStringLiteral("Classe definida à mão: motivo motivo")));
+        QVERIFY(lineWith(QStringLiteral("motivo motivo"), QStringLiteral("…")));
+    }
+
+    void printer_gets_the_same_pages_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("one page") << false;
+        QTest::newRow("with the list") << true;
+    }
+    void printer_gets_the_same_pages()
+    {
+        QFETCH(bool, listed);
         const report::Data data = sampleReport(U',');
+        const estimate::Details details = listed ? sampleDetails() : estimate::Details {};
         QTemporaryDir dir;
         QPrinter printer(QPrinter::HighResolution);
         report::preparePrinter(printer, data);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath(QStringLiteral("impresso.pdf")));
-        QVERIFY(report::render(printer, data));
-        QCOMPARE(pdftext::lines(printer.outputFileName()), pdftext::lines(exported(dir, data)));
+        QVERIFY(report::render(printer, data, details));
+        const QStringList printed = pdftext::lines(printer.outputFileName());
+        QCOMPARE(printed, pdftext::lines(exported(dir, data, details)));
+        QCOMPARE(hasLineWith(printed, QStringLiteral("Página 2 de 2")), listed);
     }
 
     void failed_export_names_the_file_and_leaves_nothing()

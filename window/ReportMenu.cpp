@@ -53,6 +53,13 @@ report::Data reportData(const MainWindow &form)
     return data;
 }
 
+// The list, properties and reasons the report's later pages show; an empty list
+// adds no page.
+const estimate::Details &reportDetails(const MainWindow &window)
+{
+    return window.details();
+}
+
 // "Calcular tudo" (F9), as the Calcular menu has it.
 void calculateAll(MainWindow &form)
 {
@@ -122,6 +129,7 @@ void addReportEntries(MainWindow *window, QMenu *fileMenu)
         if (!resultsReady(*window, QStringLiteral("Visualizar impressão")))
             return;
         const report::Data data = reportData(*window);
+        const estimate::Details details = reportDetails(*window);
         QPrinter printer(QPrinter::HighResolution);
         report::preparePrinter(printer, data);
         QPrintPreviewDialog preview(&printer, window);
@@ -135,7 +143,7 @@ void addReportEntries(MainWindow *window, QMenu *fileMenu)
         if (auto *fitWidth = preview.findChild<QAction *>(QStringLiteral("fitWidthAction")))
             fitWidth->trigger();
         QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                         [&data](QPrinter *target) { report::render(*target, data); });
+                         [&](QPrinter *target) { report::render(*target, data, details); });
         preview.exec();
     });
 
@@ -149,7 +157,7 @@ void addReportEntries(MainWindow *window, QMenu *fileMenu)
         dialog.setWindowTitle(QStringLiteral("Imprimir"));
         if (dialog.exec() != QDialog::Accepted)
             return;
-        if (!report::render(printer, data))
+        if (!report::render(printer, data, reportDetails(*window)))
             showErrorBox(window, QStringLiteral("Imprimir"),
                          QStringLiteral("Não foi possível imprimir «%1»: a impressora não aceitou a página.")
                              .arg(report::title(data)));
@@ -171,7 +179,7 @@ void addReportEntries(MainWindow *window, QMenu *fileMenu)
         const QString chosen = FileDialog::ask(window, request);
         if (chosen.isEmpty())
             return;
-        const QString error = report::exportPdf(withPdfSuffix(chosen), data);
+        const QString error = report::exportPdf(withPdfSuffix(chosen), data, reportDetails(*window));
         if (!error.isEmpty())
             showErrorBox(window, QStringLiteral("Exportar PDF"), error);
     });

@@ -147,7 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         else
             ++rows;
     }
-    const std::size_t reported = count(err, '\n');
+    // A header that leaves columns out is warned about once, before any row.
+    const bool warned = err.find(": warning: ") != std::string::npos;
+    const std::size_t reported = count(err, '\n') - (warned ? 1 : 0);
     const std::size_t skipped = reported == 0 ? 0 : reported - 1; // and a summary line
     require((status == cli::exitRowsSkipped) == (skipped > 0), "the status says whether rows were skipped");
     const std::size_t results = count(out, '\n') - (settings.format == cli::Format::Csv ? 1 : 0);

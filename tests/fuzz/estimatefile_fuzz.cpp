@@ -1,7 +1,8 @@
 // libFuzzer target for the estimate file's loader: whatever the bytes, opening
 // either refuses with a reason or gives an estimate the window can show (inputs
-// in range, results that read as numbers with the separator of the moment), and
-// that estimate, saved and opened again, is the same, under any separator.
+// in range or, with a list, its totals; results that read as numbers with the
+// separator of the moment), and that estimate, saved and opened again with its
+// list, properties and reasons, is the same, under any separator.
 //
 // Input: the first byte picks the separator ('.', ',', U+066B or U+1D7D8, four
 // bytes in UTF-8); the rest is the file.
@@ -44,6 +45,11 @@ bool readsBack(const std::string &text, bool integer, char32_t separator)
 bool inRange(const EstimateDocument &document)
 {
     const estimate::Inputs &in = document.inputs;
+    // With a list, the counts are its totals, which may pass a typed count's bound.
+    const estimate::Inventory &list = document.details.inventory;
+    if (!list.empty())
+        return in.actors == estimate::countsOf(estimate::totals(list.actors))
+            && in.useCases == estimate::countsOf(estimate::totals(list.useCases));
     for (const std::int32_t count : in.actors)
         if (count < 0 || count > estimate::maxCount)
             return false;
@@ -55,6 +61,14 @@ bool inRange(const EstimateDocument &document)
             return false;
     for (const std::int32_t rating : in.technical)
         if (rating < 0 || rating > estimate::maxRating)
+            return false;
+    return true;
+}
+
+bool listWithinTheRule(const estimate::Inventory &list)
+{
+    for (const estimate::UseCase &useCase : list.useCases)
+        if (useCase.transactions < estimate::fewestTransactions || useCase.transactions > estimate::mostTransactions)
             return false;
     return true;
 }
@@ -79,20 +93,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
 
     const EstimateDocument &document = *opened.document;
-    require(inRange(document), "inputs are within the fields' ranges", file);
+    require(inRange(document), "inputs are within the fields' ranges, or the list's totals", file);
+    require(listWithinTheRule(document.details.inventory), "transactions within the rule's range", file);
     for (int number = 1; number <= estimate::fieldCount; ++number) {
         const std::string text = document.results.text(estimate::fieldAt(number));
         require(text.empty() || readsBack(text, number <= 11, separator),
                 "a result reads as a number with the separator of the moment", file);
     }
 
-    const QByteArray saved = toJson(document.inputs, document.results);
-    require(toJson(underPoint.document->inputs, underPoint.document->results) == saved,
+    const QByteArray saved = toJson(document.inputs, document.results, document.details);
+    require(toJson(underPoint.document->inputs, underPoint.document->results, underPoint.document->details) == saved,
             "the file saved does not depend on the separator it was opened under", file);
     const estimatefile::Opened again = fromJson(saved, separator);
     require(again.document.has_value(), "a saved estimate opens", saved);
     require(*again.document == document, "saved and opened again, an estimate is the same", saved);
-    require(toJson(again.document->inputs, again.document->results) == saved, "saving again writes the same file",
-            saved);
+    require(toJson(again.document->inputs, again.document->results, again.document->details) == saved,
+            "saving again writes the same file", saved);
     return 0;
 }

@@ -1,0 +1,317 @@
+#include "estimate/inventorycsv.h"
+
+#include "csv/spreadsheet.h"
+
+#include <algorithm>
+
+namespace estimate {
+
+namespace {
+
+enum Column : std::size_t { KindColumn, NameColumn, InterfaceColumn, TransactionsColumn, ClassColumn, NoteColumn };
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// Text a spreadsheet would run, once its leading apostrophes are passed: such text
+// is written after one more apostrophe, so that one taken off gives it back.
+bool guarded(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of('\'');
+    return start != std::string_view::npos && csv::startsAsFormula(text.substr(start));
+}
+
+std::string unguarded(std::string_view field)
+{
+    if (!field.empty() && field.front() == '\'' && guarded(field))
+        field.remove_prefix(1);
+    return std::string(field);
+}
+
+std::string quotedColumns()
+{
+    std::string list;
+    for (const char *name : inventoryColumns)
+        list += std::string(list.empty() ? "" : ", ") + name;
+    return list;
+}
+
+std::string splitProblem(csv::SplitError::Kind kind)
+{
+    switch (kind) {
+    case csv::SplitError::Kind::None:
+        break;
+    case csv::SplitError::Kind::UnclosedQuote:
+        return "as aspas abertas não se fecham na linha (um item ocupa uma linha).";
+    case csv::SplitError::Kind::TextAfterQuote:
+        return "há texto depois das aspas que fecham o campo.";
+    case csv::SplitError::Kind::StrayQuote:
+        return "o campo tem aspas sem estar entre aspas: escreva-o entre aspas, com \"\" para cada aspa.";
+    }
+    return {};
+}
+
+std::string lineProblem(const csv::Line &line, std::size_t maxBytes)
+{
+    if (line.kind == csv::Line::Kind::TooLong)
+        return "a linha passa de " + std::to_string(maxBytes) + " bytes.";
+    return "a linha não é texto: o byte " + std::to_string(line.badByte + 1)
+        + " é um NUL, um caractere de controle ou não é UTF-8.";
+}
+
+class Reader
+{
+public:
+    explicit Reader(csv::LineReader &lines)
+        : lines(lines)
+    { }
+
+    InventoryCsvReading read();
+
+private:
+    bool header(const csv::Line &line);
+    void row(const csv::Line &line);
+    void fail(std::size_t line, std::string column, std::string message)
+    {
+        errors.push_back({line, std::move(column), std::move(message)});
+    }
+    std::string columnAt(std::size_t position) const
+    {
+        return position < columns.size() ? inventoryColumns[columns[position]] : std::to_string(position + 1);
+    }
+    // The cell of a column, or nothing when the header has no such column.
+    std::optional<std::string_view> cell(Column column) const
+    {
+        const auto at = std::find(columns.begin(), columns.end(), column);
+        if (at == columns.end())
+            return std::nullopt;
+        return fields[std::size_t(at - columns.begin())];
+    }
+    std::string text(Column column) const { return std::string(cell(column).value_or("")); }
+
+    csv::LineReader &lines;
+    char delimiter = ',';
+    std::vector<Column> columns; // by position
+    std::vector<std::string> fields;
+    Inventory inventory;
+    std::vector<InventoryCsvError> errors;
+};
+
+bool Reader::header(const csv::Line &line)
+{
+    if (line.kind != csv::Line::Kind::Text) {
+        fail(line.number, {}, lineProblem(line, maxInventoryLineBytes) + " É um arquivo CSV?");
+        return false;
+    }
+    delimiter = csv::delimiterOf(line.text);
+    if (const csv::SplitError error = csv::splitFields(line.text, delimiter, fields)) {
+        fail(line.number, std::to_string(error.column), splitProblem(error.kind));
+        return false;
+    }
+    for (std::size_t at = 0; at < fields.size(); ++at) {
+        const std::string_view name = trimmed(fields[at]);
+        const auto known = std::find_if(inventoryColumns.begin(), inventoryColumns.end(),
+                                        [&](const char *column) { return sameName(name, column); });
+        const std::string position = std::to_string(at + 1);
+        if (known == inventoryColumns.end()) {
+            fail(line.number, position,
+                 (name.empty() ? std::string("a coluna não tem nome")
+                               : "«" + std::string(name) + "» não é uma coluna da lista")
+                     + "; as colunas são " + quotedColumns() + ".");
+            return false;
+        }
+        const Column column = Column(known - inventoryColumns.begin());
+        if (std::find(columns.begin(), columns.end(), column) != columns.end()) {
+            fail(line.number, position, "a coluna «" + std::string(name) + "» aparece duas vezes.");
+            return false;
+        }
+        columns.push_back(column);
+    }
+    for (const Column required : {KindColumn, NameColumn})
+        if (std::find(columns.begin(), columns.end(), required) == columns.end()) {
+            fail(line.number, {},
+                 std::string("falta a coluna «") + inventoryColumns[required] + "» no cabeçalho; as colunas são "
+                     + quotedColumns() + ".");
+            return false;
+        }
+    return true;
+}
+
+void Reader::row(const csv::Line &line)
+{
+    if (line.kind != csv::Line::Kind::Text) {
+        fail(line.number, {}, lineProblem(line, maxInventoryLineBytes));
+        return;
+    }
+    if (const csv::SplitError error = csv::splitFields(line.text, delimiter, fields)) {
+        fail(line.number, columnAt(error.column - 1), splitProblem(error.kind));
+        return;
+    }
+    if (fields.size() != columns.size()) {
+        fail(line.number, {},
+             "a linha tem " + std::to_string(fields.size()) + (fields.size() == 1 ? " valor" : " valores")
+                 + ", e o cabeçalho nomeia " + std::to_string(columns.size())
+                 + (columns.size() == 1 ? " coluna." : " colunas."));
+        return;
+    }
+    const std::string_view kind = trimmed(*cell(KindColumn));
+    const bool actor = kind == actorKind || kind == "ator";
+    if (!actor && kind != useCaseKind && kind != "caso de uso") {
+        fail(line.number, inventoryColumns[KindColumn],
+             (kind.empty() ? std::string("falta o tipo do item") : "o tipo «" + std::string(kind) + "» não é válido")
+                 + ": informe «" + actorKind + "» ou «" + useCaseKind + "».");
+        return;
+    }
+    // A value in the other kind's column is a slip of the kind or of the column.
+    const Column own = actor ? InterfaceColumn : TransactionsColumn;
+    const Column other = actor ? TransactionsColumn : InterfaceColumn;
+    if (!trimmed(cell(other).value_or("")).empty()) {
+        fail(line.number, inventoryColumns[other],
+             actor ? "um ator não tem transações: deixe a célula vazia ou mude o tipo para «use-case»."
+                   : "um caso de uso não tem interface: deixe a célula vazia ou mude o tipo para «actor».");
+        return;
+    }
+    // The cells as a pasted row has them: name, interface or transactions, class, note.
+    const std::vector<std::string> cells {{}, text(own), text(ClassColumn), {}};
+    const auto errorColumn
+        = [&](std::size_t errorCell) { return inventoryColumns[errorCell == 1 ? own : ClassColumn]; };
+    if (actor) {
+        ActorReading reading = readActor(cells);
+        if (!reading.actor) {
+            fail(line.number, errorColumn(reading.errorCell), reading.error);
+            return;
+        }
+        reading.actor->name = unguarded(text(NameColumn));
+        reading.actor->note = unguarded(text(NoteColumn));
+        inventory.actors.push_back(std::move(*reading.actor));
+    } else {
+        UseCaseReading reading = readUseCase(cells);
+        if (!reading.useCase) {
+            fail(line.number, errorColumn(reading.errorCell), reading.error);
+            return;
+        }
+        reading.useCase->name = unguarded(text(NameColumn));
+        reading.useCase->note = unguarded(text(NoteColumn));
+        inventory.useCases.push_back(std::move(*reading.useCase));
+    }
+}
+
+InventoryCsvReading Reader::read()
+{
+    csv::Line line;
+    bool headerRead = false;
+    while (lines.next(line)) {
+        if (line.kind == csv::Line::Kind::Text && trimmed(line.text).empty())
+            continue;
+        if (!headerRead) {
+            if (!header(line))
+                return {std::nullopt, std::move(errors)};
+            headerRead = true;
+            continue;
+        }
+        row(line);
+        if (errors.size() >= maxInventoryErrors) {
+            fail(0, {},
+                 "a leitura parou na linha " + std::to_string(line.number) + ", depois de "
+                     + std::to_string(maxInventoryErrors) + " erros.");
+            break;
+        }
+    }
+    if (lines.readFailed())
+        fail(0, {}, "o arquivo não pôde ser lido até o fim.");
+    else if (!headerRead)
+        fail(0, {}, "o arquivo está vazio: falta o cabeçalho com as colunas (" + quotedColumns() + ").");
+    if (!errors.empty())
+        return {std::nullopt, std::move(errors)};
+    return {std::move(inventory), {}};
+}
+
+// Free text, kept on its line and from running as a formula.
+void appendText(std::string &out, std::string_view text, char delimiter)
+{
+    std::string flat(text);
+    std::replace_if(
+        flat.begin(), flat.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }, ' ');
+    if (guarded(flat))
+        flat.insert(0, 1, '\'');
+    csv::appendField(out, flat, delimiter);
+}
+
+} // namespace
+
+std::string describe(const InventoryCsvError &error)
+{
+    std::string where;
+    if (error.line)
+        where = "linha " + std::to_string(error.line);
+    if (!error.column.empty())
+        where += (where.empty() ? "" : ", ") + std::string("coluna ") + error.column;
+    return where.empty() ? error.message : where + ": " + error.message;
+}
+
+InventoryCsvReading readInventoryCsv(csv::LineReader &lines)
+{
+    return Reader(lines).read();
+}
+
+InventoryCsvReading readInventoryCsv(std::string_view text)
+{
+    csv::LineReader lines(text, maxInventoryLineBytes);
+    return readInventoryCsv(lines);
+}
+
+std::string inventoryCsv(const Inventory &inventory, char delimiter)
+{
+    std::string out;
+    for (const char *column : inventoryColumns) {
+        if (column != inventoryColumns.front())
+            out += delimiter;
+        out += column;
+    }
+    out += '\n';
+    const auto classCell
+        = [](const std::optional<Complexity> &setByHand) { return setByHand ? classKey(*setByHand) : ""; };
+    for (const Actor &actor : inventory.actors) {
+        out += actorKind;
+        out += delimiter;
+        appendText(out, actor.name, delimiter);
+        out += delimiter;
+        out += interfaceKey(actor.interface);
+        out += delimiter;
+        out += delimiter;
+        out += classCell(actor.setByHand);
+        out += delimiter;
+        appendText(out, actor.note, delimiter);
+        out += '\n';
+    }
+    for (const UseCase &useCase : inventory.useCases) {
+        out += useCaseKind;
+        out += delimiter;
+        appendText(out, useCase.name, delimiter);
+        out += delimiter;
+        out += delimiter;
+        out += std::to_string(useCase.transactions);
+        out += delimiter;
+        out += classCell(useCase.setByHand);
+        out += delimiter;
+        appendText(out, useCase.note, delimiter);
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace estimate

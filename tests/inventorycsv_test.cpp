@@ -1,0 +1,241 @@
+// The list of actors and use cases as CSV: what spreadsheets save reads, every
+// mistake is named by its line and column, and what is written reads back the same.
+
+#include "estimate/inventorycsv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace estimate;
+
+namespace {
+
+const Inventory sample {
+    {
+        {"Cliente", ActorInterface::Gui, std::nullopt, ""},
+        {"Banco", ActorInterface::Protocol, std::nullopt, ""},
+        {"Correios", ActorInterface::Api, Complexity::Average, "API instável"},
+    },
+    {
+        {"Comprar", 9, std::nullopt, ""},
+        {"Pagar", 4, Complexity::Complex, "inclui estorno"},
+        {"Consultar pedido", 2, std::nullopt, ""},
+    },
+};
+
+} // namespace
+
+TEST(InventoryCsv, reads_columns_in_any_order_under_either_delimiter_quotes_bom_and_crlf)
+{
+    const struct {
+        const char *name;
+        std::string text;
+    } files[] = {
+        {"as written",
+         "kind,name,interface,transactions,class,note\n"
+         "actor,Cliente,gui,,,\n"
+         "actor,Banco,protocol,,,\n"
+         "actor,Correios,api,,average,API instável\n"
+         "use-case,Comprar,,9,,\n"
+         "use-case,Pagar,,4,complex,inclui estorno\n"
+         "use-case,Consultar pedido,,2,,\n"},
+        {"semicolons, another order, items mixed, blank lines",
+         "\xEF\xBB\xBFNote;Class;Transactions;Interface;Name;Kind\r\n"
+         "\r\n"
+         ";;;gui;Cliente;actor\r\n"
+         ";;9;;Comprar;use-case\r\n"
+         ";;;protocol;Banco;actor\r\n"
+         "inclui estorno;complex;\" 4 \";;\"Pagar\";use-case\r\n"
+         "  \r\n"
+         "API instável;médio;;API;Correios;ator\r\n"
+         ";;2;;Consultar pedido;caso de uso\r\n"},
+        {"without the optional columns",
+         "kind,name,transactions,interface,note,class\n"
+         "actor,Cliente,,interface gráfica ou web,,\n"
+         "actor,Banco,,protocol,,\n"
+         "actor,Correios,,api,API instável,average\n"
+         "use-case,Comprar,9,,,\n"
+         "use-case,Pagar,+4,,inclui estorno,complexo\n"
+         "use-case,Consultar pedido,2,,,\n"},
+    };
+    for (const auto &file : files) {
+        const InventoryCsvReading reading = readInventoryCsv(file.text);
+        ASSERT_TRUE(reading.inventory) << file.name << ": " << describe(reading.errors.front());
+        EXPECT_EQ(*reading.inventory, sample) << file.name;
+        EXPECT_TRUE(reading.errors.empty());
+    }
+}
+
+TEST(InventoryCsv, a_list_of_one_kind_needs_only_its_own_column)
+{
+    const InventoryCsvReading reading = readInventoryCsv("kind,name,transactions\nuse-case,Comprar,9\n");
+    ASSERT_TRUE(reading.inventory);
+    EXPECT_EQ(reading.inventory->useCases, (std::vector<UseCase> {{"Comprar", 9, std::nullopt, ""}}));
+    const InventoryCsvReading header = readInventoryCsv("kind;name\n");
+    ASSERT_TRUE(header.inventory);
+    EXPECT_TRUE(header.inventory->empty());
+}
+
+TEST(InventoryCsv, each_bad_line_is_named_by_line_and_column_and_no_list_comes_back)
+{
+    const struct {
+        const char *name;
+        std::string text;
+        std::vector<InventoryCsvError> errors;
+    } cases[] = {
+        {"transactions zero, negative, fractional, huge, text, missing",
+         "kind,name,transactions\n"
+         "use-case,A,0\n"
+         "use-case,B,-3\n"
+         "use-case,C,2.5\n"
+         "use-case,D,99999999999999999999\n"
+         "use-case,E,muitas\n"
+         "use-case,F,\n"
+         "use-case,G,7\n",
+         {
+             {2, "transactions", "«0» não vale como transações: um caso de uso tem ao menos 1 transação."},
+             {3, "transactions", "«-3» não vale como transações: um caso de uso tem ao menos 1 transação."},
+             {4, "transactions", "«2.5» não vale como transações: informe um número inteiro de 1 a 1000000."},
+             {5, "transactions", "«99999999999999999999» não vale como transações: o máximo é 1000000."},
+             {6, "transactions", "«muitas» não vale como transações: informe um número inteiro de 1 a 1000000."},
+             {7, "transactions", "Informe o número de transações (um número inteiro de 1 a 1000000)."},
+         }},
+        {"kind, interface and class",
+         "kind,name,interface,transactions,class\n"
+         "actor,Cliente,gui,,\n"
+         "ator,Banco,terminal,,\n"
+         "actor,Correios,,,\n"
+         "pessoa,Operador,gui,,\n"
+         ",Sem tipo,gui,,\n"
+         "actor,Gerente,gui,,enorme\n"
+         "actor,Caixa,gui,3,\n"
+         "use-case,Pagar,gui,4,\n",
+         {
+             {3, "interface", "a interface «terminal» não é «api», «protocol» ou «gui»."},
+             {4, "interface", "falta a interface do ator («api», «protocol» ou «gui»)."},
+             {5, "kind", "o tipo «pessoa» não é válido: informe «actor» ou «use-case»."},
+             {6, "kind", "falta o tipo do item: informe «actor» ou «use-case»."},
+             {7, "class", "a classe «enorme» não é «simple», «average» ou «complex»."},
+             {8, "transactions", "um ator não tem transações: deixe a célula vazia ou mude o tipo para «use-case»."},
+             {9, "interface", "um caso de uso não tem interface: deixe a célula vazia ou mude o tipo para «actor»."},
+         }},
+        {"shape of a line",
+         "kind;name;transactions\n"
+         "use-case;Comprar\n"
+         "use-case;Pagar;4;extra\n"
+         "use-case;\"Pagar;4\n"
+         "use-case;\"Pagar\" já;4\n"
+         "use-case;Pa\"gar;4\n"
+         "use-case;\x01;4\n"
+         "use-case;"
+             + std::string(maxInventoryLineBytes, 'x') + ";4\n",
+         {
+             {2, "", "a linha tem 2 valores, e o cabeçalho nomeia 3 colunas."},
+             {3, "", "a linha tem 4 valores, e o cabeçalho nomeia 3 colunas."},
+             {4, "name", "as aspas abertas não se fecham na linha (um item ocupa uma linha)."},
+             {5, "name", "há texto depois das aspas que fecham o campo."},
+             {6, "name", "o campo tem aspas sem estar entre aspas: escreva-o entre aspas, com \"\" para cada aspa."},
+             {7, "", "a linha não é texto: o byte 10 é um NUL, um caractere de controle ou não é UTF-8."},
+             {8, "", "a linha passa de 262144 bytes."},
+         }},
+        {"empty file",
+         "\n  \n",
+         {{0, "",
+           "o arquivo está vazio: falta o cabeçalho com as colunas (kind, name, "
+           "interface, transactions, class, note)."}}},
+        {"unknown column",
+         "kind,name,transaction\n",
+         {{1, "3",
+           "«transaction» não é uma coluna da lista; as colunas são kind, name, interface, transactions, "
+           "class, note."}}},
+        {"column twice", "kind,name,Name\n", {{1, "3", "a coluna «Name» aparece duas vezes."}}},
+        {"no kind",
+         "name,transactions\nComprar,3\n",
+         {{1, "",
+           "falta a coluna «kind» no cabeçalho; as colunas são kind, name, interface, transactions, class, "
+           "note."}}},
+        {"not text",
+         std::string("\x7F"
+                     "ELF\x02\0\0",
+                     7), // DEL is text; the 5th byte is not
+         {{1, "",
+           "a linha não é texto: o byte 5 é um NUL, um caractere de controle ou não é UTF-8. É um arquivo "
+           "CSV?"}}},
+    };
+    for (const auto &c : cases) {
+        const InventoryCsvReading reading = readInventoryCsv(c.text);
+        EXPECT_FALSE(reading.inventory) << c.name;
+        EXPECT_EQ(reading.errors, c.errors) << c.name;
+    }
+    EXPECT_EQ(describe({4, "transactions", "o máximo é 1000000."}),
+              "linha 4, coluna transactions: o máximo é 1000000.");
+    EXPECT_EQ(describe({2, "", "a linha tem 2 valores."}), "linha 2: a linha tem 2 valores.");
+    EXPECT_EQ(describe({0, "", "o arquivo está vazio."}), "o arquivo está vazio.");
+}
+
+TEST(InventoryCsv, a_file_of_mistakes_stops_after_the_first_hundred)
+{
+    std::string text = "kind,name,transactions\n";
+    for (int i = 0; i < 1000; ++i)
+        text += "use-case,x,0\n";
+    const InventoryCsvReading reading = readInventoryCsv(text);
+    EXPECT_FALSE(reading.inventory);
+    ASSERT_EQ(reading.errors.size(), maxInventoryErrors + 1);
+    EXPECT_EQ(reading.errors.back(), (InventoryCsvError {0, "", "a leitura parou na linha 101, depois de 100 erros."}));
+}
+
+TEST(InventoryCsv, written_lists_read_back_the_same)
+{
+    const std::string longName = [] {
+        std::string name;
+        for (int i = 0; i < 10'000; ++i)
+            name += i % 3 ? "ç" : "𝄞"; // two and four bytes a character
+        return name;
+    }();
+    Inventory awkward = sample;
+    awkward.actors.push_back({"", ActorInterface::Gui, std::nullopt, ""});
+    awkward.actors.push_back({"Cliente", ActorInterface::Api, Complexity::Simple, "o mesmo nome, outro papel"});
+    awkward.actors.push_back({" espaços nas pontas ", ActorInterface::Api, std::nullopt, " nota "});
+    awkward.useCases.push_back({longName, 1'000'000, std::nullopt, longName});
+    awkward.useCases.push_back({"Aspas \"duplas\", vírgulas; e ponto e vírgula", 3, std::nullopt, "\"\""});
+    awkward.useCases.push_back({"=SOMA(A1:A9)", 8, std::nullopt, "+55 11"});
+    awkward.useCases.push_back({"-1", 7, Complexity::Simple, "@nota"});
+    awkward.useCases.push_back({"'=já guardado", 4, std::nullopt, "''+duas"});
+    awkward.useCases.push_back({"'apóstrofo comum", 1, std::nullopt, "\tcom tab"});
+    awkward.useCases.push_back({"日本語 العربية עברית", 5, std::nullopt, ""});
+    for (const char delimiter : {',', ';'}) {
+        const std::string written = inventoryCsv(awkward, delimiter);
+        const InventoryCsvReading reading = readInventoryCsv(written);
+        ASSERT_TRUE(reading.inventory) << describe(reading.errors.front());
+        EXPECT_EQ(*reading.inventory, awkward) << delimiter;
+        EXPECT_EQ(inventoryCsv(*reading.inventory, delimiter), written);
+    }
+}
+
+TEST(InventoryCsv, free_text_is_written_so_a_spreadsheet_never_runs_it)
+{
+    const Inventory list {{{"=1+2", ActorInterface::Gui, std::nullopt, "-x"}},
+                          {{"'=1", 3, Complexity::Average, "Loja = virtual"}}};
+    EXPECT_EQ(inventoryCsv(list),
+              "kind,name,interface,transactions,class,note\n"
+              "actor,'=1+2,gui,,,'-x\n"
+              "use-case,''=1,,3,average,Loja = virtual\n");
+    // A line break would end the item's line: it is written as a blank.
+    const Inventory broken {{{"Dois\nnomes", ActorInterface::Api, std::nullopt, "a\r\nb"}}, {}};
+    EXPECT_EQ(inventoryCsv(broken, ';'),
+              "kind;name;interface;transactions;class;note\n"
+              "actor;Dois nomes;api;;;a  b\n");
+}
+
+TEST(InventoryCsv, repeated_names_and_totals_past_a_typed_count_are_kept)
+{
+    std::string text = "kind,name,transactions\n";
+    for (int i = 0; i < 1500; ++i)
+        text += "use-case,Relatório,2\n";
+    const InventoryCsvReading reading = readInventoryCsv(text);
+    ASSERT_TRUE(reading.inventory);
+    EXPECT_EQ(totals(reading.inventory->useCases), (ClassTotals {1500, 0, 0}));
+    EXPECT_EQ(countsOf(totals(reading.inventory->useCases)), (Counts {1500, 0, 0}));
+    EXPECT_EQ(repeatedNames(reading.inventory->useCases), (std::vector<std::string> {"Relatório"}));
+}
