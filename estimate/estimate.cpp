@@ -98,12 +98,25 @@ std::string integerText(std::int32_t value)
 
 std::int32_t readInteger(const Fields &fields, Field field)
 {
+    if (const std::string *text = fields.held(field))
+        return numbers::readInteger(*text);
     return numbers::readInteger(fields.text(field));
 }
 
 long double readDecimal(const Fields &fields, Field field, char32_t separator)
 {
+    if (const std::string *text = fields.held(field))
+        return numbers::readDecimal(*text, separator);
     return numbers::readDecimal(fields.text(field), separator);
+}
+
+// A field's text into another, as the window copies TPNAA and TPNAUC into the PTNA panel.
+void copyText(Fields &fields, Field from, Field to)
+{
+    if (const std::string *text = fields.held(from))
+        fields.setText(to, *text);
+    else
+        fields.setText(to, fields.text(from));
 }
 
 // A weighted rating's text, and the value it reads back as, depend on the weight,
@@ -187,7 +200,7 @@ void weighCounts(Fields &fields, const Counts &counts, const Weights &weights, F
 void calculateTpnaa(Fields &fields, const Counts &counts)
 {
     weighCounts(fields, counts, actorWeights, Field::ActorsRow1, Field::Tpnaa);
-    fields.setText(Field::PtnaTpnaa, fields.text(Field::Tpnaa));
+    copyText(fields, Field::Tpnaa, Field::PtnaTpnaa);
     calculatePtna(fields);
 }
 
@@ -201,7 +214,7 @@ void calculatePtna(Fields &fields)
 void calculateTpnauc(Fields &fields, const Counts &counts, const Weights &weights)
 {
     weighCounts(fields, counts, weights, Field::UseCasesRow1, Field::Tpnauc);
-    fields.setText(Field::PtnaTpnauc, fields.text(Field::Tpnauc));
+    copyText(fields, Field::Tpnauc, Field::PtnaTpnauc);
     calculatePtna(fields);
 }
 
