@@ -1,5 +1,7 @@
 #include "estimate/estimate.h"
 
+#include <cstring>
+
 namespace estimate {
 
 using numbers::wrapAdd;
@@ -174,13 +176,60 @@ long double weighFactors(Fields &fields, const std::array<Factor, N> &factors,
     return total;
 }
 
+// The texts of values that recur, made once a thread: a factor line's total and
+// result take a few dozen values each (the ratings are 0 to 5), which a batch would
+// otherwise write again for every row. A text depends on the value (every bit of
+// it) and the separator alone, so the one kept is the one decimalText makes.
+class RecentTexts
+{
+public:
+    const std::string &text(long double value, char32_t separator)
+    {
+        std::uint64_t significand = 0;
+        std::uint16_t signAndExponent = 0;
+        std::memcpy(&significand, &value, sizeof significand);
+        std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&value) + sizeof significand,
+                    sizeof signAndExponent);
+        // Fibonacci hashing: the top bits depend on every bit of the key.
+        const std::uint64_t mixed
+            = (significand ^ (std::uint64_t(signAndExponent) << 48) ^ separator) * 0x9E3779B97F4A7C15U;
+        Entry &entry = entries[std::size_t(mixed >> (64 - slotBits))];
+        if (!entry.used || entry.significand != significand || entry.signAndExponent != signAndExponent
+            || entry.separator != separator) {
+            entry.text = numbers::decimalText(value, separator);
+            entry.used = true;
+            entry.significand = significand;
+            entry.signAndExponent = signAndExponent;
+            entry.separator = separator;
+        }
+        return entry.text;
+    }
+
+private:
+    static constexpr int slotBits = 10;
+    struct Entry {
+        bool used = false;
+        std::uint64_t significand = 0;
+        std::uint16_t signAndExponent = 0;
+        char32_t separator = 0;
+        std::string text;
+    };
+    std::array<Entry, std::size_t(1) << slotBits> entries;
+};
+
+const std::string &recentText(long double value, char32_t separator)
+{
+    thread_local RecentTexts texts;
+    return texts.text(value, separator);
+}
+
 template <std::size_t N>
 void calculateFactor(Fields &fields, const FactorLine &line, const std::array<Factor, N> &factors,
                      const std::array<std::int32_t, N> &ratings, char32_t separator)
 {
-    fields.setText(line.total, numbers::decimalText(weighFactors(fields, factors, ratings, separator), separator));
+    fields.setText(line.total, recentText(weighFactors(fields, factors, ratings, separator), separator));
     const long double total = readDecimal(fields, line.total, separator);
-    fields.setText(line.factor, numbers::decimalText(total * line.perPoint + line.base, separator));
+    fields.setText(line.factor, recentText(total * line.perPoint + line.base, separator));
 }
 
 // Three weighted rows into their fields, and their total read back from them.

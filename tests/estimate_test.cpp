@@ -199,6 +199,21 @@ TEST(CalcularTudo, presses_every_button_in_order_whatever_the_fields_showed)
     EXPECT_EQ(used, fresh);
 }
 
+TEST(Factors, texts_follow_the_separator_each_time_it_changes)
+{
+    Inputs inputs;
+    inputs.environmental = {3, 3, 3, 3, 3, 3, 3, 3};
+    inputs.technical = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+    for (const char32_t separator : {U'.', U',', U'.', U','}) {
+        const Sheet sheet = calculated(inputs, separator);
+        const bool point = separator == U'.';
+        EXPECT_EQ(sheet.text(Field::TotalEnvironmental), point ? "13.5" : "13,5");
+        EXPECT_EQ(sheet.text(Field::Fca), point ? "0.995" : "0,995");
+        EXPECT_EQ(sheet.text(Field::TotalTechnical), "42");
+        EXPECT_EQ(sheet.text(Field::Fct), point ? "1.02" : "1,02");
+    }
+}
+
 namespace {
 
 // Fields that keep their texts to themselves, as the window's do: a step reads a
