@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <deque>
-#include <future>
+#include <exception>
+#include <memory>
+#include <semaphore>
 #include <thread>
+#include <utility>
 
 namespace cli {
 
@@ -51,11 +53,11 @@ struct Chunk {
     bool first = false; // holds the file's first project
 };
 
-// Each project's results, as the format writes them.
-std::string computeChunk(const Chunk &chunk, const BatchSettings &settings, bool hasProject)
+// Each project's results, as the format writes them, into `out` (emptied first).
+void computeChunk(const Chunk &chunk, const BatchSettings &settings, bool hasProject, std::string &out)
 {
     const char delimiter = csvDelimiter(settings.separator);
-    std::string out;
+    out.clear();
     Origin origin;
     origin.hasProject = hasProject;
     estimate::Sheet sheet; // one for the chunk: every step writes all it shows
@@ -78,8 +80,94 @@ std::string computeChunk(const Chunk &chunk, const BatchSettings &settings, bool
             break;
         }
     }
-    return out;
 }
+
+// Threads that live for the whole batch, one a slot: the caller fills a slot's
+// chunk, the slot's thread computes it into the slot's text, and the caller writes
+// the slots in turn. Chunks and texts keep their memory from one use to the next,
+// so a batch allocates and touches new pages only at its start.
+class Workers
+{
+public:
+    Workers(std::size_t count, const BatchSettings &settings, bool hasProject)
+        : slots(count)
+    {
+        for (Slot &slot : slots) {
+            slot.chunk.projects.reserve(chunkRows);
+            slot.thread = std::thread([&slot, &settings, hasProject] {
+                for (;;) {
+                    slot.ready.acquire();
+                    if (slot.stop)
+                        return;
+                    try {
+                        computeChunk(slot.chunk, settings, hasProject, slot.text);
+                    } catch (...) {
+                        slot.failure = std::current_exception();
+                    }
+                    slot.done.release();
+                }
+            });
+        }
+    }
+    ~Workers()
+    {
+        for (Slot &slot : slots) {
+            if (slot.busy)
+                slot.done.acquire();
+            slot.stop = true;
+            slot.ready.release();
+            slot.thread.join();
+        }
+    }
+    Workers(const Workers &) = delete;
+    Workers &operator=(const Workers &) = delete;
+
+    // Hands `chunk` to the next slot (taking its projects, leaving it empty), after
+    // passing that slot's previous text, if any, to `write`.
+    template <class Write> void compute(Chunk &chunk, Write write)
+    {
+        Slot &slot = slots[next];
+        next = (next + 1) % slots.size();
+        collect(slot, write);
+        std::swap(slot.chunk, chunk);
+        chunk.projects.clear();
+        chunk.first = false;
+        slot.busy = true;
+        slot.ready.release();
+    }
+    // Passes every text still being computed to `write`, in order.
+    template <class Write> void finish(Write write)
+    {
+        for (std::size_t i = 0; i < slots.size(); ++i)
+            collect(slots[(next + i) % slots.size()], write);
+    }
+
+private:
+    struct Slot {
+        Chunk chunk;
+        std::string text;
+        std::binary_semaphore ready {0};
+        std::binary_semaphore done {0};
+        bool busy = false;
+        bool stop = false;
+        std::exception_ptr failure;
+        std::thread thread;
+    };
+
+    template <class Write> void collect(Slot &slot, Write write)
+    {
+        if (!slot.busy)
+            return;
+        slot.done.acquire();
+        slot.busy = false;
+        if (slot.failure)
+            std::rethrow_exception(std::exchange(slot.failure, nullptr));
+        write(slot.text);
+    }
+
+    std::vector<Slot> slots;
+    std::size_t next = 0;
+};
 
 } // namespace
 
@@ -142,31 +230,36 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
     // Rows are read here and computed in chunks, by as many threads as the machine
     // has, at most that many chunks at a time; their results are written in order.
     const std::size_t threads = settings.threads ? settings.threads : std::max(1U, std::thread::hardware_concurrency());
-    std::deque<std::future<std::string>> computing;
     bool writeFailed = false;
     const auto write = [&](const std::string &text) {
-        if (!writeFailed) {
-            pending += text;
-            if (pending.size() >= flushBytes)
-                writeFailed = !flush(pending, out);
+        if (writeFailed)
+            return;
+        if (pending.empty() && text.size() >= flushBytes) {
+            writeFailed = std::fwrite(text.data(), 1, text.size(), out) != text.size(); // no copy of a large text
+            return;
         }
+        pending += text;
+        if (pending.size() >= flushBytes)
+            writeFailed = !flush(pending, out);
     };
+    std::unique_ptr<Workers> workers;
+    if (threads > 1)
+        workers = std::make_unique<Workers>(threads, settings, columns.hasProject());
+    std::string computed; // the caller's own, with no threads
     Chunk chunk;
     chunk.first = true;
+    chunk.projects.reserve(chunkRows);
     const auto dispatch = [&] {
         if (chunk.projects.empty())
             return;
-        if (threads == 1) {
-            write(computeChunk(chunk, settings, columns.hasProject()));
+        if (workers) {
+            workers->compute(chunk, write);
         } else {
-            computing.push_back(
-                std::async(std::launch::async, computeChunk, std::move(chunk), settings, columns.hasProject()));
-            while (computing.size() >= threads) {
-                write(computing.front().get());
-                computing.pop_front();
-            }
+            computeChunk(chunk, settings, columns.hasProject(), computed);
+            write(computed);
+            chunk.projects.clear();
+            chunk.first = false;
         }
-        chunk = Chunk {};
     };
 
     std::size_t rows = 0;
@@ -194,8 +287,8 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
             dispatch();
     }
     dispatch();
-    for (; !computing.empty(); computing.pop_front())
-        write(computing.front().get());
+    if (workers)
+        workers->finish(write);
     const bool readFailed = lines.readFailed();
     if (writeFailed || !flush(pending, out) || std::fflush(out) != 0 || std::ferror(out)) {
         std::fprintf(err, "%s: cannot write the results: %s\n", program, std::strerror(errno));

@@ -307,9 +307,8 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
 
 namespace {
 
-// One CSV line: the cells that say where the project came from, then one a result.
-template <class CellOf>
-void appendCsvLine(std::string &out, char delimiter, const Origin *origin, bool header, CellOf cellOf)
+// The cells that say where the project came from, each with its delimiter.
+void appendOriginCells(std::string &out, char delimiter, const Origin *origin, bool header)
 {
     if (origin && origin->fromFile) {
         csv::appendTextField(out, header ? std::string_view("file") : origin->project, delimiter);
@@ -329,6 +328,13 @@ void appendCsvLine(std::string &out, char delimiter, const Origin *origin, bool 
         out += header ? std::string_view("method") : origin->method;
         out += delimiter;
     }
+}
+
+// One CSV line: the cells that say where the project came from, then one a result.
+template <class CellOf>
+void appendCsvLine(std::string &out, char delimiter, const Origin *origin, bool header, CellOf cellOf)
+{
+    appendOriginCells(out, delimiter, origin, header);
     bool first = true;
     for (const Shown &result : shownResults()) {
         if (!first)
@@ -348,8 +354,39 @@ void appendCsvHeader(std::string &out, char delimiter, const Origin *origin)
 
 void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char delimiter, const Origin *origin)
 {
-    appendCsvLine(out, delimiter, origin, false,
-                  [&sheet](const Shown &result) -> std::string_view { return sheet.shown(result.field); });
+    // The results are numbers, which need no quotes: they are copied into the row in
+    // one pass, which also checks every character against those that could need
+    // quotes (all at or below '"', and the delimiter). A row with any such character
+    // is written again by csv::appendField, field by field.
+    static const std::vector<estimate::Field> fields = [] {
+        std::vector<estimate::Field> list;
+        for (const Shown &result : shownResults())
+            list.push_back(result.field);
+        return list;
+    }();
+    const std::size_t start = out.size();
+    appendOriginCells(out, delimiter, origin, false);
+    const std::size_t cells = out.size();
+    std::size_t size = fields.size(); // a delimiter before every result but the first, and the line's end
+    for (const estimate::Field field : fields)
+        size += sheet.shown(field).size();
+    out.resize(cells + size);
+    char *at = out.data() + cells;
+    bool plain = true;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i)
+            *at++ = delimiter;
+        for (const char c : sheet.shown(fields[i])) {
+            plain &= static_cast<unsigned char>(c) > '"' && c != delimiter;
+            *at++ = c;
+        }
+    }
+    *at = '\n';
+    if (!plain) {
+        out.resize(start);
+        appendCsvLine(out, delimiter, origin, false,
+                      [&sheet](const Shown &result) -> std::string_view { return sheet.shown(result.field); });
+    }
 }
 
 } // namespace cli

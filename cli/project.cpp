@@ -37,6 +37,25 @@ constexpr int firstUseCase = 5;
 constexpr int firstEnvironmental = 8;
 constexpr int firstTechnical = firstEnvironmental + int(estimate::environmentalFactors.size());
 
+// The digits alone of a value that fits ("3", "1000"): what nearly every cell of a
+// batch holds, read without trimming or building a message. Anything else gives
+// false and goes to readWhole, which reads it the same way or says what is wrong.
+bool readPlainWhole(std::string_view text, std::int32_t max, std::int32_t &value)
+{
+    if (text.empty() || text.size() > 4)
+        return false;
+    std::int32_t magnitude = 0;
+    for (const char c : text) {
+        if (!isDigit(c))
+            return false;
+        magnitude = magnitude * 10 + (c - '0');
+    }
+    if (magnitude > max)
+        return false;
+    value = magnitude;
+    return true;
+}
+
 } // namespace
 
 std::string counted(std::size_t count, std::string_view singular, std::string_view plural)
@@ -182,20 +201,29 @@ std::string Columns::readRow(const std::vector<std::string> &fields, estimate::I
         std::string problem;
         if (kind == projectColumn) {
             project = text;
-        } else if (kind == methodColumn) {
+            continue;
+        }
+        if (kind == methodColumn) {
             if (const auto method = methodNamed(text))
                 inputs.method = *method;
             else
                 problem = methodError(text);
-        } else if (kind < firstUseCase) {
-            problem = readWhole(text, estimate::maxCount, inputs.actors[std::size_t(kind - firstActor)]);
-        } else if (kind < firstEnvironmental) {
-            problem = readWhole(text, estimate::maxCount, inputs.useCases[std::size_t(kind - firstUseCase)]);
-        } else if (kind < firstTechnical) {
-            problem
-                = readWhole(text, estimate::maxRating, inputs.environmental[std::size_t(kind - firstEnvironmental)]);
         } else {
-            problem = readWhole(text, estimate::maxRating, inputs.technical[std::size_t(kind - firstTechnical)]);
+            std::int32_t *value = nullptr;
+            std::int32_t max = estimate::maxCount;
+            if (kind < firstUseCase) {
+                value = &inputs.actors[std::size_t(kind - firstActor)];
+            } else if (kind < firstEnvironmental) {
+                value = &inputs.useCases[std::size_t(kind - firstUseCase)];
+            } else if (kind < firstTechnical) {
+                value = &inputs.environmental[std::size_t(kind - firstEnvironmental)];
+                max = estimate::maxRating;
+            } else {
+                value = &inputs.technical[std::size_t(kind - firstTechnical)];
+                max = estimate::maxRating;
+            }
+            if (!readPlainWhole(text, max, *value))
+                problem = readWhole(text, max, *value);
         }
         if (!problem.empty())
             return "column " + header[at] + ": " + problem;

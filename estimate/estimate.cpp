@@ -1,5 +1,7 @@
 #include "estimate/estimate.h"
 
+#include <cstring>
+
 namespace estimate {
 
 using numbers::wrapAdd;
@@ -98,12 +100,25 @@ std::string integerText(std::int32_t value)
 
 std::int32_t readInteger(const Fields &fields, Field field)
 {
+    if (const std::string *text = fields.held(field))
+        return numbers::readInteger(*text);
     return numbers::readInteger(fields.text(field));
 }
 
 long double readDecimal(const Fields &fields, Field field, char32_t separator)
 {
+    if (const std::string *text = fields.held(field))
+        return numbers::readDecimal(*text, separator);
     return numbers::readDecimal(fields.text(field), separator);
+}
+
+// A field's text into another, as the window copies TPNAA and TPNAUC into the PTNA panel.
+void copyText(Fields &fields, Field from, Field to)
+{
+    if (const std::string *text = fields.held(from))
+        fields.setText(to, *text);
+    else
+        fields.setText(to, fields.text(from));
 }
 
 // A weighted rating's text, and the value it reads back as, depend on the weight,
@@ -161,13 +176,60 @@ long double weighFactors(Fields &fields, const std::array<Factor, N> &factors,
     return total;
 }
 
+// The texts of values that recur, made once a thread: a factor line's total and
+// result take a few dozen values each (the ratings are 0 to 5), which a batch would
+// otherwise write again for every row. A text depends on the value (every bit of
+// it) and the separator alone, so the one kept is the one decimalText makes.
+class RecentTexts
+{
+public:
+    const std::string &text(long double value, char32_t separator)
+    {
+        std::uint64_t significand = 0;
+        std::uint16_t signAndExponent = 0;
+        std::memcpy(&significand, &value, sizeof significand);
+        std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&value) + sizeof significand,
+                    sizeof signAndExponent);
+        // Fibonacci hashing: the top bits depend on every bit of the key.
+        const std::uint64_t mixed
+            = (significand ^ (std::uint64_t(signAndExponent) << 48) ^ separator) * 0x9E3779B97F4A7C15U;
+        Entry &entry = entries[std::size_t(mixed >> (64 - slotBits))];
+        if (!entry.used || entry.significand != significand || entry.signAndExponent != signAndExponent
+            || entry.separator != separator) {
+            entry.text = numbers::decimalText(value, separator);
+            entry.used = true;
+            entry.significand = significand;
+            entry.signAndExponent = signAndExponent;
+            entry.separator = separator;
+        }
+        return entry.text;
+    }
+
+private:
+    static constexpr int slotBits = 10;
+    struct Entry {
+        bool used = false;
+        std::uint64_t significand = 0;
+        std::uint16_t signAndExponent = 0;
+        char32_t separator = 0;
+        std::string text;
+    };
+    std::array<Entry, std::size_t(1) << slotBits> entries;
+};
+
+const std::string &recentText(long double value, char32_t separator)
+{
+    thread_local RecentTexts texts;
+    return texts.text(value, separator);
+}
+
 template <std::size_t N>
 void calculateFactor(Fields &fields, const FactorLine &line, const std::array<Factor, N> &factors,
                      const std::array<std::int32_t, N> &ratings, char32_t separator)
 {
-    fields.setText(line.total, numbers::decimalText(weighFactors(fields, factors, ratings, separator), separator));
+    fields.setText(line.total, recentText(weighFactors(fields, factors, ratings, separator), separator));
     const long double total = readDecimal(fields, line.total, separator);
-    fields.setText(line.factor, numbers::decimalText(total * line.perPoint + line.base, separator));
+    fields.setText(line.factor, recentText(total * line.perPoint + line.base, separator));
 }
 
 // Three weighted rows into their fields, and their total read back from them.
@@ -187,7 +249,7 @@ void weighCounts(Fields &fields, const Counts &counts, const Weights &weights, F
 void calculateTpnaa(Fields &fields, const Counts &counts)
 {
     weighCounts(fields, counts, actorWeights, Field::ActorsRow1, Field::Tpnaa);
-    fields.setText(Field::PtnaTpnaa, fields.text(Field::Tpnaa));
+    copyText(fields, Field::Tpnaa, Field::PtnaTpnaa);
     calculatePtna(fields);
 }
 
@@ -201,7 +263,7 @@ void calculatePtna(Fields &fields)
 void calculateTpnauc(Fields &fields, const Counts &counts, const Weights &weights)
 {
     weighCounts(fields, counts, weights, Field::UseCasesRow1, Field::Tpnauc);
-    fields.setText(Field::PtnaTpnauc, fields.text(Field::Tpnauc));
+    copyText(fields, Field::Tpnauc, Field::PtnaTpnauc);
     calculatePtna(fields);
 }
 

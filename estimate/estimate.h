@@ -80,6 +80,13 @@ public:
     virtual ~Fields() = default;
     virtual std::string text(Field field) const = 0;
     virtual void setText(Field field, const std::string &text) = 0;
+    // The text itself, where the fields keep it as a std::string, so that a step
+    // reads it without a copy; null where they do not (text() then gives it).
+    virtual const std::string *held(Field field) const
+    {
+        (void)field;
+        return nullptr;
+    }
 };
 
 // What a field shows before anything is computed: "0" in the PTNA panel (so that
@@ -95,6 +102,7 @@ public:
     // The same text without a copy, to write it out.
     const std::string &shown(Field field) const { return texts[std::size_t(numberOf(field) - 1)]; }
     void setText(Field field, const std::string &text) override { texts[std::size_t(numberOf(field) - 1)] = text; }
+    const std::string *held(Field field) const override { return &shown(field); }
     bool operator==(const Sheet &other) const { return texts == other.texts; }
 
 private:

@@ -4,6 +4,7 @@
 // separators. Any change to a text the core writes changes a digest.
 
 #include "cli/batch.h"
+#include "cli/formats.h"
 #include "csv/csv.h"
 
 #include <QCryptographicHash>
@@ -77,7 +78,7 @@ std::string sampleCsv()
     return csv;
 }
 
-std::string batchOutput(cli::Format format, char32_t separator)
+std::string batchOutput(cli::Format format, char32_t separator, unsigned threads = 0)
 {
     static const std::string input = sampleCsv();
     csv::LineReader lines {std::string_view(input)};
@@ -87,6 +88,7 @@ std::string batchOutput(cli::Format format, char32_t separator)
     settings.format = format;
     settings.separator = separator;
     settings.sourceName = "sample";
+    settings.threads = threads;
     const int status = cli::runBatch(lines, out, err, settings, "batch_output_test");
     EXPECT_EQ(status, cli::exitOk);
     EXPECT_EQ(std::ftell(err), 0);
@@ -98,6 +100,13 @@ std::string batchOutput(cli::Format format, char32_t separator)
         text.append(chunk, got);
     std::fclose(out);
     return text;
+}
+
+std::string sha256(const std::string &text)
+{
+    return QCryptographicHash::hash(QByteArrayView(text.data(), qsizetype(text.size())), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
 }
 
 struct Expected {
@@ -116,10 +125,7 @@ TEST_P(BatchOutput, is_byte_for_byte_what_it_was)
     const Expected &expected = GetParam();
     const std::string text = batchOutput(expected.format, expected.separator);
     EXPECT_EQ(text.size(), expected.bytes);
-    EXPECT_EQ(QCryptographicHash::hash(QByteArrayView(text.data(), qsizetype(text.size())), QCryptographicHash::Sha256)
-                  .toHex()
-                  .toStdString(),
-              expected.sha256);
+    EXPECT_EQ(sha256(text), expected.sha256);
 }
 
 // Taken with `sha256sum` of the same output, from the code before the change. The
@@ -139,5 +145,54 @@ INSTANTIATE_TEST_SUITE_P(Sample, BatchOutput,
                                          Expected {
                                              cli::Format::Table, U',', 22789954,
                                              "7c2769218bc239053d7fbeff60ecb89f4239710104008d6eaaef58b85d9337b5"}));
+
+// Chunks are handed to the threads in turn and written back in order, however
+// many threads there are: more than one turn round them, or none but the caller.
+TEST(BatchOutputThreads, give_the_same_bytes_with_any_number_of_threads)
+{
+    for (const unsigned threads : {1U, 2U, 3U, 5U}) {
+        SCOPED_TRACE(threads);
+        const std::string text = batchOutput(cli::Format::Csv, U'.', threads);
+        EXPECT_EQ(text.size(), 1499737U);
+        EXPECT_EQ(sha256(text), "51740b46eeacd9ca2ca4b72d6bb51ed11e7912e2d7c7e83ffb3924323c51007c");
+    }
+}
+
+// A CSV row copies the results as they are when none needs quotes; a text that
+// does (never a number the core writes) is written as csv::appendField writes it.
+TEST(CsvRow, quotes_a_result_exactly_as_the_csv_writer_does)
+{
+    struct Case {
+        std::string_view text;
+        char delimiter;
+    };
+    const Case cases[] = {
+        {"12.5", ','}, {"12,5", ','}, {"12,5", ';'}, {"a;b", ';'}, {"say \"5\"", ','}, {" 5", ','},
+        {"5 ", ';'},   {"a\nb", ','}, {"a\rb", ';'}, {"", ','},    {"-3E-5", ','},     {"ção", ';'},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " with " + c.delimiter);
+        estimate::Sheet sheet;
+        for (const cli::Shown &result : cli::shownResults())
+            sheet.setText(result.field, "7");
+        sheet.setText(estimate::Field::Fca, std::string(c.text));
+        cli::Origin origin;
+        origin.line = 2;
+        origin.method = "Karner";
+        std::string expected = "2";
+        expected += c.delimiter;
+        expected += "Karner";
+        expected += c.delimiter;
+        for (const cli::Shown &result : cli::shownResults()) {
+            if (result.field != cli::shownResults().front().field)
+                expected += c.delimiter;
+            csv::appendField(expected, sheet.shown(result.field), c.delimiter);
+        }
+        expected += '\n';
+        std::string row = "before\n";
+        cli::appendCsvRow(row, sheet, c.delimiter, &origin);
+        EXPECT_EQ(row, "before\n" + expected);
+    }
+}
 
 } // namespace

@@ -199,6 +199,79 @@ TEST(CalcularTudo, presses_every_button_in_order_whatever_the_fields_showed)
     EXPECT_EQ(used, fresh);
 }
 
+TEST(Factors, texts_follow_the_separator_each_time_it_changes)
+{
+    Inputs inputs;
+    inputs.environmental = {3, 3, 3, 3, 3, 3, 3, 3};
+    inputs.technical = {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+    for (const char32_t separator : {U'.', U',', U'.', U','}) {
+        const Sheet sheet = calculated(inputs, separator);
+        const bool point = separator == U'.';
+        EXPECT_EQ(sheet.text(Field::TotalEnvironmental), point ? "13.5" : "13,5");
+        EXPECT_EQ(sheet.text(Field::Fca), point ? "0.995" : "0,995");
+        EXPECT_EQ(sheet.text(Field::TotalTechnical), "42");
+        EXPECT_EQ(sheet.text(Field::Fct), point ? "1.02" : "1,02");
+    }
+}
+
+namespace {
+
+// Fields that keep their texts to themselves, as the window's do: a step reads a
+// copy of each, where a Sheet lends its own.
+class CopiedFields final : public Fields
+{
+public:
+    std::string text(Field field) const override { return sheet.text(field); }
+    void setText(Field field, const std::string &text) override { sheet.setText(field, text); }
+    Sheet sheet;
+};
+
+} // namespace
+
+TEST(Fields, steps_give_the_same_texts_whether_read_in_place_or_copied)
+{
+    struct Case {
+        Inputs inputs;
+        char32_t separator;
+    };
+    const Case cases[] = {
+        {{}, U'.'},
+        {{Method::Adaptado, {2, 3, 4}, {4, 5, 6}, {3, 3, 3, 3, 3, 3, 3, 3}, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+         U','},
+        {{Method::Karner,
+          {1000, 0, 1000},
+          {999, 1, 1000},
+          {5, 0, 5, 0, 5, 0, 5, 0},
+          {0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0}},
+         U'.'},
+        {{Method::Adaptado,
+          {1000, 1000, 1000},
+          {1000, 1000, 1000},
+          {5, 5, 5, 5, 5, 5, 0, 0},
+          {5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}},
+         U','},
+    };
+    for (const Case &c : cases) {
+        Sheet held;
+        CopiedFields copied;
+        EXPECT_NE(held.held(Field::Ptna), nullptr);
+        EXPECT_EQ(copied.held(Field::Ptna), nullptr);
+        calculateAll(held, c.inputs, c.separator);
+        calculateAll(copied, c.inputs, c.separator);
+        EXPECT_EQ(copied.sheet, held);
+    }
+
+    // A text that does not read stops both at the same step, with the same message.
+    Sheet held;
+    CopiedFields copied;
+    held.setText(Field::PtnaTpnauc, "1x");
+    copied.setText(Field::PtnaTpnauc, "1x");
+    const std::string heldError = convertError([&] { calculateTpnaa(held, {1, 2, 3}); });
+    EXPECT_NE(heldError, "");
+    EXPECT_EQ(convertError([&] { calculateTpnaa(copied, {1, 2, 3}); }), heldError);
+    EXPECT_EQ(copied.sheet, held);
+}
+
 TEST(Content, factor_codes_weights_and_names)
 {
     EXPECT_EQ(codeOf(environmentalFactors[0]), "F1");
