@@ -165,13 +165,17 @@ private:
             forward ? model->moveAt(row, to) : model->moveAt(to, row);
             break;
         }
-        model->writeBack();
+        // Only a new name can change which names repeat, and finding them is
+        // the dearest part of a long list's recount.
+        model->writeBack(step != Step::Replace || before.name != after.name);
     }
 
     ItemsModel<Item> *model;
     Step step;
 };
 
+// One model for both lists. A template cannot carry Q_OBJECT; its signals are
+// the base's.
 template <class Item> class ItemsModel final : public InventoryModel
 {
     using Command = ListCommand<Item>;
@@ -193,7 +197,7 @@ public:
             beginResetModel();
             items = now;
             endResetModel();
-            emit changed();
+            emit changed(true);
         });
     }
 
@@ -329,6 +333,7 @@ public:
         auto *command
             = new Command(this, Command::Step::Insert, QStringLiteral("duplicação de ") + counted(sorted.size()));
         std::vector<Item> copies;
+        copies.reserve(sorted.size());
         for (const int row : sorted)
             copies.push_back(items[std::size_t(row)]);
         command->runs.push_back({sorted.back() + 1, std::move(copies)});
@@ -374,9 +379,11 @@ public:
 
     // ---- the primitive changes, for the commands ----
 
+    // Each refuses a place outside the list, which a list replaced from
+    // elsewhere under an old step could ask for.
     void insertAt(int at, const std::vector<Item> &added)
     {
-        if (added.empty())
+        if (added.empty() || at < 0 || at > rowCount())
             return;
         beginInsertRows({}, at, at + int(added.size()) - 1);
         items.insert(items.begin() + at, added.begin(), added.end());
@@ -384,17 +391,23 @@ public:
     }
     void eraseAt(int at, int count)
     {
+        if (at < 0 || count <= 0 || at + count > rowCount())
+            return;
         beginRemoveRows({}, at, at + count - 1);
         items.erase(items.begin() + at, items.begin() + at + count);
         endRemoveRows();
     }
     void replaceAt(int row, const Item &item)
     {
+        if (row < 0 || row >= rowCount())
+            return;
         items[std::size_t(row)] = item;
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     }
     void moveAt(int from, int to)
     {
+        if (from < 0 || from >= rowCount() || to < 0 || to >= rowCount() || from == to)
+            return;
         beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
         if (to > from)
             std::rotate(items.begin() + from, items.begin() + from + 1, items.begin() + to + 1);
@@ -404,7 +417,7 @@ public:
     }
     // The window's details take the list as it is now: what the document saves
     // and the counts follow.
-    void writeBack()
+    void writeBack(bool namesChanged)
     {
         estimate::Details details = window->details();
         K::list(details.inventory) = items;
@@ -412,7 +425,7 @@ public:
             const QScopedValueRollback guard(writing, true);
             window->setDetails(details);
         }
-        emit changed();
+        emit changed(namesChanged);
     }
 
 private:

@@ -54,8 +54,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 signals:
-    // The rows changed, by an edit here or from elsewhere: totals and warnings follow.
-    void changed();
+    // The rows changed, by an edit here or from elsewhere: totals and warnings
+    // follow; `names` when the names may have, not only the other columns.
+    void changed(bool names);
     // What the user should know of an edit: a typed value refused (the row kept
     // as it was), or a class set by hand with no reason given.
     void notice(const QString &message);

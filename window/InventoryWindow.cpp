@@ -117,7 +117,7 @@ InventorySection::InventorySection(InventoryModel *model, const QString &caption
                           | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     view->setWordWrap(false);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
-    view->setAccessibleName(caption);
+    view->setAccessibleName(QString(caption).remove(u'&'));
     const QStringList rules = model->ruleChoices();
     if (!rules.isEmpty())
         view->setItemDelegateForColumn(InventoryModel::RuleColumn, new ChoiceDelegate(rules, 0, view));
@@ -170,7 +170,7 @@ InventorySection::InventorySection(InventoryModel *model, const QString &caption
 
     connect(model, &InventoryModel::changed, this, &InventorySection::showTotals);
     connect(model, &InventoryModel::notice, this, &InventorySection::message);
-    showTotals();
+    showTotals(true);
 }
 
 QList<int> InventorySection::chosenRows() const
@@ -285,19 +285,21 @@ void InventorySection::pasteRows()
     emit message(report);
 }
 
-void InventorySection::showTotals()
+void InventorySection::showTotals(bool names)
 {
     const estimate::ClassTotals counted = model->classTotals();
     QStringList parts;
     for (std::size_t i = 0; i < counted.size(); ++i)
         parts << pluralHeading(estimate::complexities[i]) + QStringLiteral(": ") + QString::number(counted[i]);
     totals->setText(parts.join(QStringLiteral(" · ")));
-    const QStringList names = model->repeatedNames();
+    if (!names)
+        return;
+    const QStringList twice = model->repeatedNames();
     QStringList shown;
-    for (const QString &name : names)
+    for (const QString &name : twice)
         shown << shortName(name);
     repeated->setText(QStringLiteral("Nomes repetidos: ") + shown.join(QStringLiteral(", ")));
-    repeated->setVisible(!names.isEmpty());
+    repeated->setVisible(!twice.isEmpty());
 }
 
 InventoryWindow::InventoryWindow(MainWindow *window)

@@ -56,7 +56,7 @@ private:
     void moveRow(int by);
     void copyRows();
     void pasteRows();
-    void showTotals();
+    void showTotals(bool names);
 };
 
 class InventoryWindow : public QWidget
