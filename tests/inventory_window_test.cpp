@@ -25,6 +25,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include <limits>
@@ -255,6 +256,36 @@ private slots:
         QCOMPARE(form->undoStack->undoText(), QStringLiteral("exclusão de 3 casos de uso"));
     }
 
+    void the_buttons_and_the_context_menu_do_what_the_keys_do()
+    {
+        form->setDetails(withUseCases({useCase("A"), useCase("B")}));
+        InventorySection *useCases = openList()->useCases;
+        const auto button = [useCases](QAction *action) {
+            for (auto *tool : useCases->findChildren<QToolButton *>())
+                if (tool->defaultAction() == action)
+                    return tool;
+            return static_cast<QToolButton *>(nullptr);
+        };
+        useCases->goTo(0, InventoryModel::NameColumn);
+        QVERIFY(button(useCases->actions.down));
+        click(button(useCases->actions.down));
+        QCOMPARE(useCaseNames(*form), QStringList({"B", "A"}));
+        click(button(useCases->actions.duplicate));
+        QCOMPARE(useCaseNames(*form), QStringList({"B", "A", "A"}));
+        click(button(useCases->actions.remove));
+        click(button(useCases->actions.remove));
+        QCOMPARE(useCaseNames(*form), QStringList({"B"}));
+        click(button(useCases->actions.add));
+        QCOMPARE(form->details().inventory.useCases.size(), std::size_t(2));
+        QCOMPARE(useCases->view->contextMenuPolicy(), Qt::ActionsContextMenu);
+        const QList<QAction *> menu = useCases->view->actions();
+        for (QAction *action :
+             {useCases->actions.add, useCases->actions.remove, useCases->actions.duplicate, useCases->actions.up,
+              useCases->actions.down, useCases->actions.copy, useCases->actions.paste})
+            QVERIFY(menu.contains(action));
+        QVERIFY(form->document()->hasUnsavedChanges()); // a list edit is an unsaved change as any other
+    }
+
     void a_paste_adds_the_good_lines_and_tells_each_bad_one()
     {
         InventoryWindow *list = openList();
@@ -300,6 +331,15 @@ private slots:
         list->useCases->goTo(0, InventoryModel::NameColumn);
         press(list->useCases, Qt::Key_Delete);
         QVERIFY(list->useCases->repeated->isHidden());
+        // A name typed twice is warned of, and the warning holds through other edits.
+        list->useCases->goTo(0, InventoryModel::NameColumn);
+        press(list->useCases, Qt::Key_F2);
+        type(QStringLiteral("Login"));
+        typeKey(Qt::Key_Enter);
+        QVERIFY(!list->useCases->repeated->isHidden());
+        typeTransactions(list->useCases, 0, QStringLiteral("6"));
+        QCOMPARE(list->useCases->repeated->text(), QStringLiteral("Nomes repetidos: «Login»"));
+        QCOMPARE(form->details().inventory.useCases.size(), std::size_t(4));
     }
 
     void a_class_set_by_hand_shows_it_and_the_rule_takes_it_back()
