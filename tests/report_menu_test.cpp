@@ -167,7 +167,10 @@ private slots:
         QCOMPARE(arquivo.mid(arquivo.size() - tail.size()), tail);
         QCOMPARE(entry(form->menus.file, QStringLiteral("&Imprimir..."))->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_P));
-        QCOMPARE(form->menus.edit->actions().size(), 1);
+        QStringList editar;
+        for (QAction *action : form->menus.edit->actions())
+            editar << action->text();
+        QCOMPARE(editar, QStringList({QStringLiteral("&Copiar resumo"), QStringLiteral("&Atores e casos de uso...")}));
         QCOMPARE(entry(form->menus.edit, QStringLiteral("&Copiar resumo"))->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 

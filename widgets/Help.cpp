@@ -16,6 +16,8 @@
 
 namespace {
 
+const char *const helpNoteProperty = "usecasepointHelpNote";
+
 // Keeps a widget's tooltip in step with its help text.
 class HelpSource : public QObject
 {
@@ -35,7 +37,9 @@ public:
         const bool stale = result && result->showsStaleMark();
         // A panel's own "Calcular" reads what the panels before it show, so it
         // may leave the mark; the whole chain always clears it.
-        widget->setToolTip(stale ? QStringLiteral("Desatualizado: pressione Calcular tudo (F9)\n") + help() : help());
+        QString shown = stale ? QStringLiteral("Desatualizado: pressione Calcular tudo (F9)\n") + help() : help();
+        const QString note = widget->property(helpNoteProperty).toString();
+        widget->setToolTip(note.isEmpty() ? shown : note + u'\n' + shown);
     }
 
 protected:
@@ -138,6 +142,13 @@ void describe(QWidget *widget, const QString &name, HelpText help)
         widget->setAccessibleName(name);
     if (help)
         new HelpSource(widget, std::move(help));
+}
+
+void setHelpNote(QWidget *widget, const QString &note)
+{
+    widget->setProperty(helpNoteProperty, note);
+    if (auto *source = widget->findChild<HelpSource *>(QString(), Qt::FindDirectChildrenOnly))
+        source->refresh();
 }
 
 void refreshHelp(QWidget *root)

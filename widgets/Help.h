@@ -18,6 +18,9 @@ using HelpText = std::function<QString()>;
 
 // Gives a widget its spoken name (none when empty) and its help.
 void describe(QWidget *widget, const QString &name, HelpText help);
+// Puts a line before a widget's help for as long as it holds, such as where
+// its value comes from now; an empty note takes it away.
+void setHelpNote(QWidget *widget, const QString &note);
 // Asks every help text under `root` again (`root` itself included).
 void refreshHelp(QWidget *root);
 // The help of `widget`, or of the nearest of its parents that has one, as its

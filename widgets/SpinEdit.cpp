@@ -70,6 +70,9 @@ void SpinEdit::setValue(std::int32_t value)
 
 void SpinEdit::setValue(double value)
 {
+    // The bus may not write what the keyboard may not type.
+    if (isReadOnly())
+        return;
     if (!std::isfinite(value))
         lineEdit()->setText(QString());
     else if (value == std::trunc(value))
@@ -167,6 +170,9 @@ QValidator::State SpinEdit::validate(QString &, int &) const
 
 void SpinEdit::stepBy(int steps)
 {
+    // The arrows and the keys step past QAbstractSpinBox's own read-only check.
+    if (isReadOnly())
+        return;
     const qint64 next = std::clamp<qint64>(qint64(textValue()) + steps, minValue, maxValue);
     lineEdit()->setText(shownInteger(std::int32_t(next)));
 }

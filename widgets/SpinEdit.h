@@ -64,7 +64,8 @@ public:
     void setValue(std::int32_t value);
     // The same for a number from the accessibility bus, typed as it is: a whole one
     // as its digits however large (beyond the range it becomes the nearer bound), any
-    // other as a decimal, which is no integer and so becomes the minimum.
+    // other as a decimal, which is no integer and so becomes the minimum. A
+    // read-only field takes nothing from the bus, as nothing from the keys.
     void setValue(double value);
 
     QValidator::State validate(QString &input, int &pos) const override;

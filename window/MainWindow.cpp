@@ -16,6 +16,7 @@
 #include "widgets/ResultField.h"
 #include "widgets/SpeedButton.h"
 #include "widgets/SpinEdit.h"
+#include "window/CountsFromList.h"
 #include "window/EstimateDocument.h"
 #include "window/StaleMarks.h"
 
@@ -83,6 +84,7 @@ MainWindow::MainWindow(QWidget *parent)
     estimateDocument = new EstimateDocument(this);
     createMenus();
     staleMarks = new StaleMarks(this);
+    new CountsFromList(this);
     createStatusLine();
     refreshHelp(this);
 

@@ -9,6 +9,7 @@
 #include "panels/PtucPanel.h"
 #include "panels/UseCasesPanel.h"
 #include "window/EstimateDocument.h"
+#include "window/InventoryWindow.h"
 #include "window/ReportMenu.h"
 
 #include "widgets/Application.h"
@@ -91,6 +92,9 @@ void MainWindow::createMenus()
     menus.file->addSeparator();
     addReportEntries(this, menus.file);
     menus.edit = addEditMenu(this, menuBar);
+    // The list window is built the first time it is asked for, not at start.
+    addGuardedEntry(menus.edit, QStringLiteral("&Atores e casos de uso..."), QKeySequence(Qt::CTRL | Qt::Key_L),
+                    [this] { InventoryWindow::open(this); });
     menus.file->addSeparator();
     connect(addEntry(menus.file, QStringLiteral("Sai&r"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
             this, &QWidget::close);

@@ -1,0 +1,530 @@
+// The list of actors and use cases in its own window: driven by the keys and the
+// clipboard as a user does, with the six counts following it, its changes undone
+// and redone on the window's stack, and the list through a save and a reopening.
+
+#include "tests/support/TestSupport.h"
+#include "widgets/Help.h"
+#include "widgets/Locale.h"
+#include "widgets/ResultField.h"
+#include "widgets/SpinEdit.h"
+#include "window/InventoryModel.h"
+#include "window/InventoryWindow.h"
+#include "window/MainWindow.h"
+
+#include "estimate/inventory.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include <limits>
+
+using estimate::Actor;
+using estimate::ActorInterface;
+using estimate::Complexity;
+using estimate::UseCase;
+
+namespace {
+
+QStringList useCaseNames(const MainWindow &form)
+{
+    QStringList names;
+    for (const UseCase &useCase : form.details().inventory.useCases)
+        names << QString::fromStdString(useCase.name);
+    return names;
+}
+
+QStringList countTexts(const CountPanel *panel)
+{
+    return {panel->counts[0]->text(), panel->counts[1]->text(), panel->counts[2]->text()};
+}
+
+// The texts "Calcular tudo" gives for these counts, and nothing else typed.
+QString tpnaucFor(const estimate::Counts &useCases)
+{
+    estimate::Inputs inputs;
+    inputs.useCases = useCases;
+    return QString::fromStdString(estimate::calculated(inputs, decimalSeparator()).text(estimate::Field::Tpnauc));
+}
+
+UseCase useCase(std::string name, std::int64_t transactions = estimate::fewestTransactions)
+{
+    UseCase made;
+    made.name = std::move(name);
+    made.transactions = transactions;
+    return made;
+}
+
+Actor actor(std::string name, ActorInterface interface)
+{
+    Actor made;
+    made.name = std::move(name);
+    made.interface = interface;
+    return made;
+}
+
+// A list as an opened file brings it.
+estimate::Details withUseCases(std::vector<UseCase> useCases)
+{
+    estimate::Details details;
+    details.inventory.useCases = std::move(useCases);
+    return details;
+}
+
+} // namespace
+
+class InventoryWindowTest : public WindowTestCase
+{
+    Q_OBJECT
+
+    QTemporaryDir settingsFolder;
+
+    InventoryWindow *openList()
+    {
+        QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
+        auto *list = form->findChild<InventoryWindow *>();
+        if (list)
+            activate(list);
+        return list;
+    }
+    // Gives a window the keyboard, as a click on it would. A window over the
+    // active one counts as active already for qWaitForWindowActive, so this waits
+    // for the application to say so.
+    static void activate(QWidget *window)
+    {
+        window->activateWindow();
+        if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+            qWarning("%s did not become active", qPrintable(window->objectName()));
+    }
+    // A key in a table, as pressed with the table focused.
+    static void press(InventorySection *section, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        section->view->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(section->view, key, modifiers);
+    }
+    // Types into the cell being edited.
+    static void type(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // A key in the cell being edited. The view takes Enter and Tab through a
+    // queued call, delivered here.
+    static void typeKey(Qt::Key key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCoreApplication::processEvents();
+    }
+    // Types over a list row's transactions, and leaves the cell with Enter.
+    static void typeTransactions(InventorySection *section, int row, const QString &text)
+    {
+        section->goTo(row, InventoryModel::RuleColumn);
+        press(section, Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        type(text);
+        typeKey(Qt::Key_Enter);
+    }
+    static void paste(InventorySection *section, const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        press(section, Qt::Key_V, Qt::ControlModifier);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // Saving notes a recent file: the user's own settings are never touched.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder.path());
+    }
+
+    void the_list_is_built_when_first_opened_and_the_window_keeps_its_layout()
+    {
+        QVERIFY(!form->findChild<InventoryWindow *>());
+        QAction *entry = nullptr;
+        for (QAction *action : form->menus.edit->actions())
+            if (action->text() == QStringLiteral("&Atores e casos de uso..."))
+                entry = action;
+        QVERIFY(entry);
+        QCOMPARE(entry->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+
+        InventoryWindow *list = openList();
+        QVERIFY(list);
+        QVERIFY(list->isVisible());
+        QVERIFY(list->isWindow());
+        QCOMPARE(list->windowTitle(), QStringLiteral("Atores e casos de uso"));
+        list->close();
+        entry->trigger();
+        QCOMPARE(form->findChildren<InventoryWindow *>().size(), 1);
+        QVERIFY(list->isVisible());
+        QCOMPARE(form->clientArea->size(), QSize(975, 677));
+        const QStringList headings {"Nome", "Transações", "Classe", "Observação"};
+        QStringList shown;
+        for (int column = 0; column < InventoryModel::ColumnCount; ++column)
+            shown << list->useCases->view->model()->headerData(column, Qt::Horizontal).toString();
+        QCOMPARE(shown, headings);
+    }
+
+    void a_use_case_is_typed_row_by_row_from_the_keyboard()
+    {
+        InventorySection *useCases = openList()->useCases;
+        press(useCases, Qt::Key_Insert);
+        type(QStringLiteral("Emitir nota"));
+        typeKey(Qt::Key_Tab);
+        type(QStringLiteral("5"));
+        typeKey(Qt::Key_Enter);
+        press(useCases, Qt::Key_Insert);
+        type(QStringLiteral("Consultar saldo"));
+        typeKey(Qt::Key_Enter);
+
+        const std::vector<UseCase> expected {useCase("Emitir nota", 5), useCase("Consultar saldo", 1)};
+        QCOMPARE(form->details().inventory.useCases, expected);
+        QCOMPARE(useCases->totals->text(), QStringLiteral("Simples: 1 · Médios: 1 · Complexos: 0"));
+        QCOMPARE(countTexts(form->useCases), QStringList({"1", "1", "0"}));
+        QCOMPARE(form->undoStack->undoText(), QStringLiteral("edição de caso de uso"));
+        QCOMPARE(form->findChild<InventoryWindow *>()->undo->text(), QStringLiteral("Desfazer edição de caso de uso"));
+    }
+
+    void bad_transactions_are_refused_and_the_row_keeps_its_value_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("zero") << "0";
+        QTest::newRow("negative") << "-3";
+        QTest::newRow("fractional") << "2,5";
+        QTest::newRow("huge") << "99999999999999999999";
+        QTest::newRow("text") << "muitas";
+    }
+    void bad_transactions_are_refused_and_the_row_keeps_its_value()
+    {
+        QFETCH(QString, typed);
+        form->setDetails(withUseCases({useCase("Pagar", 6)}));
+        InventoryWindow *list = openList();
+        const int steps = form->undoStack->count();
+        typeTransactions(list->useCases, 0, typed);
+        const std::string error = estimate::readTransactions(typed.toStdString()).error;
+        QVERIFY(!error.empty());
+        QCOMPARE(list->message->text(), QString::fromStdString(error));
+        QCOMPARE(form->details().inventory.useCases, std::vector<UseCase>({useCase("Pagar", 6)}));
+        QCOMPARE(form->undoStack->count(), steps);
+        // And the row takes a good number after it.
+        typeTransactions(list->useCases, 0, QStringLiteral("8"));
+        QCOMPARE(form->details().inventory.useCases.front().transactions, 8);
+    }
+
+    void rows_are_duplicated_removed_and_moved_from_the_keyboard()
+    {
+        form->setDetails(withUseCases({useCase("A"), useCase("B", 9), useCase("C")}));
+        InventorySection *useCases = openList()->useCases;
+        useCases->goTo(1, InventoryModel::NameColumn);
+        press(useCases, Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(useCaseNames(*form), QStringList({"A", "B", "B", "C"}));
+        QCOMPARE(form->undoStack->undoText(), QStringLiteral("duplicação de caso de uso"));
+        QCOMPARE(countTexts(form->useCases), QStringList({"2", "0", "2"}));
+
+        press(useCases, Qt::Key_Delete); // the copy is the current row
+        QCOMPARE(useCaseNames(*form), QStringList({"A", "B", "C"}));
+        QCOMPARE(countTexts(form->useCases), QStringList({"2", "0", "1"}));
+
+        useCases->goTo(2, InventoryModel::NameColumn);
+        press(useCases, Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(useCaseNames(*form), QStringList({"A", "C", "B"}));
+        press(useCases, Qt::Key_Up, Qt::AltModifier); // the moved row stays current
+        QCOMPARE(useCaseNames(*form), QStringList({"C", "A", "B"}));
+        QCOMPARE(form->undoStack->undoText(), QStringLiteral("movimentação de caso de uso"));
+        press(useCases, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(useCaseNames(*form), QStringList({"A", "C", "B"}));
+
+        // Sorted by a heading, a move goes back to the list's own order first.
+        useCases->view->sortByColumn(InventoryModel::RuleColumn, Qt::DescendingOrder);
+        QCOMPARE(useCases->proxy->index(0, 0).data().toString(), QStringLiteral("B"));
+        useCases->goTo(0, InventoryModel::NameColumn); // A, at the list's top
+        press(useCases, Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(useCaseNames(*form), QStringList({"C", "A", "B"}));
+        QCOMPARE(useCases->proxy->sortColumn(), -1);
+
+        // Several rows at once, as the selection holds them.
+        useCases->view->selectAll();
+        press(useCases, Qt::Key_Delete);
+        QVERIFY(form->details().inventory.empty());
+        QCOMPARE(form->undoStack->undoText(), QStringLiteral("exclusão de 3 casos de uso"));
+    }
+
+    void the_buttons_and_the_context_menu_do_what_the_keys_do()
+    {
+        form->setDetails(withUseCases({useCase("A"), useCase("B")}));
+        InventorySection *useCases = openList()->useCases;
+        const auto button = [useCases](QAction *action) {
+            for (auto *tool : useCases->findChildren<QToolButton *>())
+                if (tool->defaultAction() == action)
+                    return tool;
+            return static_cast<QToolButton *>(nullptr);
+        };
+        useCases->goTo(0, InventoryModel::NameColumn);
+        QVERIFY(button(useCases->actions.down));
+        click(button(useCases->actions.down));
+        QCOMPARE(useCaseNames(*form), QStringList({"B", "A"}));
+        click(button(useCases->actions.duplicate));
+        QCOMPARE(useCaseNames(*form), QStringList({"B", "A", "A"}));
+        click(button(useCases->actions.remove));
+        click(button(useCases->actions.remove));
+        QCOMPARE(useCaseNames(*form), QStringList({"B"}));
+        click(button(useCases->actions.add));
+        QCOMPARE(form->details().inventory.useCases.size(), std::size_t(2));
+        QCOMPARE(useCases->view->contextMenuPolicy(), Qt::ActionsContextMenu);
+        const QList<QAction *> menu = useCases->view->actions();
+        for (QAction *action :
+             {useCases->actions.add, useCases->actions.remove, useCases->actions.duplicate, useCases->actions.up,
+              useCases->actions.down, useCases->actions.copy, useCases->actions.paste})
+            QVERIFY(menu.contains(action));
+        QVERIFY(form->document()->hasUnsavedChanges()); // a list edit is an unsaved change as any other
+    }
+
+    void a_paste_adds_the_good_lines_and_tells_each_bad_one()
+    {
+        InventoryWindow *list = openList();
+        const QString pasted = QStringLiteral("Login\t3\nRelatório\tmuitas\n\nExportar\t9\tsimples\tcliente pediu\n"
+                                              "\tsem nome?\n");
+        paste(list->useCases, pasted);
+        const estimate::Pasted expected = estimate::pasteUseCases(pasted.toStdString());
+        QCOMPARE(expected.errors.size(), std::size_t(2));
+        QCOMPARE(form->details().inventory.useCases, expected.useCases);
+        QCOMPARE(form->undoStack->undoText(), QStringLiteral("colagem de 2 linhas"));
+        for (const std::string &error : expected.errors)
+            QVERIFY2(list->message->text().contains(QString::fromStdString(error)), qPrintable(list->message->text()));
+        QVERIFY(list->message->text().startsWith(QStringLiteral("2 linhas coladas; 2 recusadas")));
+        // The hand-set class shows, and the note says why.
+        const QModelIndex exported = list->useCases->proxy->index(1, InventoryModel::ClassColumn);
+        QCOMPARE(exported.data().toString(), QStringLiteral("simples (definido à mão)"));
+        QVERIFY(exported.data(Qt::ToolTipRole).toString().contains(QStringLiteral("cliente pediu")));
+
+        // Copied back, the rows are what a spreadsheet pastes, and paste again as they were.
+        list->useCases->view->selectAll();
+        press(list->useCases, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(estimate::copiedRows(expected.useCases)));
+        paste(list->actors, QStringLiteral("Cliente\tinterface gráfica ou web\nBanco\tprotocol\n"));
+        QCOMPARE(form->details().inventory.actors,
+                 std::vector<Actor>({actor("Cliente", ActorInterface::Gui), actor("Banco", ActorInterface::Protocol)}));
+        QCOMPARE(list->message->text(), QString());
+    }
+
+    void names_may_be_empty_long_any_script_or_repeated()
+    {
+        const std::string longName(10'000, 'x');
+        InventoryWindow *list = openList();
+        paste(list->useCases, QString::fromStdString("Login\t1\n" + longName + "\t2\nAção ✓ 日本語\t3\nLogin \t4\n"));
+        QCOMPARE(form->details().inventory.useCases.size(), std::size_t(4));
+        QCOMPARE(form->details().inventory.useCases[1].name, longName);
+        QCOMPARE(list->useCases->proxy->index(2, 0).data().toString(), QStringLiteral("Ação ✓ 日本語"));
+        QVERIFY(!list->useCases->repeated->isHidden());
+        QCOMPARE(list->useCases->repeated->text(), QStringLiteral("Nomes repetidos: «Login»"));
+        // An empty name is typed as any other.
+        press(list->useCases, Qt::Key_Insert);
+        typeKey(Qt::Key_Enter);
+        QCOMPARE(form->details().inventory.useCases.size(), std::size_t(5));
+        list->useCases->goTo(0, InventoryModel::NameColumn);
+        press(list->useCases, Qt::Key_Delete);
+        QVERIFY(list->useCases->repeated->isHidden());
+        // A name typed twice is warned of, and the warning holds through other edits.
+        list->useCases->goTo(0, InventoryModel::NameColumn);
+        press(list->useCases, Qt::Key_F2);
+        type(QStringLiteral("Login"));
+        typeKey(Qt::Key_Enter);
+        QVERIFY(!list->useCases->repeated->isHidden());
+        typeTransactions(list->useCases, 0, QStringLiteral("6"));
+        QCOMPARE(list->useCases->repeated->text(), QStringLiteral("Nomes repetidos: «Login»"));
+        QCOMPARE(form->details().inventory.useCases.size(), std::size_t(4));
+    }
+
+    void a_class_set_by_hand_shows_it_and_the_rule_takes_it_back()
+    {
+        form->setDetails(withUseCases({useCase("Fechar caixa", 4)}));
+        InventorySection *useCases = openList()->useCases;
+        const QModelIndex transactions = useCases->proxy->index(0, InventoryModel::RuleColumn);
+        QCOMPARE(transactions.data(Qt::ToolTipRole).toString(), QString::fromStdString(estimate::boundaryNote(4)));
+        QVERIFY(!transactions.data(Qt::DecorationRole).isNull());
+
+        useCases->goTo(0, InventoryModel::ClassColumn);
+        press(useCases, Qt::Key_F2);
+        auto *combo = qobject_cast<QComboBox *>(QApplication::focusWidget());
+        QVERIFY(combo);
+        QCOMPARE(combo->currentIndex(), 0); // by the rule
+        combo->setCurrentIndex(1 + int(Complexity::Complex));
+        typeKey(Qt::Key_Enter);
+        const QModelIndex shown = useCases->proxy->index(0, InventoryModel::ClassColumn);
+        QCOMPARE(shown.data().toString(), QStringLiteral("complexo (definido à mão)"));
+        QCOMPARE(countTexts(form->useCases), QStringList({"0", "0", "1"}));
+        QVERIFY(form->findChild<InventoryWindow *>()->message->text().contains(QStringLiteral("observação")));
+
+        useCases->model->setData(useCases->model->index(0, InventoryModel::ClassColumn), -1,
+                                 InventoryModel::ChoiceRole);
+        QCOMPARE(shown.data().toString(), QStringLiteral("médio"));
+        QCOMPARE(countTexts(form->useCases), QStringList({"0", "1", "0"}));
+    }
+
+    void the_filter_and_the_headings_narrow_and_order_the_rows()
+    {
+        form->setDetails(withUseCases({useCase("Login", 2), useCase("Logout", 9), useCase("Relatório", 5)}));
+        InventoryWindow *list = openList();
+        QTest::keyClicks(list->filter, QStringLiteral("LOG"));
+        QCOMPARE(list->useCases->proxy->rowCount(), 2);
+        list->filter->clear();
+        QTest::mouseClick(
+            list->useCases->view->horizontalHeader()->viewport(), Qt::LeftButton, {},
+            QPoint(list->useCases->view->horizontalHeader()->sectionViewportPosition(InventoryModel::ClassColumn) + 5,
+                   5));
+        QStringList order;
+        for (int row = 0; row < 3; ++row)
+            order << list->useCases->proxy->index(row, 0).data().toString();
+        QCOMPARE(order, QStringList({"Login", "Relatório", "Logout"}));
+    }
+
+    void the_counts_follow_the_list_and_come_back_to_the_keyboard_when_it_empties()
+    {
+        SpinEdit *simple = form->actors->counts[0];
+        const QString typedHelp = helpOf(simple);
+        typeInto(simple, QStringLiteral("7"));
+        QTest::keyClick(form.get(), Qt::Key_F9);
+        QVERIFY(!form->resultField(estimate::Field::Tpnaa)->showsStaleMark());
+
+        InventoryWindow *list = openList();
+        paste(list->actors, QStringLiteral("Banco\tapi\nCliente\tgui\n"));
+        QCOMPARE(countTexts(form->actors), QStringList({"1", "0", "1"}));
+        QCOMPARE(countTexts(form->useCases), QStringList({"0", "0", "0"}));
+        for (SpinEdit *count : form->actors->counts) {
+            QVERIFY(count->isReadOnly());
+            QVERIFY(helpOf(count).startsWith(
+                QStringLiteral("Total da lista de atores (Editar ▸ Atores e casos de uso)\n")));
+        }
+        QVERIFY(helpOf(form->useCases->counts[2]).startsWith(QStringLiteral("Total da lista de casos de uso")));
+        // The result computed from the typed 7 is out of date now.
+        QVERIFY(form->resultField(estimate::Field::Tpnaa)->showsStaleMark());
+
+        // Neither typing, nor the arrows, nor the bus change a count the list gives.
+        activate(form.get());
+        typeInto(simple, QStringLiteral("9"));
+        QTest::keyClick(simple, Qt::Key_Up);
+        simple->setValue(4.0);
+        QCOMPARE(simple->text(), QStringLiteral("1"));
+        QTest::keyClick(form.get(), Qt::Key_F9);
+        estimate::Inputs inputs;
+        inputs.actors = {1, 0, 1};
+        QCOMPARE(form->resultField(estimate::Field::Tpnaa)->text(),
+                 QString::fromStdString(estimate::calculated(inputs, decimalSeparator()).text(estimate::Field::Tpnaa)));
+
+        activate(list);
+        list->actors->view->selectAll();
+        press(list->actors, Qt::Key_Delete);
+        QCOMPARE(countTexts(form->actors), QStringList({"0", "0", "0"}));
+        for (SpinEdit *count : form->actors->counts) {
+            QVERIFY(!count->isReadOnly());
+            QCOMPARE(count->maximum(), estimate::maxCount);
+        }
+        QCOMPARE(helpOf(simple), typedHelp);
+        activate(form.get());
+        typeInto(simple, QStringLiteral("3"));
+        QCOMPARE(simple->value(), 3);
+    }
+
+    void a_list_past_a_typed_counts_bound_gives_its_true_totals()
+    {
+        QString lines;
+        for (int i = 1; i <= 1500; ++i)
+            lines += QStringLiteral("Caso %1\t2\n").arg(i);
+        InventoryWindow *list = openList();
+        paste(list->useCases, lines);
+        QCOMPARE(form->undoStack->undoText(), QStringLiteral("colagem de 1500 linhas"));
+        QCOMPARE(countTexts(form->useCases), QStringList({"1500", "0", "0"}));
+        QCOMPARE(form->useCases->counts[0]->maximum(), std::numeric_limits<std::int32_t>::max());
+        activate(form.get());
+        QTest::keyClick(form.get(), Qt::Key_F9);
+        QCOMPARE(form->resultField(estimate::Field::Tpnauc)->text(), tpnaucFor({1500, 0, 0}));
+        QCOMPARE(form->useCases->counts[0]->text(), QStringLiteral("1500")); // the calculation's commit kept it
+
+        activate(list);
+        QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(countTexts(form->useCases), QStringList({"0", "0", "0"}));
+        QCOMPARE(form->useCases->counts[0]->maximum(), estimate::maxCount);
+        QVERIFY(!form->useCases->counts[0]->isReadOnly());
+    }
+
+    void list_edits_are_undone_and_redone_with_the_counts_in_step()
+    {
+        InventoryWindow *list = openList();
+        paste(list->useCases, QStringLiteral("A\t2\nB\t5\nC\t9\n"));
+        typeTransactions(list->useCases, 0, QStringLiteral("12"));
+        list->useCases->goTo(1, InventoryModel::NameColumn);
+        press(list->useCases, Qt::Key_Delete);
+
+        struct Step {
+            QString undoText;
+            QStringList names;
+            QStringList counts;
+        };
+        const std::vector<Step> steps {
+            {"exclusão de caso de uso", {"A", "C"}, {"0", "0", "2"}},
+            {"edição de caso de uso", {"A", "B", "C"}, {"0", "1", "2"}},
+            {"colagem de 3 linhas", {"A", "B", "C"}, {"1", "1", "1"}},
+            {"", {}, {"0", "0", "0"}},
+        };
+        for (const Step &step : steps) {
+            QCOMPARE(form->undoStack->undoText(), step.undoText);
+            QCOMPARE(useCaseNames(*form), step.names);
+            QCOMPARE(countTexts(form->useCases), step.counts);
+            QCOMPARE(list->useCases->proxy->rowCount(), step.names.size());
+            if (!step.undoText.isEmpty()) {
+                QCOMPARE(list->undo->text(), QStringLiteral("Desfazer ") + step.undoText);
+                QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+            }
+        }
+        QVERIFY(!form->useCases->counts[0]->isReadOnly());
+        for (auto step = steps.rbegin() + 1; step != steps.rend(); ++step) {
+            QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(useCaseNames(*form), step->names);
+            QCOMPARE(countTexts(form->useCases), step->counts);
+        }
+        QVERIFY(form->useCases->counts[0]->isReadOnly());
+    }
+
+    void a_list_is_saved_and_opened_again_with_its_counts()
+    {
+        QTemporaryDir folder;
+        estimate::Details details = withUseCases({});
+        for (int i = 0; i < 1200; ++i)
+            details.inventory.useCases.push_back(useCase("Caso " + std::to_string(i), 1 + i % 10));
+        details.inventory.useCases[3].setByHand = Complexity::Complex;
+        details.inventory.useCases[3].note = "integra com três sistemas";
+        details.inventory.actors = {actor("Cliente", ActorInterface::Gui)};
+        form->setDetails(details);
+        const QStringList counts = countTexts(form->useCases) + countTexts(form->actors);
+        QCOMPARE(counts, QStringList({"360", "479", "361", "0", "0", "1"})); // one average set complex by hand
+
+        const QString path = folder.filePath(QStringLiteral("lista.ucp"));
+        FileDialog::setNextFileName(path);
+        QVERIFY(form->document()->saveAs());
+        form->document()->newEstimate();
+        QVERIFY(form->details().inventory.empty());
+        QCOMPARE(countTexts(form->useCases), QStringList({"0", "0", "0"}));
+        QVERIFY(!form->useCases->counts[0]->isReadOnly());
+
+        InventoryWindow *list = openList(); // open while the file comes back
+        QVERIFY(form->document()->open(path));
+        QCOMPARE(form->details(), details);
+        QCOMPARE(countTexts(form->useCases) + countTexts(form->actors), counts);
+        QVERIFY(form->useCases->counts[0]->isReadOnly());
+        QCOMPARE(list->useCases->proxy->rowCount(), 1200);
+        QCOMPARE(list->useCases->proxy->index(3, InventoryModel::NoteColumn).data().toString(),
+                 QStringLiteral("integra com três sistemas"));
+        QVERIFY(!form->document()->hasUnsavedChanges());
+        QCOMPARE(form->undoStack->count(), 0);
+    }
+};
+
+USECASEPOINT_TEST_MAIN(InventoryWindowTest)
+#include "inventory_window_test.moc"

@@ -1,0 +1,52 @@
+#include "window/CountsFromList.h"
+
+#include "panels/CountPanel.h"
+#include "panels/UseCasesPanel.h"
+#include "widgets/Help.h"
+#include "widgets/Locale.h"
+#include "widgets/SpinEdit.h"
+#include "window/MainWindow.h"
+
+#include <limits>
+
+CountsFromList::CountsFromList(MainWindow *window)
+    : QObject(window)
+    , window(window)
+{
+    connect(window, &MainWindow::detailsChanged, this, &CountsFromList::follow);
+    follow();
+}
+
+void CountsFromList::follow()
+{
+    const estimate::Inventory &list = window->details().inventory;
+    if (list.empty() && !driving)
+        return;
+    const bool drive = !list.empty();
+    const struct {
+        CountPanel *panel;
+        estimate::Counts counts;
+        QString source;
+    } panels[] = {
+        {window->actors, estimate::countsOf(estimate::totals(list.actors)),
+         QStringLiteral("Total da lista de atores (Editar ▸ Atores e casos de uso)")},
+        {window->useCases, estimate::countsOf(estimate::totals(list.useCases)),
+         QStringLiteral("Total da lista de casos de uso (Editar ▸ Atores e casos de uso)")},
+    };
+    for (const auto &[panel, counts, source] : panels)
+        for (std::size_t row = 0; row < counts.size(); ++row) {
+            SpinEdit *spin = panel->counts[row];
+            // The range first, so that a total past a typed count's bound shows as it is.
+            if (drive != driving)
+                spin->setMaximum(drive ? std::numeric_limits<std::int32_t>::max() : estimate::maxCount);
+            // Emptied, the list's totals are zero, and the fields start from there.
+            const QString shown = shownInteger(counts[row]);
+            if (spin->text() != shown)
+                spin->setText(shown);
+            if (drive != driving) {
+                spin->setReadOnly(drive);
+                setHelpNote(spin, drive ? source : QString());
+            }
+        }
+    driving = drive;
+}

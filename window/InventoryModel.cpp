@@ -1,0 +1,503 @@
+#include "window/InventoryModel.h"
+
+#include "window/MainWindow.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+using estimate::Actor;
+using estimate::Complexity;
+using estimate::UseCase;
+
+namespace {
+
+QString fromStd(const std::string &text)
+{
+    return QString::fromStdString(text);
+}
+
+// What differs between the two lists: where each lives in the details, its
+// words, and its second column.
+template <class Item> struct Kind;
+
+template <> struct Kind<Actor> {
+    static std::vector<Actor> &list(estimate::Inventory &inventory) { return inventory.actors; }
+    static const std::vector<Actor> &list(const estimate::Inventory &inventory) { return inventory.actors; }
+    static estimate::Pasted paste(std::string_view text) { return estimate::pasteActors(text); }
+    static std::vector<Actor> &good(estimate::Pasted &pasted) { return pasted.actors; }
+    static constexpr const char *one = "ator";
+    static constexpr const char *many = "atores";
+
+    static QVariant rule(const Actor &actor, int role)
+    {
+        switch (role) {
+        case Qt::DisplayRole:
+            return QString::fromUtf8(estimate::interfaceName(actor.interface));
+        case Qt::EditRole:
+        case InventoryModel::SortRole:
+        case InventoryModel::ChoiceRole:
+            return int(actor.interface);
+        case Qt::ToolTipRole:
+            return QString::fromUtf8(estimate::actorRule);
+        default:
+            return {};
+        }
+    }
+    // The refusal, or nothing when taken.
+    static QString setRule(Actor &actor, const QVariant &value)
+    {
+        bool isNumber = false;
+        const int chosen = value.toInt(&isNumber);
+        if (!isNumber || chosen < 0 || chosen > int(estimate::ActorInterface::Gui))
+            return QStringLiteral("Escolha a interface na lista.");
+        actor.interface = estimate::ActorInterface(chosen);
+        return {};
+    }
+    static QStringList ruleChoices()
+    {
+        QStringList choices;
+        for (auto interface :
+             {estimate::ActorInterface::Api, estimate::ActorInterface::Protocol, estimate::ActorInterface::Gui})
+            choices << QString::fromUtf8(estimate::interfaceName(interface));
+        return choices;
+    }
+    static std::string fragility(const Actor &) { return {}; }
+};
+
+template <> struct Kind<UseCase> {
+    static std::vector<UseCase> &list(estimate::Inventory &inventory) { return inventory.useCases; }
+    static const std::vector<UseCase> &list(const estimate::Inventory &inventory) { return inventory.useCases; }
+    static estimate::Pasted paste(std::string_view text) { return estimate::pasteUseCases(text); }
+    static std::vector<UseCase> &good(estimate::Pasted &pasted) { return pasted.useCases; }
+    static constexpr const char *one = "caso de uso";
+    static constexpr const char *many = "casos de uso";
+
+    static QVariant rule(const UseCase &useCase, int role)
+    {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return QString::number(useCase.transactions);
+        case InventoryModel::SortRole:
+            return qlonglong(useCase.transactions);
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::DecorationRole:
+            // One transaction more or less would change the class: worth a look.
+            if (estimate::onBoundary(useCase.transactions)) {
+                static const QIcon mark = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+                return mark;
+            }
+            return {};
+        case Qt::ToolTipRole:
+            return estimate::onBoundary(useCase.transactions) ? fromStd(estimate::boundaryNote(useCase.transactions))
+                                                              : QString::fromUtf8(estimate::useCaseRule);
+        default:
+            return {};
+        }
+    }
+    static QString setRule(UseCase &useCase, const QVariant &value)
+    {
+        const estimate::TransactionsReading reading = estimate::readTransactions(value.toString().toStdString());
+        if (!reading.value)
+            return fromStd(reading.error);
+        useCase.transactions = *reading.value;
+        return {};
+    }
+    static QStringList ruleChoices() { return {}; }
+    static std::string fragility(const UseCase &useCase) { return estimate::boundaryNote(useCase.transactions); }
+};
+
+template <class Item> class ItemsModel;
+
+// The primitive changes, each undone by another: rows inserted or removed in
+// runs, an item replaced, a row moved.
+template <class Item> class ListCommand : public QUndoCommand
+{
+public:
+    struct Run {
+        int at; // the first row's place in the list with the run in it
+        std::vector<Item> items;
+    };
+    enum class Step { Insert, Remove, Replace, Move };
+
+    ListCommand(ItemsModel<Item> *model, Step step, const QString &text)
+        : QUndoCommand(text)
+        , model(model)
+        , step(step)
+    { }
+
+    std::vector<Run> runs; // ascending, for Insert and Remove
+    int row = 0; // Replace; Move's from
+    int to = 0; // Move's to
+    Item before;
+    Item after;
+
+    void redo() override { apply(true); }
+    void undo() override { apply(false); }
+
+private:
+    void apply(bool forward)
+    {
+        switch (step) {
+        case Step::Insert:
+        case Step::Remove:
+            if ((step == Step::Insert) == forward)
+                for (const Run &run : runs)
+                    model->insertAt(run.at, run.items);
+            else
+                for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+                    model->eraseAt(run->at, int(run->items.size()));
+            break;
+        case Step::Replace:
+            model->replaceAt(row, forward ? after : before);
+            break;
+        case Step::Move:
+            forward ? model->moveAt(row, to) : model->moveAt(to, row);
+            break;
+        }
+        // Only a new name can change which names repeat, and finding them is
+        // the dearest part of a long list's recount.
+        model->writeBack(step != Step::Replace || before.name != after.name);
+    }
+
+    ItemsModel<Item> *model;
+    Step step;
+};
+
+// One model for both lists. A template cannot carry Q_OBJECT; its signals are
+// the base's.
+template <class Item> class ItemsModel final : public InventoryModel
+{
+    using Command = ListCommand<Item>;
+    using K = Kind<Item>;
+
+public:
+    ItemsModel(MainWindow *window, QObject *parent)
+        : InventoryModel(parent)
+        , window(window)
+        , items(K::list(window->details().inventory))
+    {
+        // Another file, a new estimate, an undo from elsewhere: the list shown follows.
+        connect(window, &MainWindow::detailsChanged, this, [this] {
+            if (writing)
+                return;
+            const std::vector<Item> &now = K::list(this->window->details().inventory);
+            if (now == items)
+                return;
+            beginResetModel();
+            items = now;
+            endResetModel();
+            emit changed(true);
+        });
+    }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(items.size()); }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Vertical)
+            return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+        if (role == Qt::InitialSortOrderRole)
+            return Qt::AscendingOrder; // a first click sorts up, whatever the style
+        if (role != Qt::DisplayRole)
+            return {};
+        switch (section) {
+        case NameColumn:
+            return QStringLiteral("Nome");
+        case RuleColumn:
+            return std::is_same_v<Item, Actor> ? QStringLiteral("Interface") : QStringLiteral("Transações");
+        case ClassColumn:
+            return QStringLiteral("Classe");
+        case NoteColumn:
+            return QStringLiteral("Observação");
+        default:
+            return {};
+        }
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount())
+            return {};
+        const Item &item = items[std::size_t(index.row())];
+        switch (index.column()) {
+        case NameColumn:
+            if (role == Qt::DisplayRole || role == Qt::EditRole || role == SortRole)
+                return fromStd(item.name);
+            return {};
+        case RuleColumn:
+            return K::rule(item, role);
+        case ClassColumn:
+            return classData(item, role);
+        case NoteColumn:
+            if (role == Qt::DisplayRole || role == Qt::EditRole || role == SortRole || role == Qt::ToolTipRole)
+                return fromStd(item.note);
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role) override
+    {
+        if (!index.isValid() || index.row() >= rowCount() || (role != Qt::EditRole && role != ChoiceRole))
+            return false;
+        Item edited = items[std::size_t(index.row())];
+        switch (index.column()) {
+        case NameColumn:
+            edited.name = value.toString().toStdString();
+            break;
+        case RuleColumn:
+            if (const QString refusal = K::setRule(edited, value); !refusal.isEmpty()) {
+                emit notice(refusal);
+                return false;
+            }
+            break;
+        case ClassColumn: {
+            bool isNumber = false;
+            const int chosen = value.toInt(&isNumber);
+            if (!isNumber || chosen < -1 || chosen > int(Complexity::Complex)) {
+                emit notice(QStringLiteral("Escolha a classe na lista."));
+                return false;
+            }
+            edited.setByHand = chosen < 0 ? std::nullopt : std::optional(Complexity(chosen));
+            if (edited.setByHand && edited.note.empty())
+                emit notice(QStringLiteral("Classe definida à mão: diga por quê na observação."));
+            break;
+        }
+        case NoteColumn:
+            edited.note = value.toString().toStdString();
+            break;
+        default:
+            return false;
+        }
+        if (edited == items[std::size_t(index.row())])
+            return true;
+        auto *command = new Command(this, Command::Step::Replace, QStringLiteral("edição de ") + word(1));
+        command->row = index.row();
+        command->before = items[std::size_t(index.row())];
+        command->after = std::move(edited);
+        window->undoStack->push(command);
+        return true;
+    }
+
+    QString itemWord(int count) const override { return word(count); }
+    QStringList ruleChoices() const override { return K::ruleChoices(); }
+    estimate::ClassTotals classTotals() const override { return estimate::totals(items); }
+    QStringList repeatedNames() const override
+    {
+        QStringList names;
+        for (const std::string &name : estimate::repeatedNames(items))
+            names << fromStd(name);
+        return names;
+    }
+
+    void addRow(int at) override
+    {
+        at = std::clamp(at, 0, rowCount());
+        auto *command = new Command(this, Command::Step::Insert, QStringLiteral("inclusão de ") + word(1));
+        command->runs.push_back({at, {Item {}}});
+        window->undoStack->push(command);
+    }
+
+    void removeRows(const QList<int> &rows) override
+    {
+        const std::vector<int> sorted = validRows(rows);
+        if (sorted.empty())
+            return;
+        auto *command
+            = new Command(this, Command::Step::Remove, QStringLiteral("exclusão de ") + counted(sorted.size()));
+        for (const int row : sorted) {
+            if (command->runs.empty() || command->runs.back().at + int(command->runs.back().items.size()) != row)
+                command->runs.push_back({row, {}});
+            command->runs.back().items.push_back(items[std::size_t(row)]);
+        }
+        window->undoStack->push(command);
+    }
+
+    void duplicateRows(const QList<int> &rows) override
+    {
+        const std::vector<int> sorted = validRows(rows);
+        if (sorted.empty())
+            return;
+        auto *command
+            = new Command(this, Command::Step::Insert, QStringLiteral("duplicação de ") + counted(sorted.size()));
+        std::vector<Item> copies;
+        copies.reserve(sorted.size());
+        for (const int row : sorted)
+            copies.push_back(items[std::size_t(row)]);
+        command->runs.push_back({sorted.back() + 1, std::move(copies)});
+        window->undoStack->push(command);
+    }
+
+    void moveRow(int from, int to) override
+    {
+        if (from < 0 || from >= rowCount() || to < 0 || to >= rowCount() || from == to)
+            return;
+        auto *command = new Command(this, Command::Step::Move, QStringLiteral("movimentação de ") + word(1));
+        command->row = from;
+        command->to = to;
+        window->undoStack->push(command);
+    }
+
+    Pasting paste(const QString &text, int at) override
+    {
+        estimate::Pasted pasted = K::paste(text.toStdString());
+        std::vector<Item> &good = K::good(pasted);
+        Pasting result;
+        result.added = int(good.size());
+        for (const std::string &error : pasted.errors)
+            result.errors << fromStd(error);
+        if (!good.empty()) {
+            const QString lines
+                = good.size() == 1 ? QStringLiteral("1 linha") : QStringLiteral("%1 linhas").arg(good.size());
+            auto *command = new Command(this, Command::Step::Insert, QStringLiteral("colagem de ") + lines);
+            command->runs.push_back({std::clamp(at, 0, rowCount()), std::move(good)});
+            window->undoStack->push(command);
+        }
+        return result;
+    }
+
+    QString copiedRows(const QList<int> &rows) const override
+    {
+        std::vector<Item> chosen;
+        for (const int row : rows)
+            if (row >= 0 && row < rowCount())
+                chosen.push_back(items[std::size_t(row)]);
+        return fromStd(estimate::copiedRows(chosen));
+    }
+
+    // ---- the primitive changes, for the commands ----
+
+    // Each refuses a place outside the list, which a list replaced from
+    // elsewhere under an old step could ask for.
+    void insertAt(int at, const std::vector<Item> &added)
+    {
+        if (added.empty() || at < 0 || at > rowCount())
+            return;
+        beginInsertRows({}, at, at + int(added.size()) - 1);
+        items.insert(items.begin() + at, added.begin(), added.end());
+        endInsertRows();
+    }
+    void eraseAt(int at, int count)
+    {
+        if (at < 0 || count <= 0 || at + count > rowCount())
+            return;
+        beginRemoveRows({}, at, at + count - 1);
+        items.erase(items.begin() + at, items.begin() + at + count);
+        endRemoveRows();
+    }
+    void replaceAt(int row, const Item &item)
+    {
+        if (row < 0 || row >= rowCount())
+            return;
+        items[std::size_t(row)] = item;
+        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+    void moveAt(int from, int to)
+    {
+        if (from < 0 || from >= rowCount() || to < 0 || to >= rowCount() || from == to)
+            return;
+        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+        if (to > from)
+            std::rotate(items.begin() + from, items.begin() + from + 1, items.begin() + to + 1);
+        else
+            std::rotate(items.begin() + to, items.begin() + from, items.begin() + from + 1);
+        endMoveRows();
+    }
+    // The window's details take the list as it is now: what the document saves
+    // and the counts follow.
+    void writeBack(bool namesChanged)
+    {
+        estimate::Details details = window->details();
+        K::list(details.inventory) = items;
+        {
+            const QScopedValueRollback guard(writing, true);
+            window->setDetails(details);
+        }
+        emit changed(namesChanged);
+    }
+
+private:
+    static QString word(std::size_t count) { return QString::fromUtf8(count == 1 ? K::one : K::many); }
+    static QString word(int count) { return word(std::size_t(count)); }
+    static QString counted(std::size_t count)
+    {
+        return count == 1 ? word(count) : QString::number(count) + u' ' + word(count);
+    }
+
+    std::vector<int> validRows(const QList<int> &rows) const
+    {
+        std::vector<int> sorted;
+        for (const int row : rows)
+            if (row >= 0 && row < rowCount())
+                sorted.push_back(row);
+        std::sort(sorted.begin(), sorted.end());
+        sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+        return sorted;
+    }
+
+    static QVariant classData(const Item &item, int role)
+    {
+        const Complexity complexity = estimate::classOf(item);
+        switch (role) {
+        case Qt::DisplayRole:
+            return QString::fromUtf8(estimate::className(complexity))
+                + (item.setByHand ? QStringLiteral(" (definido à mão)") : QString());
+        case Qt::EditRole:
+        case ChoiceRole:
+            return item.setByHand ? int(*item.setByHand) : -1;
+        case SortRole:
+            return int(complexity);
+        case Qt::ToolTipRole: {
+            QString tip;
+            if (item.setByHand) {
+                Item byRule = item;
+                byRule.setByHand.reset();
+                tip = QStringLiteral("Definida à mão; pela regra seria %1.")
+                          .arg(QString::fromUtf8(estimate::className(estimate::classOf(byRule))));
+                tip += item.note.empty() ? QStringLiteral(" Falta dizer por quê na observação.")
+                                         : QStringLiteral("\nPor quê: ") + fromStd(item.note);
+            } else {
+                tip = QStringLiteral("Pela regra.");
+            }
+            if (const std::string fragile = K::fragility(item); !fragile.empty())
+                tip += u'\n' + fromStd(fragile);
+            return tip;
+        }
+        default:
+            return {};
+        }
+    }
+
+    MainWindow *window;
+    std::vector<Item> items;
+    bool writing = false;
+};
+
+} // namespace
+
+Qt::ItemFlags InventoryModel::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::NoItemFlags;
+}
+
+InventoryModel *InventoryModel::actors(MainWindow *window, QObject *parent)
+{
+    return new ItemsModel<Actor>(window, parent);
+}
+
+InventoryModel *InventoryModel::useCases(MainWindow *window, QObject *parent)
+{
+    return new ItemsModel<UseCase>(window, parent);
+}

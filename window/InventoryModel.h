@@ -1,0 +1,66 @@
+#pragma once
+
+// The list of actors, or of use cases, as a table a view edits: one row an item,
+// its columns name, interface or transactions, class and note. The model keeps
+// the rows it shows and writes each change back to the window's details, which
+// stay the one store the document saves; a change made elsewhere (another file
+// opened, an undo of someone else's) comes back as a reset. Every change asked
+// of the model goes through the window's undo stack, with its Portuguese name.
+
+#include "estimate/inventory.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+
+class MainWindow;
+
+class InventoryModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    enum Column { NameColumn, RuleColumn, ClassColumn, NoteColumn, ColumnCount };
+    // What sorting compares: numbers as numbers, the class by its order.
+    static constexpr int SortRole = Qt::UserRole;
+    // The class set by hand, -1 when the rule gives it; the interface by its order.
+    static constexpr int ChoiceRole = Qt::UserRole + 1;
+
+    static InventoryModel *actors(MainWindow *window, QObject *parent);
+    static InventoryModel *useCases(MainWindow *window, QObject *parent);
+
+    // "ator" / "atores", "caso de uso" / "casos de uso"
+    virtual QString itemWord(int count) const = 0;
+    // The entries of the rule column's choice ("API"...), empty for transactions.
+    virtual QStringList ruleChoices() const = 0;
+
+    virtual estimate::ClassTotals classTotals() const = 0;
+    virtual QStringList repeatedNames() const = 0;
+
+    // Each of these is one step on the undo stack.
+    virtual void addRow(int at) = 0;
+    virtual void removeRows(const QList<int> &rows) = 0;
+    virtual void duplicateRows(const QList<int> &rows) = 0; // the copies after the last one
+    virtual void moveRow(int from, int to) = 0;
+    // Adds the good lines at `at`; gives how many, and the bad lines' errors ("linha 3: ...").
+    struct Pasting {
+        int added = 0;
+        QStringList errors;
+    };
+    virtual Pasting paste(const QString &text, int at) = 0;
+    // The rows as a spreadsheet pastes them, in the order given.
+    virtual QString copiedRows(const QList<int> &rows) const = 0;
+
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+signals:
+    // The rows changed, by an edit here or from elsewhere: totals and warnings
+    // follow; `names` when the names may have, not only the other columns.
+    void changed(bool names);
+    // What the user should know of an edit: a typed value refused (the row kept
+    // as it was), or a class set by hand with no reason given.
+    void notice(const QString &message);
+
+protected:
+    using QAbstractTableModel::QAbstractTableModel;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+// "Atores e casos de uso": the list of what was counted and why, a window of its
+// own beside the calculator. Two tables, actors and use cases, each over its
+// InventoryModel through a sorting and filtering proxy; every change goes onto the
+// main window's undo stack and into its details, and the six counts follow the
+// list (CountsFromList). Built the first time it is opened, not at start.
+
+#include <QWidget>
+
+class InventoryModel;
+class MainWindow;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QSortFilterProxyModel;
+class QTableView;
+
+// One table with its buttons and the lines under it.
+class InventorySection : public QWidget
+{
+    Q_OBJECT
+public:
+    InventorySection(InventoryModel *model, const QString &caption, const QString &name, QWidget *parent);
+
+    InventoryModel *model = nullptr;
+    QSortFilterProxyModel *proxy = nullptr;
+    QTableView *view = nullptr;
+    QLabel *totals = nullptr; // "Simples: 3 · Médios: 2 · Complexos: 1"
+    QLabel *repeated = nullptr; // the names given twice, or hidden
+    struct Actions {
+        QAction *add = nullptr; // Insert
+        QAction *remove = nullptr; // Delete
+        QAction *duplicate = nullptr; // Ctrl+D
+        QAction *up = nullptr; // Alt+Up
+        QAction *down = nullptr; // Alt+Down
+        QAction *copy = nullptr; // Ctrl+C
+        QAction *paste = nullptr; // Ctrl+V
+    } actions;
+
+    // The list's rows chosen in the view (or the current one), in the view's order.
+    QList<int> chosenRows() const;
+    // Makes a list row current, editing `column` when asked.
+    void goTo(int row, int column, bool editing = false);
+
+signals:
+    // What the user should read: a refusal, what a paste left out.
+    void message(const QString &text);
+    // A row is being added that the filter would hide.
+    void needsAllRows();
+
+private:
+    void addRow();
+    void removeRows();
+    void duplicateRows();
+    void moveRow(int by);
+    void copyRows();
+    void pasteRows();
+    void showTotals(bool names);
+};
+
+class InventoryWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit InventoryWindow(MainWindow *window);
+
+    InventorySection *actors = nullptr;
+    InventorySection *useCases = nullptr;
+    QLineEdit *filter = nullptr; // both tables
+    QLabel *message = nullptr; // the last refusal or paste report
+    QAction *undo = nullptr; // on the window's undo stack
+    QAction *redo = nullptr;
+
+    // Shows the window, built the first time, in front.
+    static InventoryWindow *open(MainWindow *window);
+};
