@@ -170,6 +170,8 @@ bool anyOutOfDate(const Data &data)
 
 QString title(const Data &data)
 {
+    if (!data.properties.project.empty())
+        return fromUtf8(data.properties.project);
     return data.fileName.isEmpty() ? QStringLiteral("Estimativa sem nome") : data.fileName;
 }
 

@@ -37,11 +37,12 @@ inline QStringList lines(const QString &pdf)
     return lines;
 }
 
-// Each word of the PDF's first page and its box, in points from the page's top left
-// (pdftotext -bbox).
+// Each word of the PDF, its page (from 1) and its box, in points from the page's
+// top left (pdftotext -bbox).
 struct Word {
     QString text;
     QRectF box;
+    int page = 1;
 };
 inline QList<Word> words(const QString &pdf)
 {
@@ -49,12 +50,14 @@ inline QList<Word> words(const QString &pdf)
         QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
     QList<Word> found;
     const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    for (auto match = word.globalMatch(html); match.hasNext();) {
-        const QRegularExpressionMatch m = match.next();
-        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-        found.append({m.captured(5), QRectF(topLeft, bottomRight)});
-    }
+    const QStringList pages = html.split(QStringLiteral("<page "));
+    for (qsizetype page = 1; page < pages.size(); ++page)
+        for (auto match = word.globalMatch(pages[page]); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+            const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+            found.append({m.captured(5), QRectF(topLeft, bottomRight), int(page)});
+        }
     return found;
 }
 

@@ -167,15 +167,20 @@ private slots:
         QCOMPARE(arquivo.mid(arquivo.size() - tail.size()), tail);
         QCOMPARE(entry(form->menus.file, QStringLiteral("&Imprimir..."))->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_P));
-        QCOMPARE(form->menus.edit->actions().size(), 1);
+        QStringList editar;
+        for (QAction *action : form->menus.edit->actions())
+            editar << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(editar,
+                 (QStringList {QStringLiteral("&Desfazer"), QStringLiteral("&Refazer"), QStringLiteral("-"),
+                               QStringLiteral("&Copiar resumo")}));
         QCOMPARE(entry(form->menus.edit, QStringLiteral("&Copiar resumo"))->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 
         QStringList shortcuts;
         for (QAction *menu : form->menuBar->actions())
             for (QAction *action : menu->menu()->actions())
-                if (!action->shortcut().isEmpty())
-                    shortcuts << action->shortcut().toString();
+                for (const QKeySequence &shortcut : action->shortcuts())
+                    shortcuts << shortcut.toString();
         QStringList unique = shortcuts;
         unique.removeDuplicates();
         QCOMPARE(shortcuts, unique);

@@ -8,6 +8,8 @@
 #include "panels/FactorResultPanel.h"
 #include "panels/PtucPanel.h"
 #include "panels/UseCasesPanel.h"
+#include "window/DetailsEditing.h"
+#include "window/EditHistory.h"
 #include "window/EstimateDocument.h"
 #include "window/ReportMenu.h"
 
@@ -88,9 +90,12 @@ void MainWindow::createMenus()
                     [document] { document->save(); });
     addGuardedEntry(menus.file, QStringLiteral("Salvar &como..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                     [document] { document->saveAs(); });
+    addGuardedEntry(menus.file, QStringLiteral("&Propriedades..."), {}, [this] { editProperties(this); });
     menus.file->addSeparator();
     addReportEntries(this, menus.file);
     menus.edit = addEditMenu(this, menuBar);
+    editHistory->addEntries(menus.edit);
+    addReasonEntries(this);
     menus.file->addSeparator();
     connect(addEntry(menus.file, QStringLiteral("Sai&r"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
             this, &QWidget::close);
