@@ -118,7 +118,7 @@ CountRows buildCountRows(QWidget *parent, const char *counted, const std::array<
 }
 
 FactorRows buildFactorRows(QWidget *parent, std::span<const FactorRow> rows, std::span<const estimate::Factor> factors,
-                           const char *resultHeading, std::function<QString(std::size_t)> reasonOf)
+                           const char *resultHeading, const std::function<QString(std::size_t)> &reasonOf)
 {
     const QString heading = QString::fromUtf8(resultHeading);
     FactorRows built;

@@ -88,7 +88,14 @@ private slots:
         pressUndo();
         QCOMPARE(form->actors->counts[1]->text(), QStringLiteral("0"));
         QCOMPARE(form->actors->counts[0]->text(), QStringLiteral("2"));
+        // The typing was never a step: the history is as it was, and the field redoes it.
+        QCOMPARE(form->undoStack->count(), 1);
         QCOMPARE(form->undoStack->index(), 1);
+        QTest::keyClick(form->actors->counts[1], Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form->actors->counts[1]->text(), QStringLiteral("37"));
+        QCOMPARE(form->undoStack->count(), 1);
+        pressUndo();
+        QCOMPARE(form->actors->counts[1]->text(), QStringLiteral("0"));
 
         // Nothing typed left to take back: the history's step goes.
         pressUndo();

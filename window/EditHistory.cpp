@@ -80,10 +80,11 @@ EditHistory::EditHistory(MainWindow *window)
     QUndoStack *stack = window->undoStack;
     fields = window->inputFields();
     names = inputNames();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        SpinEdit *spin = fields[i];
+    auto nameAt = names.cbegin();
+    for (SpinEdit *spin : fields) {
         connect(
-            spin, &SpinEdit::edited, this, [stack, spin, name = names[i]](const QString &before, const QString &after) {
+            spin, &SpinEdit::edited, this,
+            [stack, spin, name = *nameAt++](const QString &before, const QString &after) {
                 stack->push(new Step(
                     name, [spin, before] { spin->setText(before); }, [spin, after] { spin->setText(after); }, false));
             });
