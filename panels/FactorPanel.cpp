@@ -1,6 +1,7 @@
 #include "panels/FactorPanel.h"
 
 #include "panels/Rows.h"
+#include "widgets/Help.h"
 #include "widgets/SpinEdit.h"
 
 #include <span>
@@ -78,9 +79,19 @@ FactorPanel::FactorPanel(QWidget *parent, const Layout &layout)
     setGeometry(layout.geometry);
     placeHeadings(
         this, {{"Descrição", {16, 16}}, {"Peso", {312, 16}}, {"Valor", {408, 16}}, {layout.resultHeading, {536, 16}}});
-    FactorRows built = buildFactorRows(this, layout.rows, layout.factors, layout.resultHeading);
+    reasons.resize(layout.rows.size());
+    FactorRows built = buildFactorRows(this, layout.rows, layout.factors, layout.resultHeading,
+                                       [this](std::size_t row) { return reasons[row]; });
     ratings = std::move(built.ratings);
     values = std::move(built.results);
+}
+
+void FactorPanel::setReason(std::size_t row, const QString &reason)
+{
+    if (reasons[row] == reason)
+        return;
+    reasons[row] = reason;
+    refreshHelp(ratings[row]);
 }
 
 std::int32_t FactorPanel::commit(std::size_t row) const

@@ -26,6 +26,10 @@ public:
     std::vector<SpinEdit *> ratings; // in the factors' order
     std::vector<ResultField *> values; // each rating weighted
 
+    // Why each rating is what it is, told in its help; empty when none was given.
+    const QString &reason(std::size_t row) const { return reasons[row]; }
+    void setReason(std::size_t row, const QString &reason);
+
     // Commits each rating's field, then gives the ratings.
     template <std::size_t N> std::array<std::int32_t, N> committedRatings() const
     {
@@ -50,4 +54,6 @@ private:
     FactorPanel(QWidget *parent, const Layout &layout);
     std::int32_t commit(std::size_t row) const;
     std::int32_t valueOf(std::size_t row) const;
+
+    std::vector<QString> reasons;
 };

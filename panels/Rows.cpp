@@ -118,7 +118,7 @@ CountRows buildCountRows(QWidget *parent, const char *counted, const std::array<
 }
 
 FactorRows buildFactorRows(QWidget *parent, std::span<const FactorRow> rows, std::span<const estimate::Factor> factors,
-                           const char *resultHeading)
+                           const char *resultHeading, const std::function<QString(std::size_t)> &reasonOf)
 {
     const QString heading = QString::fromUtf8(resultHeading);
     FactorRows built;
@@ -143,7 +143,10 @@ FactorRows buildFactorRows(QWidget *parent, std::span<const FactorRow> rows, std
         placeDecoration(parent, QStringLiteral("X"), row.timesAt.x(), row.timesAt.y());
         placeDecoration(parent, QStringLiteral("="), row.equalsAt.x(), row.equalsAt.y());
         SpinEdit *rating = spinField(parent, row.spinName, row.spinGeometry, estimate::maxRating);
-        describe(rating, label + QStringLiteral(", Valor"), help);
+        describe(rating, label + QStringLiteral(", Valor"), [=] {
+            const QString reason = reasonOf ? reasonOf(i) : QString();
+            return reason.isEmpty() ? help() : help() + QStringLiteral("\nMotivo: ") + reason;
+        });
         ResultField *result = resultField(parent, row.resultName, row.resultGeometry);
         const QString code = QString::fromUtf8(estimate::codeOf(factor));
         describe(result, label + QStringLiteral(", ") + heading, [=] {

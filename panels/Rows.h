@@ -82,8 +82,9 @@ struct FactorRows {
     std::vector<ResultField *> results;
 };
 // Row i is `factors[i]`; `resultHeading` is the heading over the result fields ("EFator").
+// A rating's help ends with "Motivo: …" while `reasonOf(i)` gives one.
 FactorRows buildFactorRows(QWidget *parent, std::span<const FactorRow> rows, std::span<const estimate::Factor> factors,
-                           const char *resultHeading);
+                           const char *resultHeading, const std::function<QString(std::size_t)> &reasonOf = {});
 
 // A labelled result field. Its spoken name is its label without the "=", or
 // `spokenName` where that would repeat another field's.

@@ -103,6 +103,9 @@ public:
     { }
 
     void draw();
+    // The ratings' reasons, each beside its factor and rating: a page of their
+    // own, as the first has no room left for them.
+    void drawReasons();
 
 private:
     void header();
@@ -131,6 +134,49 @@ private:
     const Data &data;
     qreal y = marginTop;
 };
+
+constexpr int reasonLines = 3; // the most a reason takes; 21 of them still fit a page
+
+// `text` broken at word boundaries into lines of `width`; past `most` lines the
+// last one ends in "…".
+QStringList wrappedLines(const QString &text, const QFont &f, qreal width, int most)
+{
+    QTextLayout layout(text, f);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // a long run of letters breaks too
+    layout.setTextOption(option);
+    QStringList lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (lines.size() == most - 1) {
+            lines << QFontMetricsF(f).elidedText(text.mid(line.textStart()), Qt::ElideRight, width);
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// F1..F8 then T01..T13, as the reasons are kept.
+const estimate::Factor &ratedFactor(std::size_t i)
+{
+    constexpr std::size_t environmental = std::tuple_size_v<estimate::EnvironmentalRatings>;
+    return i < environmental ? estimate::environmentalFactors[i] : estimate::technicalFactors[i - environmental];
+}
+
+std::int32_t ratingOf(const Data &data, std::size_t i)
+{
+    constexpr std::size_t environmental = std::tuple_size_v<estimate::EnvironmentalRatings>;
+    return i < environmental ? data.inputs.environmental[i] : data.inputs.technical[i - environmental];
+}
+
+bool hasReasons(const Data &data, std::size_t from, std::size_t to)
+{
+    return std::any_of(data.reasons.begin() + std::ptrdiff_t(from), data.reasons.begin() + std::ptrdiff_t(to),
+                       [](const std::string &reason) { return !reason.empty(); });
+}
 
 void Page::text(const QRectF &box, const QString &text, const QFont &f, const QColor &color, Qt::Alignment align)
 {
@@ -306,7 +352,10 @@ template <std::size_t N>
 void Page::factors(const QString &title, const QString &note, const std::array<estimate::Factor, N> &list,
                    const std::array<std::int32_t, N> &ratings, const estimate::FactorLine &line)
 {
-    heading(title, note);
+    const std::size_t first
+        = list.data() == estimate::environmentalFactors.data() ? 0 : estimate::environmentalFactors.size();
+    heading(title,
+            hasReasons(data, first, first + N) ? note + QStringLiteral(" · motivos das notas na página 2") : note);
     const std::vector<Column> columns {
         {238, Qt::AlignLeft}, {36, Qt::AlignRight}, {34, Qt::AlignRight}, {46, Qt::AlignRight}};
     qreal tableWidth = 0;
@@ -403,6 +452,46 @@ void Page::draw()
     p.restore();
 }
 
+void Page::drawReasons()
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    y = marginTop;
+    const QFont titleFont = font(11, true);
+    text(QRectF(marginX, y, contentWidth, 15),
+         QFontMetricsF(titleFont).elidedText(title(data), Qt::ElideMiddle, contentWidth), titleFont, ink);
+    y += 22;
+    heading(QStringLiteral("Motivos das notas"));
+    const std::vector<Column> columns {{238, Qt::AlignLeft}, {34, Qt::AlignRight}, {contentWidth - 272, Qt::AlignLeft}};
+    row(marginX, y, columns, {QStringLiteral("Fator"), QStringLiteral("Nota"), QStringLiteral("Motivo")},
+        RowKind::Header, false);
+    y += rowHeight;
+    const QFont f = font(8);
+    const qreal lineHeight = QFontMetricsF(f).lineSpacing();
+    const qreal reasonWidth = columns[2].width - 8;
+    bool striped = false;
+    for (std::size_t i = 0; i < data.reasons.size(); ++i) {
+        if (data.reasons[i].empty())
+            continue;
+        const QStringList lines = wrappedLines(fromUtf8(data.reasons[i]).simplified(), f, reasonWidth, reasonLines);
+        const qreal height = std::max<qreal>(rowHeight, lineHeight * qreal(lines.size()) + 3);
+        if (striped)
+            p.fillRect(QRectF(marginX, y, contentWidth, height), stripeFill);
+        striped = !striped;
+        const QString factor = QString::fromUtf8(ratedFactor(i).label);
+        text(QRectF(marginX + 4, y, columns[0].width - 8, rowHeight),
+             QFontMetricsF(f).elidedText(factor, Qt::ElideRight, columns[0].width - 8), f, ink);
+        text(QRectF(marginX + columns[0].width + 4, y, columns[1].width - 8, rowHeight), integerText(ratingOf(data, i)),
+             f, ink, Qt::AlignRight | Qt::AlignVCenter);
+        for (qsizetype line = 0; line < lines.size(); ++line)
+            text(QRectF(marginX + columns[0].width + columns[1].width + 4, y + 1.5 + lineHeight * qreal(line),
+                        reasonWidth, lineHeight),
+                 lines[line], f, ink);
+        y += height;
+    }
+    p.restore();
+}
+
 // ---- the list pages ----
 
 void drawLine(QPainter &p, const QRectF &box, const QString &text, const QFont &f, const QColor &color,
@@ -450,7 +539,8 @@ constexpr qreal weightColumn = 40;
 class ListPages
 {
 public:
-    ListPages(const Data &data, const estimate::Inventory &inventory);
+    // `pagesBefore`: the report's pages before the list, for the page numbers.
+    ListPages(const Data &data, const estimate::Inventory &inventory, int pagesBefore);
     int count() const { return int(pages.size()); }
     void paint(QPainter &p, int index) const;
 
@@ -468,6 +558,7 @@ private:
     void keep(qreal height);
 
     const Data &data;
+    int pagesBefore;
     qreal footerHeight = 0;
     qreal bottom = 0;
     qreal y = 0;
@@ -475,8 +566,9 @@ private:
     std::function<void()> continued; // what a page that continues a table starts with
 };
 
-ListPages::ListPages(const Data &data, const estimate::Inventory &inventory)
+ListPages::ListPages(const Data &data, const estimate::Inventory &inventory, int pagesBefore)
     : data(data)
+    , pagesBefore(pagesBefore)
 {
     if (inventory.empty())
         return;
@@ -624,7 +716,8 @@ void ListPages::paint(QPainter &p, int index) const
     p.setPen(muted);
     p.drawText(QRectF(marginX, footerTop + 4, contentWidth, pageHeight), Qt::AlignLeft | Qt::TextWordWrap, listNote);
     drawLine(p, QRectF(marginX, pageHeight - marginBottom - listNoteLine, contentWidth, listNoteLine),
-             QStringLiteral("Página %1 de %2").arg(index + 2).arg(count() + 1), font(7), muted, Qt::AlignRight);
+             QStringLiteral("Página %1 de %2").arg(index + pagesBefore + 1).arg(count() + pagesBefore), font(7), muted,
+             Qt::AlignRight);
     p.restore();
 }
 
@@ -633,6 +726,16 @@ void ListPages::paint(QPainter &p, int index) const
 void paint(QPainter &painter, const Data &data)
 {
     Page(painter, data).draw();
+}
+
+bool hasReasons(const Data &data)
+{
+    return hasReasons(data, 0, data.reasons.size());
+}
+
+void paintReasons(QPainter &painter, const Data &data)
+{
+    Page(painter, data).drawReasons();
 }
 
 QRectF contentArea()
@@ -652,7 +755,15 @@ bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details
     painter.scale(fit, fit);
     const QTransform placed = painter.transform();
     paint(painter, data);
-    const ListPages list(data, details.inventory);
+    const bool reasons = hasReasons(data);
+    if (reasons) {
+        if (!device.newPage())
+            return false;
+        painter.setTransform(placed);
+        paintReasons(painter, data);
+    }
+    // The list's pages follow the first page and the reasons' page.
+    const ListPages list(data, details.inventory, reasons ? 2 : 1);
     for (int index = 0; index < list.count(); ++index) {
         if (!device.newPage())
             return false;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The estimate on A4 portrait pages, to preview, print or save as PDF: the first
-// page holds the numbers; when the estimate lists its actors and use cases, the
-// pages after it list them one by one, with their class and weight and the rule.
+// page holds the numbers; the ratings' reasons, when given, take a second; when
+// the estimate lists its actors and use cases, the pages after those list them one
+// by one, with their class and weight and the rule.
 
 #include "report/Texts.h"
 
@@ -19,6 +20,9 @@ namespace report {
 
 // Paints the first page in points (1/72 in) from its top left corner, 595 x 842.
 void paint(QPainter &painter, const Data &data);
+// Whether any rating has a reason, and their page, painted as paint() paints the first.
+bool hasReasons(const Data &data);
+void paintReasons(QPainter &painter, const Data &data);
 // The sheet less its margins, in the same points: no text goes outside it.
 QRectF contentArea();
 // Paints every page on a printer or PDF writer, each fitted to its paintable area

@@ -264,6 +264,8 @@ QString useCaseWeightSum(const Data &data, const estimate::Inventory &inventory)
 
 QString title(const Data &data)
 {
+    if (!data.properties.project.empty())
+        return fromUtf8(data.properties.project);
     return data.fileName.isEmpty() ? QStringLiteral("Estimativa sem nome") : data.fileName;
 }
 

@@ -5,6 +5,7 @@
 // the window shows, in the separator of the moment; weights, names and rules come
 // from the core.
 
+#include "estimate/details.h"
 #include "estimate/estimate.h"
 #include "estimate/inventory.h"
 #include "estimate/productivity.h"
@@ -27,9 +28,11 @@ struct Data {
     // The results whose text is not what "Calcular tudo" would show for these
     // inputs (never calculated ones too): the report marks each one it shows.
     std::set<estimate::Field> stale;
+    estimate::Properties properties; // the project's name titles the report
+    estimate::Reasons reasons; // printed beside their ratings
 };
 
-// The file's name, or "Estimativa sem nome".
+// The project's name, else the file's, else "Estimativa sem nome".
 QString title(const Data &data);
 
 // What a field never calculated shows: "—".

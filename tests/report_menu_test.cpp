@@ -169,16 +169,18 @@ private slots:
                  QKeySequence(Qt::CTRL | Qt::Key_P));
         QStringList editar;
         for (QAction *action : form->menus.edit->actions())
-            editar << action->text();
-        QCOMPARE(editar, QStringList({QStringLiteral("&Copiar resumo"), QStringLiteral("&Atores e casos de uso...")}));
+            editar << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(editar,
+                 (QStringList {QStringLiteral("&Desfazer"), QStringLiteral("&Refazer"), QStringLiteral("-"),
+                               QStringLiteral("&Copiar resumo"), QStringLiteral("&Atores e casos de uso...")}));
         QCOMPARE(entry(form->menus.edit, QStringLiteral("&Copiar resumo"))->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 
         QStringList shortcuts;
         for (QAction *menu : form->menuBar->actions())
             for (QAction *action : menu->menu()->actions())
-                if (!action->shortcut().isEmpty())
-                    shortcuts << action->shortcut().toString();
+                for (const QKeySequence &shortcut : action->shortcuts())
+                    shortcuts << shortcut.toString();
         QStringList unique = shortcuts;
         unique.removeDuplicates();
         QCOMPARE(shortcuts, unique);

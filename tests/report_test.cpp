@@ -272,24 +272,27 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("state"); // "computed", "nothing", "actors only" or "F1 changed"
         QTest::addColumn<int>("against"); // environmental factors rated against the team
+        QTest::addColumn<bool>("longReasons"); // every rating with a reason too long for its lines
         const QString longName = QStringLiteral("estimativa-do-sistema-de-gestao-de-pedidos-da-loja-virtual-com-"
                                                 "integracao-ao-estoque-e-ao-faturamento-versao-final-revisada.ucp");
         const QString spaced = QStringLiteral("Estimativa do sistema de gestão de pedidos da loja virtual com "
                                               "integração ao estoque e ao faturamento, versão final revisada.ucp");
-        QTest::newRow("long name") << longName << "computed" << 3;
-        QTest::newRow("long name with spaces") << spaced << "computed" << 3;
-        QTest::newRow("nothing calculated") << longName << "nothing" << 0;
-        QTest::newRow("some calculated") << QString() << "actors only" << 1;
-        QTest::newRow("out of date") << spaced << "F1 changed" << 3;
-        QTest::newRow("every note, the longest suggestion") << longName << "F1 changed, partly" << 4;
-        QTest::newRow("every factor against") << longName << "computed" << 8;
-        QTest::newRow("five against") << QString() << "computed" << 5;
+        QTest::newRow("long name") << longName << "computed" << 3 << false;
+        QTest::newRow("long name with spaces") << spaced << "computed" << 3 << false;
+        QTest::newRow("nothing calculated") << longName << "nothing" << 0 << false;
+        QTest::newRow("some calculated") << QString() << "actors only" << 1 << false;
+        QTest::newRow("out of date") << spaced << "F1 changed" << 3 << false;
+        QTest::newRow("every note, the longest suggestion") << longName << "F1 changed, partly" << 4 << false;
+        QTest::newRow("every factor against") << longName << "computed" << 8 << false;
+        QTest::newRow("five against") << QString() << "computed" << 5 << false;
+        QTest::newRow("long reasons") << longName << "F1 changed" << 3 << true;
     }
     void every_word_stays_inside_the_margins()
     {
         QFETCH(QString, fileName);
         QFETCH(QString, state);
         QFETCH(int, against);
+        QFETCH(bool, longReasons);
         report::Data data = state.startsWith(QLatin1String("F1 changed")) ? withF1Changed(U',') : sampleReport(U',');
         data.fileName = fileName;
         // F1..F6 below 3 and F7, F8 above 3 weigh against the team.
@@ -304,6 +307,15 @@ private slots:
         if (state == QLatin1String("F1 changed, partly"))
             data.sheet.setText(Field::Fct, {});
         QCOMPARE(report::suggestion(data).productivity.count, against);
+        if (longReasons)
+            for (std::size_t i = 0; i < data.reasons.size(); ++i)
+                data.reasons[i] = QStringLiteral("A equipe %1 nunca trabalhou com este tipo de sistema antes, e a "
+                                                 "documentação disponível descreve apenas parte das regras; "
+                                                 "convém rever esta nota depois da primeira entrega, quando houver "
+                                                 "medidas do ritmo real da equipe. Sem-espaços-por-muito-tempo-"
+                                                 "aqui-para-ver-a-quebra-de-uma-palavra-longa-demais.")
+                                      .arg(i)
+                                      .toStdString();
 
         QTemporaryDir dir;
         const QString pdf = exported(dir, data);
@@ -330,6 +342,62 @@ private slots:
             QVERIFY2(titleLine.contains(QStringLiteral("…")), qPrintable(titleLine));
             QVERIFY2(titleLine.contains(QStringLiteral("revisada.ucp")), qPrintable(titleLine));
         }
+    }
+
+    void the_project_names_the_report_before_the_file()
+    {
+        report::Data data = sampleReport(U',');
+        data.fileName = QStringLiteral("pedidos.ucp");
+        data.properties.project = "Loja virtual";
+        QCOMPARE(report::title(data), QStringLiteral("Loja virtual"));
+        QTemporaryDir dir;
+        const QString pdf = exported(dir, data);
+        const QStringList lines = pdftext::lines(pdf);
+        QVERIFY(hasLineWith(lines, QStringLiteral("Loja virtual")));
+        QVERIFY(!hasLineWith(lines, QStringLiteral("pedidos.ucp")));
+        QVERIFY(run(QStringLiteral("pdfinfo"), {pdf})
+                    .contains(QRegularExpression(QStringLiteral("Title:\\s+Loja virtual"))));
+        data.properties.project.clear();
+        QCOMPARE(report::title(data), QStringLiteral("pedidos.ucp"));
+    }
+
+    void reasons_stand_beside_their_ratings_on_a_second_page()
+    {
+        report::Data data = sampleReport(U',');
+        QTemporaryDir dir;
+        const auto pages = [&] {
+            const QString info = run(QStringLiteral("pdfinfo"), {exported(dir, data)});
+            return QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
+                .match(info)
+                .captured(1);
+        };
+        QCOMPARE(pages(), QStringLiteral("1"));
+
+        data.reasons[1] = "equipe nova em Qt";
+        data.reasons[20] = std::string(300, 'x') + " fim";
+        QCOMPARE(pages(), QStringLiteral("2"));
+        const QString pdf = dir.filePath(QStringLiteral("estimativa.pdf"));
+        QStringList lines
+            = run(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("2"), pdf, QStringLiteral("-")})
+                  .split(u'\n');
+        for (QString &line : lines)
+            line = line.simplified();
+        const estimate::Factor &f2 = estimate::environmentalFactors[1];
+        QCOMPARE(wordsAfter(lines, QString::fromUtf8(f2.label)).join(u' '),
+                 QStringLiteral("%1 equipe nova em Qt").arg(data.inputs.environmental[1]));
+        // Too long for its lines, a reason ends in "…" rather than run over.
+        QVERIFY(hasLineWith(lines, QStringLiteral("x…")));
+        QVERIFY(!hasLineWith(lines, QStringLiteral(" fim")));
+        // The first page says where they are, over each table that has one.
+        QCOMPARE(pdftext::lines(pdf).filter(QStringLiteral("motivos das notas na página 2")).size(), 2);
+
+        data.reasons[20].clear();
+        QCOMPARE(pages(), QStringLiteral("2"));
+        QCOMPARE(pdftext::lines(dir.filePath(QStringLiteral("estimativa.pdf")))
+                     .filter(QStringLiteral("motivos das notas na página 2"))
+                     .size(),
+                 1);
     }
 
     void summary_keeps_a_name_that_looks_like_a_formula_as_text_data()

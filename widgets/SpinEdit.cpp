@@ -7,8 +7,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyleOptionSpinBox>
 
@@ -16,6 +19,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -38,6 +42,19 @@ std::optional<std::int32_t> readSpinText(const QString &text)
     if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return std::nullopt;
     return negative ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+}
+
+bool isUndoKey(const QKeyEvent *key)
+{
+    return key->matches(QKeySequence::Undo);
+}
+
+// Every desktop's redo, wherever the user learnt it.
+bool isRedoKey(const QKeyEvent *key)
+{
+    const QKeySequence pressed(key->keyCombination());
+    return key->matches(QKeySequence::Redo) || pressed == QKeySequence(Qt::CTRL | Qt::Key_Y)
+        || pressed == QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
 }
 
 } // namespace
@@ -98,6 +115,7 @@ void SpinEdit::noteValue()
 void SpinEdit::setText(const QString &text)
 {
     lineEdit()->setText(text);
+    committedText = lineEdit()->text();
 }
 
 std::int32_t SpinEdit::committedValue() const
@@ -134,11 +152,29 @@ void SpinEdit::commit()
         // In range it stays as typed; only the blanks around it go, and that is no correction.
         if (correction.typed != text())
             lineEdit()->setText(correction.typed);
+        noteCommit();
         return;
     }
-    const QScopedValueRollback rewriting(correcting, true);
-    lineEdit()->setText(correction.committed);
+    {
+        const QScopedValueRollback rewriting(correcting, true);
+        lineEdit()->setText(correction.committed);
+    }
     tell(correction);
+    noteCommit();
+}
+
+void SpinEdit::noteCommit()
+{
+    // What was typed is settled: the line edit's own undo starts afresh, so that
+    // undoing further goes to the window's history instead of old keystrokes.
+    if (lineEdit()->isUndoAvailable() || lineEdit()->isRedoAvailable()) {
+        const QScopedValueRollback rewriting(correcting, true);
+        lineEdit()->setText(text());
+    }
+    if (text() == committedText)
+        return;
+    const QString before = std::exchange(committedText, text());
+    emit edited(before, committedText);
 }
 
 QString SpinEdit::Correction::notice() const
@@ -193,8 +229,48 @@ void SpinEdit::initStyleOption(QStyleOptionSpinBox *option) const
     }
 }
 
+bool SpinEdit::event(QEvent *event)
+{
+    // Undo and redo take back the typing while there is typing to take back;
+    // otherwise the key goes on to the window's shortcuts.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (isUndoKey(key) || isRedoKey(key)) {
+            event->setAccepted(isUndoKey(key) ? lineEdit()->isUndoAvailable() : lineEdit()->isRedoAvailable());
+            return true;
+        }
+    }
+    return QAbstractSpinBox::event(event);
+}
+
+void SpinEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    if (actions().isEmpty()) {
+        QAbstractSpinBox::contextMenuEvent(event);
+        return;
+    }
+    // The field's own entries (a reason to give, say) after the editing ones.
+    QPointer<QMenu> menu = lineEdit()->createStandardContextMenu();
+    menu->addSeparator();
+    menu->addAction(QAbstractSpinBox::tr("&Step up"), this, [this] { stepBy(1); });
+    menu->addAction(QAbstractSpinBox::tr("Step &down"), this, [this] { stepBy(-1); });
+    menu->addSeparator();
+    menu->addActions(actions());
+    menu->exec(event->globalPos());
+    delete menu;
+    event->accept();
+}
+
 void SpinEdit::keyPressEvent(QKeyEvent *event)
 {
+    if (isUndoKey(event)) {
+        lineEdit()->undo();
+        return;
+    }
+    if (isRedoKey(event)) {
+        lineEdit()->redo();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Up:
         stepBy(1);

@@ -11,6 +11,9 @@
 // The text may stray outside the range while the user types; leaving the field,
 // or a calculation reading it, commits it.
 //
+// Undo and redo keys take back the typing in the field while it has some to take
+// back, and otherwise go to the window, which keeps the committed edits (edited()).
+//
 // Its value and range are Qt properties too, which is where the accessibility
 // framework reads and writes a spin box's (the Value interface of a screen reader
 // or a voice-control tool): the value read is the committed one, and a value
@@ -55,7 +58,10 @@ public:
     // shows a notice beside the field, goes into the field's spoken description
     // until the text changes again, and is signalled.
     void commit();
-    // Replaces the text, as the program does when it shows a stored value; not committed.
+    // The text differs from what the last commit or setText left: a commit would be an edit.
+    bool hasUncommittedEdit() const { return text() != committedText; }
+    // Replaces the text, as the program does when it shows a stored value; not
+    // committed, and no edit of the user's: edited() measures from this text.
     void setText(const QString &text);
     // As typing `value` over the text and leaving the field: the text becomes the
     // number, then commit() applies its rule (a value out of range becomes the
@@ -78,8 +84,13 @@ signals:
     // The value the field would commit to changed (by typing, stepping, or setValue).
     void valueChanged(int value);
     void corrected(const SpinEdit::Correction &correction);
+    // A commit left a text other than the one the last commit or setText left:
+    // the user's change, to undo as one step.
+    void edited(const QString &before, const QString &after);
 
 protected:
+    bool event(QEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     StepEnabled stepEnabled() const override;
     void initStyleOption(QStyleOptionSpinBox *option) const override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -95,6 +106,8 @@ private:
     double propertyValue() const { return committedValue(); }
     // After the text or the range changed: tells of a new committed value.
     void noteValue();
+    // After a commit: tells of an edit, and settles the line edit's own undo.
+    void noteCommit();
     void tell(const Correction &correction);
 
     std::int32_t minValue = 0;
@@ -105,4 +118,5 @@ private:
     QTimer repeat;
     bool focusedBefore = false;
     bool correcting = false; // the commit is rewriting the text
+    QString committedText = QStringLiteral("0");
 };

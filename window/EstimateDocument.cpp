@@ -82,19 +82,18 @@ EstimateDocument::EstimateDocument(MainWindow *window)
 {
     showName();
     for (int number = 1; number <= estimate::fieldCount; ++number)
-        connect(window->resultField(estimate::fieldAt(number)), &QLineEdit::textChanged, this, [this] {
-            if (!settingEstimate)
-                setUnsaved(true);
-        });
+        connect(window->resultField(estimate::fieldAt(number)), &QLineEdit::textChanged, this,
+                &EstimateDocument::noteChange);
     for (SpinEdit *spin : window->inputFields())
         connect(spin->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly), &QLineEdit::textChanged, this,
-                &EstimateDocument::noteInputs);
-    connect(window->useCases->method, &RadioGroup::itemSelected, this, &EstimateDocument::noteInputs);
+                &EstimateDocument::noteChange);
+    connect(window->useCases->method, &RadioGroup::itemSelected, this, &EstimateDocument::noteChange);
     connect(window, &MainWindow::detailsChanged, this, [this] {
-        if (!settingEstimate)
-            setUnsaved(true);
+        noteChange();
+        // The project may have been named or renamed.
+        showName();
     });
-    inputsAtLastCheck = window->currentInputs();
+    saved = current();
 }
 
 void EstimateDocument::openAsked()
@@ -127,15 +126,23 @@ void EstimateDocument::clearRecentFiles()
     storeRecentFiles({});
 }
 
-void EstimateDocument::noteInputs()
+EstimateDocument::State EstimateDocument::current() const
+{
+    State state {window->currentInputs(), {}, window->details()};
+    for (int number = 1; number <= estimate::fieldCount; ++number) {
+        const estimate::Field field = estimate::fieldAt(number);
+        state.results.setText(field, window->resultField(field)->text().toStdString());
+    }
+    return state;
+}
+
+void EstimateDocument::noteChange()
 {
     if (settingEstimate)
         return;
-    const estimate::Inputs now = window->currentInputs();
-    if (now == inputsAtLastCheck)
-        return;
-    inputsAtLastCheck = now;
-    setUnsaved(true);
+    const bool unsaved = current() != saved;
+    if (unsaved != unsavedChanges)
+        setUnsaved(unsaved);
 }
 
 void EstimateDocument::setUnsaved(bool unsaved)
@@ -147,14 +154,15 @@ void EstimateDocument::setUnsaved(bool unsaved)
 
 void EstimateDocument::showName()
 {
-    if (currentFile.isEmpty()) {
+    const std::string &project = window->details().properties.project;
+    if (currentFile.isEmpty() && project.empty()) {
         // The mark's place only while there are changes: otherwise the title is
         // the program's, exactly as it always read.
         window->setWindowTitle(unsavedChanges ? QStringLiteral("[*]") + programTitle : programTitle);
         return;
     }
-    // "[*]" in the file's own name is shown as it is, not as the mark.
-    QString name = fileName(currentFile);
+    // "[*]" in the name itself is shown as it is, not as the mark.
+    QString name = project.empty() ? fileName(currentFile) : QString::fromStdString(project);
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     window->setWindowTitle(name + QStringLiteral("[*] - ") + programTitle);
 }
@@ -166,7 +174,7 @@ void EstimateDocument::show(const estimate::Inputs &inputs, const estimate::Fiel
     // The details first: a list sets the counts it totals.
     window->setDetails(details);
     window->showEstimate(inputs, results);
-    inputsAtLastCheck = window->currentInputs();
+    saved = current();
     // Another estimate's changes are not this one's to undo.
     window->undoStack->clear();
 }
@@ -244,7 +252,7 @@ bool EstimateDocument::saveTo(const QString &file)
         return false;
     }
     currentFile = file;
-    inputsAtLastCheck = window->currentInputs();
+    saved = current();
     setUnsaved(false);
     rememberRecentFile(file);
     return true;

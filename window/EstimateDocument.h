@@ -3,11 +3,13 @@
 // The estimate as a document: the file it was opened from or saved to, whether
 // the window holds changes not in that file, and the recent files.
 //
-// What counts as a change: a result field's text changing, and the committed
-// inputs changing, that is the method or the value a spin field commits to (what
-// "Salvar" would write). The spin fields count as the user types, so a typed value
-// is never dropped in silence; retyping the same value ("0" over "0", "00") is no
-// change.
+// What counts as a change: the window holding other than what was last opened or
+// saved: a result field's text, the committed inputs (the method, the value a spin
+// field commits to: what "Salvar" would write) or the details. The spin fields count
+// as the user types, so a typed value is never dropped in silence; retyping the same
+// value ("0" over "0", "00") is no change, and undoing back to the file is none either.
+//
+// The title names the estimate by its project when it has one, else by its file.
 
 #include "estimate/details.h"
 #include "estimate/estimate.h"
@@ -45,7 +47,15 @@ public:
     static void clearRecentFiles();
 
 private:
-    void noteInputs();
+    // What the window holds that "Salvar" writes.
+    struct State {
+        estimate::Inputs inputs;
+        estimate::Sheet results;
+        estimate::Details details;
+        bool operator==(const State &) const = default;
+    };
+    State current() const;
+    void noteChange();
     bool saveTo(const QString &file);
     void showName();
     void setUnsaved(bool unsaved);
@@ -54,7 +64,7 @@ private:
     MainWindow *window;
     QString currentFile;
     QString failedName; // what the last save as, which failed, was given: the next is offered it
-    estimate::Inputs inputsAtLastCheck; // what a change of the inputs is measured against
+    State saved; // what a change is measured against
     bool settingEstimate = false; // the program, not the user, is writing the fields
     bool unsavedChanges = false;
 };

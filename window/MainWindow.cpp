@@ -17,6 +17,7 @@
 #include "widgets/SpeedButton.h"
 #include "widgets/SpinEdit.h"
 #include "window/CountsFromList.h"
+#include "window/EditHistory.h"
 #include "window/EstimateDocument.h"
 #include "window/StaleMarks.h"
 
@@ -81,6 +82,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     createPanels();
     undoStack = new QUndoStack(this);
+    editHistory = new EditHistory(this);
     estimateDocument = new EstimateDocument(this);
     createMenus();
     staleMarks = new StaleMarks(this);
@@ -231,6 +233,7 @@ void MainWindow::showEstimate(const estimate::Inputs &inputs, const estimate::Fi
     useCases->method->setItemIndex(inputs.method == estimate::Method::Adaptado ? 1 : 0);
     useCases->applyMethod();
     refreshHelp(useCases);
+    editHistory->noteShown();
     for (int number = 1; number <= estimate::fieldCount; ++number) {
         const estimate::Field field = estimate::fieldAt(number);
         resultField(field)->setText(QString::fromStdString(shown.text(field)));

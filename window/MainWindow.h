@@ -20,6 +20,7 @@
 #include <memory>
 
 class ActorsPanel;
+class EditHistory;
 class EstimateDocument;
 class FactorPanel;
 class FactorResultPanel;
@@ -96,6 +97,8 @@ public:
     // Every change to the estimate, to undo and redo; emptied when another
     // estimate takes the window's place.
     QUndoStack *undoStack = nullptr;
+    // What goes on that stack, and undoes it as the menu and keys do.
+    EditHistory *history() const { return editHistory; }
 
 signals:
     void detailsChanged();
@@ -115,6 +118,7 @@ private:
     std::unique_ptr<WindowFields> fields;
     std::array<ResultField *, estimate::fieldCount> results {};
     EstimateDocument *estimateDocument = nullptr;
+    EditHistory *editHistory = nullptr;
     estimate::Details estimateDetails;
     StaleMarks *staleMarks = nullptr;
 };

@@ -8,6 +8,8 @@
 #include "panels/FactorResultPanel.h"
 #include "panels/PtucPanel.h"
 #include "panels/UseCasesPanel.h"
+#include "window/DetailsEditing.h"
+#include "window/EditHistory.h"
 #include "window/EstimateDocument.h"
 #include "window/InventoryWindow.h"
 #include "window/ReportMenu.h"
@@ -89,12 +91,15 @@ void MainWindow::createMenus()
                     [document] { document->save(); });
     addGuardedEntry(menus.file, QStringLiteral("Salvar &como..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                     [document] { document->saveAs(); });
+    addGuardedEntry(menus.file, QStringLiteral("&Propriedades..."), {}, [this] { editProperties(this); });
     menus.file->addSeparator();
     addReportEntries(this, menus.file);
     menus.edit = addEditMenu(this, menuBar);
     // The list window is built the first time it is asked for, not at start.
     addGuardedEntry(menus.edit, QStringLiteral("&Atores e casos de uso..."), QKeySequence(Qt::CTRL | Qt::Key_L),
                     [this] { InventoryWindow::open(this); });
+    editHistory->addEntries(menus.edit);
+    addReasonEntries(this);
     menus.file->addSeparator();
     connect(addEntry(menus.file, QStringLiteral("Sai&r"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
             this, &QWidget::close);

@@ -50,6 +50,8 @@ report::Data reportData(const MainWindow &form)
         data.sheet.setText(field, form.resultField(field)->text().toStdString());
     }
     data.stale = staleFields(form);
+    data.properties = form.details().properties;
+    data.reasons = form.details().reasons;
     return data;
 }
 

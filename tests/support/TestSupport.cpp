@@ -3,6 +3,8 @@
 #include "widgets/ResultField.h"
 #include "widgets/SpinEdit.h"
 #include "window/MainWindow.h"
+#include "window/PropertiesDialog.h"
+#include "window/ReasonDialog.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -16,6 +18,8 @@ void scriptDialogs()
     MessageBox::resetScript();
     FileDialog::setScripted(true);
     FileDialog::resetScript();
+    PropertiesDialog::forgetAnswers();
+    ReasonDialog::forgetAnswers();
 }
 
 QString dialogScriptFaults()
@@ -29,6 +33,10 @@ QString dialogScriptFaults()
         faults << QStringLiteral("%1 box answers not taken").arg(MessageBox::pendingAnswers());
     if (FileDialog::pendingAnswers() != 0)
         faults << QStringLiteral("%1 file dialog answers not taken").arg(FileDialog::pendingAnswers());
+    if (PropertiesDialog::pendingAnswers() != 0)
+        faults << QStringLiteral("%1 properties answers not taken").arg(PropertiesDialog::pendingAnswers());
+    if (ReasonDialog::pendingAnswers() != 0)
+        faults << QStringLiteral("%1 reason answers not taken").arg(ReasonDialog::pendingAnswers());
     return faults.join(u'\n');
 }
 

@@ -1,0 +1,208 @@
+#include "window/EditHistory.h"
+
+#include "panels/CountPanel.h"
+#include "panels/FactorPanel.h"
+#include "panels/UseCasesPanel.h"
+#include "widgets/Application.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/SpinEdit.h"
+#include "window/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScopedValueRollback>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+namespace {
+
+// A step whose change was made before it was recorded, unless `applyNow`.
+class Step : public QUndoCommand
+{
+public:
+    Step(const QString &text, std::function<void()> undo, std::function<void()> redo, bool applyNow)
+        : QUndoCommand(text)
+        , undoFunction(std::move(undo))
+        , redoFunction(std::move(redo))
+        , alreadyDone(!applyNow)
+    { }
+    void undo() override { undoFunction(); }
+    void redo() override
+    {
+        // QUndoStack::push redoes at once; a typed value is already in its field.
+        if (!std::exchange(alreadyDone, false))
+            redoFunction();
+    }
+
+private:
+    std::function<void()> undoFunction;
+    std::function<void()> redoFunction;
+    bool alreadyDone;
+};
+
+QString kindName(const char *kind)
+{
+    const QString text = QString::fromUtf8(kind);
+    return text.left(text.indexOf(u':'));
+}
+
+// What each input is called in "alteração de …", in the order of inputFields():
+// the rows as their help names them, the ratings by their factor's code.
+std::array<QString, 27> inputNames()
+{
+    std::array<QString, 27> names;
+    auto out = names.begin();
+    for (const char *kind : estimate::actorKinds)
+        *out++ = QStringLiteral("alteração de ") + kindName(kind);
+    for (const char *kind : estimate::useCaseKinds)
+        *out++ = QStringLiteral("alteração de ") + kindName(kind);
+    const auto ratings = [&](const auto &factors) {
+        for (const estimate::Factor &factor : factors)
+            *out++ = QStringLiteral("alteração da nota de ") + QString::fromUtf8(estimate::codeOf(factor));
+    };
+    ratings(estimate::environmentalFactors);
+    ratings(estimate::technicalFactors);
+    return names;
+}
+
+} // namespace
+
+EditHistory::EditHistory(MainWindow *window)
+    : QObject(window)
+    , window(window)
+{
+    QUndoStack *stack = window->undoStack;
+    fields = window->inputFields();
+    names = inputNames();
+    auto nameAt = names.cbegin();
+    for (SpinEdit *spin : fields) {
+        connect(
+            spin, &SpinEdit::edited, this,
+            [stack, spin, name = *nameAt++](const QString &before, const QString &after) {
+                stack->push(new Step(
+                    name, [spin, before] { spin->setText(before); }, [spin, after] { spin->setText(after); }, false));
+            });
+    }
+    shownMethod = window->useCases->method->itemIndex();
+    connect(window->useCases->method, &RadioGroup::itemSelected, this, [this, stack] {
+        const int before = shownMethod;
+        const int after = this->window->useCases->method->itemIndex();
+        if (applying || after == before)
+            return;
+        shownMethod = after;
+        const QString name = QString::fromUtf8(estimate::methods[std::size_t(after)].name);
+        stack->push(new Step(
+            QStringLiteral("escolha do método %1").arg(name), [this, before] { showMethod(before); },
+            [this, after] { showMethod(after); }, false));
+    });
+}
+
+void EditHistory::showMethod(int index)
+{
+    const QScopedValueRollback quiet(applying, true);
+    shownMethod = index;
+    RadioGroup *method = window->useCases->method;
+    method->setItemIndex(index);
+    // As a click does: the weights, their help, the marks and the unsaved mark follow.
+    emit method->itemSelected();
+}
+
+void EditHistory::noteShown()
+{
+    shownMethod = window->useCases->method->itemIndex();
+}
+
+void EditHistory::changeDetails(const estimate::Details &details, const QString &what)
+{
+    const estimate::Details before = window->details();
+    if (before == details)
+        return;
+    window->undoStack->push(new Step(
+        what, [this, before] { window->setDetails(before); }, [this, details] { window->setDetails(details); }, true));
+}
+
+SpinEdit *EditHistory::focusedField() const
+{
+    for (QWidget *focus = window->focusWidget(); focus; focus = focus->parentWidget())
+        if (auto *spin = qobject_cast<SpinEdit *>(focus))
+            return spin;
+    return nullptr;
+}
+
+void EditHistory::commitFocusedField()
+{
+    if (SpinEdit *spin = focusedField())
+        spin->commit();
+}
+
+void EditHistory::undo()
+{
+    commitFocusedField();
+    window->undoStack->undo();
+}
+
+void EditHistory::redo()
+{
+    commitFocusedField();
+    window->undoStack->redo();
+}
+
+void EditHistory::addEntries(QMenu *menu)
+{
+    QUndoStack *stack = window->undoStack;
+    QAction *first = menu->actions().value(0);
+    // Owned here, not by the menu: the stack tells of its last changes as the window goes.
+    undoEntry = new QAction(this);
+    undoEntry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redoEntry = new QAction(this);
+    redoEntry->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    refreshEntries();
+    for (auto signal : {&QUndoStack::canUndoChanged, &QUndoStack::canRedoChanged})
+        connect(stack, signal, this, &EditHistory::refreshEntries);
+    for (auto signal : {&QUndoStack::undoTextChanged, &QUndoStack::redoTextChanged})
+        connect(stack, signal, this, &EditHistory::refreshEntries);
+    connect(stack, &QUndoStack::indexChanged, this, &EditHistory::refreshEntries);
+    // A value typed or stepped and not yet left is the next step to undo.
+    connect(qApp, &QApplication::focusChanged, this, &EditHistory::refreshEntries);
+    for (SpinEdit *spin : fields)
+        connect(spin->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly), &QLineEdit::textChanged, this,
+                &EditHistory::refreshEntries);
+    connect(undoEntry, &QAction::triggered, this, [this] { guarded([this] { undo(); }); });
+    connect(redoEntry, &QAction::triggered, this, [this] { guarded([this] { redo(); }); });
+    menu->insertActions(first, {undoEntry, redoEntry});
+    if (first)
+        menu->insertSeparator(first);
+}
+
+void EditHistory::refreshEntries()
+{
+    if (!undoEntry)
+        return;
+    QUndoStack *stack = window->undoStack;
+    // What will be undone, named: "&Desfazer alteração de Atores simples".
+    const auto named
+        = [](const QString &prefix, const QString &step) { return step.isEmpty() ? prefix : prefix + u' ' + step; };
+    QString toUndo = stack->undoText();
+    bool canUndo = stack->canUndo();
+    bool canRedo = stack->canRedo();
+    SpinEdit *focused = focusedField();
+    if (focused && focused->hasUncommittedEdit()) {
+        // Undoing commits it first, and that step is what goes; it ends what could be redone.
+        const auto at = std::find(fields.begin(), fields.end(), focused);
+        if (at != fields.end()) {
+            toUndo = names[std::size_t(at - fields.begin())];
+            canUndo = true;
+            canRedo = false;
+        }
+    }
+    undoEntry->setText(named(QStringLiteral("&Desfazer"), toUndo));
+    undoEntry->setEnabled(canUndo);
+    redoEntry->setText(named(QStringLiteral("&Refazer"), canRedo ? stack->redoText() : QString()));
+    redoEntry->setEnabled(canRedo);
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// Undo and redo of the estimate. A step is a committed change: a spin field's
+// text when it is left or a calculation reads it, the method chosen, the details
+// (properties, a rating's reason). The program's own writes (an estimate opened,
+// a new one) are no steps; they empty the history instead. While a field holds
+// typing it can take back itself, the undo keys go to the field first.
+
+#include "estimate/details.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class MainWindow;
+class QAction;
+class QMenu;
+class SpinEdit;
+
+class EditHistory : public QObject
+{
+    Q_OBJECT
+public:
+    // Records the changes to `window`'s inputs on its undo stack.
+    explicit EditHistory(MainWindow *window);
+
+    // As the menu entries and their keys do: the field being typed in is committed
+    // first, so that what it holds is a step of its own.
+    void undo();
+    void redo();
+    // Replaces the details as one step named `what` ("alteração das propriedades");
+    // nothing when they are the same.
+    void changeDetails(const estimate::Details &details, const QString &what);
+    // The program showed another estimate: the next choice of method is measured from it.
+    void noteShown();
+    // "&Desfazer …" and "&Refazer …" at the top of `menu`, disabled while there is nothing.
+    void addEntries(QMenu *menu);
+
+private:
+    SpinEdit *focusedField() const;
+    void commitFocusedField();
+    void refreshEntries();
+    void showMethod(int index);
+
+    MainWindow *window;
+    std::array<SpinEdit *, 27> fields {};
+    std::array<QString, 27> names; // "alteração de Atores simples"
+    QAction *undoEntry = nullptr;
+    QAction *redoEntry = nullptr;
+    int shownMethod = 0;
+    bool applying = false; // a step is being undone or redone
+};
