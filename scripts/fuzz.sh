@@ -6,7 +6,8 @@
 #   estimatefile  the estimate file's loader, from tests/fuzz/estimatefile_corpus
 #   history       a team's history of finished projects and its calibration, from tests/fuzz/corpus-history
 # New inputs and any crash go to a scratch folder (FUZZ_WORK, default a new one
-# under /tmp), never into the repository.
+# under /tmp), never into the repository. FUZZ_TIMEOUT (default 10 s) is how long
+# one input may take: raise it on a loaded machine, where a starved run is no hang.
 # Usage: scripts/fuzz.sh [SECONDS] [TARGET]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,5 +50,5 @@ work=${FUZZ_WORK:-$(mktemp -d /tmp/usecasepoint-fuzz.XXXXXX)}
 mkdir -p "$work/corpus" "$work/artifacts"
 echo "Fuzzing ${target}_fuzz. New corpus: $work/corpus; crashes: $work/artifacts"
 # One job: the machine has two cores and others use them too.
-exec "$build/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 -timeout=10 \
+exec "$build/tests/fuzz/${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 -timeout="${FUZZ_TIMEOUT:-10}" \
   "${extra[@]}" -artifact_prefix="$work/artifacts/" "$work/corpus" "$corpus"
