@@ -3,8 +3,10 @@
 // and redone on the window's stack, and the list through a save and a reopening.
 
 #include "tests/support/TestSupport.h"
+#include "widgets/FileDialog.h"
 #include "widgets/Help.h"
 #include "widgets/Locale.h"
+#include "widgets/MessageBox.h"
 #include "widgets/ResultField.h"
 #include "widgets/SpinEdit.h"
 #include "window/InventoryModel.h"
@@ -16,6 +18,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +39,14 @@ using estimate::Complexity;
 using estimate::UseCase;
 
 namespace {
+
+QAction *fileEntry(const MainWindow &form, const QString &text)
+{
+    for (QAction *action : form.menus.file->actions())
+        if (action->text() == text)
+            return action;
+    qFatal("no entry %s in Arquivo", qPrintable(text));
+}
 
 QStringList useCaseNames(const MainWindow &form)
 {
@@ -523,6 +534,52 @@ private slots:
                  QStringLiteral("integra com três sistemas"));
         QVERIFY(!form->document()->hasUnsavedChanges());
         QCOMPARE(form->undoStack->count(), 0);
+    }
+    void a_list_goes_out_to_csv_and_comes_back_as_one_step_to_undo()
+    {
+        QTemporaryDir folder;
+        estimate::Details details = withUseCases({useCase("Emitir nota", 4), useCase("=SOMA(A1)", 9)});
+        details.inventory.actors = {actor("Banco", ActorInterface::Api)};
+        details.inventory.useCases[1].setByHand = Complexity::Average;
+        details.inventory.useCases[1].note = "só consulta";
+        form->setDetails(details);
+        const QString path = folder.filePath(QStringLiteral("lista.csv"));
+        FileDialog::setNextFileName(path);
+        fileEntry(*form, QStringLiteral("Exportar lis&ta..."))->trigger();
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readLine().startsWith("kind,name,interface,transactions,class,note"));
+
+        form->document()->newEstimate();
+        FileDialog::setNextFileName(path);
+        fileEntry(*form, QStringLiteral("Importar &lista..."))->trigger();
+        QCOMPARE(form->details().inventory, details.inventory);
+        QCOMPARE(countTexts(form->useCases) + countTexts(form->actors), QStringList({"0", "2", "0", "1", "0", "0"}));
+        QCOMPARE(form->undoStack->undoText(), QStringLiteral("importação da lista (3 itens)"));
+        form->undoStack->undo();
+        QVERIFY(form->details().inventory.empty());
+        QVERIFY(!form->useCases->counts[0]->isReadOnly());
+    }
+
+    void a_csv_with_a_bad_line_is_refused_whole_naming_it()
+    {
+        QTemporaryDir folder;
+        const estimate::Details before = withUseCases({useCase("Fica", 2)});
+        form->setDetails(before);
+        const QString path = folder.filePath(QStringLiteral("ruim.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("kind;name;transactions\nuse-case;Bom;3\nuse-case;Ruim;2,5\n");
+        file.close();
+        FileDialog::setNextFileName(path);
+        MessageBox::setNextAnswer(MessageBox::mrOk);
+        fileEntry(*form, QStringLiteral("Importar &lista..."))->trigger();
+        QCOMPARE(form->details(), before);
+        QVERIFY(!MessageBox::shown().isEmpty());
+        const QString said = MessageBox::shown().constLast().text;
+        QVERIFY2(said.contains(QStringLiteral("«ruim.csv»")) && said.contains(QStringLiteral("nada foi importado"))
+                     && said.contains(QStringLiteral("linha 3, coluna transactions")),
+                 qPrintable(said));
     }
 };
 

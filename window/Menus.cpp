@@ -11,6 +11,7 @@
 #include "window/DetailsEditing.h"
 #include "window/EditHistory.h"
 #include "window/EstimateDocument.h"
+#include "window/InventoryFiles.h"
 #include "window/InventoryWindow.h"
 #include "window/ReportMenu.h"
 
@@ -92,6 +93,9 @@ void MainWindow::createMenus()
     addGuardedEntry(menus.file, QStringLiteral("Salvar &como..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                     [document] { document->saveAs(); });
     addGuardedEntry(menus.file, QStringLiteral("&Propriedades..."), {}, [this] { editProperties(this); });
+    menus.file->addSeparator();
+    addGuardedEntry(menus.file, QStringLiteral("Importar &lista..."), {}, [this] { importInventory(this); });
+    addGuardedEntry(menus.file, QStringLiteral("Exportar lis&ta..."), {}, [this] { exportInventory(this); });
     menus.file->addSeparator();
     addReportEntries(this, menus.file);
     menus.edit = addEditMenu(this, menuBar);

@@ -1,0 +1,13 @@
+#pragma once
+
+// The list of actors and use cases to and from a CSV file (Arquivo ▸ Importar
+// lista / Exportar lista), the same file the command line's --inventory reads.
+
+class MainWindow;
+
+// Asks for a file and replaces the window's list with it, as one step to undo. A
+// file with any bad line is refused whole, each line named, and the list stays.
+void importInventory(MainWindow *window);
+// Asks for a file and writes the window's list to it; ";" between columns when
+// the locale writes decimals with ",", as its spreadsheets expect.
+void exportInventory(MainWindow *window);
