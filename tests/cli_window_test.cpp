@@ -5,18 +5,24 @@
 // CLI_WINDOW_SEED and CLI_WINDOW_ROUNDS change the run.
 
 #include "tests/support/TestSupport.h"
+#include "widgets/FileDialog.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/ResultField.h"
 #include "widgets/SpeedButton.h"
 #include "widgets/SpinEdit.h"
+#include "window/EstimateDocument.h"
 #include "window/MainWindow.h"
 
+#include "estimate/inventorycsv.h"
+
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
 
 #include <array>
 #include <cstdint>
@@ -144,7 +150,80 @@ class CliWindowTest : public WindowTestCase
         return texts;
     }
 
+    // The 38 texts usecasepoint-cli gives for `arguments`, under the C locale.
+    static QStringList cliResults(const QStringList &arguments, QString &failure)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        QProcess cli;
+        cli.setProcessEnvironment(environment);
+        cli.start(QStringLiteral(USECASEPOINT_CLI),
+                  QStringList {QStringLiteral("--format"), QStringLiteral("json")} + arguments);
+        if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit || cli.exitCode() != 0) {
+            failure = QStringLiteral("usecasepoint-cli %1 failed: %2")
+                          .arg(arguments.join(u' '), QString::fromUtf8(cli.readAllStandardError()));
+            return {};
+        }
+        QStringList texts;
+        const QJsonArray results = QJsonDocument::fromJson(cli.readAllStandardOutput()).object()["results"].toArray();
+        for (const QJsonValue &result : results)
+            texts << result.toObject()["value"].toString();
+        return texts;
+    }
+
 private slots:
+    void a_listed_estimate_computes_the_same_from_its_file_and_from_its_list()
+    {
+        switchLocale(QLocale::c());
+        estimate::Details details;
+        for (int i = 0; i < 30; ++i)
+            details.inventory.useCases.push_back(
+                {"Caso " + std::to_string(i + 1), 1 + (i * 7) % 12, std::nullopt, std::string()});
+        details.inventory.useCases[4].setByHand = estimate::Complexity::Complex;
+        for (const auto interface :
+             {estimate::ActorInterface::Api, estimate::ActorInterface::Gui, estimate::ActorInterface::Gui,
+              estimate::ActorInterface::Protocol, estimate::ActorInterface::Api})
+            details.inventory.actors.push_back({"Ator", interface, std::nullopt, std::string()});
+        form->setDetails(details);
+        const QList<int> ratings {3, 4, 2, 5, 1, 0, 3, 2, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5};
+        for (int i = 0; i < ratings.size(); ++i)
+            typeInto(named<SpinEdit>(QStringLiteral("SpinEdit%1").arg(i + 7)), QString::number(ratings[i]));
+        typeInto(named<SpinEdit>(QStringLiteral("SpinEdit26")), QStringLiteral("1"));
+        typeInto(named<SpinEdit>(QStringLiteral("SpinEdit27")), QStringLiteral("3"));
+        for (const int button : {1, 2, 3, 4, 6})
+            click(named<QWidget>(QStringLiteral("SpeedButton%1").arg(button)));
+        QStringList window;
+        for (int number = 1; number <= 38; ++number)
+            window << named<ResultField>(QStringLiteral("Edit%1").arg(number))->text();
+        QVERIFY(!window[36].isEmpty());
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("lista.ucp"));
+        FileDialog::setNextFileName(file);
+        QVERIFY(form->document()->saveAs());
+        QString failure;
+        QCOMPARE(cliResults({file}, failure), window);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+
+        const QString csv = folder.filePath(QStringLiteral("lista.csv"));
+        QFile list(csv);
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write(QByteArray::fromStdString(estimate::inventoryCsv(details.inventory)));
+        list.close();
+        QStringList rated;
+        for (const int rating : ratings.mid(0, 8))
+            rated << QString::number(rating);
+        QStringList technical;
+        for (const int rating : ratings.mid(8))
+            technical << QString::number(rating);
+        technical << QStringLiteral("1") << QStringLiteral("3");
+        const QStringList fromList = cliResults({QStringLiteral("--inventory"), csv, QStringLiteral("--environmental"),
+                                                 rated.join(u','), QStringLiteral("--technical"), technical.join(u',')},
+                                                failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(fromList, window);
+    }
+
     void command_line_prints_every_text_the_window_shows()
     {
         const std::uint32_t seed = envNumber("CLI_WINDOW_SEED", defaultSeed);
