@@ -1,21 +1,14 @@
 #include "cli/project.h"
 
+#include "csv/csv.h"
+
 #include <algorithm>
 
 namespace cli {
 
 namespace {
 
-// By hand: find_first_not_of searches the set once for each character, a call each.
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+using csv::trimmed;
 
 bool isDigit(char c)
 {

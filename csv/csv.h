@@ -63,6 +63,18 @@ private:
 // than a tab, or bytes that are not UTF-8), or npos.
 std::size_t firstNonText(std::string_view text);
 
+// A cell without the spaces and tabs around it. Inline and by hand: the batch
+// trims every cell, and find_first_not_of would search its set once a character.
+inline std::string_view trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // The field delimiter a header line uses: ";" when it holds one, else ",".
 char delimiterOf(std::string_view headerLine);
 

@@ -8,17 +8,9 @@ namespace estimate {
 
 namespace {
 
-enum Column : std::size_t { KindColumn, NameColumn, InterfaceColumn, TransactionsColumn, ClassColumn, NoteColumn };
+using csv::trimmed;
 
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
+enum Column : std::size_t { KindColumn, NameColumn, InterfaceColumn, TransactionsColumn, ClassColumn, NoteColumn };
 
 bool sameName(std::string_view a, std::string_view b)
 {

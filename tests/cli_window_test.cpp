@@ -135,30 +135,23 @@ class CliWindowTest : public WindowTestCase
             environment.insert(QStringLiteral("LC_ALL"), project.comma ? "C.UTF-8" : "pt_BR.UTF-8");
             arguments << QStringLiteral("--separator") << (project.comma ? "," : ".");
         }
-        QProcess cli;
-        cli.setProcessEnvironment(environment);
-        cli.start(QStringLiteral(USECASEPOINT_CLI), arguments);
-        if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit || cli.exitCode() != 0) {
-            failure = QStringLiteral("usecasepoint-cli %1 failed: %2")
-                          .arg(arguments.join(u' '), QString::fromUtf8(cli.readAllStandardError()));
-            return {};
-        }
-        QStringList texts;
-        const QJsonArray results = QJsonDocument::fromJson(cli.readAllStandardOutput()).object()["results"].toArray();
-        for (const QJsonValue &result : results)
-            texts << result.toObject()["value"].toString();
-        return texts;
+        return cliResults(arguments, environment, failure);
     }
 
-    // The 38 texts usecasepoint-cli gives for `arguments`, under the C locale.
+    // The 38 texts of usecasepoint-cli's JSON for `arguments`, by default under the C locale.
     static QStringList cliResults(const QStringList &arguments, QString &failure)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        return cliResults(QStringList {QStringLiteral("--format"), QStringLiteral("json")} + arguments, environment,
+                          failure);
+    }
+    static QStringList cliResults(const QStringList &arguments, const QProcessEnvironment &environment,
+                                  QString &failure)
+    {
         QProcess cli;
         cli.setProcessEnvironment(environment);
-        cli.start(QStringLiteral(USECASEPOINT_CLI),
-                  QStringList {QStringLiteral("--format"), QStringLiteral("json")} + arguments);
+        cli.start(QStringLiteral(USECASEPOINT_CLI), arguments);
         if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit || cli.exitCode() != 0) {
             failure = QStringLiteral("usecasepoint-cli %1 failed: %2")
                           .arg(arguments.join(u' '), QString::fromUtf8(cli.readAllStandardError()));
