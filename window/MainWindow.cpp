@@ -96,7 +96,13 @@ MainWindow::MainWindow(QWidget *parent)
     askBeforeSessionEnds();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // Closing, ~QWidget moves the focus, and the history would then read a window
+    // no longer whole: it goes first.
+    delete editHistory;
+    editHistory = nullptr;
+}
 
 void MainWindow::createStatusLine()
 {
