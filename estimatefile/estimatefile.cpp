@@ -521,6 +521,14 @@ std::optional<long double> optionalAmount(const QJsonObject &object, const QStri
     return amount(*found, what, bound);
 }
 
+// A count read as an amount: a whole number, or the file is refused with `refusal`.
+std::size_t wholeCount(long double value, const QString &refusal)
+{
+    if (value != std::floor(value) || value > 1e15L)
+        refuse(refusal);
+    return std::size_t(value);
+}
+
 estimate::Accuracy accuracy(const QJsonObject &within, const QString &key, const QString &what)
 {
     const QJsonObject object = itemObject(member(within, key, calibrationKey), what);
@@ -528,10 +536,8 @@ estimate::Accuracy accuracy(const QJsonObject &within, const QString &key, const
         return amount(member(object, name, key), QStringLiteral("%1 de %2").arg(name, what), bound);
     };
     estimate::Accuracy accuracy;
-    const long double predicted = figure(predictedKey, Bound::NotNegative);
-    if (predicted != std::floor(predicted) || predicted > 1e15L)
-        refuse(QStringLiteral("%1 de %2 não é um número inteiro").arg(predictedKey, what));
-    accuracy.predicted = std::size_t(predicted);
+    accuracy.predicted = wholeCount(figure(predictedKey, Bound::NotNegative),
+                                    QStringLiteral("%1 de %2 não é um número inteiro").arg(predictedKey, what));
     accuracy.mae = figure(maeKey, Bound::NotNegative);
     accuracy.mmre = figure(mmreKey, Bound::NotNegative);
     accuracy.mdmre = figure(mdmreKey, Bound::NotNegative);
@@ -572,10 +578,8 @@ estimate::EffortPlan effortPlan(const QJsonObject &root)
                           bound);
         };
         estimate::Calibration calibration;
-        const long double projects = figure(projectsKey, Bound::Positive);
-        if (projects != std::floor(projects) || projects > 1e15L)
-            refuse(QStringLiteral("o número de projetos da calibração não é inteiro"));
-        calibration.projects = std::size_t(projects);
+        calibration.projects = wholeCount(figure(projectsKey, Bound::Positive),
+                                          QStringLiteral("o número de projetos da calibração não é inteiro"));
         calibration.rate = figure(rateKey, Bound::Positive);
         calibration.p25 = figure(p25Key, Bound::Positive);
         calibration.p75 = figure(p75Key, Bound::Positive);

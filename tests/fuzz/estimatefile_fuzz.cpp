@@ -8,6 +8,7 @@
 // bytes in UTF-8); the rest is the file.
 
 #include "estimatefile/estimatefile.h"
+#include "tests/fuzz/InventoryChecks.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -65,14 +66,6 @@ bool inRange(const EstimateDocument &document)
     return true;
 }
 
-bool listWithinTheRule(const estimate::Inventory &list)
-{
-    for (const estimate::UseCase &useCase : list.useCases)
-        if (useCase.transactions < estimate::fewestTransactions || useCase.transactions > estimate::mostTransactions)
-            return false;
-    return true;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -94,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const EstimateDocument &document = *opened.document;
     require(inRange(document), "inputs are within the fields' ranges, or the list's totals", file);
-    require(listWithinTheRule(document.details.inventory), "transactions within the rule's range", file);
+    require(transactionsWithinTheRule(document.details.inventory), "transactions within the rule's range", file);
     for (int number = 1; number <= estimate::fieldCount; ++number) {
         const std::string text = document.results.text(estimate::fieldAt(number));
         require(text.empty() || readsBack(text, number <= 11, separator),

@@ -7,6 +7,7 @@
 // common, or the real one) and the delimiter written; the rest is the file.
 
 #include "estimate/inventorycsv.h"
+#include "tests/fuzz/InventoryChecks.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,14 +23,6 @@ void require(bool holds, const char *property)
         return;
     std::fprintf(stderr, "property broken: %s\n", property);
     std::abort();
-}
-
-bool withinTheRule(const estimate::Inventory &inventory)
-{
-    for (const estimate::UseCase &useCase : inventory.useCases)
-        if (useCase.transactions < estimate::fewestTransactions || useCase.transactions > estimate::mostTransactions)
-            return false;
-    return true;
 }
 
 } // namespace
@@ -53,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (!reading.inventory)
         return 0;
-    require(withinTheRule(*reading.inventory), "transactions within the rule's range");
+    require(transactionsWithinTheRule(*reading.inventory), "transactions within the rule's range");
 
     const std::string written = estimate::inventoryCsv(*reading.inventory, delimiter);
     const estimate::InventoryCsvReading again = estimate::readInventoryCsv(written);
