@@ -1,5 +1,6 @@
 #include "estimate/effort.h"
 
+#include "estimate/estimate.h"
 #include "numbers/numbers.h"
 
 #include <array>
@@ -57,6 +58,25 @@ std::string workloadProblem(const Workload &workload)
     if (workload.costPerHour && !(std::isfinite(*workload.costPerHour) && *workload.costPerHour >= 0))
         return "o custo por hora deve ser um número de zero para cima";
     return {};
+}
+
+std::optional<long double> planRate(const EffortPlan &plan, std::optional<std::int32_t> schneiderWinters)
+{
+    switch (plan.rate) {
+    case RateSource::Window:
+        return static_cast<long double>(estimate::hoursPerPoint);
+    case RateSource::SchneiderWinters:
+        if (schneiderWinters)
+            return static_cast<long double>(*schneiderWinters);
+        return std::nullopt;
+    case RateSource::Calibrated:
+        if (plan.calibration)
+            return plan.calibration->rate;
+        return std::nullopt;
+    case RateSource::Typed:
+        return plan.typedRate;
+    }
+    return std::nullopt;
 }
 
 EffortFigures effortFigures(long double hours, const Workload &workload)

@@ -13,9 +13,11 @@
 // every result, to 15 significant digits.
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace estimate {
 
@@ -71,6 +73,19 @@ struct Accuracy {
     bool operator==(const Accuracy &) const = default;
 };
 
+// A finished project as the calibration's plot shows it.
+struct HistoryPoint {
+    std::string project;
+    long double ptuc = 0;
+    long double actualHours = 0;
+
+    bool operator==(const HistoryPoint &) const = default;
+};
+
+// An estimate keeps at most this many of its history's projects for the plot,
+// spread evenly over the history, so a file stays small whatever the history.
+inline constexpr std::size_t mostKeptPoints = 2000;
+
 struct Calibration {
     std::size_t projects = 0;
     long double rate = 0; // median hours per point
@@ -80,6 +95,7 @@ struct Calibration {
     Accuracy calibrated;
     Accuracy fixed;
     std::optional<Accuracy> schneiderWinters; // none when no project has it
+    std::vector<HistoryPoint> points; // at most mostKeptPoints of the projects
 
     bool operator==(const Calibration &) const = default;
 };
@@ -97,6 +113,12 @@ struct EffortPlan {
     bool empty() const { return *this == EffortPlan {}; }
     bool operator==(const EffortPlan &) const = default;
 };
+
+// The hours per point the plan's source gives: 20 for the window; Schneider and
+// Winters' 20 or 28 (`schneiderWinters`, none when their rule says to rethink
+// the project); the calibrated median; the typed number. None when the source
+// gives no rate.
+std::optional<long double> planRate(const EffortPlan &plan, std::optional<std::int32_t> schneiderWinters);
 
 // The numbers' texts, never grouped: "83,3" days, "4,2" months, "R$ 16000,00".
 std::string daysText(const EffortFigures &figures, char32_t separator);

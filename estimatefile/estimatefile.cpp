@@ -69,6 +69,8 @@ const QString mmreKey = QStringLiteral("mmre");
 const QString mdmreKey = QStringLiteral("mdmre");
 const QString pred25Key = QStringLiteral("pred25");
 const QString saKey = QStringLiteral("sa");
+const QString pointsKey = QStringLiteral("points");
+const QString ptucKey = QStringLiteral("ptuc");
 constexpr int firstVersion = 1;
 
 QString resultKey(Field field)
@@ -205,6 +207,14 @@ QJsonObject effortObject(const estimate::EffortPlan &plan)
                              {fixedKey, accuracyObject(calibration->fixed)}};
         if (calibration->schneiderWinters)
             figures[schneiderWintersKey] = accuracyObject(*calibration->schneiderWinters);
+        if (!calibration->points.empty()) {
+            QJsonArray points;
+            for (const estimate::HistoryPoint &point : calibration->points)
+                points.append(QJsonObject {{projectKey, text(point.project)},
+                                           {ptucKey, amountText(point.ptuc)},
+                                           {actualHoursKey, amountText(point.actualHours)}});
+            figures[pointsKey] = points;
+        }
         object[calibrationKey] = figures;
     }
     return object;
@@ -589,6 +599,22 @@ estimate::EffortPlan effortPlan(const QJsonObject &root)
         if (figures.contains(schneiderWintersKey))
             calibration.schneiderWinters
                 = accuracy(figures, schneiderWintersKey, QStringLiteral("a sugestão de Schneider e Winters"));
+        if (figures.contains(pointsKey)) {
+            const QJsonArray points = arrayMember(figures, pointsKey, calibrationKey);
+            if (std::size_t(points.size()) > estimate::mostKeptPoints)
+                refuse(QStringLiteral("a calibração guarda %1 projetos para o gráfico, e o máximo é %2")
+                           .arg(points.size())
+                           .arg(estimate::mostKeptPoints));
+            for (qsizetype i = 0; i < points.size(); ++i) {
+                const QString what = QStringLiteral("o projeto %1 do gráfico da calibração").arg(i + 1);
+                const QJsonObject point = itemObject(points.at(i), what);
+                const auto of = [&](const QString &key) { return QStringLiteral("%1 d%2").arg(quoted(key), what); };
+                calibration.points.push_back(
+                    {optionalText(point, projectKey, of(projectKey)),
+                     amount(member(point, ptucKey, pointsKey), of(ptucKey), Bound::Positive),
+                     amount(member(point, actualHoursKey, pointsKey), of(actualHoursKey), Bound::Positive)});
+            }
+        }
         plan.calibration = calibration;
         plan.calibrationSource = optionalText(figures, sourceKey, QStringLiteral("a origem da calibração"));
     }

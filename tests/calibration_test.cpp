@@ -3,6 +3,7 @@
 // definitions computed the slow way.
 
 #include "calibration/calibration.h"
+#include "calibration/figures.h"
 
 #include <gtest/gtest.h>
 
@@ -161,4 +162,50 @@ TEST(Calibration, quantiles_interpolate_between_order_statistics)
     for (const auto &c : cases)
         expectClose(quantile(sorted, c.p), c.expected);
     EXPECT_EQ(quantile({7}, 0.25L), 7);
+}
+
+TEST(CalibrationTexts, figures_read_as_rounded_percentages_and_a_dash_where_a_model_has_none)
+{
+    Calibration calibration;
+    calibration.projects = 4;
+    calibration.rate = 23.456L;
+    calibration.p25 = 18.2L;
+    calibration.p75 = 30.104L;
+    calibration.calibrated = {4, 812.25L, 0.3449L, 0.2L, 0.75L, 0.4249L};
+    calibration.fixed = {4, 1800.35L, 0.61L, 0.555L, 0.25L, -0.104L};
+    const std::vector<FigureRow> rows = figureRows(calibration, U',');
+    std::vector<std::array<std::string, 4>> shown;
+    for (const FigureRow &row : rows) {
+        EXPECT_FALSE(row.meaning.empty()) << row.label;
+        shown.push_back({row.label, row.values[0], row.values[1], row.values[2]});
+    }
+    const std::vector<std::array<std::string, 4>> expected {
+        {"Projetos previstos", "4", "4", "—"}, {"MAE (h)", "812,2", "1800,3", "—"}, {"MMRE", "34,5%", "61,0%", "—"},
+        {"MdMRE", "20,0%", "55,5%", "—"},      {"PRED(25)", "75,0%", "25,0%", "—"}, {"SA", "0,42", "-0,10", "—"},
+    };
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(rateSummary(calibration, U'.'), "23.46 horas por ponto, metade dos 4 projetos entre 18.20 e 30.10");
+    EXPECT_EQ(calibratedEffortText(calibratedEffort(200, calibration), U','), "4691 h (de 3640 a 6021 h)");
+}
+
+TEST(CalibrationTexts, an_estimate_keeps_a_bounded_even_sample_of_the_history_for_its_plot)
+{
+    for (const std::size_t n : {std::size_t(0), std::size_t(3), estimate::mostKeptPoints, std::size_t(4999)}) {
+        SCOPED_TRACE(n);
+        std::vector<Project> projects(n);
+        for (std::size_t i = 0; i < n; ++i)
+            projects[i] = {"P" + std::to_string(i), static_cast<long double>(i + 1), 20, std::nullopt};
+        const std::vector<estimate::HistoryPoint> points = keptPoints(projects);
+        ASSERT_EQ(points.size(), std::min(n, estimate::mostKeptPoints));
+        if (n == 0)
+            continue;
+        EXPECT_EQ(points.front().project, "P0");
+        EXPECT_EQ(points.back().project, "P" + std::to_string(n - 1));
+        // Evenly: neighbouring kept projects lie at most two apart in a history of 4999.
+        for (std::size_t k = 1; k < points.size(); ++k) {
+            const long double step = points[k].ptuc - points[k - 1].ptuc;
+            EXPECT_GE(step, 1);
+            EXPECT_LE(step, n > estimate::mostKeptPoints ? 3 : 1);
+        }
+    }
 }

@@ -78,3 +78,34 @@ TEST(Effort, rate_sources_have_stable_keys)
         EXPECT_EQ(rateSourceFromKey(rateSourceKey(source)), source);
     EXPECT_FALSE(rateSourceFromKey("Window"));
 }
+
+TEST(Effort, each_rate_source_gives_its_hours_per_point_or_none)
+{
+    EffortPlan calibrated;
+    calibrated.rate = RateSource::Calibrated;
+    EffortPlan calibratedWithFigures = calibrated;
+    calibratedWithFigures.calibration = Calibration {};
+    calibratedWithFigures.calibration->rate = 23.5L;
+    EffortPlan typed;
+    typed.rate = RateSource::Typed;
+    typed.typedRate = 31.25L;
+    EffortPlan schneiderWinters;
+    schneiderWinters.rate = RateSource::SchneiderWinters;
+    const struct {
+        const char *what;
+        EffortPlan plan;
+        std::optional<std::int32_t> suggestion;
+        std::optional<long double> rate;
+    } cases[] = {
+        {"the window's, whatever the suggestion", EffortPlan {}, 28, 20},
+        {"Schneider and Winters' 28", schneiderWinters, 28, 28},
+        {"Schneider and Winters' rule asking to rethink", schneiderWinters, std::nullopt, std::nullopt},
+        {"the calibrated median", calibratedWithFigures, 20, 23.5L},
+        {"calibrated without figures", calibrated, 20, std::nullopt},
+        {"typed", typed, 20, 31.25L},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(planRate(c.plan, c.suggestion), c.rate);
+    }
+}

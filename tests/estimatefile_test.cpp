@@ -412,7 +412,8 @@ TEST_F(EstimateFile, the_list_properties_reasons_and_effort_plan_open_as_they_we
                                                1812.5L,
                                                {71, 900.1L, 0.31L, 0.22L, 0.49L, 0.35L},
                                                {71, 1800.3L, 0.6L, 0.4L, 0.2L, -0.01L},
-                                               std::nullopt};
+                                               std::nullopt,
+                                               {{"Loja", 12.5L, 250}, {"", 1.0L / 3, 7}}};
     finished.effort.calibrationSource = "/home/ana/projetos.csv";
     Details typed;
     typed.effort.rate = RateSource::Typed;
@@ -524,6 +525,23 @@ TEST_F(EstimateFile, bad_details_in_a_version_2_file_are_refused_with_their_reas
          "falta \"typedRate\" em \"effort\", as horas por ponto informadas"},
         {"a calibrated rate without its calibration", shop(setIn("effort", "rate", "calibrated")),
          "a taxa é a calibrada, mas falta \"calibration\" em \"effort\""},
+        {"a plotted project with a PTUC of zero",
+         shop(setIn("effort", "calibration",
+                    [] {
+                        QJsonObject figures;
+                        for (const char *key : {"projects", "rate", "p25", "p75"})
+                            figures[QLatin1String(key)] = 3;
+                        figures[QLatin1String("guessingMae")] = 1;
+                        const QJsonObject accuracy {{"predicted", 3}, {"mae", 1},    {"mmre", 0.1},
+                                                    {"mdmre", 0.1},   {"pred25", 1}, {"sa", 0.5}};
+                        figures[QLatin1String("calibrated")] = accuracy;
+                        figures[QLatin1String("fixed")] = accuracy;
+                        figures[QLatin1String("points")]
+                            = QJsonArray {QJsonObject {{"project", "A"}, {"ptuc", "10"}, {"actualHours", "200"}},
+                                          QJsonObject {{"project", "B"}, {"ptuc", "0"}, {"actualHours", "200"}}};
+                        return figures;
+                    }())),
+         "\"ptuc\" do projeto 2 do gráfico da calibração é \"0\", e deve ser maior que zero"},
         {"a negative cost", shop(setIn("effort", "costPerHour", "-1")),
          "\"costPerHour\" em \"effort\" é \"-1\", e não pode ser negativo"},
         {"a count past a typed count's bound without a list", shop([](QJsonObject &root) {
