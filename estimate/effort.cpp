@@ -108,4 +108,16 @@ std::string costText(const EffortFigures &figures, const Workload &workload, cha
     return workload.currency.empty() ? amount : workload.currency + " " + amount;
 }
 
+std::string estimateErrorText(long double estimatedHours, long double actualHours, char32_t separator)
+{
+    const long double difference = estimatedHours - actualHours;
+    const std::string share = numbers::roundedText(std::fabs(difference) / actualHours * 100, 1, separator);
+    const std::string hours = numbers::roundedText(std::fabs(difference), 0, separator);
+    // Judged on what is shown: a difference that rounds to nothing is no difference.
+    if (share == numbers::roundedText(0, 1, separator) && hours == "0")
+        return "igual ao real";
+    return share + (difference < 0 ? "% abaixo do real (" : "% acima do real (") + hours
+        + (difference < 0 ? " horas a menos)" : " horas a mais)");
+}
+
 } // namespace estimate

@@ -126,4 +126,10 @@ std::string monthsText(const EffortFigures &figures, char32_t separator);
 // Empty without a cost per hour.
 std::string costText(const EffortFigures &figures, const Workload &workload, char32_t separator);
 
+// How far an estimate fell from what the finished project took, against the
+// actual hours (as MRE measures it, with its sign):
+//   "12,8% abaixo do real (766 horas a menos)", "igual ao real".
+// Shares to one place, hours to the nearest whole hour.
+std::string estimateErrorText(long double estimatedHours, long double actualHours, char32_t separator);
+
 } // namespace estimate
