@@ -5,6 +5,12 @@
 
 #include "report/Page.h"
 
+#include "report/CalibrationPlot.h"
+#include "report/Style.h"
+
+#include "calibration/calibration.h"
+#include "calibration/figures.h"
+
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -34,28 +40,6 @@ constexpr qreal contentWidth = pageWidth - 2 * marginX;
 constexpr qreal rowHeight = 13;
 constexpr qreal columnGap = 16;
 constexpr qreal countTableWidth = (contentWidth - columnGap) / 2;
-
-const QColor ink(0x1b, 0x1f, 0x24);
-const QColor muted(0x5a, 0x64, 0x70);
-const QColor accent(0x1f, 0x4e, 0x79);
-const QColor rule(0xc5, 0xcf, 0xda);
-const QColor headerFill(0xe6, 0xec, 0xf3);
-const QColor stripeFill(0xf5, 0xf7, 0xfa);
-const QColor bandFill(0xed, 0xf2, 0xf8);
-const QColor positiveBar(0x3f, 0x74, 0xaa);
-const QColor negativeBar(0xc2, 0x55, 0x3e);
-
-// Sizes in points: the painter draws in points, so pixel sizes are point sizes.
-QFont font(int size, bool bold = false)
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    f.setPixelSize(size);
-    f.setBold(bold);
-    // Metrics at the design's size, not hinted to a screen's pixels.
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
 
 struct Column {
     qreal width;
@@ -106,6 +90,9 @@ public:
     // The ratings' reasons, each beside its factor and rating: a page of their
     // own, as the first has no room left for them.
     void drawReasons();
+    // The effort in the team's hours, days and money, and the history its rate was
+    // learned from: page `number` of `count`.
+    void drawEffort(const estimate::EffortPlan &plan, int number, int count);
 
 private:
     void header();
@@ -119,6 +106,10 @@ private:
                  const std::array<std::int32_t, N> &ratings, const estimate::FactorLine &line);
     void productivity();
     void footnote();
+    void pageTitle();
+    void labelled(const std::vector<EffortRow> &rows, qreal valueWidth);
+    void verdicts(const std::vector<std::string> &said);
+    void figures(const estimate::Calibration &calibration);
 
     void heading(const QString &text, const QString &note = {});
     void text(const QRectF &box, const QString &text, const QFont &f, const QColor &color,
@@ -456,11 +447,7 @@ void Page::drawReasons()
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    y = marginTop;
-    const QFont titleFont = font(11, true);
-    text(QRectF(marginX, y, contentWidth, 15),
-         QFontMetricsF(titleFont).elidedText(title(data), Qt::ElideMiddle, contentWidth), titleFont, ink);
-    y += 22;
+    pageTitle();
     heading(QStringLiteral("Motivos das notas"));
     const std::vector<Column> columns {{238, Qt::AlignLeft}, {34, Qt::AlignRight}, {contentWidth - 272, Qt::AlignLeft}};
     row(marginX, y, columns, {QStringLiteral("Fator"), QStringLiteral("Nota"), QStringLiteral("Motivo")},
@@ -487,6 +474,153 @@ void Page::drawReasons()
             text(QRectF(marginX + columns[0].width + columns[1].width + 4, y + 1.5 + lineHeight * qreal(line),
                         reasonWidth, lineHeight),
                  lines[line], f, ink);
+        y += height;
+    }
+    p.restore();
+}
+
+// The project's name over a page after the first.
+void Page::pageTitle()
+{
+    y = marginTop;
+    const QFont titleFont = font(11, true);
+    text(QRectF(marginX, y, contentWidth, 15),
+         QFontMetricsF(titleFont).elidedText(title(data), Qt::ElideMiddle, contentWidth), titleFont, ink);
+    y += 22;
+}
+
+// ---- the effort page ----
+
+constexpr qreal labelColumn = 112;
+constexpr qreal plotHeight = 330; // at most: the plot takes what the page leaves, up to this
+
+// Rows of a label, a value in bold and how it was reached; a row without the last
+// gives its value the rest of the line.
+void Page::labelled(const std::vector<EffortRow> &rows, qreal valueWidth)
+{
+    const QFont label = font(8);
+    const QFont value = font(9, true);
+    const QFont how = font(8);
+    // The smaller texts sit on the value's baseline.
+    const qreal lower = QFontMetricsF(value).ascent() - QFontMetricsF(label).ascent();
+    for (const EffortRow &r : rows) {
+        const qreal valueX = marginX + labelColumn;
+        const qreal howX = valueX + valueWidth;
+        const qreal width = r.how.isEmpty() ? contentWidth - labelColumn : valueWidth - 8;
+        // Two lines at most; a longer value (a history's path) keeps its start and its end.
+        QString shownValue = r.value;
+        if (wrappedHeight(width, shownValue, value) > 2.5 * QFontMetricsF(value).lineSpacing())
+            shownValue = QFontMetricsF(value).elidedText(shownValue, Qt::ElideMiddle, 1.8 * width);
+        const QStringList valueLines = wrappedLines(shownValue, value, width, 2);
+        const qreal height
+            = std::max({rowHeight, QFontMetricsF(value).lineSpacing() * qreal(valueLines.size()),
+                        r.how.isEmpty() ? 0 : wrappedHeight(contentWidth - labelColumn - valueWidth, r.how, how)});
+        p.setFont(label);
+        p.setPen(muted);
+        p.drawText(QRectF(marginX, y + lower, labelColumn - 8, height),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, r.label);
+        p.setFont(value);
+        p.setPen(ink);
+        p.drawText(QRectF(valueX, y, width, height), Qt::AlignLeft | Qt::AlignTop, valueLines.join(QLatin1Char('\n')));
+        if (!r.how.isEmpty()) {
+            p.setFont(how);
+            p.setPen(muted);
+            p.drawText(QRectF(howX, y + lower, contentWidth - labelColumn - valueWidth, height),
+                       Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, r.how);
+        }
+        y += height + 3;
+    }
+}
+
+// What the figures say against a model, where a reader cannot miss it.
+void Page::verdicts(const std::vector<std::string> &said)
+{
+    const QFont f = font(9, true);
+    for (const std::string &verdict : said) {
+        const QString line = fromUtf8(verdict);
+        const qreal height = wrappedHeight(contentWidth - 14, line, f) + 6;
+        p.fillRect(QRectF(marginX, y, contentWidth, height), QColor(0xfb, 0xee, 0xe9));
+        p.fillRect(QRectF(marginX, y, 3, height), negativeBar);
+        p.setFont(f);
+        p.setPen(ink);
+        p.drawText(QRectF(marginX + 10, y + 3, contentWidth - 14, height - 6),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line);
+        y += height + 4;
+    }
+    if (!said.empty())
+        y += 4;
+}
+
+// The three models' figures side by side, then what each figure means.
+void Page::figures(const estimate::Calibration &calibration)
+{
+    heading(QStringLiteral("Acerto de cada modelo"), QStringLiteral("cada projeto previsto a partir dos outros"));
+    const qreal modelWidth = (contentWidth - 150) / 3;
+    const std::vector<Column> columns {
+        {150, Qt::AlignLeft}, {modelWidth, Qt::AlignRight}, {modelWidth, Qt::AlignRight}, {modelWidth, Qt::AlignRight}};
+    QStringList header {QStringLiteral("Medida")};
+    for (const calibration::Model model : calibration::models)
+        header << QString::fromUtf8(calibration::modelName(model));
+    row(marginX, y, columns, header, RowKind::Header, false);
+    y += rowHeight;
+    const std::vector<calibration::FigureRow> rows = calibration::figureRows(calibration, data.separator);
+    QStringList meanings;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QStringList cells {fromUtf8(rows[i].label)};
+        for (const std::string &value : rows[i].values)
+            cells << fromUtf8(value);
+        row(marginX, y, columns, cells, RowKind::Body, i % 2 == 1);
+        y += rowHeight;
+        meanings << fromUtf8(rows[i].label) + QStringLiteral(": ") + fromUtf8(rows[i].meaning);
+    }
+    y += 4;
+    for (const QString &meaning : meanings)
+        y += wrapped(marginX, contentWidth, meaning, font(7), muted);
+    y += 10;
+}
+
+void Page::drawEffort(const estimate::EffortPlan &plan, int number, int count)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    pageTitle();
+    heading(QStringLiteral("Esforço"));
+    labelled(effortRows(data, plan), 150);
+    y += 10;
+
+    // The footer first: the plot takes what is left above it.
+    QStringList notes;
+    if (isOutOfDate(data, Field::Ptuc))
+        notes << staleNote;
+    if (!shownPtuc(data))
+        notes << notCalculatedNote;
+    const QString note = notes.join(QLatin1Char(' '));
+    const qreal footerTop
+        = pageHeight - marginBottom - 9 - (note.isEmpty() ? 0 : wrappedHeight(contentWidth, note, font(7)) + 2);
+    p.setPen(QPen(rule, 0.6));
+    p.drawLine(QPointF(marginX, footerTop - 4), QPointF(marginX + contentWidth, footerTop - 4));
+    if (!note.isEmpty()) {
+        p.setFont(font(7));
+        p.setPen(muted);
+        p.drawText(QRectF(marginX, footerTop, contentWidth, pageHeight), Qt::AlignLeft | Qt::TextWordWrap, note);
+    }
+    text(QRectF(marginX, pageHeight - marginBottom - 9, contentWidth, 9),
+         QStringLiteral("Página %1 de %2").arg(number).arg(count), font(7), muted, Qt::AlignRight | Qt::AlignVCenter);
+
+    if (plan.calibration) {
+        const estimate::Calibration &c = *plan.calibration;
+        heading(QStringLiteral("Calibração com projetos concluídos"));
+        labelled(calibrationRows(data, plan), 0);
+        y += 6;
+        verdicts(calibration::verdicts(c));
+        figures(c);
+        heading(QStringLiteral("Esforço real pelo PTUC dos projetos"),
+                c.points.size() < c.projects
+                    ? QStringLiteral("%1 dos %2 projetos")
+                          .arg(fromUtf8(std::to_string(c.points.size())), fromUtf8(std::to_string(c.projects)))
+                    : QString());
+        const qreal height = std::min(plotHeight, footerTop - 10 - y);
+        drawCalibrationPlot(p, QRectF(marginX, y, contentWidth, height), c, data.separator);
         y += height;
     }
     p.restore();
@@ -738,6 +872,11 @@ void paintReasons(QPainter &painter, const Data &data)
     Page(painter, data).drawReasons();
 }
 
+void paintEffort(QPainter &painter, const Data &data, const estimate::EffortPlan &plan, int number, int count)
+{
+    Page(painter, data).drawEffort(plan, number, count);
+}
+
 QRectF contentArea()
 {
     return {marginX, marginTop, contentWidth, pageHeight - marginTop - marginBottom};
@@ -762,8 +901,16 @@ bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details
         painter.setTransform(placed);
         paintReasons(painter, data);
     }
-    // The list's pages follow the first page and the reasons' page.
-    const ListPages list(data, details.inventory, reasons ? 2 : 1);
+    // Then the effort's page, and the list's pages after it.
+    const bool effort = !details.effort.empty();
+    const int before = 1 + int(reasons) + int(effort);
+    const ListPages list(data, details.inventory, before);
+    if (effort) {
+        if (!device.newPage())
+            return false;
+        painter.setTransform(placed);
+        paintEffort(painter, data, details.effort, before, before + list.count());
+    }
     for (int index = 0; index < list.count(); ++index) {
         if (!device.newPage())
             return false;

@@ -1,9 +1,10 @@
 #pragma once
 
 // The estimate on A4 portrait pages, to preview, print or save as PDF: the first
-// page holds the numbers; the ratings' reasons, when given, take a second; when
-// the estimate lists its actors and use cases, the pages after those list them one
-// by one, with their class and weight and the rule.
+// page holds the numbers; the ratings' reasons, when given, take a second; an
+// effort plan takes the next (hours, days, money, and the calibration with its
+// figures and plot); when the estimate lists its actors and use cases, the pages
+// after those list them one by one, with their class and weight and the rule.
 
 #include "report/Texts.h"
 
@@ -23,6 +24,8 @@ void paint(QPainter &painter, const Data &data);
 // Whether any rating has a reason, and their page, painted as paint() paints the first.
 bool hasReasons(const Data &data);
 void paintReasons(QPainter &painter, const Data &data);
+// The effort's page, for a plan that is not empty: page `number` of `count`.
+void paintEffort(QPainter &painter, const Data &data, const estimate::EffortPlan &plan, int number, int count);
 // The sheet less its margins, in the same points: no text goes outside it.
 QRectF contentArea();
 // Paints every page on a printer or PDF writer, each fitted to its paintable area

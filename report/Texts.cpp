@@ -1,5 +1,7 @@
 #include "report/Texts.h"
 
+#include "calibration/figures.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -267,6 +269,94 @@ QString title(const Data &data)
     if (!data.properties.project.empty())
         return fromUtf8(data.properties.project);
     return data.fileName.isEmpty() ? QStringLiteral("Estimativa sem nome") : data.fileName;
+}
+
+std::optional<long double> shownPtuc(const Data &data)
+{
+    const std::string ptuc = data.sheet.text(Field::Ptuc);
+    if (ptuc.empty())
+        return std::nullopt;
+    try {
+        return numbers::readDecimal(ptuc, data.separator);
+    } catch (const numbers::EConvertError &) {
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+QString rateValue(const estimate::EffortPlan &plan, long double rate, char32_t separator)
+{
+    if (plan.rate == estimate::RateSource::Calibrated)
+        return fromUtf8(calibration::rateText(rate, separator));
+    return fromUtf8(numbers::decimalText(rate, separator));
+}
+
+} // namespace
+
+std::vector<EffortRow> effortRows(const Data &data, const estimate::EffortPlan &plan)
+{
+    const char32_t sep = data.separator;
+    const Suggestion s = suggestion(data);
+    const std::optional<long double> rate = planRate(plan, s.productivity.hoursPerPoint);
+    QString source = QStringLiteral("escolhida: ") + QString::fromUtf8(estimate::rateSourceName(plan.rate));
+    if (plan.rate == estimate::RateSource::SchneiderWinters)
+        source += QStringLiteral(". ") + s.sentence;
+    std::vector<EffortRow> rows {
+        {QStringLiteral("Taxa (horas por ponto)"), rate ? rateValue(plan, *rate, sep) : notCalculated, source}};
+
+    const std::optional<long double> ptuc = shownPtuc(data);
+    const QString mark = isOutOfDate(data, Field::Ptuc) ? staleMark : QString();
+    std::optional<estimate::EffortFigures> figures;
+    if (ptuc && rate)
+        figures = estimate::effortFigures(*ptuc * *rate, plan.workload);
+    QString how = QStringLiteral("= PTUC × taxa, PTUC = ") + shown(data, Field::Ptuc);
+    if (!ptuc)
+        how = QStringLiteral("(PTUC não calculado)");
+    else if (!rate)
+        how = QStringLiteral("(sem taxa)");
+    const auto figure = [&](const std::string &text) { return figures ? fromUtf8(text) + mark : notCalculated; };
+    rows.push_back({QStringLiteral("Esforço"),
+                    figures ? fromUtf8(numbers::decimalText(figures->hours, sep)) + mark + QStringLiteral(" horas")
+                            : notCalculated,
+                    how});
+    rows.push_back({QStringLiteral("Pessoa-dias"), figure(figures ? estimate::daysText(*figures, sep) : ""),
+                    fromUtf8(numbers::decimalText(plan.workload.hoursPerDay, sep)) + QStringLiteral(" horas por dia")});
+    rows.push_back(
+        {QStringLiteral("Pessoa-meses"), figure(figures ? estimate::monthsText(*figures, sep) : ""),
+         fromUtf8(numbers::decimalText(plan.workload.hoursPerMonth, sep)) + QStringLiteral(" horas por mês")});
+    if (plan.workload.costPerHour)
+        // The cost of one hour is the price per hour, written as every amount is.
+        rows.push_back({QStringLiteral("Custo"),
+                        figure(figures ? estimate::costText(*figures, plan.workload, sep) : ""),
+                        fromUtf8(estimate::costText(estimate::effortFigures(1, plan.workload), plan.workload, sep))
+                            + QStringLiteral(" por hora")});
+    if (plan.actualHours)
+        rows.push_back({QStringLiteral("Esforço real"),
+                        fromUtf8(numbers::decimalText(*plan.actualHours, sep)) + QStringLiteral(" horas"),
+                        figures ? QStringLiteral("a estimativa ficou ")
+                                + fromUtf8(estimate::estimateErrorText(figures->hours, *plan.actualHours, sep)) + mark
+                                : QString()});
+    return rows;
+}
+
+std::vector<EffortRow> calibrationRows(const Data &data, const estimate::EffortPlan &plan)
+{
+    if (!plan.calibration)
+        return {};
+    const estimate::Calibration &c = *plan.calibration;
+    const std::optional<long double> ptuc = shownPtuc(data);
+    return {
+        {QStringLiteral("Histórico"),
+         plan.calibrationSource.empty() ? QStringLiteral("(origem não registrada)") : fromUtf8(plan.calibrationSource),
+         {}},
+        {QStringLiteral("Taxa calibrada"), fromUtf8(calibration::rateSummary(c, data.separator)), {}},
+        {QStringLiteral("Esforço calibrado"),
+         ptuc ? fromUtf8(calibration::calibratedEffortText(calibration::calibratedEffort(*ptuc, c), data.separator))
+                 + (isOutOfDate(data, Field::Ptuc) ? staleMark : QString())
+              : notCalculated + QStringLiteral(" (PTUC não calculado)"),
+         {}},
+    };
 }
 
 } // namespace report

@@ -99,4 +99,23 @@ QString useCaseWeightSum(const Data &data, const estimate::Inventory &inventory)
 // What the marks on the list pages mean.
 extern const QString listNote;
 
+// ---- the effort page, after the first and the reasons ----
+
+// A line of the page: "Pessoa-dias", "654,3", "8 horas por dia".
+struct EffortRow {
+    QString label;
+    QString value;
+    QString how;
+};
+// The PTUC as shown, read back; none when never calculated or written under the
+// other separator.
+std::optional<long double> shownPtuc(const Data &data);
+// The rate and where it comes from, the effort in hours, person-days,
+// person-months and money, and, once the project is finished, its actual hours
+// and how far the estimate fell from them.
+std::vector<EffortRow> effortRows(const Data &data, const estimate::EffortPlan &plan);
+// Where the history came from, its rate and range, and this estimate's effort at
+// that rate; empty without a calibration.
+std::vector<EffortRow> calibrationRows(const Data &data, const estimate::EffortPlan &plan);
+
 } // namespace report

@@ -5,17 +5,21 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <string_view>
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUT.pdf\n", argv[0]);
+    // "esforco": with the effort's page, learned from a made-up history.
+    const bool effort = argc == 3 && std::string_view(argv[2]) == "esforco";
+    if (argc != 2 && !effort) {
+        std::fprintf(stderr, "usage: %s OUT.pdf [esforco]\n", argv[0]);
         return 2;
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen"); // no display needed to draw a PDF
     QGuiApplication app(argc, argv);
-    const QString error = report::exportPdf(QString::fromLocal8Bit(argv[1]), sampleReport(U','));
+    const QString error = report::exportPdf(QString::fromLocal8Bit(argv[1]), sampleReport(U','),
+                                            effort ? sampleEffort() : estimate::Details {});
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
         return 1;

@@ -1,22 +1,28 @@
 // The report as its reader gets it: the PDF read back with poppler-utils (the
 // text, the page, the fonts), and the clipboard summary parsed back.
 
+#include "report/CalibrationPlot.h"
 #include "report/Page.h"
 #include "report/Summary.h"
 #include "tests/PdfText.h"
 #include "tests/ReportSample.h"
 
+#include "calibration/calibration.h"
+#include "calibration/figures.h"
 #include "estimate/productivity.h"
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMimeData>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
 #include <memory>
 
 using estimate::Field;
@@ -106,6 +112,75 @@ estimate::Details sampleDetails()
         {"Consultar pedido", 3, std::nullopt, ""},
     };
     return details;
+}
+
+// Four finished projects at 20, 25, 30 and 20 hours a point: a median of 22,5,
+// quartiles of 20 and 26,25, and the fixed 20 hours closer than the median.
+estimate::Calibration smallHistory()
+{
+    const std::vector<calibration::Project> projects {{"Loja A", 10, 200, std::nullopt},
+                                                      {"Loja B", 20, 500, std::nullopt},
+                                                      {"Portal C", 40, 1200, std::nullopt},
+                                                      {"Portal D", 50, 1000, std::nullopt}};
+    estimate::Calibration history = *calibration::calibrate(projects);
+    history.points = calibration::keptPoints(projects);
+    return history;
+}
+
+// The sample with a PTUC of 100, easy to multiply.
+report::Data withPtuc100(char32_t separator)
+{
+    report::Data data = sampleReport(separator);
+    data.sheet.setText(Field::Ptuc, "100");
+    return data;
+}
+
+int pageCount(const QString &pdf)
+{
+    return QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)$"), QRegularExpression::MultilineOption)
+        .match(run(QStringLiteral("pdfinfo"), {pdf}))
+        .captured(1)
+        .toInt();
+}
+
+// The plot's points where they were drawn: each one ringed in turn, its centre is
+// the middle of the pixels the ring changed.
+std::vector<QPointF> drawnCentres(const QRectF &area, const estimate::Calibration &calibration)
+{
+    const auto drawn = [&](std::optional<std::size_t> ringed) {
+        QImage image(int(area.right()) + 10, int(area.bottom()) + 10, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        report::drawCalibrationPlot(painter, area, calibration, U',', ringed);
+        return image;
+    };
+    const QImage plain = drawn(std::nullopt);
+    std::vector<QPointF> centres;
+    for (std::size_t i = 0; i < calibration.points.size(); ++i) {
+        const QImage ringed = drawn(i);
+        QPointF sum;
+        int changed = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x)
+                if (plain.pixel(x, y) != ringed.pixel(x, y)) {
+                    sum += QPointF(x + 0.5, y + 0.5);
+                    ++changed;
+                }
+        centres.push_back(changed ? sum / changed : QPointF(-1000, -1000));
+    }
+    return centres;
+}
+
+estimate::Calibration pointsAt(const std::vector<std::pair<long double, long double>> &points)
+{
+    estimate::Calibration calibration;
+    calibration.projects = points.size();
+    calibration.rate = 20;
+    calibration.p25 = 18;
+    calibration.p75 = 24;
+    for (std::size_t i = 0; i < points.size(); ++i)
+        calibration.points.push_back({"P" + std::to_string(i), points[i].first, points[i].second});
+    return calibration;
 }
 
 } // namespace
@@ -398,6 +473,260 @@ private slots:
                      .filter(QStringLiteral("motivos das notas na página 2"))
                      .size(),
                  1);
+    }
+
+    void effort_page_states_the_plan_in_the_teams_units_data()
+    {
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<bool>("calibrated");
+        QTest::addColumn<QStringList>("expected"); // lines, or parts of one, on the effort's page
+        QTest::addColumn<QStringList>("absent");
+        const QStringList calibrationLines {
+            "Calibração com projetos concluídos",
+            "Histórico historico.csv",
+            "Taxa calibrada 22,50 horas por ponto, metade dos 4 projetos entre 20,00 e 26,25",
+            "Esforço calibrado 2250 h (de 2000 a 2625 h)",
+            "Medida Calibrada 20 h fixas Schneider e Winters",
+            "Projetos previstos 4 4 —",
+            "MAE (h) 200,0 125,0 —",
+            "SA 0,66 0,79 —",
+            "A taxa fixa de 20 horas por ponto errou menos que a taxa calibrada",
+            "MAE (h): Erro absoluto médio",
+            "Esforço real (h)",
+            "PTUC",
+            "20 h fixas",
+            "Metade dos projetos (P25 a P75)",
+        };
+        QTest::newRow("typed, with cost and actual effort")
+            << QChar(u',') << int(estimate::RateSource::Typed) << false
+            << QStringList {"Esforço",
+                            "Taxa (horas por ponto) 25 escolhida: informada",
+                            "Esforço 2500 horas = PTUC × taxa, PTUC = 100",
+                            "Pessoa-dias 312,5 8 horas por dia",
+                            "Pessoa-meses 15,6 160 horas por mês",
+                            "Custo R$ 125000,00 R$ 50,00 por hora",
+                            "Esforço real 2000 horas a estimativa ficou 25,0% acima do real (500 horas a mais)",
+                            "Página 2 de 2"}
+            << QStringList {"Calibração", "Esforço real (h)"};
+        QTest::newRow("typed, point") << QChar(u'.') << int(estimate::RateSource::Typed) << false
+                                      << QStringList {"Pessoa-dias 312.5 8 horas por dia",
+                                                      "Pessoa-meses 15.6 160 horas por mês",
+                                                      "Custo R$ 125000.00 R$ 50.00 por hora",
+                                                      "a estimativa ficou 25.0% acima do real (500 horas a mais)"}
+                                      << QStringList {};
+        QTest::newRow("Schneider and Winters")
+            << QChar(u',') << int(estimate::RateSource::SchneiderWinters) << false
+            << QStringList {"Taxa (horas por ponto) 28 escolhida: sugestão de Schneider e Winters.",
+                            "Esforço 2800 horas", "Esforço real 2000 horas a estimativa ficou 40,0% acima do real"}
+            << QStringList {};
+        QTest::newRow("calibrated") << QChar(u',') << int(estimate::RateSource::Calibrated) << true
+                                    << QStringList {"Taxa (horas por ponto) 22,50 escolhida: calibrada com projetos "
+                                                    "concluídos",
+                                                    "Esforço 2250 horas", "Pessoa-dias 375,0 6 horas por dia"}
+                + calibrationLines << QStringList {};
+    }
+    void effort_page_states_the_plan_in_the_teams_units()
+    {
+        QFETCH(QChar, separator);
+        QFETCH(int, source);
+        QFETCH(bool, calibrated);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, absent);
+        const report::Data data = withPtuc100(separator.unicode());
+        estimate::Details details;
+        details.effort.rate = estimate::RateSource(source);
+        details.effort.typedRate = 25;
+        details.effort.workload = {8, 160, 50, "R$"};
+        details.effort.actualHours = 2000;
+        if (calibrated) {
+            details.effort.workload = {6, 160, std::nullopt, ""};
+            details.effort.calibration = smallHistory();
+            details.effort.calibrationSource = "historico.csv";
+        }
+        QTemporaryDir dir;
+        const QString pdf = exported(dir, data, details);
+        QCOMPARE(pageCount(pdf), 2);
+        const QStringList page = pdftext::lines(pdf, 2);
+        for (const QString &line : expected)
+            QVERIFY2(hasLineWith(page, line), qPrintable(line + QStringLiteral("\n\n") + page.join(u'\n')));
+        for (const QString &line : absent)
+            QVERIFY2(!hasLineWith(page, line), qPrintable(line));
+        // The first page is the one without the plan.
+        QCOMPARE(pdftext::lines(pdf, 1), pdftext::lines(exported(dir, data)));
+    }
+
+    void effort_page_takes_its_place_in_the_page_numbers_data()
+    {
+        QTest::addColumn<bool>("reasons");
+        QTest::addColumn<bool>("effort");
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("effortPage"); // 0: none
+        QTest::newRow("effort alone") << false << true << false << 2 << 2;
+        QTest::newRow("after the reasons") << true << true << false << 3 << 3;
+        QTest::newRow("before the list") << false << true << true << 3 << 2;
+        QTest::newRow("between reasons and list") << true << true << true << 4 << 3;
+        QTest::newRow("no plan, the list") << false << false << true << 2 << 0;
+        QTest::newRow("no plan, reasons and list") << true << false << true << 3 << 0;
+        QTest::newRow("no plan at all") << false << false << false << 1 << 0;
+    }
+    void effort_page_takes_its_place_in_the_page_numbers()
+    {
+        QFETCH(bool, reasons);
+        QFETCH(bool, effort);
+        QFETCH(bool, listed);
+        QFETCH(int, pages);
+        QFETCH(int, effortPage);
+        report::Data data = sampleReport(U',');
+        if (reasons)
+            data.reasons[1] = "equipe nova em Qt";
+        estimate::Details details = listed ? sampleDetails() : estimate::Details {};
+        if (effort)
+            details.effort.workload.hoursPerDay = 6;
+        QTemporaryDir dir;
+        const QString pdf = exported(dir, data, details);
+        QCOMPARE(pageCount(pdf), pages);
+        for (int page = 2; page <= pages; ++page) {
+            const QStringList lines = pdftext::lines(pdf, page);
+            const bool isEffort = page == effortPage;
+            QCOMPARE(hasLineWith(lines, QStringLiteral("Taxa (horas por ponto)")), isEffort);
+            QCOMPARE(hasLineWith(lines, QStringLiteral("Motivos das notas")), reasons && page == 2);
+            QCOMPARE(hasLineWith(lines, QStringLiteral("Atores e casos de uso")), listed && page == pages);
+            // The first page and the reasons' have no number; those after them do.
+            const bool numbered = isEffort || (listed && page == pages);
+            QCOMPARE(hasLineWith(lines, QStringLiteral("Página %1 de %2").arg(page).arg(pages)), numbered);
+        }
+    }
+
+    void effort_page_stays_inside_the_margins_data()
+    {
+        QTest::addColumn<QString>("plan");
+        for (const char *plan : {"spread", "two thousand", "equal", "one", "huge", "tiny", "long source", "rethink",
+                                 "never calculated", "out of date"})
+            QTest::newRow(plan) << QString::fromLatin1(plan);
+    }
+    void effort_page_stays_inside_the_margins()
+    {
+        QFETCH(QString, plan);
+        report::Data data = withPtuc100(U',');
+        estimate::Details details;
+        details.effort.rate = estimate::RateSource::Calibrated;
+        details.effort.workload = {7.5L, 150, 1234567.89L, "R$"};
+        details.effort.actualHours = 123456;
+        details.effort.calibration = smallHistory();
+        details.effort.calibrationSource = "/home/equipe/projetos/historico.csv";
+        estimate::Calibration &c = *details.effort.calibration;
+        if (plan == QLatin1String("two thousand")) {
+            c.points.clear();
+            for (int i = 0; i < 2000; ++i)
+                c.points.push_back({"P", 1.0L + i * 37 % 500, (1.0L + i * 37 % 500) * (15.0L + i % 17)});
+            c.projects = 52341;
+        } else if (plan == QLatin1String("equal")) {
+            c = pointsAt({{80, 1600}, {80, 1600}, {80, 1600}});
+        } else if (plan == QLatin1String("one")) {
+            c = pointsAt({{3, 70}});
+        } else if (plan == QLatin1String("huge")) {
+            c = pointsAt({{2e9L, 4e10L}, {5e10L, 1e12L}, {3e10L, 8e11L}});
+        } else if (plan == QLatin1String("tiny")) {
+            c = pointsAt({{2e-6L, 3e-5L}, {5e-6L, 1e-4L}, {4e-6L, 6e-5L}});
+        } else if (plan == QLatin1String("long source")) {
+            details.effort.calibrationSource
+                = QStringLiteral("/home/equipe/").repeated(30).toStdString() + "historico-sem-espacos.csv";
+        } else if (plan == QLatin1String("rethink")) {
+            details.effort.rate = estimate::RateSource::SchneiderWinters;
+            data.inputs.environmental = {0, 0, 0, 0, 0, 0, 5, 5}; // all against: no rate
+        } else if (plan == QLatin1String("never calculated")) {
+            data.sheet = estimate::Sheet();
+        } else if (plan == QLatin1String("out of date")) {
+            data.stale.insert(Field::Ptuc);
+        }
+        QTemporaryDir dir;
+        const QString pdf = exported(dir, data, details);
+        QList<pdftext::Word> words = pdftext::words(pdf);
+        words.removeIf([](const pdftext::Word &word) { return word.page != 2; });
+        verifyInsideMarginsAndApart(words, 60);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList page = pdftext::lines(pdf, 2);
+        const QString text = page.join(u' ');
+        // The plot's titles and legend are there in every case, the page's number under them.
+        for (const char *part :
+             {"Esforço real (h)", "PTUC", "Calibrada", "Metade dos projetos (P25 a P75)", "Página 2 de 2"})
+            QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+        if (plan == QLatin1String("rethink"))
+            QVERIFY(hasLineWith(page, QStringLiteral("Esforço — (sem taxa)")));
+        if (plan == QLatin1String("never calculated")) {
+            QVERIFY(hasLineWith(page, QStringLiteral("Esforço — (PTUC não calculado)")));
+            QVERIFY(hasLineWith(page, QStringLiteral("Esforço calibrado — (PTUC não calculado)")));
+        }
+        if (plan == QLatin1String("out of date")) {
+            QVERIFY(hasLineWith(page, QStringLiteral("Esforço 2250* horas")));
+            QVERIFY(text.contains(report::staleNote));
+        }
+        if (plan == QLatin1String("long source")) { // its start and its end, on two lines at most
+            QVERIFY(hasLineWith(page, QStringLiteral("Histórico /home/equipe/")));
+            QVERIFY(text.contains(QStringLiteral("…")));
+            QVERIFY(text.contains(QStringLiteral("historico-sem-espacos.csv Taxa calibrada")));
+        }
+        if (plan == QLatin1String("long source")) { // its start and its end, on two lines at most
+            QVERIFY(hasLineWith(page, QStringLiteral("Histórico /home/equipe/")));
+            QVERIFY(text.contains(QStringLiteral("…")));
+            QVERIFY(text.contains(QStringLiteral("historico-sem-espacos.csv Taxa calibrada")));
+        }
+        if (plan == QLatin1String("two thousand"))
+            QVERIFY(hasLineWith(page, QStringLiteral("2000 dos 52341 projetos")));
+        if (plan == QLatin1String("huge")) // round ticks, whole numbers
+            QVERIFY2(text.contains(QStringLiteral("1000000000000")), qPrintable(text));
+        if (plan == QLatin1String("tiny"))
+            QVERIFY2(text.contains(QStringLiteral("0,0001")), qPrintable(text));
+    }
+
+    void plot_names_the_point_under_a_position_data()
+    {
+        QTest::addColumn<QString>("history");
+        QTest::addColumn<int>("near"); // the point the position is taken from
+        QTest::addColumn<QPointF>("offset");
+        QTest::addColumn<int>("found"); // -1: none
+        QTest::newRow("on a point") << "spread" << 1 << QPointF(0, 0) << 1;
+        QTest::newRow("another") << "spread" << 3 << QPointF(0, 0) << 3;
+        QTest::newRow("at its edge") << "spread" << 2 << QPointF(3, -2) << 2;
+        QTest::newRow("beside it") << "spread" << 2 << QPointF(9, 0) << -1;
+        QTest::newRow("far below") << "spread" << 0 << QPointF(0, 40) << -1;
+        QTest::newRow("equal, the one on top") << "equal" << 0 << QPointF(0, 0) << 2;
+        QTest::newRow("equal, beside") << "equal" << 0 << QPointF(0, 8) << -1;
+        QTest::newRow("single") << "one" << 0 << QPointF(1, 1) << 0;
+        QTest::newRow("single, beside") << "one" << 0 << QPointF(-7, 0) << -1;
+        QTest::newRow("close pair, the nearer") << "close" << 0 << QPointF(-2, 0) << 0;
+        QTest::newRow("close pair, the other") << "close" << 1 << QPointF(2, 0) << 1;
+        QTest::newRow("huge") << "huge" << 1 << QPointF(0, 0) << 1;
+        QTest::newRow("tiny") << "tiny" << 2 << QPointF(-1, 0) << 2;
+    }
+    void plot_names_the_point_under_a_position()
+    {
+        QFETCH(QString, history);
+        QFETCH(int, near);
+        QFETCH(QPointF, offset);
+        QFETCH(int, found);
+        const std::map<QString, estimate::Calibration> histories {
+            {"spread", smallHistory()},
+            {"equal", pointsAt({{80, 1600}, {80, 1600}, {80, 1600}})},
+            {"one", pointsAt({{3, 70}})},
+            {"close", pointsAt({{100, 2000}, {101, 2000}, {10, 100}})},
+            {"huge", pointsAt({{2e9L, 4e10L}, {5e10L, 1e12L}, {3e10L, 8e11L}})},
+            {"tiny", pointsAt({{2e-6L, 3e-5L}, {5e-6L, 1e-4L}, {4e-6L, 6e-5L}})},
+        };
+        const estimate::Calibration &calibration = histories.at(history);
+        const QRectF area(12, 8, 480, 300);
+        const std::vector<QPointF> centres = drawnCentres(area, calibration);
+        QCOMPARE(centres.size(), calibration.points.size());
+        const QPointF at = centres[std::size_t(near)] + offset;
+        QVERIFY2(area.contains(centres[std::size_t(near)]), qPrintable(history));
+        const std::optional<std::size_t> hit = report::calibrationPointAt(area, calibration, at);
+        QCOMPARE(hit ? int(*hit) : -1, found);
+        // Out of the plot entirely.
+        QVERIFY(!report::calibrationPointAt(area, calibration, QPointF(0, 0)));
+        QVERIFY(!report::calibrationPointAt(QRectF(0, 0, 5, 5), calibration, QPointF(2, 2)));
     }
 
     void summary_keeps_a_name_that_looks_like_a_formula_as_text_data()
