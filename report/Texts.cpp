@@ -348,7 +348,10 @@ std::vector<EffortRow> calibrationRows(const Data &data, const estimate::EffortP
     const std::optional<long double> ptuc = shownPtuc(data);
     return {
         {QStringLiteral("Histórico"),
-         plan.calibrationSource.empty() ? QStringLiteral("(origem não registrada)") : fromUtf8(plan.calibrationSource),
+         (plan.calibrationSource.empty() ? QStringLiteral("(origem não registrada)") : fromUtf8(plan.calibrationSource))
+             + QStringLiteral(" (%1 %2)")
+                   .arg(fromUtf8(std::to_string(c.projects)),
+                        c.projects == 1 ? QStringLiteral("projeto") : QStringLiteral("projetos")),
          {}},
         {QStringLiteral("Taxa calibrada"), fromUtf8(calibration::rateSummary(c, data.separator)), {}},
         {QStringLiteral("Esforço calibrado"),

@@ -484,7 +484,7 @@ private slots:
         QTest::addColumn<QStringList>("absent");
         const QStringList calibrationLines {
             "Calibração com projetos concluídos",
-            "Histórico historico.csv",
+            "Histórico historico.csv (4 projetos)",
             "Taxa calibrada 22,50 horas por ponto, metade dos 4 projetos entre 20,00 e 26,25",
             "Esforço calibrado 2250 h (de 2000 a 2625 h)",
             "Medida Calibrada 20 h fixas Schneider e Winters",
@@ -667,12 +667,12 @@ private slots:
         if (plan == QLatin1String("long source")) { // its start and its end, on two lines at most
             QVERIFY(hasLineWith(page, QStringLiteral("Histórico /home/equipe/")));
             QVERIFY(text.contains(QStringLiteral("…")));
-            QVERIFY(text.contains(QStringLiteral("historico-sem-espacos.csv Taxa calibrada")));
+            QVERIFY(text.contains(QStringLiteral("historico-sem-espacos.csv (4 projetos) Taxa calibrada")));
         }
         if (plan == QLatin1String("long source")) { // its start and its end, on two lines at most
             QVERIFY(hasLineWith(page, QStringLiteral("Histórico /home/equipe/")));
             QVERIFY(text.contains(QStringLiteral("…")));
-            QVERIFY(text.contains(QStringLiteral("historico-sem-espacos.csv Taxa calibrada")));
+            QVERIFY(text.contains(QStringLiteral("historico-sem-espacos.csv (4 projetos) Taxa calibrada")));
         }
         if (plan == QLatin1String("two thousand"))
             QVERIFY(hasLineWith(page, QStringLiteral("2000 dos 52341 projetos")));
