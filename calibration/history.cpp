@@ -195,7 +195,8 @@ History readHistory(csv::LineReader &lines)
         if (problem) {
             history.error = "cabeçalho das colunas do modo em lote: "
                 + (problem.kind == estimate::HeaderProblem::Kind::Unknown
-                       ? "coluna " + std::to_string(problem.column) + ": coluna desconhecida " + quotedCell(problem.name)
+                       ? "coluna " + std::to_string(problem.column) + ": coluna desconhecida "
+                           + quotedCell(problem.name)
                            + " (conhecidas: project, method, actors-1..3, use-cases-1..3, F1..F8, T01..T13, "
                              "actual-hours)"
                        : estimate::BatchColumns::headerProblemText(problem, estimate::Language::Portuguese));

@@ -327,12 +327,12 @@ std::string BatchColumns::rowProblemText(const RowProblem &problem, const std::v
     case RowProblem::Kind::ExtraValues: {
         const bool missing = problem.kind == RowProblem::Kind::MissingValues;
         if (english)
-            return (missing ? "missing value: " : "extra value: ") + ("the header names "
-                       + counted(kinds.size(), "column", "columns") + ", the row holds "
-                       + counted(fields.size(), "value", "values"));
-        return (missing ? "faltam valores: " : "valores a mais: ") + ("o cabeçalho nomeia "
-                   + counted(kinds.size(), "coluna", "colunas") + ", a linha tem "
-                   + counted(fields.size(), "valor", "valores"));
+            return (missing ? "missing value: " : "extra value: ")
+                + ("the header names " + counted(kinds.size(), "column", "columns") + ", the row holds "
+                   + counted(fields.size(), "value", "values"));
+        return (missing ? "faltam valores: " : "valores a mais: ")
+            + ("o cabeçalho nomeia " + counted(kinds.size(), "coluna", "colunas") + ", a linha tem "
+               + counted(fields.size(), "valor", "valores"));
     }
     case RowProblem::Kind::UnknownMethod:
         return english ? "column " + header[problem.at] + ": " + methodError(fields[problem.at])

@@ -309,8 +309,9 @@ TEST(HistoryBatchColumns, columns_left_out_count_as_zero_with_a_warning_and_no_s
     EXPECT_EQ(history.projects[0].actualHours, 120.5L);
     EXPECT_FALSE(history.projects[0].schneiderWintersRate);
     ASSERT_EQ(history.warnings.size(), 2u);
-    EXPECT_EQ(history.warnings[0], "colunas ausentes contam como 0, como no modo em lote: actors-2, actors-3, "
-                                   "use-cases-1, use-cases-3, F1 a F8, T01 a T13");
+    EXPECT_EQ(history.warnings[0],
+              "colunas ausentes contam como 0, como no modo em lote: actors-2, actors-3, "
+              "use-cases-1, use-cases-3, F1 a F8, T01 a T13");
     EXPECT_EQ(history.warnings[1], "sem as colunas F1 a F8, a taxa de Schneider e Winters não é conhecida");
 }
 
