@@ -7,7 +7,9 @@
 #include "calibration/history.h"
 #include "cli/batch.h"
 #include "cli/cli.h"
+#include "estimatefile/estimatefile.h"
 #include "numbers/numbers.h"
+#include "tests/support/RunCli.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,41 +22,6 @@
 #include <vector>
 
 namespace {
-
-struct Ran {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readAll(std::FILE *file)
-{
-    std::rewind(file);
-    std::string text;
-    char chunk[4096];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
-        text.append(chunk, got);
-    std::fclose(file);
-    return text;
-}
-
-Ran runCli(const std::vector<std::string> &arguments, const std::string &input = {})
-{
-    QStringList list {QStringLiteral("usecasepoint-cli")};
-    for (const std::string &argument : arguments)
-        list << QString::fromStdString(argument);
-    std::FILE *in = std::tmpfile();
-    std::FILE *out = std::tmpfile();
-    std::FILE *err = std::tmpfile();
-    std::fwrite(input.data(), 1, input.size(), in);
-    std::rewind(in);
-    Ran ran;
-    ran.status = cli::run(list, {in, out, err}, U'.');
-    std::fclose(in);
-    ran.out = readAll(out);
-    ran.err = readAll(err);
-    return ran;
-}
 
 class Files
 {
@@ -226,6 +193,18 @@ TEST_P(BadInputs, say_what_is_wrong_and_use_what_is_good)
         EXPECT_NE(ran.out.find(text), std::string::npos) << "expected on stdout: " << text << "\ngot: " << ran.out;
 }
 
+// An estimate file with some counts and, above 0, the hours the project took.
+std::string estimateFile(long double actualHours)
+{
+    estimate::Inputs inputs;
+    inputs.actors = {2, 1, 3};
+    inputs.useCases = {4, 10, 2};
+    estimate::Details details;
+    if (actualHours > 0)
+        details.effort.actualHours = actualHours;
+    return estimatefile::toJson(inputs, estimate::calculated(inputs, U'.'), details).toStdString();
+}
+
 const std::string ptucHeader = "project,ptuc,actual-hours\n";
 const std::string threeGood = "A,100,2000\nB,50,1200\nC,80,1500\n";
 
@@ -280,6 +259,12 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInputs, testing::Values(
     BadInput {"a_line_too_long_is_left_out", {"--history", "HISTORY"},
               ptucHeader + threeGood + "long," + std::string(20000, '1') + ",5\n", {}, cli::exitOk, {},
               {"  linha 5: linha longa demais\n"}},
+    BadInput {"a_folder_s_estimates_used_and_the_others_named", {"--history", "HISTORY"}, "team/",
+              {{"a.ucp", estimateFile(1000)}, {"b.ucp", estimateFile(1500)}, {"c.ucp", estimateFile(2100)},
+               {"d.ucp", estimateFile(0)}, {"broken.ucp", "{"}, {"readme.md", "x"}}, cli::exitOk,
+              {"warning: 1 file not named .ucp left unread"},
+              {"(pasta de estimativas .ucp)\nProjetos usados: 3\nProjetos deixados de fora: 2\n",
+               "  d.ucp: sem o esforço real do projeto concluído\n", "  broken.ucp: "}},
     BadInput {"a_folder_with_foreign_files_and_no_estimates", {"--history", "HISTORY"}, "folder/",
               {{"notes.txt", "nothing"}, {"broken.ucp", "not json"}, {"photo.png", "\x89PNG"}}, cli::exitBadInput,
               {"warning: 2 files not named .ucp left unread", "0 projects usable, at least 3 needed",
