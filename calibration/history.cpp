@@ -205,7 +205,7 @@ History readHistory(csv::LineReader &lines)
         if (const std::string missing = columns->missingInputs(" a "); !missing.empty())
             history.warnings.push_back("colunas ausentes contam como 0, como no modo em lote: " + missing);
         if (!columns->hasAllEnvironmental())
-            history.warnings.push_back("sem as colunas F1 a F8, a taxa de Schneider e Winters não é conhecida");
+            history.warnings.emplace_back("sem as colunas F1 a F8, a taxa de Schneider e Winters não é conhecida");
         nameAt = columns->projectPosition();
         readRow = [columns, hours = *columns->extraAt(0), rated = columns->hasAllEnvironmental(),
                    sheet = std::make_shared<estimate::Sheet>()](const std::vector<std::string> &row,
