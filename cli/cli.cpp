@@ -350,14 +350,18 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         }
     }
 
-    if (parser.isSet(history)) {
-        const QString path = parser.value(history);
-        if (path.isEmpty()) {
-            error = "--history: no file or folder named";
+    // A path an option names; an empty one is a slip, said with `missing`.
+    const auto pathOf = [&](const QCommandLineOption &option, const char *missing, std::optional<std::string> &path) {
+        const QString value = parser.value(option);
+        if (value.isEmpty()) {
+            error = "--" + option.names().last().toStdString() + ": " + missing;
             return false;
         }
-        options.history = path.toStdString();
-    }
+        path = value.toStdString();
+        return true;
+    };
+    if (parser.isSet(history) && !pathOf(history, "no file or folder named", options.history))
+        return false;
     estimate::EffortPlan &plan = options.plan;
     if (parser.isSet(hoursPerPoint)) {
         const QString rate = parser.value(hoursPerPoint).trimmed();
@@ -435,12 +439,8 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     }
 
     if (parser.isSet(batch)) {
-        const QString path = parser.value(batch);
-        if (path.isEmpty()) {
-            error = "--batch: no file named (give - for standard input)";
+        if (!pathOf(batch, "no file named (give - for standard input)", options.batch))
             return false;
-        }
-        options.batch = path.toStdString();
         for (const char *project : {"inventory", "method", "actors", "use-cases", "environmental", "technical"}) {
             if (parser.isSet(QString::fromLatin1(project))) {
                 error = std::string("--") + project
@@ -452,12 +452,8 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     }
 
     if (parser.isSet(inventory)) {
-        const QString path = parser.value(inventory);
-        if (path.isEmpty()) {
-            error = "--inventory: no file named (give - for standard input)";
+        if (!pathOf(inventory, "no file named (give - for standard input)", options.inventory))
             return false;
-        }
-        options.inventory = path.toStdString();
         for (const char *counts : {"actors", "use-cases"}) {
             if (parser.isSet(QString::fromLatin1(counts))) {
                 error
