@@ -44,6 +44,7 @@ struct Project {
     // Schneider and Winters' hours per point for the project's ratings, when they
     // are known and the rule gives one.
     std::optional<long double> schneiderWintersRate;
+    std::size_t line = 0; // where a CSV history holds it, from 1; 0 when not from one
 };
 
 using estimate::Accuracy;

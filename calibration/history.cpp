@@ -1,10 +1,13 @@
 #include "calibration/history.h"
 
+#include "estimate/batchcolumns.h"
+#include "estimate/productivity.h"
 #include "numbers/numbers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 namespace calibration {
@@ -63,6 +66,19 @@ std::optional<long double> positive(const std::vector<std::string> &fields, std:
         return std::nullopt;
     }
     return value;
+}
+
+constexpr std::string_view actualHoursColumn = "actual-hours";
+
+// Whether a header with actual-hours and without ptuc names the batch's columns:
+// at least one of its inputs (method, a count or a rating), whatever else it names.
+bool batchHeader(const std::vector<std::string> &fields)
+{
+    const std::vector<std::string> &known = estimate::BatchColumns::names();
+    return std::any_of(fields.begin(), fields.end(), [&](const std::string &field) {
+        const std::string name = lowered(field);
+        return std::any_of(known.begin() + 1, known.end(), [&](const std::string &k) { return lowered(k) == name; });
+    });
 }
 
 } // namespace
@@ -172,6 +188,62 @@ History readHistory(csv::LineReader &lines)
             }
             return project;
         };
+    } else if (const auto hours = header.find("actual-hours"); hours && batchHeader(fields)) {
+        history.layout = Layout::BatchColumns;
+        auto columns = std::make_shared<estimate::BatchColumns>();
+        const estimate::HeaderProblem problem = columns->readHeaderColumns(fields, {actualHoursColumn});
+        if (problem) {
+            history.error = "cabeçalho das colunas do modo em lote: "
+                + (problem.kind == estimate::HeaderProblem::Kind::Unknown
+                       ? "coluna " + std::to_string(problem.column) + ": coluna desconhecida "
+                           + quotedCell(problem.name)
+                           + " (conhecidas: project, method, actors-1..3, use-cases-1..3, F1..F8, T01..T13, "
+                             "actual-hours)"
+                       : estimate::BatchColumns::headerProblemText(problem, estimate::Language::Portuguese));
+            return history;
+        }
+        if (const std::string missing = columns->missingInputs(" a "); !missing.empty())
+            history.warnings.push_back("colunas ausentes contam como 0, como no modo em lote: " + missing);
+        if (!columns->hasAllEnvironmental())
+            history.warnings.emplace_back("sem as colunas F1 a F8, a taxa de Schneider e Winters não é conhecida");
+        nameAt = columns->projectPosition();
+        readRow = [columns, hours = *columns->extraAt(0), rated = columns->hasAllEnvironmental(),
+                   sheet = std::make_shared<estimate::Sheet>()](const std::vector<std::string> &row,
+                                                                std::string &reason) -> std::optional<Project> {
+            estimate::Inputs inputs;
+            std::string_view name;
+            if (const estimate::RowProblem problem = columns->readRowInputs(row, inputs, name)) {
+                reason = columns->rowProblemText(problem, row, estimate::Language::Portuguese);
+                return std::nullopt;
+            }
+            const auto actual = positive(row, hours, "esforço real", reason);
+            if (!actual)
+                return std::nullopt;
+            // As the batch computes it: every "Calcular" in order, PTUC read back from its text.
+            long double ptuc = 0;
+            try {
+                estimate::calculateAll(*sheet, inputs, U'.');
+                ptuc = numbers::readDecimal(sheet->shown(estimate::Field::Ptuc), U'.');
+            } catch (const numbers::EConvertError &) {
+                reason = "o PTUC não pôde ser calculado";
+                return std::nullopt;
+            }
+            if (!(ptuc > 0)) {
+                reason = "PTUC zero: as contagens não dão pontos";
+                return std::nullopt;
+            }
+            if (ptuc < leastAmount || ptuc > mostAmount) {
+                reason = "PTUC fora do alcance de 0,000001 a 1000000000000";
+                return std::nullopt;
+            }
+            Project project;
+            project.ptuc = ptuc;
+            project.actualHours = *actual;
+            if (rated)
+                if (const auto rate = estimate::productivity(inputs.environmental).hoursPerPoint)
+                    project.schneiderWintersRate = *rate;
+            return project;
+        };
     } else {
         history.error = "o cabeçalho não é de um histórico conhecido: espera-se \"project, ptuc, actual-hours\", "
                         "as colunas do modo em lote com \"actual-hours\", ou as da base pública de projetos UCP "
@@ -213,6 +285,7 @@ History readHistory(csv::LineReader &lines)
             return history;
         }
         project->name = std::move(name);
+        project->line = line.number;
         history.projects.push_back(std::move(*project));
     }
     if (lines.readFailed()) {

@@ -8,6 +8,10 @@
 //   - the public UCP benchmark data set (Project_No;Simple Actors;...;UAW;...;UUCW;
 //     TCF;ECF;Real_P20;Real_Effort_Person_Hours;...), where
 //     PTUC = (UAW + UUCW) x TCF x ECF.
+// In the batch's columns, a column left out counts as 0 (Karner for the method),
+// as the batch counts it, and is named in a warning; Schneider and Winters' rate
+// is known only when the header names F1 to F8. Another column is refused, as the
+// batch refuses it: a misspelt rating would otherwise count as 0 unseen.
 // Fields are split by "," or ";", may be quoted, and numbers may use "." or ","
 // as their decimal separator. A row without a usable PTUC or effort is left out
 // and reported by its line; the others are used.
@@ -52,6 +56,9 @@ struct History {
     std::vector<Project> projects;
     std::vector<LeftOut> leftOut; // the first mostLeftOutKept
     std::size_t leftOutCount = 0; // all of them
+    // What the reader noticed but read past, in Portuguese: batch columns left
+    // out, which count as 0 as the batch counts them.
+    std::vector<std::string> warnings;
     // Set when nothing can be used: an empty file, an unknown header, an
     // unreadable or oversized file. Portuguese, without a final period.
     std::string error;

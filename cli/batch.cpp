@@ -61,6 +61,7 @@ void computeChunk(const Chunk &chunk, const BatchSettings &settings, bool hasPro
     Origin origin;
     origin.hasProject = hasProject;
     estimate::Sheet sheet; // one for the chunk: every step writes all it shows
+    const EffortOutput *effort = settings.effort && settings.effort->any() ? settings.effort : nullptr;
     for (const Project &project : chunk.projects) {
         origin.line = project.line;
         origin.project = project.name;
@@ -68,15 +69,18 @@ void computeChunk(const Chunk &chunk, const BatchSettings &settings, bool hasPro
         estimate::calculateAll(sheet, project.inputs, settings.separator);
         switch (settings.format) {
         case Format::Csv:
-            appendCsvRow(out, sheet, delimiter, &origin);
+            if (effort)
+                appendCsvRow(out, sheet, delimiter, &origin, effort, &project.inputs);
+            else
+                appendCsvRow(out, sheet, delimiter, &origin);
             break;
         case Format::Json:
-            appendJson(out, project.inputs, sheet, settings.separator, &origin);
+            appendJson(out, project.inputs, sheet, settings.separator, &origin, nullptr, effort);
             break;
         case Format::Table:
             if (!chunk.first || &project != &chunk.projects.front())
                 out += '\n'; // a blank line between two projects
-            appendTable(out, project.inputs, sheet, settings.separator, &origin);
+            appendTable(out, project.inputs, sheet, settings.separator, &origin, nullptr, effort);
             break;
         }
     }
@@ -224,7 +228,7 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
     if (settings.format == Format::Csv) {
         Origin origin;
         origin.hasProject = columns.hasProject();
-        appendCsvHeader(pending, outputDelimiter, &origin);
+        appendCsvHeader(pending, outputDelimiter, &origin, settings.effort);
     }
 
     // Rows are read here and computed in chunks, by as many threads as the machine

@@ -25,6 +25,7 @@ struct BatchSettings {
     char32_t separator = U'.';
     std::string sourceName; // as messages name the file ("-" reads as "standard input")
     unsigned threads = 0; // that compute the rows: 0 for one a processor, 1 for none but the caller's
+    const EffortOutput *effort = nullptr; // the effort columns, when --history or an effort option asks
 };
 
 // Reads the header and every row from `lines`, writes each project's results to `out`

@@ -2,6 +2,9 @@
 
 #include "cli/batch.h"
 
+#include "calibration/calibration.h"
+#include "calibration/history.h"
+#include "cli/history.h"
 #include "cli/project.h"
 #include "csv/csv.h"
 #include "estimate/inventorycsv.h"
@@ -112,6 +115,22 @@ std::string readList(const QString &text, std::int32_t max, std::array<std::int3
         if (!problem.empty())
             return "value " + std::to_string(i + 1) + " of " + std::to_string(N) + ": " + problem;
     }
+    return {};
+}
+
+// An amount an effort option gives: a finite number above 0 and at most
+// calibration::mostAmount, with "." or "," as its decimal separator.
+std::string readAmount(const QString &text, long double &value)
+{
+    const std::string typed = text.toStdString();
+    const std::optional<long double> number = calibration::readHistoryNumber(typed);
+    if (!number)
+        return quoted(typed) + " is not a number";
+    if (*number <= 0)
+        return quoted(typed) + " is not above 0";
+    if (*number > calibration::mostAmount)
+        return quoted(typed) + " is more than 1000000000000";
+    value = *number;
     return {};
 }
 
@@ -262,8 +281,19 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     const QCommandLineOption format = valueOption("f", "format", "FORMAT");
     const QCommandLineOption separator = valueOption("s", "separator", "SEP");
     const QCommandLineOption inventory = valueOption("i", "inventory", "FILE");
+    const auto longOption = [](const char *name, const char *valueName) {
+        return QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(valueName));
+    };
+    const QCommandLineOption history = longOption("history", "FILE|FOLDER");
+    const QCommandLineOption hoursPerPoint = longOption("hours-per-point", "RATE");
+    const QCommandLineOption hoursPerDay = longOption("hours-per-day", "N");
+    const QCommandLineOption hoursPerMonth = longOption("hours-per-month", "N");
+    const QCommandLineOption costPerHour = longOption("cost-per-hour", "N");
+    const QCommandLineOption currency = longOption("currency", "TEXT");
     const std::array<ListOption, 4> lists {actorsOption, useCasesOption, environmentalOption, technicalOption};
-    QList<QCommandLineOption> all {help, version, method, batch, format, separator, inventory};
+    QList<QCommandLineOption> all {help,          version,     method,  batch,         format,
+                                   separator,     inventory,   history, hoursPerPoint, hoursPerDay,
+                                   hoursPerMonth, costPerHour, currency};
     for (const ListOption &list : lists)
         all.append(valueOption(list.shortName, list.longName, list.valueName));
     parser.addOptions(all);
@@ -283,7 +313,8 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         return true;
 
     // One value an option: a second one is more likely a mistake than a correction.
-    for (const QCommandLineOption &option : {method, batch, format, separator, inventory}) {
+    for (const QCommandLineOption &option : {method, batch, format, separator, inventory, history, hoursPerPoint,
+                                             hoursPerDay, hoursPerMonth, costPerHour, currency}) {
         if (parser.values(option).size() > 1) {
             error = "--" + option.names().last().toStdString() + " given more than once";
             return false;
@@ -319,6 +350,82 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         }
     }
 
+    // A path an option names; an empty one is a slip, said with `missing`.
+    const auto pathOf = [&](const QCommandLineOption &option, const char *missing, std::optional<std::string> &path) {
+        const QString value = parser.value(option);
+        if (value.isEmpty()) {
+            error = "--" + option.names().last().toStdString() + ": " + missing;
+            return false;
+        }
+        path = value.toStdString();
+        return true;
+    };
+    if (parser.isSet(history) && !pathOf(history, "no file or folder named", options.history))
+        return false;
+    estimate::EffortPlan &plan = options.plan;
+    if (parser.isSet(hoursPerPoint)) {
+        const QString rate = parser.value(hoursPerPoint).trimmed();
+        const auto source = estimate::rateSourceFromKey(lowered(rate));
+        if (source && *source != estimate::RateSource::Typed) {
+            plan.rate = *source;
+        } else {
+            long double typed = 0;
+            if (const std::string problem = readAmount(rate, typed); !problem.empty()) {
+                error = "--hours-per-point: " + problem
+                    + " (give hours a point, window, schneider-winters or calibrated)";
+                return false;
+            }
+            plan.rate = estimate::RateSource::Typed;
+            plan.typedRate = typed;
+        }
+        if (plan.rate == estimate::RateSource::Calibrated && !options.history) {
+            error = "--hours-per-point: calibrated needs --history, the team's finished projects";
+            return false;
+        }
+    }
+    for (const auto &[option, amount] : {std::pair {&hoursPerDay, &plan.workload.hoursPerDay},
+                                         std::pair {&hoursPerMonth, &plan.workload.hoursPerMonth}}) {
+        if (!parser.isSet(*option))
+            continue;
+        if (const std::string problem = readAmount(parser.value(*option), *amount); !problem.empty()) {
+            error = "--" + option->names().last().toStdString() + ": " + problem;
+            return false;
+        }
+    }
+    if (parser.isSet(costPerHour)) {
+        long double cost = 0;
+        if (const std::string problem = readAmount(parser.value(costPerHour), cost); !problem.empty()) {
+            error = "--cost-per-hour: " + problem;
+            return false;
+        }
+        plan.workload.costPerHour = cost;
+    }
+    if (parser.isSet(currency)) {
+        if (!parser.isSet(costPerHour)) {
+            error = "--currency names the money of --cost-per-hour, which is not given";
+            return false;
+        }
+        plan.workload.currency = parser.value(currency).trimmed().toStdString();
+    }
+    const std::array<const QCommandLineOption *, 4> effortOptions {&hoursPerPoint, &hoursPerDay, &hoursPerMonth,
+                                                                   &costPerHour};
+    options.effortAsked = std::any_of(effortOptions.begin(), effortOptions.end(),
+                                      [&](const QCommandLineOption *option) { return parser.isSet(*option); });
+    options.project = !options.files.empty() || parser.isSet(batch) || parser.isSet(inventory) || parser.isSet(method)
+        || std::any_of(lists.begin(), lists.end(),
+                       [&](const ListOption &list) { return parser.isSet(QString::fromLatin1(list.longName)); });
+    if (options.history && !options.project) {
+        if (options.effortAsked) {
+            error = "the effort options need a project (counts and ratings, --inventory, estimate files or "
+                    "--batch); --history alone prints the calibration";
+            return false;
+        }
+        if (options.format == Format::Csv) {
+            error = "--format: the calibration of --history alone is written as a table or json";
+            return false;
+        }
+    }
+
     if (!options.files.empty()) {
         for (const char *other :
              {"batch", "inventory", "method", "actors", "use-cases", "environmental", "technical"}) {
@@ -332,12 +439,8 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     }
 
     if (parser.isSet(batch)) {
-        const QString path = parser.value(batch);
-        if (path.isEmpty()) {
-            error = "--batch: no file named (give - for standard input)";
+        if (!pathOf(batch, "no file named (give - for standard input)", options.batch))
             return false;
-        }
-        options.batch = path.toStdString();
         for (const char *project : {"inventory", "method", "actors", "use-cases", "environmental", "technical"}) {
             if (parser.isSet(QString::fromLatin1(project))) {
                 error = std::string("--") + project
@@ -349,12 +452,8 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     }
 
     if (parser.isSet(inventory)) {
-        const QString path = parser.value(inventory);
-        if (path.isEmpty()) {
-            error = "--inventory: no file named (give - for standard input)";
+        if (!pathOf(inventory, "no file named (give - for standard input)", options.inventory))
             return false;
-        }
-        options.inventory = path.toStdString();
         for (const char *counts : {"actors", "use-cases"}) {
             if (parser.isSet(QString::fromLatin1(counts))) {
                 error
@@ -444,6 +543,8 @@ std::string helpText()
         + programName + R"( --batch=FILE [--format=FORMAT] [--separator=SEP]
   or:  )"
         + programName + R"( [--format=FORMAT] [--separator=SEP] ESTIMATE.ucp...
+  or:  )"
+        + programName + R"( --history=FILE|FOLDER [--format=FORMAT]
 Estimate a software project's size and effort by the Use Case Points method,
 exactly as the Use Case Point calculator's window does when every "Calcular"
 is pressed in order: actors, use cases, FCA, FCT, PTUC. Prints every value the
@@ -471,6 +572,16 @@ counts as zeros, as the window starts.
                                   csv (the default for --batch)
   -s, --separator=SEP           decimal separator of the results, . or ,
                                   (default: the locale's, as the window's)
+      --history=FILE|FOLDER     the team's finished projects (a CSV FILE or a
+                                  FOLDER of .ucp files): adds the calibrated
+                                  effort and its range; alone, prints the
+                                  calibration and its accuracy figures
+      --hours-per-point=RATE    a number, window (20), schneider-winters (20 or
+                                  28) or calibrated (needs --history)
+      --hours-per-day=N         hours in a person-day (default 8)
+      --hours-per-month=N       hours in a person-month (default 160)
+      --cost-per-hour=N         what an hour costs: adds the cost
+      --currency=TEXT           the money of --cost-per-hour ("R$")
   -h, --help                    display this help and exit
       --version                 output version information and exit
 
@@ -508,11 +619,20 @@ computed; a name given twice is only a warning. Totals may pass 1000. The table
 then begins with the totals per class and the use cases one transaction away
 from another class; JSON lists every item.
 
+Any of --hours-per-point, --hours-per-day, --hours-per-month and
+--cost-per-hour adds the effort at that rate in hours, person-days,
+person-months and money; their numbers must be above 0. The history's CSV
+names its columns in its first row: the batch's columns plus actual-hours
+(each PTUC computed as --batch does), or project, ptuc and actual-hours, or
+the public UCP benchmark's (UAW, UUCW, TCF, ECF, Real_Effort_Person_Hours).
+Rows without a usable count or effort are left out, each named with its line;
+at least 3 usable projects are needed.
+
 Exit status:
  0  if OK,
  1  if the results could not be written,
- 2  if the options, the batch file or the list are bad (nothing is computed
-    for them),
+ 2  if the options, the batch file, the list or the history are bad (nothing
+    is computed for them),
  3  if some rows of the batch file, or some estimate files, were bad and
     skipped (the others were computed and written).
 
@@ -541,10 +661,39 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
     }
 
     std::string text;
+    // --history: the calibration the effort columns use, or, alone, its report.
+    std::optional<LoadedHistory> loaded;
+    std::optional<estimate::Calibration> calibration;
+    EffortOutput effort;
+    if (options.history && !options.help && !options.version) {
+        loaded = loadHistory(*options.history, streams.err, programName);
+        if (!loaded)
+            return exitBadInput;
+        calibration = calibration::calibrate(loaded->history.projects);
+        // The report lists the rows left out itself; otherwise they are said here.
+        warnAbout(*loaded, calibration ? &*calibration : nullptr, *options.history,
+                  !options.project && calibration.has_value(), streams.err, programName);
+        if (!calibration) {
+            tooFewProjects(*loaded, *options.history, streams.err, programName);
+            return exitBadInput;
+        }
+        effort.calibration = &*calibration;
+        if (options.plan.rate == estimate::RateSource::Calibrated) {
+            options.plan.calibration = *calibration;
+            options.plan.calibrationSource = *options.history;
+        }
+    }
+    effort.atRate = options.effortAsked;
+    effort.plan = options.plan;
+    const EffortOutput *extra = effort.any() ? &effort : nullptr;
+
     if (options.help) {
         text = helpText();
     } else if (options.version) {
         text = versionText();
+    } else if (loaded && !options.project) {
+        appendCalibrationReport(text, *loaded, *calibration, *options.history, options.format.value_or(Format::Table),
+                                options.separator);
     } else if (!options.files.empty()) {
         const Format format = options.format.value_or(Format::Table);
         const char delimiter = csvDelimiter(options.separator);
@@ -570,15 +719,15 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
             case Format::Table:
                 if (read > 0)
                     text += '\n';
-                appendTable(text, inputs, sheet, options.separator, &origin);
+                appendTable(text, inputs, sheet, options.separator, &origin, nullptr, extra);
                 break;
             case Format::Json:
-                appendJson(text, inputs, sheet, options.separator, &origin);
+                appendJson(text, inputs, sheet, options.separator, &origin, nullptr, extra);
                 break;
             case Format::Csv:
                 if (read == 0)
-                    appendCsvHeader(text, delimiter, &origin);
-                appendCsvRow(text, sheet, delimiter, &origin);
+                    appendCsvHeader(text, delimiter, &origin, extra);
+                appendCsvRow(text, sheet, delimiter, &origin, extra, &inputs);
                 break;
             }
             ++read;
@@ -593,6 +742,7 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
         settings.format = options.format.value_or(Format::Csv);
         settings.separator = options.separator;
         settings.sourceName = *options.batch;
+        settings.effort = extra;
         const bool fromInput = *options.batch == "-";
         std::FILE *file = fromInput ? streams.in : std::fopen(options.batch->c_str(), "rb");
         if (!file) {
@@ -618,14 +768,14 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
         const estimate::Sheet sheet = estimate::calculated(options.inputs, options.separator);
         switch (options.format.value_or(Format::Table)) {
         case Format::Table:
-            appendTable(text, options.inputs, sheet, options.separator, nullptr, list);
+            appendTable(text, options.inputs, sheet, options.separator, nullptr, list, extra);
             break;
         case Format::Json:
-            appendJson(text, options.inputs, sheet, options.separator, nullptr, list);
+            appendJson(text, options.inputs, sheet, options.separator, nullptr, list, extra);
             break;
         case Format::Csv:
-            appendCsvHeader(text, csvDelimiter(options.separator), nullptr);
-            appendCsvRow(text, sheet, csvDelimiter(options.separator), nullptr);
+            appendCsvHeader(text, csvDelimiter(options.separator), nullptr, extra);
+            appendCsvRow(text, sheet, csvDelimiter(options.separator), nullptr, extra, &options.inputs);
             break;
         }
     }

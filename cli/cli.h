@@ -28,6 +28,11 @@ struct Options {
     std::vector<std::string> files; // estimate files (.ucp), each computed from its inputs
     std::optional<std::string> inventory; // the list's CSV, or "-": its totals are the counts
     estimate::Inputs inputs;
+    std::optional<std::string> history; // a CSV file or a folder of estimate files
+    bool project = false; // a project is given: counts, ratings, method, a list, files or a batch
+    // The effort options: any of them asks for the effort at plan.rate (Window unless given).
+    bool effortAsked = false;
+    estimate::EffortPlan plan;
 };
 
 // Reads the arguments (the program's name first); on a mistake returns false and

@@ -1,5 +1,6 @@
 #include "cli/formats.h"
 
+#include "calibration/figures.h"
 #include "estimate/inventorycsv.h"
 #include "estimate/productivity.h"
 
@@ -40,34 +41,6 @@ void appendPadding(std::string &out, std::size_t width, std::size_t used)
 {
     if (width > used)
         out.append(width - used, ' ');
-}
-
-void appendJsonString(std::string &out, std::string_view text)
-{
-    out += '"';
-    for (const char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                static constexpr char hex[] = "0123456789abcdef";
-                out += "\\u00";
-                out += hex[(c >> 4) & 0xF];
-                out += hex[c & 0xF];
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
 }
 
 // "simples 2, médio 1, complexo 0"
@@ -148,6 +121,125 @@ void appendJsonItems(std::string &out, const estimate::Inventory &inventory, boo
     out += oneLine ? "], " : "\n  ],\n  ";
 }
 
+// A project's figures beyond the window's, as EffortOutput asks for them.
+struct EffortValues {
+    std::optional<calibration::CalibratedEffort> calibrated;
+    std::optional<long double> rate; // none when the source gives none
+    std::optional<estimate::EffortFigures> figures;
+};
+
+EffortValues effortValues(const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
+                          const EffortOutput &effort)
+{
+    EffortValues values;
+    long double ptuc = 0;
+    try {
+        ptuc = numbers::readDecimal(sheet.shown(estimate::Field::Ptuc), separator);
+    } catch (const std::exception &) {
+        return values; // never computed: nothing to turn into hours
+    }
+    if (effort.calibration)
+        values.calibrated = calibration::calibratedEffort(ptuc, *effort.calibration);
+    if (effort.atRate) {
+        values.rate = estimate::planRate(effort.plan, estimate::productivity(inputs.environmental).hoursPerPoint);
+        if (values.rate)
+            values.figures = estimate::effortFigures(ptuc * *values.rate, effort.plan.workload);
+    }
+    return values;
+}
+
+std::string wholeHours(long double hours, char32_t separator)
+{
+    return numbers::roundedText(hours, 0, separator);
+}
+
+void appendEffortTable(std::string &out, const EffortValues &values, const EffortOutput &effort, char32_t separator)
+{
+    if (values.calibrated) {
+        out += "Esforço calibrado: ";
+        out += calibration::calibratedEffortText(*values.calibrated, separator);
+        out += '\n';
+    }
+    if (!effort.atRate)
+        return;
+    out += "Taxa (h por ponto): ";
+    out += values.rate ? numbers::decimalText(*values.rate, separator) : std::string("nenhuma");
+    out += " (";
+    out += estimate::rateSourceName(effort.plan.rate);
+    out += ")\n";
+    if (!values.figures)
+        return;
+    const estimate::Workload &workload = effort.plan.workload;
+    out += "Esforço na taxa (h): " + numbers::decimalText(values.figures->hours, separator) + '\n';
+    out += "Pessoas-dia: " + estimate::daysText(*values.figures, separator) + " ("
+        + numbers::decimalText(workload.hoursPerDay, separator) + " h por dia)\n";
+    out += "Pessoas-mês: " + estimate::monthsText(*values.figures, separator) + " ("
+        + numbers::decimalText(workload.hoursPerMonth, separator) + " h por mês)\n";
+    if (values.figures->cost)
+        out += "Custo: " + estimate::costText(*values.figures, workload, separator) + '\n';
+}
+
+void appendJsonNumber(std::string &out, const std::optional<std::string> &text)
+{
+    if (text)
+        appendJsonString(out, *text);
+    else
+        out += "null";
+}
+
+void appendEffortJson(std::string &out, const EffortValues &values, const EffortOutput &effort, char32_t separator,
+                      bool oneLine)
+{
+    const char *const next = oneLine ? ", " : ",\n  ";
+    if (effort.calibration) {
+        const estimate::Calibration &c = *effort.calibration;
+        out += next;
+        out += "\"calibratedEffort\": {\"hours\": ";
+        const auto hours = [&](long double amount) { return wholeHours(amount, separator); };
+        appendJsonNumber(out, values.calibrated ? std::optional(hours(values.calibrated->hours)) : std::nullopt);
+        out += ", \"low\": ";
+        appendJsonNumber(out, values.calibrated ? std::optional(hours(values.calibrated->low)) : std::nullopt);
+        out += ", \"high\": ";
+        appendJsonNumber(out, values.calibrated ? std::optional(hours(values.calibrated->high)) : std::nullopt);
+        out += ", \"hoursPerPoint\": ";
+        appendJsonString(out, numbers::decimalText(c.rate, separator));
+        out += ", \"p25\": ";
+        appendJsonString(out, numbers::decimalText(c.p25, separator));
+        out += ", \"p75\": ";
+        appendJsonString(out, numbers::decimalText(c.p75, separator));
+        out += ", \"projects\": " + std::to_string(c.projects) + '}';
+    }
+    if (!effort.atRate)
+        return;
+    const estimate::Workload &workload = effort.plan.workload;
+    const estimate::EffortFigures *figures = values.figures ? &*values.figures : nullptr;
+    const auto text = [&](auto make) { return figures ? std::optional<std::string>(make(*figures)) : std::nullopt; };
+    out += next;
+    out += "\"effort\": {\"rateSource\": ";
+    appendJsonString(out, estimate::rateSourceKey(effort.plan.rate));
+    out += ", \"hoursPerPoint\": ";
+    appendJsonNumber(out, values.rate ? std::optional(numbers::decimalText(*values.rate, separator)) : std::nullopt);
+    out += ", \"hours\": ";
+    appendJsonNumber(out, text([&](const auto &f) { return numbers::decimalText(f.hours, separator); }));
+    out += ", \"personDays\": ";
+    appendJsonNumber(out, text([&](const auto &f) { return estimate::daysText(f, separator); }));
+    out += ", \"personMonths\": ";
+    appendJsonNumber(out, text([&](const auto &f) { return estimate::monthsText(f, separator); }));
+    out += ", \"hoursPerDay\": ";
+    appendJsonString(out, numbers::decimalText(workload.hoursPerDay, separator));
+    out += ", \"hoursPerMonth\": ";
+    appendJsonString(out, numbers::decimalText(workload.hoursPerMonth, separator));
+    if (workload.costPerHour) {
+        out += ", \"costPerHour\": ";
+        appendJsonString(out, numbers::decimalText(*workload.costPerHour, separator));
+        out += ", \"cost\": ";
+        appendJsonNumber(out, text([&](const auto &f) { return numbers::roundedText(*f.cost, 2, separator); }));
+        out += ", \"currency\": ";
+        appendJsonString(out, workload.currency);
+    }
+    out += '}';
+}
+
 } // namespace
 
 const std::vector<Shown> &shownResults()
@@ -179,6 +271,34 @@ std::string separatorText(char32_t separator)
     return half.substr(1, half.size() - 2);
 }
 
+void appendJsonString(std::string &out, std::string_view text)
+{
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                static constexpr char hex[] = "0123456789abcdef";
+                out += "\\u00";
+                out += hex[(c >> 4) & 0xF];
+                out += hex[c & 0xF];
+            } else {
+                out += c;
+            }
+        }
+    }
+    out += '"';
+}
+
 std::size_t widthOf(std::string_view text)
 {
     return std::size_t(
@@ -186,7 +306,7 @@ std::size_t widthOf(std::string_view text)
 }
 
 void appendTable(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
-                 const Origin *origin, const estimate::Inventory *inventory)
+                 const Origin *origin, const estimate::Inventory *inventory, const EffortOutput *effort)
 {
     static const std::size_t nameWidth = [] {
         std::size_t width = 0;
@@ -234,15 +354,17 @@ void appendTable(std::string &out, const estimate::Inputs &inputs, const estimat
     out += "Produtividade (Schneider e Winters): ";
     out += estimate::productivitySentence(suggestion);
     out += '\n';
-    if (const auto effort = estimate::suggestedEffort(suggestion, sheet.text(estimate::Field::Ptuc), separator)) {
+    if (const auto suggested = estimate::suggestedEffort(suggestion, sheet.text(estimate::Field::Ptuc), separator)) {
         out += "Esforço sugerido (h): ";
-        out += *effort;
+        out += *suggested;
         out += '\n';
     }
+    if (effort && effort->any())
+        appendEffortTable(out, effortValues(inputs, sheet, separator, *effort), *effort, separator);
 }
 
 void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
-                const Origin *origin, const estimate::Inventory *inventory)
+                const Origin *origin, const estimate::Inventory *inventory, const EffortOutput *effort)
 {
     const char *const open = origin ? "" : "\n  ";
     const char *const item = origin ? "" : "\n    ";
@@ -297,12 +419,15 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
     out += ", \"hoursPerPoint\": ";
     out += suggestion.hoursPerPoint ? std::to_string(*suggestion.hoursPerPoint) : std::string("null");
     out += ", \"effort\": ";
-    const auto effort = estimate::suggestedEffort(suggestion, sheet.text(estimate::Field::Ptuc), separator);
-    if (effort)
-        appendJsonString(out, *effort);
+    const auto suggested = estimate::suggestedEffort(suggestion, sheet.text(estimate::Field::Ptuc), separator);
+    if (suggested)
+        appendJsonString(out, *suggested);
     else
         out += "null";
-    out += origin ? "}}\n" : "}\n}\n";
+    out += '}';
+    if (effort && effort->any())
+        appendEffortJson(out, effortValues(inputs, sheet, separator, *effort), *effort, separator, origin != nullptr);
+    out += origin ? "}\n" : "\n}\n";
 }
 
 namespace {
@@ -345,15 +470,82 @@ void appendCsvLine(std::string &out, char delimiter, const Origin *origin, bool 
     out += '\n';
 }
 
-} // namespace
-
-void appendCsvHeader(std::string &out, char delimiter, const Origin *origin)
+// The effort's cells after a line's last result, before its end.
+template <class CellOf>
+void appendEffortCells(std::string &out, char delimiter, const EffortOutput &effort, CellOf cellOf)
 {
-    appendCsvLine(out, delimiter, origin, true, [](const Shown &result) -> std::string_view { return result.name; });
+    out.pop_back(); // the line's end
+    const auto cell = [&](std::string_view text) {
+        out += delimiter;
+        csv::appendField(out, text, delimiter);
+    };
+    if (effort.calibration)
+        for (const char *column : {"calibrated-hours", "calibrated-low-hours", "calibrated-high-hours"})
+            cell(cellOf(column));
+    if (effort.atRate) {
+        for (const char *column : {"rate-source", "hours-per-point", "effort-hours", "person-days", "person-months"})
+            cell(cellOf(column));
+        if (effort.plan.workload.costPerHour) {
+            cell(cellOf("cost"));
+            out += delimiter;
+            csv::appendTextField(out, cellOf("currency"), delimiter);
+        }
+    }
+    out += '\n';
 }
 
-void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char delimiter, const Origin *origin)
+} // namespace
+
+void appendCsvHeader(std::string &out, char delimiter, const Origin *origin, const EffortOutput *effort)
 {
+    appendCsvLine(out, delimiter, origin, true, [](const Shown &result) -> std::string_view { return result.name; });
+    if (effort && effort->any())
+        appendEffortCells(out, delimiter, *effort, [](const char *column) { return std::string(column); });
+}
+
+namespace {
+
+void appendCsvEffort(std::string &out, const estimate::Sheet &sheet, char delimiter, const EffortOutput &effort,
+                     const estimate::Inputs &inputs)
+{
+    const char32_t separator = delimiter == ';' ? U',' : U'.';
+    const EffortValues values = effortValues(inputs, sheet, separator, effort);
+    appendEffortCells(out, delimiter, effort, [&](std::string_view column) -> std::string {
+        const estimate::EffortFigures *figures = values.figures ? &*values.figures : nullptr;
+        if (column == "calibrated-hours")
+            return values.calibrated ? wholeHours(values.calibrated->hours, separator) : std::string();
+        if (column == "calibrated-low-hours")
+            return values.calibrated ? wholeHours(values.calibrated->low, separator) : std::string();
+        if (column == "calibrated-high-hours")
+            return values.calibrated ? wholeHours(values.calibrated->high, separator) : std::string();
+        if (column == "rate-source")
+            return estimate::rateSourceKey(effort.plan.rate);
+        if (column == "hours-per-point")
+            return values.rate ? numbers::decimalText(*values.rate, separator) : std::string();
+        if (!figures)
+            return column == "currency" ? effort.plan.workload.currency : std::string();
+        if (column == "effort-hours")
+            return numbers::decimalText(figures->hours, separator);
+        if (column == "person-days")
+            return estimate::daysText(*figures, separator);
+        if (column == "person-months")
+            return estimate::monthsText(*figures, separator);
+        if (column == "cost")
+            return figures->cost ? numbers::roundedText(*figures->cost, 2, separator) : std::string();
+        return effort.plan.workload.currency;
+    });
+}
+
+} // namespace
+
+void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char delimiter, const Origin *origin,
+                  const EffortOutput *effort, const estimate::Inputs *inputs)
+{
+    if (effort && effort->any()) {
+        appendCsvRow(out, sheet, delimiter, origin);
+        appendCsvEffort(out, sheet, delimiter, *effort, inputs ? *inputs : estimate::Inputs {});
+        return;
+    }
     // The results are numbers, which need no quotes: they are copied into the row in
     // one pass, which also checks every character against those that could need
     // quotes (all at or below '"', and the delimiter). A row with any such character

@@ -4,10 +4,12 @@
 // "Calcular" was pressed in order, under the window's names. An aligned table for
 // people, JSON and CSV for programs.
 
+#include "estimate/effort.h"
 #include "estimate/estimate.h"
 #include "estimate/inventory.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,19 +45,39 @@ struct Origin {
     std::string_view method;
 };
 
+// What --history and the effort options add to each project's results, after the
+// window's: the calibrated effort and its range (with a calibration), and the
+// effort at the chosen rate in hours, person-days, person-months and money (with
+// `atRate`). Without either, the outputs are the window's alone, byte for byte.
+struct EffortOutput {
+    const estimate::Calibration *calibration = nullptr;
+    bool atRate = false;
+    estimate::EffortPlan plan; // its rate, typed rate and workload; its calibration for RateSource::Calibrated
+    bool any() const { return calibration || atRate; }
+};
+
 // Each appends to `out`. `origin` is null for a project given by options.
 // Both end with Schneider and Winters' productivity suggestion for the ratings.
 // `inventory`, the list the counts were taken from, if any: the table starts with
 // its totals per class and the use cases on a boundary, the JSON lists its items.
 void appendTable(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
-                 const Origin *origin, const estimate::Inventory *inventory = nullptr);
+                 const Origin *origin, const estimate::Inventory *inventory = nullptr,
+                 const EffortOutput *effort = nullptr);
 // Pretty for one project; one line for a project of a batch (JSON Lines).
 void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
-                const Origin *origin, const estimate::Inventory *inventory = nullptr);
+                const Origin *origin, const estimate::Inventory *inventory = nullptr,
+                const EffortOutput *effort = nullptr);
 // The header row: "line", "project" (when the file has it) and "method" first for a
 // batch; "file" and "method" for estimate files.
-void appendCsvHeader(std::string &out, char delimiter, const Origin *origin);
-void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char delimiter, const Origin *origin);
+// With `effort`, its columns come last: calibrated-hours, calibrated-low-hours,
+// calibrated-high-hours; rate-source, hours-per-point, effort-hours, person-days,
+// person-months, then cost and currency when a cost per hour is given.
+void appendCsvHeader(std::string &out, char delimiter, const Origin *origin, const EffortOutput *effort = nullptr);
+void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char delimiter, const Origin *origin,
+                  const EffortOutput *effort = nullptr, const estimate::Inputs *inputs = nullptr);
+
+// A JSON string of UTF-8 text, quoted and escaped.
+void appendJsonString(std::string &out, std::string_view text);
 
 // Display width of UTF-8 text: its code points (the names and values hold no wide
 // or combining characters).

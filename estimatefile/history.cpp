@@ -27,8 +27,7 @@ calibration::History readHistoryFolder(const QString &folder)
             history.leftOut.push_back({0, file.toStdString(), std::move(reason)});
     };
     // In name order, so that the same folder gives the same history.
-    const QFileInfoList files
-        = dir.entryInfoList({QStringLiteral("*.ucp")}, QDir::Files | QDir::Readable | QDir::Hidden, QDir::Name);
+    const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.ucp")}, QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo &file : files) {
         const Opened opened = load(file.absoluteFilePath(), U'.');
         if (!opened.document) {

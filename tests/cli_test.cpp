@@ -10,6 +10,7 @@
 #include "estimate/inventorycsv.h"
 #include "estimate/productivity.h"
 #include "estimatefile/estimatefile.h"
+#include "tests/support/RunCli.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,42 +30,6 @@ namespace {
 
 using estimate::Field;
 using estimate::Method;
-
-struct Ran {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readAll(std::FILE *file)
-{
-    std::rewind(file);
-    std::string text;
-    char chunk[4096];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
-        text.append(chunk, got);
-    std::fclose(file);
-    return text;
-}
-
-// Runs the program as main() would, with `input` on standard input.
-Ran runCli(const std::vector<std::string> &arguments, const std::string &input = {}, char32_t locale = U'.')
-{
-    QStringList list {QStringLiteral("usecasepoint-cli")};
-    for (const std::string &argument : arguments)
-        list << QString::fromStdString(argument);
-    std::FILE *in = std::tmpfile();
-    std::FILE *out = std::tmpfile();
-    std::FILE *err = std::tmpfile();
-    std::fwrite(input.data(), 1, input.size(), in);
-    std::rewind(in);
-    Ran ran;
-    ran.status = cli::run(list, {in, out, err}, locale);
-    std::fclose(in);
-    ran.out = readAll(out);
-    ran.err = readAll(err);
-    return ran;
-}
 
 std::vector<std::string> linesOf(const std::string &text)
 {
@@ -240,7 +205,7 @@ TEST(Options, each_one_in_the_help_is_in_the_manual_page)
     std::set<std::string> options;
     for (auto it = std::sregex_iterator(help.begin(), help.end(), longOption); it != std::sregex_iterator(); ++it)
         options.insert(it->str());
-    EXPECT_EQ(options.size(), 11u);
+    EXPECT_EQ(options.size(), 17u); // with --history and the five effort options
     for (const std::string &option : options)
         EXPECT_NE(man.find("\\fB" + option + "\\fR"), std::string::npos) << option;
     for (const char *status : {".B 0", ".B 1", ".B 2", ".B 3"})

@@ -2,6 +2,11 @@
 // header means, the PTUC each row gives, and the rows left out with their line.
 
 #include "calibration/history.h"
+#include "estimate/productivity.h"
+#include "numbers/numbers.h"
+
+#include <algorithm>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -134,4 +139,208 @@ TEST(History, left_out_rows_are_counted_past_those_kept)
     const History history = read(text);
     EXPECT_EQ(history.leftOut.size(), mostLeftOutKept);
     EXPECT_EQ(history.leftOutCount, mostLeftOutKept + 5);
+}
+
+namespace {
+
+// The batch's header with actual-hours, and a row of it, joined by `delimiter`.
+const char *const batchHeader = "project,method,actors-1,actors-2,actors-3,use-cases-1,use-cases-2,use-cases-3,"
+                                "F1,F2,F3,F4,F5,F6,F7,F8,T01,T02,T03,T04,T05,T06,T07,T08,T09,T10,T11,T12,T13,"
+                                "actual-hours";
+
+std::string joined(std::string text, char delimiter)
+{
+    std::replace(text.begin(), text.end(), ',', delimiter);
+    return text;
+}
+
+// The PTUC the batch writes for these inputs, read back: what a row must give.
+long double batchPtuc(const estimate::Inputs &inputs, char32_t separator)
+{
+    return numbers::readDecimal(estimate::calculated(inputs, separator).shown(estimate::Field::Ptuc), separator);
+}
+
+estimate::Inputs inputsOf(estimate::Method method, estimate::Counts actors, estimate::Counts useCases,
+                          estimate::EnvironmentalRatings environmental, estimate::TechnicalRatings technical)
+{
+    estimate::Inputs inputs;
+    inputs.method = method;
+    inputs.actors = actors;
+    inputs.useCases = useCases;
+    inputs.environmental = environmental;
+    inputs.technical = technical;
+    return inputs;
+}
+
+} // namespace
+
+TEST(HistoryBatchColumns, the_batch_header_with_actual_hours_in_either_delimiter_gives_the_batch_ptuc)
+{
+    const estimate::Inputs loja = inputsOf(estimate::Method::Karner, {2, 1, 3}, {4, 10, 2}, {3, 3, 3, 3, 3, 3, 3, 3},
+                                           {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+    const estimate::Inputs banco = inputsOf(estimate::Method::Adaptado, {1, 0, 2}, {5, 8, 1}, {4, 4, 3, 2, 5, 1, 0, 2},
+                                            {3, 2, 1, 4, 5, 0, 3, 3, 2, 1, 4, 5, 3});
+    const std::string rows = "Loja,karner,2,1,3,4,10,2,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,2000\n"
+                             "Banco,ADAPTADO,1,0,2,5,8,1,4,4,3,2,5,1,0,2,3,2,1,4,5,0,3,3,2,1,4,5,3,5400\n";
+    const struct {
+        std::string name;
+        std::string text;
+    } cases[] = {
+        {"commas", std::string(batchHeader) + "\n" + rows},
+        {"semicolons, a byte order mark and CRLF",
+         "\xEF\xBB\xBF" + joined(batchHeader, ';') + "\r\n" + joined(rows, ';')},
+        {"any case and order, blank lines first",
+         "\n\nACTUAL-HOURS,Project,Method,Actors-1,actors-2,actors-3,use-cases-1,use-cases-2,use-cases-3,"
+         "f1,f2,f3,f4,f5,f6,f7,f8,t01,t02,t03,t04,t05,t06,t07,t08,t09,t10,t11,t12,t13\n"
+         "2000,Loja,karner,2,1,3,4,10,2,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3\n"
+         "5400,Banco,adaptado,1,0,2,5,8,1,4,4,3,2,5,1,0,2,3,2,1,4,5,0,3,3,2,1,4,5,3\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const History history = read(c.text);
+        EXPECT_EQ(history.error, "");
+        EXPECT_EQ(history.layout, Layout::BatchColumns);
+        EXPECT_TRUE(history.warnings.empty());
+        EXPECT_EQ(history.leftOutCount, 0u);
+        ASSERT_EQ(history.projects.size(), 2u);
+        EXPECT_EQ(history.projects[0].name, "Loja");
+        EXPECT_EQ(history.projects[0].ptuc, batchPtuc(loja, U'.'));
+        EXPECT_EQ(history.projects[0].ptuc, batchPtuc(loja, U','));
+        EXPECT_EQ(history.projects[0].actualHours, 2000.0L);
+        EXPECT_EQ(history.projects[0].schneiderWintersRate, 20.0L); // nothing against the team
+        EXPECT_EQ(history.projects[1].name, "Banco");
+        EXPECT_EQ(history.projects[1].ptuc, batchPtuc(banco, U'.'));
+        EXPECT_EQ(history.projects[1].actualHours, 5400.0L);
+        // F6 rated 1 and F7 rated 0 (a part-time team rated 0 is not against it): one against.
+        EXPECT_EQ(history.projects[1].schneiderWintersRate,
+                  estimate::productivity(banco.environmental).hoursPerPoint.value());
+        EXPECT_EQ(history.projects[1].line, history.projects[0].line + 1);
+    }
+}
+
+TEST(HistoryBatchColumns, actual_hours_take_a_decimal_comma_or_point_quoted_or_not)
+{
+    const struct {
+        std::string text;
+        long double hours;
+    } cases[] = {
+        {joined(batchHeader, ';') + "\nA;karner;1;1;1;1;1;1;3;3;3;3;3;3;3;3;3;3;3;3;3;3;3;3;3;3;3;3;3;1234,5\n",
+         1234.5L},
+        {std::string(batchHeader) + "\nA,karner,1,1,1,1,1,1,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,\"1234,5\"\n",
+         1234.5L},
+        {std::string(batchHeader) + "\nA,karner,1,1,1,1,1,1,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3,3, 1234.25 \n",
+         1234.25L},
+        {"actors-1;actual-hours\n2;\"7,75\"\n", 7.75L},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const History history = read(c.text);
+        EXPECT_EQ(history.error, "");
+        EXPECT_EQ(history.layout, Layout::BatchColumns);
+        ASSERT_EQ(history.projects.size(), 1u);
+        EXPECT_EQ(history.projects[0].actualHours, c.hours);
+    }
+}
+
+TEST(HistoryBatchColumns, bad_rows_are_left_out_by_line_and_reason_and_the_rest_used)
+{
+    const History history = read("project,actors-1,use-cases-2,method,F1,F2,F3,F4,F5,F6,F7,F8,actual-hours\n"
+                                 "bom,2,3,karner,3,3,3,3,3,3,3,3,100\n"
+                                 "contagem,2,1001,karner,3,3,3,3,3,3,3,3,100\n"
+                                 "nota,2,3,karner,3,3,3,9,3,3,3,3,100\n"
+                                 "texto,dois,3,karner,3,3,3,3,3,3,3,3,100\n"
+                                 "metodo,2,3,cocomo,3,3,3,3,3,3,3,3,100\n"
+                                 "vazio,2,3,karner,3,3,3,3,3,3,3,3,\n"
+                                 "zero,2,3,karner,3,3,3,3,3,3,3,3,0\n"
+                                 "negativo,2,3,karner,3,3,3,3,3,3,3,3,-40\n"
+                                 "nan,2,3,karner,3,3,3,3,3,3,3,3,nan\n"
+                                 "inf,2,3,karner,3,3,3,3,3,3,3,3,inf\n"
+                                 "semptuc,0,0,karner,3,3,3,3,3,3,3,3,100\n"
+                                 "curta,2,3\n"
+                                 "longa,2,3,karner,3,3,3,3,3,3,3,3,100,7\n"
+                                 "aspas,\"2\"x,3,karner,3,3,3,3,3,3,3,3,100\n"
+                                 "\n"
+                                 "enorme,2,3,karner,3,3,3,3,3,3,3,3,10000000\n");
+    EXPECT_EQ(history.error, "");
+    EXPECT_EQ(history.layout, Layout::BatchColumns);
+    ASSERT_EQ(history.projects.size(), 2u);
+    EXPECT_EQ(history.projects[0].name, "bom");
+    EXPECT_EQ(history.projects[0].line, 2u);
+    EXPECT_EQ(history.projects[1].name, "enorme"); // an outlier is a project all the same
+    EXPECT_EQ(history.projects[1].line, 17u);
+    EXPECT_EQ(history.projects[1].actualHours, 1e7L);
+    const std::vector<std::tuple<std::size_t, std::string, std::string>> expected {
+        {3, "contagem", "coluna use-cases-2: «1001» fora de 0 a 1000"},
+        {4, "nota", "coluna F4: «9» fora de 0 a 5"},
+        {5, "texto", "coluna actors-1: «dois» não é um número inteiro (de 0 a 1000)"},
+        {6, "metodo", "coluna method: método desconhecido «cocomo» (karner ou adaptado)"},
+        {7, "vazio", "esforço real em branco"},
+        {8, "zero", "esforço real zero: «0»"},
+        {9, "negativo", "esforço real negativo: «-40»"},
+        {10, "nan", "esforço real não é um número: «nan»"},
+        {11, "inf", "esforço real não é um número: «inf»"},
+        {12, "semptuc", "PTUC zero: as contagens não dão pontos"},
+        {13, "curta", "faltam valores: o cabeçalho nomeia 13 colunas, a linha tem 3 valores"},
+        {14, "longa", "valores a mais: o cabeçalho nomeia 13 colunas, a linha tem 14 valores"},
+        {15, "", "column 2: a quote closes inside the field; write \"\" for a quote"},
+    };
+    ASSERT_EQ(history.leftOutCount, expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(history.leftOut[i].line, std::get<0>(expected[i]));
+        EXPECT_EQ(history.leftOut[i].project, std::get<1>(expected[i]));
+        if (i + 1 < expected.size()) { // the last is csv's own wording
+            EXPECT_EQ(history.leftOut[i].reason, std::get<2>(expected[i]));
+        }
+    }
+}
+
+TEST(HistoryBatchColumns, columns_left_out_count_as_zero_with_a_warning_and_no_schneider_winters_rate)
+{
+    const History history = read("actual-hours;use-cases-2;actors-1;method;project\n120,5;3;1;adaptado;A\n");
+    EXPECT_EQ(history.error, "");
+    EXPECT_EQ(history.layout, Layout::BatchColumns);
+    ASSERT_EQ(history.projects.size(), 1u);
+    estimate::Inputs inputs;
+    inputs.method = estimate::Method::Adaptado;
+    inputs.actors = {1, 0, 0};
+    inputs.useCases = {0, 3, 0};
+    EXPECT_EQ(history.projects[0].ptuc, batchPtuc(inputs, U'.'));
+    EXPECT_EQ(history.projects[0].actualHours, 120.5L);
+    EXPECT_FALSE(history.projects[0].schneiderWintersRate);
+    ASSERT_EQ(history.warnings.size(), 2u);
+    EXPECT_EQ(history.warnings[0],
+              "colunas ausentes contam como 0, como no modo em lote: actors-2, actors-3, "
+              "use-cases-1, use-cases-3, F1 a F8, T01 a T13");
+    EXPECT_EQ(history.warnings[1], "sem as colunas F1 a F8, a taxa de Schneider e Winters não é conhecida");
+}
+
+TEST(HistoryBatchColumns, a_header_the_batch_would_refuse_is_refused_and_others_go_to_their_layouts)
+{
+    const struct {
+        std::string text;
+        std::optional<Layout> layout;
+        std::string error;
+    } cases[] = {
+        {"project,actors-1,actorz-2,actual-hours\nA,1,2,10\n", Layout::BatchColumns,
+         "cabeçalho das colunas do modo em lote: coluna 3: coluna desconhecida «actorz-2» (conhecidas: project, "
+         "method, actors-1..3, use-cases-1..3, F1..F8, T01..T13, actual-hours)"},
+        {"project,F1,f1,actual-hours\nA,1,2,10\n", Layout::BatchColumns,
+         "cabeçalho das colunas do modo em lote: coluna 3: «f1» aparece duas vezes"},
+        {"project,F1,actual-hours,Actual-Hours\nA,1,2,10\n", Layout::BatchColumns,
+         "cabeçalho das colunas do modo em lote: coluna 4: «Actual-Hours» aparece duas vezes"},
+        {"project,F1,,actual-hours\nA,1,2,10\n", Layout::BatchColumns,
+         "cabeçalho das colunas do modo em lote: coluna 3 sem nome"},
+        // project and actual-hours alone name no input: no layout.
+        {"project,actual-hours\nA,10\n", std::nullopt, "o cabeçalho não é de um histórico conhecido"},
+        // With a ptuc column, the PTUC is the row's own.
+        {"project,ptuc,actors-1,actual-hours\nA,7,1,10\n", Layout::PtucAndHours, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const History history = read(c.text);
+        EXPECT_EQ(history.layout, c.layout);
+        EXPECT_EQ(history.error.substr(0, c.error.size()), c.error);
+        EXPECT_EQ(history.projects.empty(), !c.error.empty());
+    }
 }

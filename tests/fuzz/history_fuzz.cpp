@@ -1,5 +1,7 @@
-// libFuzzer target for a team's history and its calibration: whatever the bytes,
-// reading ends; every project kept has a finite, positive PTUC and effort; a
+// libFuzzer target for a team's history and its calibration, in its three layouts
+// (the batch's columns, project-ptuc-hours, the public benchmark's): whatever the
+// bytes, reading ends; every project kept has a finite, positive PTUC and effort
+// and names its line; Schneider and Winters' rate, where known, is 20 or 28; a
 // refused file keeps none; and, with enough projects, the figures are finite, the
 // rate lies between its quartiles and every share between 0 and 1.
 
@@ -42,7 +44,10 @@ void checkAccuracy(const calibration::Accuracy &accuracy, std::size_t projects)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    csv::LineReader lines(text, 64);
+    // Lines past 512 bytes are too long: room for the batch columns' header (about
+    // 170 bytes) and the public benchmark's (about 200), while a long line is still
+    // cheap for the fuzzer to make.
+    csv::LineReader lines(text, 512);
     const calibration::History history = calibration::readHistory(lines);
     require(history.error.empty() || history.projects.empty(), "a refused history keeps no project");
     require(history.leftOut.size() <= history.leftOutCount, "every kept reason is counted");
@@ -51,6 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         for (const long double amount : {project.ptuc, project.actualHours})
             require(amount >= calibration::leastAmount && amount <= calibration::mostAmount,
                     "projects kept have figures within bounds");
+    for (const calibration::Project &project : history.projects) {
+        require(project.line >= 2 && project.line <= lines.lineCount(), "a project names the line it was read from");
+        if (project.schneiderWintersRate)
+            require(history.layout == calibration::Layout::BatchColumns
+                        && (*project.schneiderWintersRate == 20 || *project.schneiderWintersRate == 28),
+                    "Schneider and Winters' rate is 20 or 28, from the batch columns' ratings");
+    }
+    for (const calibration::LeftOut &left : history.leftOut)
+        require(left.line >= 2 && left.line <= lines.lineCount() && !left.reason.empty(),
+                "a row left out names its line and why");
 
     if (const auto figures = calibration::calibrate(history.projects)) {
         require(figures->p25 <= figures->rate && figures->rate <= figures->p75, "the rate lies between its quartiles");

@@ -1,0 +1,270 @@
+#include "cli/history.h"
+
+#include "calibration/calibration.h"
+#include "calibration/figures.h"
+#include "cli/project.h"
+#include "csv/csv.h"
+#include "estimate/batchcolumns.h"
+#include "estimatefile/history.h"
+#include "numbers/numbers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unordered_map>
+
+namespace cli {
+
+namespace {
+
+// Rows left out and names listed one by one; past these, only counted.
+constexpr std::size_t mostListed = 10;
+// A project whose hours a point lie further than this many interquartile ranges
+// beyond a quartile is named: the median resists it, MAE and MMRE take it whole.
+constexpr long double outlierRanges = 3;
+
+std::string lineOf(const calibration::Project &project)
+{
+    return project.line ? " (line " + std::to_string(project.line) + ")" : std::string();
+}
+
+std::string nameOf(const calibration::Project &project, std::size_t index)
+{
+    return project.name.empty() ? "project " + std::to_string(index + 1) : cli::quoted(project.name);
+}
+
+// "linha 4 (Loja): esforço real zero: «0»", or the file's name for a folder.
+std::string leftOutText(const calibration::LeftOut &left)
+{
+    std::string text = left.line ? "linha " + std::to_string(left.line) : std::string();
+    if (!left.project.empty())
+        text += left.line ? " (" + left.project + ")" : left.project;
+    return text + ": " + left.reason;
+}
+
+} // namespace
+
+std::optional<LoadedHistory> loadHistory(const std::string &path, std::FILE *err, const char *program)
+{
+    LoadedHistory loaded;
+    const QString name = QString::fromStdString(path);
+    if (QFileInfo(name).isDir()) {
+        loaded.folder = true;
+        loaded.history = estimatefile::readHistoryFolder(name);
+        const QStringList all = QDir(name).entryList(QDir::Files | QDir::Hidden);
+        loaded.otherFiles = std::size_t(std::count_if(all.begin(), all.end(), [](const QString &file) {
+            return !file.endsWith(QLatin1String(".ucp"), Qt::CaseInsensitive);
+        }));
+    } else {
+        std::FILE *file = std::fopen(path.c_str(), "rb");
+        if (!file) {
+            std::fprintf(err, "%s: --history: cannot open %s: %s\n", program, path.c_str(), std::strerror(errno));
+            return std::nullopt;
+        }
+        csv::LineReader lines(file);
+        loaded.history = calibration::readHistory(lines);
+        std::fclose(file);
+    }
+    if (!loaded.history.error.empty()) {
+        std::fprintf(err, "%s: --history: %s: %s\n", program, path.c_str(), loaded.history.error.c_str());
+        return std::nullopt;
+    }
+    return loaded;
+}
+
+std::string layoutKey(const LoadedHistory &loaded)
+{
+    if (loaded.folder || !loaded.history.layout)
+        return "estimate-folder";
+    switch (*loaded.history.layout) {
+    case calibration::Layout::BatchColumns:
+        return "batch-columns";
+    case calibration::Layout::PtucAndHours:
+        return "ptuc-and-hours";
+    case calibration::Layout::UcpBenchmark:
+        return "ucp-benchmark";
+    }
+    return {};
+}
+
+void warnAbout(const LoadedHistory &loaded, const estimate::Calibration *calibration, const std::string &path,
+               bool leftOutShown, std::FILE *err, const char *program)
+{
+    const calibration::History &history = loaded.history;
+    const auto warn = [&](const std::string &text) {
+        std::fprintf(err, "%s: --history: %s: warning: %s\n", program, path.c_str(), text.c_str());
+    };
+    for (const std::string &warning : history.warnings)
+        warn(warning);
+    if (loaded.otherFiles)
+        warn(counted(loaded.otherFiles, "file", "files") + " not named .ucp left unread");
+    if (!leftOutShown && history.leftOutCount) {
+        for (const calibration::LeftOut &left : history.leftOut) {
+            if (&left - history.leftOut.data() == std::ptrdiff_t(mostListed))
+                break;
+            warn("left out: " + leftOutText(left));
+        }
+        if (history.leftOutCount > mostListed)
+            warn(std::to_string(history.leftOutCount - mostListed) + " more left out");
+    }
+
+    // Names given twice: both projects count, which a copied row would make wrong.
+    std::unordered_map<std::string_view, std::size_t> seen;
+    std::vector<std::string_view> repeated;
+    for (const calibration::Project &project : history.projects)
+        if (!project.name.empty() && ++seen[project.name] == 2)
+            repeated.push_back(project.name);
+    if (!repeated.empty()) {
+        std::string names;
+        for (std::size_t i = 0; i < std::min(repeated.size(), mostListed); ++i)
+            names += std::string(i ? ", " : "") + cli::quoted(repeated[i]);
+        if (repeated.size() > mostListed)
+            names += " and " + std::to_string(repeated.size() - mostListed) + " more";
+        warn("project names given more than once, each project used: " + names);
+    }
+
+    if (!calibration)
+        return;
+    const long double spread = calibration->p75 - calibration->p25;
+    const long double low = calibration->p25 - outlierRanges * spread;
+    const long double high = calibration->p75 + outlierRanges * spread;
+    std::string far;
+    std::size_t farCount = 0;
+    for (std::size_t i = 0; i < history.projects.size(); ++i) {
+        const calibration::Project &project = history.projects[i];
+        const long double rate = project.actualHours / project.ptuc;
+        if (rate >= low && rate <= high)
+            continue;
+        if (++farCount <= mostListed)
+            far += (farCount > 1 ? ", " : "") + nameOf(project, i) + lineOf(project) + " at "
+                + calibration::rateText(rate, U'.') + " h/point";
+    }
+    if (farCount) {
+        if (farCount > mostListed)
+            far += " and " + std::to_string(farCount - mostListed) + " more";
+        warn(counted(farCount, "project takes", "projects take")
+             + " far more or fewer hours a point than the others (beyond 3 interquartile ranges from the quartiles "
+               "of "
+             + calibration::rateText(calibration->p25, U'.') + " and " + calibration::rateText(calibration->p75, U'.')
+             + "): " + far + "; the median rate resists them, MAE and MMRE take them whole");
+    }
+}
+
+void tooFewProjects(const LoadedHistory &loaded, const std::string &path, std::FILE *err, const char *program)
+{
+    std::fprintf(err, "%s: --history: %s: %s usable, at least %zu needed for a rate and its figures\n", program,
+                 path.c_str(), counted(loaded.history.projects.size(), "project", "projects").c_str(),
+                 calibration::fewestProjects);
+}
+
+void appendCalibrationReport(std::string &out, const LoadedHistory &loaded, const estimate::Calibration &figures,
+                             const std::string &path, Format format, char32_t separator)
+{
+    const calibration::History &history = loaded.history;
+    const std::vector<calibration::FigureRow> rows = calibration::figureRows(figures, separator);
+    const std::vector<std::string> verdicts = calibration::verdicts(figures);
+    if (format == Format::Json) {
+        const auto number = [&](long double value) { return numbers::decimalText(value, separator); };
+        out += "{\n  \"history\": ";
+        appendJsonString(out, path);
+        out += ",\n  \"layout\": ";
+        appendJsonString(out, layoutKey(loaded));
+        out += ",\n  \"separator\": ";
+        appendJsonString(out, separatorText(separator));
+        out += ",\n  \"projects\": " + std::to_string(history.projects.size());
+        out += ",\n  \"leftOut\": " + std::to_string(history.leftOutCount);
+        out += ",\n  \"leftOutRows\": [";
+        for (const calibration::LeftOut &left : history.leftOut) {
+            out += &left == history.leftOut.data() ? "\n    " : ",\n    ";
+            out += "{\"line\": " + std::to_string(left.line) + ", \"project\": ";
+            appendJsonString(out, left.project);
+            out += ", \"reason\": ";
+            appendJsonString(out, left.reason);
+            out += '}';
+        }
+        out += history.leftOut.empty() ? "]" : "\n  ]";
+        out += ",\n  \"hoursPerPoint\": ";
+        appendJsonString(out, number(figures.rate));
+        out += ",\n  \"p25\": ";
+        appendJsonString(out, number(figures.p25));
+        out += ",\n  \"p75\": ";
+        appendJsonString(out, number(figures.p75));
+        out += ",\n  \"guessingMae\": ";
+        appendJsonString(out, number(figures.guessingMae));
+        out += ",\n  \"models\": {";
+        static constexpr const char *modelKeys[] = {"calibrated", "fixed", "schneiderWinters"};
+        for (std::size_t m = 0; m < calibration::models.size(); ++m) {
+            out += m ? ",\n    \"" : "\n    \"";
+            out += modelKeys[m];
+            out += "\": ";
+            const estimate::Accuracy *accuracy = calibration::accuracyOf(figures, calibration::models[m]);
+            if (!accuracy) {
+                out += "null";
+                continue;
+            }
+            out += "{\"predicted\": " + std::to_string(accuracy->predicted);
+            for (const auto &[key, value] : {std::pair {"mae", accuracy->mae},
+                                             {"mmre", accuracy->mmre},
+                                             {"mdmre", accuracy->mdmre},
+                                             {"pred25", accuracy->pred25},
+                                             {"sa", accuracy->sa}}) {
+                out += ", \"";
+                out += key;
+                out += "\": ";
+                appendJsonString(out, number(value));
+            }
+            out += '}';
+        }
+        out += "\n  },\n  \"verdicts\": [";
+        for (std::size_t i = 0; i < verdicts.size(); ++i) {
+            out += i ? ",\n    " : "\n    ";
+            appendJsonString(out, verdicts[i]);
+        }
+        out += verdicts.empty() ? "]\n}\n" : "\n  ]\n}\n";
+        return;
+    }
+
+    out += "Histórico: " + path + " (";
+    out += loaded.folder ? "pasta de estimativas .ucp" : calibration::layoutName(*history.layout);
+    out += ")\n";
+    out += "Projetos usados: " + std::to_string(history.projects.size()) + '\n';
+    out += "Projetos deixados de fora: " + std::to_string(history.leftOutCount) + '\n';
+    for (std::size_t i = 0; i < std::min(history.leftOut.size(), mostListed); ++i)
+        out += "  " + leftOutText(history.leftOut[i]) + '\n';
+    if (history.leftOutCount > mostListed)
+        out += "  e mais " + std::to_string(history.leftOutCount - mostListed) + '\n';
+    out += "Taxa calibrada: " + calibration::rateSummary(figures, separator) + "\n\n";
+
+    // The figures side by side, a column a model, right-aligned under its name.
+    std::size_t labelWidth = 0;
+    for (const calibration::FigureRow &row : rows)
+        labelWidth = std::max(labelWidth, widthOf(row.label));
+    std::array<std::size_t, 3> widths {};
+    for (std::size_t m = 0; m < widths.size(); ++m) {
+        widths[m] = widthOf(calibration::modelName(calibration::models[m]));
+        for (const calibration::FigureRow &row : rows)
+            widths[m] = std::max(widths[m], widthOf(row.values[m]));
+    }
+    const auto line = [&](std::string_view label, const auto &cellOf) {
+        out += label;
+        out.append(labelWidth - widthOf(label), ' ');
+        for (std::size_t m = 0; m < widths.size(); ++m) {
+            const std::string cell = cellOf(m);
+            out.append(2 + widths[m] - widthOf(cell), ' ');
+            out += cell;
+        }
+        out += '\n';
+    };
+    line("", [](std::size_t m) { return std::string(calibration::modelName(calibration::models[m])); });
+    for (const calibration::FigureRow &row : rows)
+        line(row.label, [&row](std::size_t m) { return row.values[m]; });
+    if (!verdicts.empty())
+        out += '\n';
+    for (const std::string &verdict : verdicts)
+        out += verdict + '\n';
+}
+
+} // namespace cli
