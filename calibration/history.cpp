@@ -279,7 +279,7 @@ History readHistory(csv::LineReader &lines)
             continue;
         }
         if (history.projects.size() == mostProjects) {
-            history.error = "mais de 10 milhões de projetos: divida o histórico";
+            history.error = "mais de 2 milhões de projetos: divida o histórico";
             history.projects.clear();
             history.projects.shrink_to_fit();
             return history;

@@ -40,8 +40,9 @@ const char *layoutName(Layout layout);
 inline constexpr long double leastAmount = 1e-6L;
 inline constexpr long double mostAmount = 1e12L;
 
-// A history larger than this is refused rather than held in memory.
-inline constexpr std::size_t mostProjects = 10'000'000;
+// A history larger than this is refused rather than held in memory: at about 112
+// bytes a project, the limit keeps a reading under a few hundred MB.
+inline constexpr std::size_t mostProjects = 2'000'000;
 // Left-out rows kept one by one; past it, only counted.
 inline constexpr std::size_t mostLeftOutKept = 1000;
 

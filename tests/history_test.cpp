@@ -344,3 +344,17 @@ TEST(HistoryBatchColumns, a_header_the_batch_would_refuse_is_refused_and_others_
         EXPECT_EQ(history.projects.empty(), !c.error.empty());
     }
 }
+
+TEST(History, one_project_past_the_most_a_history_holds_refuses_it_whole)
+{
+    std::string text = "project,ptuc,actual-hours\n";
+    text.reserve(text.size() + (mostProjects + 1) * 6);
+    for (std::size_t i = 0; i <= mostProjects; ++i)
+        text += "x,1,1\n";
+    const History history = read(text);
+    EXPECT_EQ(history.error, "mais de 2 milhões de projetos: divida o histórico");
+    EXPECT_TRUE(history.projects.empty());
+
+    text.resize(text.size() - 6); // exactly the most
+    EXPECT_EQ(read(text).projects.size(), mostProjects);
+}
