@@ -48,11 +48,13 @@ void editReason(MainWindow *window, std::size_t i)
 
 void editProperties(MainWindow *window)
 {
-    const std::optional<estimate::Properties> properties = PropertiesDialog::ask(window, window->details().properties);
-    if (!properties)
+    const std::optional<PropertiesDialog::Answer> answer
+        = PropertiesDialog::ask(window, {window->details().properties, window->details().effort.actualHours});
+    if (!answer)
         return;
     estimate::Details details = window->details();
-    details.properties = *properties;
+    details.properties = answer->properties;
+    details.effort.actualHours = answer->actualHours;
     window->history()->changeDetails(details, QStringLiteral("alteração das propriedades"));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The estimate's properties and the ratings' reasons, edited from the Arquivo menu
+// The estimate's properties, its effort plan and the ratings' reasons, edited from the Arquivo menu
 // and from the rating fields; each change is one step of the history.
 
 class MainWindow;
