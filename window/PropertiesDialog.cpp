@@ -3,6 +3,7 @@
 #include "numbers/numbers.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
+#include "window/DialogParts.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -62,17 +63,8 @@ PropertiesDialog::PropertiesDialog(const Answer &current, QWidget *parent)
     actualHours->setAccessibleName(QStringLiteral("Esforço real em horas"));
     actualHours->setToolTip(QStringLiteral("As horas que o projeto concluído levou de fato; vazio enquanto não "
                                            "terminou. Projetos concluídos calibram as estimativas seguintes."));
-    problem = new QLabel(this);
-    problem->setObjectName(QStringLiteral("ProblemaPropriedades"));
-    problem->setWordWrap(true);
-    problem->setTextFormat(Qt::PlainText);
-    problem->setForegroundRole(QPalette::BrightText);
-    problem->hide();
-    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    problem = problemLine(this, QStringLiteral("ProblemaPropriedades"));
+    buttons = okCancelButtons(this);
 
     auto *form = new QFormLayout(this);
     form->addRow(QStringLiteral("&Projeto:"), project);
@@ -107,8 +99,7 @@ std::optional<PropertiesDialog::Answer> PropertiesDialog::answer()
                           .arg(QString::fromStdString(numbers::decimalText(1250.5L, decimalSeparator())));
         }
     }
-    problem->setText(refusal);
-    problem->setVisible(!refusal.isEmpty());
+    showProblem(problem, refusal);
     if (!refusal.isEmpty())
         return std::nullopt;
     return typed;
