@@ -4,6 +4,7 @@
 #include "widgets/Application.h"
 #include "widgets/SpinEdit.h"
 #include "window/EditHistory.h"
+#include "window/EffortDialog.h"
 #include "window/MainWindow.h"
 #include "window/PropertiesDialog.h"
 #include "window/ReasonDialog.h"
@@ -56,6 +57,17 @@ void editProperties(MainWindow *window)
     details.properties = answer->properties;
     details.effort.actualHours = answer->actualHours;
     window->history()->changeDetails(details, QStringLiteral("alteração das propriedades"));
+}
+
+void editEffortPlan(MainWindow *window)
+{
+    const std::optional<estimate::EffortPlan> plan = EffortDialog::ask(
+        window, window->details().effort, estimate::productivity(window->currentInputs().environmental));
+    if (!plan)
+        return;
+    estimate::Details details = window->details();
+    details.effort = *plan;
+    window->history()->changeDetails(details, QStringLiteral("alteração do esforço e custo"));
 }
 
 void addReasonEntries(MainWindow *window)
