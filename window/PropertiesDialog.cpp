@@ -137,14 +137,14 @@ std::optional<PropertiesDialog::Answer> PropertiesDialog::ask(QWidget *parent, c
 void PropertiesDialog::setNextAnswer(std::optional<estimate::Properties> answer)
 {
     if (answer)
-        answers().push_back(Queued {{std::move(*answer), std::nullopt}, true});
+        answers().emplace_back(Queued {{std::move(*answer), std::nullopt}, true});
     else
-        answers().push_back(std::nullopt);
+        answers().emplace_back(std::nullopt);
 }
 
 void PropertiesDialog::setNextAnswer(const Answer &answer)
 {
-    answers().push_back(Queued {answer, false});
+    answers().emplace_back(Queued {answer, false});
 }
 
 int PropertiesDialog::pendingAnswers()
