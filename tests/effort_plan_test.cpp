@@ -83,6 +83,10 @@ private slots:
         QVERIFY(form->findChildren<CalibrationDialog *>().isEmpty());
         QAction *calibrate = entry(form->menus.calculate, QStringLiteral("Ca&librar com projetos concluídos..."));
         QVERIFY(calibrate);
+        // The PTUC panel, where the effort shows, offers the same entries on its menu.
+        QCOMPARE(form->ptuc->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(form->ptuc->actions(),
+                 (QList<QAction *> {entry(form->menus.calculate, QStringLiteral("&Esforço e custo...")), calibrate}));
         calibrate->trigger();
         QCOMPARE(form->findChildren<CalibrationDialog *>().size(), 1);
         QVERIFY(form->findChild<CalibrationDialog *>()->isVisible());

@@ -134,10 +134,14 @@ void MainWindow::createMenus()
                     button->click();
             });
     menus.calculate->addSeparator();
-    addGuardedEntry(menus.calculate, QStringLiteral("&Esforço e custo..."), {}, [this] { editEffortPlan(this); });
+    QAction *effortPlan
+        = addGuardedEntry(menus.calculate, QStringLiteral("&Esforço e custo..."), {}, [this] { editEffortPlan(this); });
     // Built the first time it is asked for, not at start.
-    addGuardedEntry(menus.calculate, QStringLiteral("Ca&librar com projetos concluídos..."), {},
-                    [this] { CalibrationDialog::open(this); });
+    QAction *calibrate = addGuardedEntry(menus.calculate, QStringLiteral("Ca&librar com projetos concluídos..."), {},
+                                         [this] { CalibrationDialog::open(this); });
+    // Where the effort is shown, the same two entries on the panel's own menu.
+    ptuc->addActions({effortPlan, calibrate});
+    ptuc->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // F10 reaches the menu bar from the keyboard, as on other desktops.
     auto *toMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);
