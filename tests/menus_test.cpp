@@ -124,8 +124,11 @@ private slots:
         const QRect calcular = form->menuBar->actionGeometry(form->menus.calculate->menuAction());
         QTest::mouseClick(form->menuBar, Qt::LeftButton, {}, calcular.center());
         QTRY_VERIFY(form->menus.calculate->isVisible());
-        QAction *tudo = form->menus.calculate->actions().last();
-        QCOMPARE(tudo->text(), QStringLiteral("Calcular &tudo"));
+        QAction *tudo = nullptr;
+        for (QAction *entry : form->menus.calculate->actions())
+            if (entry->text() == QStringLiteral("Calcular &tudo"))
+                tudo = entry;
+        QVERIFY(tudo);
         QTest::mouseClick(form->menus.calculate, Qt::LeftButton, {},
                           form->menus.calculate->actionGeometry(tudo).center());
         QTRY_VERIFY(!form->menus.calculate->isVisible());

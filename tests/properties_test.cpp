@@ -2,12 +2,16 @@
 // of the history, the project naming the window, kept in the file.
 
 #include "tests/support/TestSupport.h"
+#include "window/EditHistory.h"
 #include "window/PropertiesDialog.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -87,6 +91,115 @@ private slots:
         QCOMPARE(form->details().properties, marked);
         QCOMPARE(form->windowTitle(), QStringLiteral("Loja [*][*] virtual[*] - ") + programTitle);
         QCOMPARE(form->undoStack->count(), 0);
+    }
+
+    void actual_effort_is_one_step_and_travels_in_the_file()
+    {
+        PropertiesDialog::setNextAnswer(PropertiesDialog::Answer {shop, 1250.5L});
+        askProperties();
+        QCOMPARE(form->details().effort.actualHours, std::optional<long double>(1250.5L));
+        QCOMPARE(form->details().properties, shop);
+        QCOMPARE(form->undoStack->count(), 1);
+        QVERIFY(form->isWindowModified());
+
+        // Properties alone leave the hours as they are.
+        estimate::Properties renamed = shop;
+        renamed.project = "Loja nova";
+        PropertiesDialog::setNextAnswer(renamed);
+        askProperties();
+        QCOMPARE(form->details().effort.actualHours, std::optional<long double>(1250.5L));
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("concluido.ucp"));
+        FileDialog::setNextFileName(file);
+        QVERIFY(form->document()->saveAs());
+        form->document()->newEstimate();
+        QCOMPARE(form->details().effort.actualHours, std::nullopt);
+        QVERIFY(form->document()->open(file));
+        QCOMPARE(form->details().effort.actualHours, std::optional<long double>(1250.5L));
+
+        // Emptied: the project is not finished after all; undone, finished again.
+        PropertiesDialog::setNextAnswer(PropertiesDialog::Answer {renamed, std::nullopt});
+        askProperties();
+        QCOMPARE(form->details().effort.actualHours, std::nullopt);
+        QVERIFY(form->isWindowModified());
+        form->history()->undo();
+        QCOMPARE(form->details().effort.actualHours, std::optional<long double>(1250.5L));
+        QVERIFY(!form->isWindowModified());
+    }
+
+    void actual_effort_reads_with_the_separator_and_refuses_what_is_no_positive_number_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<double>("hours"); // 0: none
+        QTest::newRow("point") << false << "1250.5" << true << 1250.5;
+        QTest::newRow("comma") << true << "1250,5" << true << 1250.5;
+        QTest::newRow("blanks around") << false << " 800 " << true << 800.0;
+        QTest::newRow("empty: not finished") << false << "" << true << 0.0;
+        QTest::newRow("zero") << false << "0" << false << 0.0;
+        QTest::newRow("negative") << false << "-3" << false << 0.0;
+        QTest::newRow("a word") << false << "doze" << false << 0.0;
+        QTest::newRow("the other separator") << false << "1250,5" << false << 0.0;
+        QTest::newRow("too large to hold") << false << "1e99999" << false << 0.0;
+    }
+    void actual_effort_reads_with_the_separator_and_refuses_what_is_no_positive_number()
+    {
+        QFETCH(bool, comma);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(double, hours);
+        if (comma)
+            switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        PropertiesDialog dialog({shop, std::nullopt}, form.get());
+        dialog.actualHours->setText(typed);
+        dialog.buttons->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
+        QCOMPARE(dialog.problem->isHidden(), accepted);
+        if (!accepted) {
+            QVERIFY(dialog.problem->text().startsWith(QStringLiteral("O esforço real deve")));
+            QCOMPARE(dialog.answer(), std::nullopt);
+            return;
+        }
+        const PropertiesDialog::Answer expected {
+            shop, hours > 0 ? std::optional<long double>(static_cast<long double>(hours)) : std::nullopt};
+        QCOMPARE(dialog.answer(), std::optional(expected));
+    }
+
+    void actual_effort_is_shown_with_the_separator_of_the_moment()
+    {
+        switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        PropertiesDialog dialog({shop, 1250.5L}, form.get());
+        QCOMPARE(dialog.actualHours->text(), QStringLiteral("1250,5"));
+        QCOMPARE(dialog.actualHours->accessibleName(), QStringLiteral("Esforço real em horas"));
+    }
+
+    void the_real_dialog_keeps_a_refused_effort_open_until_it_is_corrected()
+    {
+        RealDialogs real;
+        QString refusal;
+        bool stayedOpen = false;
+        real.answer([&](QDialog *shown) {
+            auto *dialog = qobject_cast<PropertiesDialog *>(shown);
+            if (!dialog) {
+                shown->reject();
+                return;
+            }
+            QTest::keyClicks(dialog->actualHours, QStringLiteral("0"));
+            QTest::keyClick(dialog->actualHours, Qt::Key_Return);
+            stayedOpen = dialog->isVisible();
+            refusal = dialog->problem->text();
+            dialog->actualHours->clear();
+            QTest::keyClicks(dialog->actualHours, QStringLiteral("640"));
+            QTest::keyClick(dialog->actualHours, Qt::Key_Return);
+        });
+        askProperties();
+        QCOMPARE(real.pending(), 0);
+        QCOMPARE(real.unexpected(), QStringList());
+        QVERIFY(stayedOpen);
+        QVERIFY(!refusal.isEmpty());
+        QCOMPARE(form->details().effort.actualHours, std::optional<long double>(640));
     }
 
     void the_real_dialog_takes_what_the_user_writes()

@@ -4,6 +4,7 @@
 #include "widgets/Application.h"
 #include "widgets/SpinEdit.h"
 #include "window/EditHistory.h"
+#include "window/EffortDialog.h"
 #include "window/MainWindow.h"
 #include "window/PropertiesDialog.h"
 #include "window/ReasonDialog.h"
@@ -48,12 +49,25 @@ void editReason(MainWindow *window, std::size_t i)
 
 void editProperties(MainWindow *window)
 {
-    const std::optional<estimate::Properties> properties = PropertiesDialog::ask(window, window->details().properties);
-    if (!properties)
+    const std::optional<PropertiesDialog::Answer> answer
+        = PropertiesDialog::ask(window, {window->details().properties, window->details().effort.actualHours});
+    if (!answer)
         return;
     estimate::Details details = window->details();
-    details.properties = *properties;
+    details.properties = answer->properties;
+    details.effort.actualHours = answer->actualHours;
     window->history()->changeDetails(details, QStringLiteral("alteração das propriedades"));
+}
+
+void editEffortPlan(MainWindow *window)
+{
+    const std::optional<estimate::EffortPlan> plan = EffortDialog::ask(
+        window, window->details().effort, estimate::productivity(window->currentInputs().environmental));
+    if (!plan)
+        return;
+    estimate::Details details = window->details();
+    details.effort = *plan;
+    window->history()->changeDetails(details, QStringLiteral("alteração do esforço e custo"));
 }
 
 void addReasonEntries(MainWindow *window)

@@ -18,6 +18,7 @@
 #include "widgets/SpinEdit.h"
 #include "window/CountsFromList.h"
 #include "window/EditHistory.h"
+#include "window/EffortStatus.h"
 #include "window/EstimateDocument.h"
 #include "window/StaleMarks.h"
 
@@ -110,7 +111,9 @@ void MainWindow::createStatusLine()
     staleStatus->setObjectName(QStringLiteral("StatusDesatualizados"));
     correctionStatus = new QLabel(statusLine);
     correctionStatus->setObjectName(QStringLiteral("StatusCorrecao"));
+    effortStatus = new EffortStatus(this);
     statusLine->addWidget(staleStatus);
+    statusLine->addWidget(effortStatus->label, 2);
     statusLine->addWidget(correctionStatus, 1);
     const auto showStale = [this](int count) { staleStatus->setText(StaleMarks::summary(count)); };
     showStale(staleMarks->count());
@@ -244,6 +247,7 @@ void MainWindow::showEstimate(const estimate::Inputs &inputs, const estimate::Fi
         const estimate::Field field = estimate::fieldAt(number);
         resultField(field)->setText(QString::fromStdString(shown.text(field)));
     }
+    emit estimateShown();
 }
 
 bool MainWindow::mayClose()

@@ -21,6 +21,7 @@
 
 class ActorsPanel;
 class EditHistory;
+class EffortStatus;
 class EstimateDocument;
 class FactorPanel;
 class FactorResultPanel;
@@ -56,6 +57,7 @@ public:
     QStatusBar *statusLine = nullptr;
     QLabel *staleStatus = nullptr; // "3 resultados desatualizados: F9 calcula tudo", or nothing
     QLabel *correctionStatus = nullptr; // the last correction, or nothing
+    EffortStatus *effortStatus = nullptr; // the effort at the estimate's own rate, in hours, days and money
 
     // In keyboard order.
     ActorsPanel *actors = nullptr;
@@ -102,6 +104,8 @@ public:
 
 signals:
     void detailsChanged();
+    // An estimate took the window's place (opened, new): its results are what it holds.
+    void estimateShown();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

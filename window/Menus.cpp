@@ -8,8 +8,10 @@
 #include "panels/FactorResultPanel.h"
 #include "panels/PtucPanel.h"
 #include "panels/UseCasesPanel.h"
+#include "window/CalibrationDialog.h"
 #include "window/DetailsEditing.h"
 #include "window/EditHistory.h"
+#include "window/EffortDialog.h"
 #include "window/EstimateDocument.h"
 #include "window/InventoryFiles.h"
 #include "window/InventoryWindow.h"
@@ -131,6 +133,15 @@ void MainWindow::createMenus()
                                             fct->calculateButton, ptuc->calculateButton})
                     button->click();
             });
+    menus.calculate->addSeparator();
+    QAction *effortPlan
+        = addGuardedEntry(menus.calculate, QStringLiteral("&Esforço e custo..."), {}, [this] { editEffortPlan(this); });
+    // Built the first time it is asked for, not at start.
+    QAction *calibrate = addGuardedEntry(menus.calculate, QStringLiteral("Ca&librar com projetos concluídos..."), {},
+                                         [this] { CalibrationDialog::open(this); });
+    // Where the effort is shown, the same two entries on the panel's own menu.
+    ptuc->addActions({effortPlan, calibrate});
+    ptuc->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // F10 reaches the menu bar from the keyboard, as on other desktops.
     auto *toMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), this);

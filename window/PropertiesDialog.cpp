@@ -1,10 +1,14 @@
 #include "window/PropertiesDialog.h"
 
+#include "numbers/numbers.h"
+#include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
+#include "window/DialogParts.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -14,9 +18,15 @@
 
 namespace {
 
-std::deque<std::optional<estimate::Properties>> &answers()
+// A queued answer; `keepsHours` leaves the actual effort as the estimate has it.
+struct Queued {
+    PropertiesDialog::Answer answer;
+    bool keepsHours = false;
+};
+
+std::deque<std::optional<Queued>> &answers()
 {
-    static std::deque<std::optional<estimate::Properties>> queued;
+    static std::deque<std::optional<Queued>> queued;
     return queued;
 }
 
@@ -27,9 +37,10 @@ QString fromStd(const std::string &text)
 
 } // namespace
 
-PropertiesDialog::PropertiesDialog(const estimate::Properties &properties, QWidget *parent)
+PropertiesDialog::PropertiesDialog(const Answer &current, QWidget *parent)
     : QDialog(parent)
 {
+    const estimate::Properties &properties = current.properties;
     setObjectName(QStringLiteral("DialogoPropriedades"));
     setWindowTitle(QStringLiteral("Propriedades da estimativa"));
     project = new QLineEdit(fromStd(properties.project), this);
@@ -44,34 +55,74 @@ PropertiesDialog::PropertiesDialog(const estimate::Properties &properties, QWidg
     notes = new QPlainTextEdit(fromStd(properties.notes), this);
     notes->setObjectName(QStringLiteral("Notas"));
     notes->setTabChangesFocus(true);
-    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    actualHours = new QLineEdit(
+        current.actualHours ? QString::fromStdString(numbers::decimalText(*current.actualHours, decimalSeparator()))
+                            : QString(),
+        this);
+    actualHours->setObjectName(QStringLiteral("EsforcoReal"));
+    actualHours->setAccessibleName(QStringLiteral("Esforço real em horas"));
+    actualHours->setToolTip(QStringLiteral("As horas que o projeto concluído levou de fato; vazio enquanto não "
+                                           "terminou. Projetos concluídos calibram as estimativas seguintes."));
+    problem = problemLine(this, QStringLiteral("ProblemaPropriedades"));
+    buttons = okCancelButtons(this);
 
     auto *form = new QFormLayout(this);
     form->addRow(QStringLiteral("&Projeto:"), project);
     form->addRow(QStringLiteral("&Responsável:"), estimator);
     form->addRow(QStringLiteral("&Data:"), date);
     form->addRow(QStringLiteral("&Notas:"), notes);
+    form->addRow(QStringLiteral("&Esforço real (h):"), actualHours);
+    form->addRow(problem);
     form->addRow(buttons);
     project->setFocus();
     resize(420, sizeHint().height());
 }
 
-estimate::Properties PropertiesDialog::properties() const
+std::optional<PropertiesDialog::Answer> PropertiesDialog::answer()
 {
-    return {project->text().trimmed().toStdString(), estimator->text().trimmed().toStdString(),
-            date->text().trimmed().toStdString(), notes->toPlainText().toStdString()};
+    Answer typed {{project->text().trimmed().toStdString(), estimator->text().trimmed().toStdString(),
+                   date->text().trimmed().toStdString(), notes->toPlainText().toStdString()},
+                  std::nullopt};
+    const QString hours = actualHours->text().trimmed();
+    QString refusal;
+    if (!hours.isEmpty()) {
+        try {
+            const long double read = readShownDecimal(hours);
+            if (read > 0)
+                typed.actualHours = read;
+            else
+                refusal = QStringLiteral("O esforço real deve ser maior que zero, ou vazio enquanto o projeto não "
+                                         "terminou.");
+        } catch (const numbers::EConvertError &) {
+            refusal = QStringLiteral("O esforço real deve ser um número de horas, como %1, ou vazio enquanto o "
+                                     "projeto não terminou.")
+                          .arg(QString::fromStdString(numbers::decimalText(1250.5L, decimalSeparator())));
+        }
+    }
+    showProblem(problem, refusal);
+    if (!refusal.isEmpty())
+        return std::nullopt;
+    return typed;
 }
 
-std::optional<estimate::Properties> PropertiesDialog::ask(QWidget *parent, const estimate::Properties &current)
+void PropertiesDialog::accept()
+{
+    if (answer())
+        QDialog::accept();
+    else
+        actualHours->setFocus();
+}
+
+std::optional<PropertiesDialog::Answer> PropertiesDialog::ask(QWidget *parent, const Answer &current)
 {
     if (!answers().empty()) {
-        std::optional<estimate::Properties> answer = answers().front();
+        std::optional<Queued> queued = answers().front();
         answers().pop_front();
-        return answer;
+        if (!queued)
+            return std::nullopt;
+        if (queued->keepsHours)
+            queued->answer.actualHours = current.actualHours;
+        return queued->answer;
     }
     if (MessageBox::isScripted()) {
         qWarning("Propriedades: no answer queued; taken as cancelled");
@@ -80,12 +131,20 @@ std::optional<estimate::Properties> PropertiesDialog::ask(QWidget *parent, const
     PropertiesDialog dialog(current, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return dialog.properties();
+    return dialog.answer();
 }
 
 void PropertiesDialog::setNextAnswer(std::optional<estimate::Properties> answer)
 {
-    answers().push_back(std::move(answer));
+    if (answer)
+        answers().emplace_back(Queued {{std::move(*answer), std::nullopt}, true});
+    else
+        answers().emplace_back(std::nullopt);
+}
+
+void PropertiesDialog::setNextAnswer(const Answer &answer)
+{
+    answers().emplace_back(Queued {answer, false});
 }
 
 int PropertiesDialog::pendingAnswers()

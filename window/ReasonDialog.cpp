@@ -1,6 +1,7 @@
 #include "window/ReasonDialog.h"
 
 #include "widgets/MessageBox.h"
+#include "window/DialogParts.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -33,11 +34,7 @@ ReasonDialog::ReasonDialog(const QString &factor, const QString &rating, const Q
     reason->setPlaceholderText(QStringLiteral("por exemplo: equipe nova em Qt"));
     reason->setClearButtonEnabled(true);
     label->setBuddy(reason);
-    buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    buttons = okCancelButtons(this);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(about);
     layout->addWidget(label);

@@ -2,6 +2,7 @@
 
 #include "widgets/ResultField.h"
 #include "widgets/SpinEdit.h"
+#include "window/EffortDialog.h"
 #include "window/MainWindow.h"
 #include "window/PropertiesDialog.h"
 #include "window/ReasonDialog.h"
@@ -20,6 +21,7 @@ void scriptDialogs()
     FileDialog::resetScript();
     PropertiesDialog::forgetAnswers();
     ReasonDialog::forgetAnswers();
+    EffortDialog::forgetAnswers();
 }
 
 QString dialogScriptFaults()
@@ -37,6 +39,8 @@ QString dialogScriptFaults()
         faults << QStringLiteral("%1 properties answers not taken").arg(PropertiesDialog::pendingAnswers());
     if (ReasonDialog::pendingAnswers() != 0)
         faults << QStringLiteral("%1 reason answers not taken").arg(ReasonDialog::pendingAnswers());
+    if (EffortDialog::pendingAnswers() != 0)
+        faults << QStringLiteral("%1 effort plan answers not taken").arg(EffortDialog::pendingAnswers());
     return faults.join(u'\n');
 }
 

@@ -1,0 +1,293 @@
+// Calcular ▸ Calibrar com projetos concluídos: a team's history read from a CSV
+// or a folder of estimates, what it gives shown as the core words it, and the
+// calibration stored in the estimate as one step, saved with it.
+
+#include "calibration/figures.h"
+#include "estimatefile/history.h"
+#include "tests/support/TestSupport.h"
+#include "window/CalibrationDialog.h"
+#include "window/EditHistory.h"
+#include "window/EffortStatus.h"
+#include "window/PropertiesDialog.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QUndoStack>
+
+namespace {
+
+// Four usable projects (20, 22, 30 and 30 hours a point: the fixed 20 hours
+// predict them better than the median of the others) and two left out.
+const char *const fourProjects = "project,ptuc,actual-hours\n"
+                                 "Alfa,100,2000\n"
+                                 "Beta,50,1100\n"
+                                 "Gama,80,2400\n"
+                                 "Delta,120,3600\n"
+                                 "Epsilon,0,500\n"
+                                 "Zeta,90,doze\n";
+
+calibration::History historyOf(const char *text)
+{
+    csv::LineReader lines {std::string_view(text)};
+    return calibration::readHistory(lines);
+}
+
+} // namespace
+
+class CalibrationDialogTest : public WindowTestCase
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            qFatal("the fixture could not be written");
+        return path;
+    }
+    CalibrationDialog *openDialog()
+    {
+        for (QAction *action : form->menus.calculate->actions())
+            if (action->text() == QStringLiteral("Ca&librar com projetos concluídos..."))
+                action->trigger();
+        return form->findChild<CalibrationDialog *>();
+    }
+    // Chooses `path` with the dialog's button, as a user does, and waits for it to be read.
+    void choose(CalibrationDialog *dialog, const QString &path, bool folder = false)
+    {
+        FileDialog::setNextFileName(path);
+        (folder ? dialog->folderButton : dialog->csvButton)->click();
+        QTRY_VERIFY(!dialog->isLoading());
+    }
+    void calculateAll()
+    {
+        for (QAction *action : form->menus.calculate->actions())
+            if (action->text() == QStringLiteral("Calcular &tudo"))
+                action->trigger();
+    }
+    static QStringList row(const QAbstractItemModel *model, int r)
+    {
+        QStringList cells;
+        for (int c = 0; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data().toString();
+        return cells;
+    }
+
+private slots:
+    void a_csv_history_shows_its_projects_figures_and_verdicts_as_the_core_words_them()
+    {
+        CalibrationDialog *dialog = openDialog();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->useButton->isEnabled());
+        const QString path = write(QStringLiteral("historico.csv"), fourProjects);
+        choose(dialog, path);
+        QCOMPARE(FileDialog::asked().size(), 1);
+
+        QCOMPARE(dialog->source->text(), QStringLiteral("Arquivo: %1 (project, ptuc e actual-hours)").arg(path));
+        QCOMPARE(dialog->message->text(), QString());
+        const QAbstractItemModel *used = dialog->projects->model();
+        QCOMPARE(used->rowCount(), 4);
+        QCOMPARE(row(used, 0), (QStringList {"Alfa", "100", "2000", "20.00"}));
+        QCOMPARE(row(used, 1), (QStringList {"Beta", "50", "1100", "22.00"}));
+        QCOMPARE(used->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Horas por ponto"));
+        QCOMPARE(dialog->leftOut->rowCount(), 2);
+        QCOMPARE(dialog->leftOut->item(0, 0)->text(), QStringLiteral("6"));
+        QCOMPARE(dialog->leftOut->item(0, 1)->text(), QStringLiteral("Epsilon"));
+        QCOMPARE(dialog->leftOut->item(1, 0)->text(), QStringLiteral("7"));
+        const calibration::History history = historyOf(fourProjects);
+        for (int r = 0; r < 2; ++r)
+            QCOMPARE(dialog->leftOut->item(r, 2)->text(),
+                     QString::fromStdString(history.leftOut[std::size_t(r)].reason));
+
+        const estimate::Calibration expected = *calibration::calibrate(history.projects);
+        QCOMPARE(dialog->rate->text(),
+                 QStringLiteral("26.00 horas por ponto, metade dos 4 projetos entre 21.50 e 30.00"));
+        const std::vector<calibration::FigureRow> rows = calibration::figureRows(expected, U'.');
+        QVERIFY(!dialog->figures->isHidden());
+        QCOMPARE(dialog->figures->rowCount(), int(rows.size()));
+        QCOMPARE(dialog->figures->horizontalHeaderItem(1)->text(), QStringLiteral("20 h fixas"));
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            QCOMPARE(dialog->figures->verticalHeaderItem(int(r))->text(), QString::fromStdString(rows[r].label));
+            QCOMPARE(dialog->figures->verticalHeaderItem(int(r))->toolTip(), QString::fromStdString(rows[r].meaning));
+            for (std::size_t m = 0; m < 3; ++m) {
+                QCOMPARE(dialog->figures->item(int(r), int(m))->text(), QString::fromStdString(rows[r].values[m]));
+                QCOMPARE(dialog->figures->item(int(r), int(m))->toolTip(), QString::fromStdString(rows[r].meaning));
+            }
+        }
+        QStringList said;
+        for (const std::string &verdict : calibration::verdicts(expected))
+            said << QString::fromStdString(verdict);
+        QVERIFY(!said.isEmpty());
+        QCOMPARE(dialog->verdicts->text(), said.join(u'\n'));
+        QVERIFY(dialog->verdicts->isVisible());
+        QVERIFY(dialog->useButton->isEnabled());
+
+        // The figures follow the separator as the window's results do.
+        switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QCOMPARE(dialog->rate->text(),
+                 QStringLiteral("26,00 horas por ponto, metade dos 4 projetos entre 21,50 e 30,00"));
+        QCOMPARE(dialog->figures->item(1, 0)->text(),
+                 QString::fromStdString(calibration::figureRows(expected, U',')[1].values[0]));
+        QCOMPARE(row(used, 1), (QStringList {"Beta", "50", "1100", "22,00"}));
+    }
+
+    void using_the_calibration_is_one_step_shown_on_the_status_line_and_kept_in_the_file()
+    {
+        // Fifty simple use cases, every rating 0: PTUC 42.
+        typeInto(form->useCases->counts[0], QStringLiteral("50"));
+        calculateAll();
+        QCOMPARE(form->ptuc->ptuc->text(), QStringLiteral("42"));
+        CalibrationDialog *dialog = openDialog();
+        const QString path = write(QStringLiteral("historico.csv"), fourProjects);
+        choose(dialog, path);
+        const int steps = form->undoStack->count();
+        dialog->useButton->click();
+        QVERIFY(!dialog->isVisible());
+
+        const estimate::EffortPlan &plan = form->details().effort;
+        QCOMPARE(plan.rate, estimate::RateSource::Calibrated);
+        QCOMPARE(plan.calibrationSource, path.toStdString());
+        QVERIFY(plan.calibration);
+        QCOMPARE(plan.calibration->rate, 26.0L);
+        QCOMPARE(plan.calibration->points.size(), std::size_t(4));
+        QCOMPARE(plan.calibration->points[2].project, std::string("Gama"));
+        QCOMPARE(form->undoStack->count(), steps + 1);
+        QCOMPARE(form->undoStack->undoText(), QStringLiteral("escolha da calibração"));
+        QVERIFY(form->isWindowModified());
+
+        QLabel *status = form->effortStatus->label;
+        QVERIFY(form->effortStatus->isStale()); // worked out at 20 hours; "Calcular" takes the new rate
+        calculateAll();
+        const QString shown = QStringLiteral(
+            "Esforço (calibrada com projetos concluídos, 26.00 h/ponto): 1092 h (de 903 a 1260 h) · 136.5 dias · "
+            "6.8 meses");
+        QCOMPARE(status->text(), shown);
+        QVERIFY(!form->effortStatus->isStale());
+        QVERIFY(!status->font().italic());
+
+        const QString file = dir.filePath(QStringLiteral("calibrada.ucp"));
+        FileDialog::setNextFileName(file);
+        QVERIFY(form->document()->saveAs());
+        const estimate::EffortPlan saved = form->details().effort;
+        form->document()->newEstimate();
+        QCOMPARE(status->text(), QString());
+        QVERIFY(form->document()->open(file));
+        QCOMPARE(form->details().effort, saved);
+        QCOMPARE(status->text(), shown);
+        QVERIFY(!form->effortStatus->isStale());
+
+        // A count changed: the PTUC and its effort are out of date.
+        typeInto(form->actors->counts[0], QStringLiteral("2"));
+        QVERIFY(form->effortStatus->isStale());
+        QVERIFY(status->font().italic());
+        QVERIFY(status->toolTip().startsWith(QStringLiteral("Desatualizado")));
+
+        // Undone, the estimate is back to the window's 20 hours.
+        QTest::keyClick(form->actors->counts[0], Qt::Key_Z, Qt::ControlModifier); // the typing
+        QVERIFY(!form->effortStatus->isStale());
+        form->document()->newEstimate();
+        typeInto(form->useCases->counts[0], QStringLiteral("50"));
+        calculateAll();
+        dialog = openDialog();
+        QVERIFY(dialog->useButton->isEnabled()); // the history read stays shown
+        dialog->useButton->click();
+        QVERIFY(form->details().effort.calibration);
+        form->history()->undo();
+        QCOMPARE(form->details().effort, estimate::EffortPlan {});
+    }
+
+    void fewer_than_three_projects_give_a_message_and_no_figures()
+    {
+        CalibrationDialog *dialog = openDialog();
+        choose(dialog, write(QStringLiteral("dois.csv"), "project,ptuc,actual-hours\nAlfa,100,2000\nBeta,50,1200\n"));
+        QCOMPARE(dialog->projects->model()->rowCount(), 2);
+        QVERIFY(dialog->message->text().startsWith(QStringLiteral("São precisos ao menos 3 projetos")));
+        QVERIFY(dialog->message->text().contains(QStringLiteral("tem 2")));
+        QVERIFY(dialog->figures->isHidden());
+        QCOMPARE(dialog->rate->text(), QString());
+        QCOMPARE(dialog->verdicts->text(), QString());
+        QVERIFY(!dialog->useButton->isEnabled());
+        QVERIFY(!dialog->useCalibration());
+        QCOMPARE(form->undoStack->count(), 0);
+    }
+
+    void bad_input_gives_the_history_s_own_message_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("unknown header") << QByteArray("nome,pontos,horas\nAlfa,100,2000\n");
+        QTest::newRow("binary") << QByteArray("\x7f"
+                                              "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0",
+                                              16);
+    }
+    void bad_input_gives_the_history_s_own_message()
+    {
+        QFETCH(QByteArray, bytes);
+        CalibrationDialog *dialog = openDialog();
+        choose(dialog, write(QStringLiteral("ruim.csv"), bytes));
+        const std::string data = bytes.toStdString();
+        csv::LineReader lines {std::string_view(data)};
+        const calibration::History history = calibration::readHistory(lines);
+        QVERIFY(!history.error.empty());
+        QCOMPARE(dialog->message->text(),
+                 withClosingPeriod(QStringLiteral("O histórico não pôde ser usado: ")
+                                   + QString::fromStdString(history.error)));
+        QVERIFY(dialog->figures->isHidden());
+        QVERIFY(!dialog->useButton->isEnabled());
+    }
+
+    void a_folder_of_finished_estimates_is_a_history_and_a_missing_one_says_so()
+    {
+        // Three finished estimates of 50, 100 and 150 simple use cases (PTUC 42, 84, 126), and one unfinished.
+        const QString folder = dir.filePath(QStringLiteral("concluidos"));
+        QVERIFY(QDir().mkpath(folder));
+        const struct {
+            const char *count;
+            double hours; // 0: not finished
+            const char *file;
+        } estimates[] = {{"50", 840, "a.ucp"}, {"100", 2100, "b.ucp"}, {"150", 2520, "c.ucp"}, {"200", 0, "d.ucp"}};
+        for (const auto &each : estimates) {
+            form->document()->newEstimate();
+            typeInto(form->useCases->counts[0], QString::fromLatin1(each.count));
+            calculateAll();
+            PropertiesDialog::setNextAnswer(PropertiesDialog::Answer {
+                {}, each.hours > 0 ? std::optional<long double>(static_cast<long double>(each.hours)) : std::nullopt});
+            for (QAction *action : form->menus.file->actions())
+                if (action->text() == QStringLiteral("&Propriedades..."))
+                    action->trigger();
+            FileDialog::setNextFileName(QDir(folder).filePath(QString::fromLatin1(each.file)));
+            QVERIFY(form->document()->saveAs());
+        }
+        CalibrationDialog *dialog = openDialog();
+        choose(dialog, folder, true);
+        QCOMPARE(FileDialog::asked().last().fileMode, QFileDialog::Directory);
+        QCOMPARE(dialog->source->text(), QStringLiteral("Pasta: %1").arg(folder));
+        QCOMPARE(dialog->projects->model()->rowCount(), 3);
+        QCOMPARE(row(dialog->projects->model(), 1), (QStringList {"b.ucp", "84", "2100", "25.00"}));
+        QCOMPARE(dialog->leftOut->rowCount(), 1);
+        QCOMPARE(dialog->leftOut->item(0, 0)->text(), QStringLiteral("—"));
+        QCOMPARE(dialog->leftOut->item(0, 1)->text(), QStringLiteral("d.ucp"));
+        QVERIFY(dialog->useButton->isEnabled());
+
+        const QString missing = dir.filePath(QStringLiteral("nenhuma"));
+        choose(dialog, missing, true);
+        QCOMPARE(dialog->message->text(),
+                 withClosingPeriod(QStringLiteral("O histórico não pôde ser usado: ")
+                                   + QString::fromStdString(estimatefile::readHistoryFolder(missing).error)));
+        QCOMPARE(dialog->projects->model()->rowCount(), 0);
+        QVERIFY(!dialog->useButton->isEnabled());
+    }
+};
+
+USECASEPOINT_TEST_MAIN(CalibrationDialogTest)
+#include "calibration_dialog_test.moc"

@@ -1,0 +1,309 @@
+// The effort at the estimate's own rate: Calcular ▸ Esforço e custo (the rate and
+// the workload, one step of the history) and the status line that shows hours,
+// days, months and money, following "Calcular" and marked while out of date.
+
+#include "tests/support/TestSupport.h"
+#include "window/CalibrationDialog.h"
+#include "window/EditHistory.h"
+#include "window/EffortDialog.h"
+#include "window/EffortStatus.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUndoStack>
+
+namespace {
+
+const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+
+// Thirty hours a point, eight a day, 160 a month, 85 an hour.
+estimate::EffortPlan typedThirty()
+{
+    estimate::EffortPlan plan;
+    plan.rate = estimate::RateSource::Typed;
+    plan.typedRate = 30;
+    plan.workload.costPerHour = 85;
+    plan.workload.currency = "R$";
+    return plan;
+}
+
+estimate::Calibration someCalibration()
+{
+    estimate::Calibration calibration;
+    calibration.projects = 4;
+    calibration.rate = 24.5L;
+    calibration.p25 = 23;
+    calibration.p75 = 27.5L;
+    return calibration;
+}
+
+// Ratings with F1..F3 below 3 and the rest neutral: three against the team, 28 hours.
+estimate::EnvironmentalRatings threeAgainst()
+{
+    return {1, 1, 1, 3, 3, 3, 3, 3};
+}
+
+} // namespace
+
+class EffortPlanTest : public WindowTestCase
+{
+    Q_OBJECT
+
+    QAction *entry(QMenu *menu, const QString &text)
+    {
+        for (QAction *action : menu->actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
+    void askEffortPlan() { entry(form->menus.calculate, QStringLiteral("&Esforço e custo..."))->trigger(); }
+    // Fifty simple use cases, every rating 0: PTUC 50 x 1,4 x 0,6 = 42.
+    void estimateOf42()
+    {
+        typeInto(form->useCases->counts[0], QStringLiteral("50"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCOMPARE(form->ptuc->ptuc->text(), QStringLiteral("42"));
+    }
+    QLabel *status() const { return form->effortStatus->label; }
+    bool statusMarked() const
+    {
+        return status()->font().italic() && status()->toolTip().startsWith(QStringLiteral("Desatualizado"))
+            && form->effortStatus->isStale();
+    }
+
+private slots:
+    void nothing_of_the_effort_is_built_until_asked()
+    {
+        QVERIFY(form->findChildren<EffortDialog *>().isEmpty());
+        QVERIFY(form->findChildren<CalibrationDialog *>().isEmpty());
+        QAction *calibrate = entry(form->menus.calculate, QStringLiteral("Ca&librar com projetos concluídos..."));
+        QVERIFY(calibrate);
+        // The PTUC panel, where the effort shows, offers the same entries on its menu.
+        QCOMPARE(form->ptuc->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(form->ptuc->actions(),
+                 (QList<QAction *> {entry(form->menus.calculate, QStringLiteral("&Esforço e custo...")), calibrate}));
+        calibrate->trigger();
+        QCOMPARE(form->findChildren<CalibrationDialog *>().size(), 1);
+        QVERIFY(form->findChild<CalibrationDialog *>()->isVisible());
+        calibrate->trigger(); // the same dialog again
+        QCOMPARE(form->findChildren<CalibrationDialog *>().size(), 1);
+        // The plot's place is there, empty, for the plot to be put in.
+        QVERIFY(form->findChild<CalibrationDialog *>()->findChild<QWidget *>(QStringLiteral("plotArea")));
+    }
+
+    void each_rate_source_gives_its_plan_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("typedRate");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<double>("keptRate"); // 0: none
+        QTest::newRow("the window's 20") << "TaxaPadrao"
+                                         << "" << int(estimate::RateSource::Window) << 0.0;
+        QTest::newRow("Schneider and Winters") << "TaxaSchneiderWinters"
+                                               << "" << int(estimate::RateSource::SchneiderWinters) << 0.0;
+        QTest::newRow("calibrated") << "TaxaCalibrada"
+                                    << "" << int(estimate::RateSource::Calibrated) << 0.0;
+        QTest::newRow("typed") << "TaxaInformada"
+                               << "25.5" << int(estimate::RateSource::Typed) << 25.5;
+        QTest::newRow("a rate typed but not chosen is kept") << "TaxaPadrao"
+                                                             << "31" << int(estimate::RateSource::Window) << 31.0;
+    }
+    void each_rate_source_gives_its_plan()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, typedRate);
+        QFETCH(int, source);
+        QFETCH(double, keptRate);
+        estimate::EffortPlan current;
+        current.calibration = someCalibration();
+        current.calibrationSource = "/historico.csv";
+        current.actualHours = 900;
+        EffortDialog dialog(current, estimate::productivity(threeAgainst()), form.get());
+        QVERIFY(dialog.windowRate->isChecked());
+        QCOMPARE(dialog.schneiderWinters->text(),
+                 QStringLiteral("&Sugestão de Schneider e Winters: 28 horas por ponto"));
+        QVERIFY(dialog.schneiderWinters->isEnabled());
+        QVERIFY(dialog.calibrated->isEnabled());
+        QVERIFY(dialog.calibrated->text().contains(QStringLiteral("24.50 horas por ponto")));
+        if (!typedRate.isEmpty())
+            dialog.typedRate->setText(typedRate);
+        dialog.findChild<QRadioButton *>(button)->click();
+        dialog.buttons->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        estimate::EffortPlan expected = current; // the calibration and the actual effort untouched
+        expected.rate = estimate::RateSource(source);
+        if (keptRate > 0)
+            expected.typedRate = static_cast<long double>(keptRate);
+        QCOMPARE(dialog.plan(), std::optional(expected));
+    }
+
+    void the_suggestion_and_the_calibration_say_why_they_cannot_be_chosen()
+    {
+        const estimate::Productivity rethink = estimate::productivity({}); // every rating 0: six against
+        QVERIFY(!rethink.hoursPerPoint);
+        EffortDialog dialog({}, rethink, form.get());
+        QVERIFY(!dialog.schneiderWinters->isEnabled());
+        QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("NotaSchneiderWinters"))->text(),
+                 QString::fromStdString(estimate::productivitySentence(rethink)));
+        QVERIFY(!dialog.calibrated->isEnabled());
+        QVERIFY(dialog.calibrated->toolTip().contains(QStringLiteral("Calibrar com projetos concluídos")));
+    }
+
+    void a_workload_or_rate_that_is_no_usable_number_is_refused_with_the_reason_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("reason");
+        const QString perDay = QStringLiteral("As horas por dia devem ser um número maior que zero.");
+        QTest::newRow("no hours a day") << "HorasPorDia"
+                                        << "0" << perDay;
+        QTest::newRow("hours a day in words") << "HorasPorDia"
+                                              << "oito" << perDay;
+        QTest::newRow("empty hours a day") << "HorasPorDia"
+                                           << "" << perDay;
+        QTest::newRow("negative hours a month") << "HorasPorMes"
+                                                << "-160"
+                                                << "As horas por mês devem ser um número maior que zero.";
+        QTest::newRow("negative cost") << "CustoPorHora"
+                                       << "-5"
+                                       << "O custo por hora deve ser um número de zero para cima.";
+        QTest::newRow("cost with the other separator") << "CustoPorHora"
+                                                       << "85,50"
+                                                       << "O custo por hora deve ser um número de zero para cima.";
+        QTest::newRow("a typed rate of zero") << "HorasPorPontoInformadas"
+                                              << "0"
+                                              << "As horas por ponto informadas devem ser um número maior que zero.";
+    }
+    void a_workload_or_rate_that_is_no_usable_number_is_refused_with_the_reason()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, reason);
+        EffortDialog dialog({}, estimate::productivity(threeAgainst()), form.get());
+        auto *edit = dialog.findChild<QLineEdit *>(field);
+        edit->setText(typed);
+        if (edit == dialog.typedRate)
+            dialog.typed->click();
+        dialog.buttons->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QVERIFY(!dialog.problem->isHidden());
+        QCOMPARE(dialog.problem->text(), reason);
+        QCOMPARE(dialog.plan(), std::nullopt);
+    }
+
+    void the_plan_is_one_step_and_the_status_line_follows_calcular_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("point") << false
+                               << "Esforço (informada, 30.00 h/ponto): 1260 h · 157.5 dias · 7.9 meses · R$ 107100.00";
+        QTest::newRow("comma") << true
+                               << "Esforço (informada, 30,00 h/ponto): 1260 h · 157,5 dias · 7,9 meses · R$ 107100,00";
+    }
+    void the_plan_is_one_step_and_the_status_line_follows_calcular()
+    {
+        QFETCH(bool, comma);
+        QFETCH(QString, shown);
+        if (comma)
+            switchLocale(brazil);
+        QCOMPARE(status()->text(), QString()); // nothing before a PTUC
+        estimateOf42();
+        const QString atTwenty = status()->text();
+        QVERIFY2(atTwenty.startsWith(
+                     comma ? QStringLiteral("Esforço (20 horas por ponto, 20,00 h/ponto): 840 h · 105,0 dias")
+                           : QStringLiteral("Esforço (20 horas por ponto, 20.00 h/ponto): 840 h · 105.0 dias")),
+                 qPrintable(atTwenty));
+        QVERIFY(!statusMarked());
+        const QSize size = form->size();
+
+        const int steps = form->undoStack->count();
+        EffortDialog::setNextAnswer(typedThirty());
+        askEffortPlan();
+        QCOMPARE(form->details().effort, typedThirty());
+        QCOMPARE(form->undoStack->count(), steps + 1);
+        QCOMPARE(form->undoStack->undoText(), QStringLiteral("alteração do esforço e custo"));
+        QVERIFY(form->isWindowModified());
+        // The result stays until "Calcular", marked; the panel's effort is the window's 20 hours a point.
+        QCOMPARE(status()->text(), atTwenty);
+        QVERIFY(statusMarked());
+        QCOMPARE(form->ptuc->effort->text(), QStringLiteral("840"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCOMPARE(status()->text(), shown);
+        QVERIFY(!statusMarked());
+        QCOMPARE(status()->toolTip(), shown); // whole, however narrow the line
+        QCOMPARE(form->ptuc->effort->text(), QStringLiteral("840"));
+        QCOMPARE(form->size(), size);
+        QCOMPARE(form->clientArea->size(), QSize(975, 677));
+
+        // Undone, the plan is the one the line was worked out from no more.
+        form->history()->undo();
+        QCOMPARE(form->details().effort, estimate::EffortPlan {});
+        QVERIFY(statusMarked());
+        form->history()->redo();
+        QVERIFY(!statusMarked());
+
+        // A count changed since: the PTUC is out of date, and so is its effort.
+        typeInto(form->useCases->counts[0], QStringLiteral("51"));
+        QVERIFY(form->ptuc->ptuc->showsStaleMark());
+        QVERIFY(statusMarked());
+        QCOMPARE(status()->text(), shown);
+    }
+
+    void a_rate_that_the_ratings_refuse_is_said_so()
+    {
+        estimate::EffortPlan plan;
+        plan.rate = estimate::RateSource::SchneiderWinters;
+        EffortDialog::setNextAnswer(plan);
+        askEffortPlan();
+        estimateOf42(); // every rating 0: six factors against the team
+        QCOMPARE(status()->text(),
+                 QStringLiteral("Esforço (sugestão de Schneider e Winters): sem horas por ponto para este projeto"));
+        for (std::size_t i = 0; i < 8; ++i)
+            typeInto(form->environmental->ratings[i], QString::number(threeAgainst()[i]));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QVERIFY2(
+            status()->text().startsWith(QStringLiteral("Esforço (sugestão de Schneider e Winters, 28.00 h/ponto)")),
+            qPrintable(status()->text()));
+    }
+
+    void the_real_dialog_refuses_then_takes_what_the_user_writes()
+    {
+        RealDialogs real;
+        QString refusal;
+        real.answer([&](QDialog *shown) {
+            auto *dialog = qobject_cast<EffortDialog *>(shown);
+            if (!dialog) {
+                shown->reject();
+                return;
+            }
+            QTest::keyClicks(dialog->typedRate, QStringLiteral("25")); // typing a rate chooses it
+            dialog->hoursPerDay->selectAll();
+            QTest::keyClicks(dialog->hoursPerDay, QStringLiteral("0"));
+            QTest::keyClick(dialog->hoursPerDay, Qt::Key_Return);
+            refusal = dialog->isVisible() ? dialog->problem->text() : QString();
+            dialog->hoursPerDay->selectAll();
+            QTest::keyClicks(dialog->hoursPerDay, QStringLiteral("6"));
+            QTest::keyClicks(dialog->currency, QStringLiteral("EUR"));
+            QTest::keyClick(dialog->hoursPerDay, Qt::Key_Return);
+        });
+        askEffortPlan();
+        QCOMPARE(real.pending(), 0);
+        QCOMPARE(real.unexpected(), QStringList());
+        QCOMPARE(refusal, QStringLiteral("As horas por dia devem ser um número maior que zero."));
+        estimate::EffortPlan expected;
+        expected.rate = estimate::RateSource::Typed;
+        expected.typedRate = 25;
+        expected.workload.hoursPerDay = 6;
+        expected.workload.currency = "EUR";
+        QCOMPARE(form->details().effort, expected);
+    }
+};
+
+USECASEPOINT_TEST_MAIN(EffortPlanTest)
+#include "effort_plan_test.moc"

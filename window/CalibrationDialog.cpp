@@ -1,0 +1,406 @@
+#include "window/CalibrationDialog.h"
+
+#include "calibration/figures.h"
+#include "estimatefile/history.h"
+#include "numbers/numbers.h"
+#include "widgets/Application.h"
+#include "widgets/FileDialog.h"
+#include "widgets/Help.h"
+#include "widgets/Locale.h"
+#include "widgets/MessageBox.h"
+#include "window/EditHistory.h"
+#include "window/MainWindow.h"
+
+#include <QAbstractTableModel>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QTableWidget>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <exception>
+
+// The projects used, by reference to the history's own list: a million rows
+// cost nothing until they scroll into view.
+class ProjectsModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setProjects(std::vector<calibration::Project> shown)
+    {
+        beginResetModel();
+        list = std::move(shown);
+        endResetModel();
+    }
+    const std::vector<calibration::Project> &projects() const { return list; }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(list.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 4; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (!index.isValid() || std::size_t(index.row()) >= list.size())
+            return {};
+        if (role == Qt::TextAlignmentRole)
+            return index.column() == 0 ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        if (role != Qt::DisplayRole)
+            return {};
+        const calibration::Project &project = list[std::size_t(index.row())];
+        const char32_t separator = decimalSeparator();
+        switch (index.column()) {
+        case 0:
+            return QString::fromStdString(project.name);
+        case 1:
+            return QString::fromStdString(numbers::decimalText(project.ptuc, separator));
+        case 2:
+            return QString::fromStdString(numbers::decimalText(project.actualHours, separator));
+        default:
+            return QString::fromStdString(calibration::rateText(project.actualHours / project.ptuc, separator));
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+            return QAbstractTableModel::headerData(section, orientation, role);
+        static const char *const titles[] = {"Projeto", "PTUC", "Esforço real (h)", "Horas por ponto"};
+        return section >= 0 && section < 4 ? QString::fromUtf8(titles[section]) : QVariant();
+    }
+
+private:
+    std::vector<calibration::Project> list;
+};
+
+struct CalibrationDialog::Reading {
+    QString path;
+    Kind kind = Kind::CsvFile;
+    calibration::History history;
+    std::optional<estimate::Calibration> calibration;
+};
+
+namespace {
+
+calibration::History readCsv(const QString &path)
+{
+    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!file) {
+        calibration::History history;
+        history.error = "o arquivo não pôde ser aberto";
+        return history;
+    }
+    csv::LineReader lines(file);
+    calibration::History history = calibration::readHistory(lines);
+    std::fclose(file);
+    return history;
+}
+
+QTableWidgetItem *item(const QString &text, const QString &tip = {})
+{
+    auto *cell = new QTableWidgetItem(text);
+    cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    cell->setToolTip(tip);
+    return cell;
+}
+
+QLabel *wrappingLabel(QWidget *parent, const char *name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return label;
+}
+
+} // namespace
+
+CalibrationDialog *CalibrationDialog::open(MainWindow *window)
+{
+    auto *dialog = window->findChild<CalibrationDialog *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!dialog)
+        dialog = new CalibrationDialog(window);
+    dialog->QDialog::show();
+    dialog->raise();
+    dialog->activateWindow();
+    return dialog;
+}
+
+CalibrationDialog::CalibrationDialog(MainWindow *window)
+    : QDialog(window)
+    , window(window)
+{
+    setObjectName(QStringLiteral("DialogoCalibracao"));
+    setWindowTitle(QStringLiteral("Calibrar com projetos concluídos"));
+
+    csvButton = new QPushButton(QStringLiteral("Arquivo &CSV..."), this);
+    csvButton->setObjectName(QStringLiteral("ArquivoCsv"));
+    csvButton->setToolTip(QStringLiteral("Um arquivo CSV com os projetos concluídos: projeto, PTUC e horas; as "
+                                         "colunas do modo em lote com as horas reais; ou a base pública de UCP."));
+    folderButton = new QPushButton(QStringLiteral("&Pasta de estimativas..."), this);
+    folderButton->setObjectName(QStringLiteral("PastaDeEstimativas"));
+    folderButton->setToolTip(
+        QStringLiteral("Uma pasta de estimativas (.ucp) cujas propriedades trazem o esforço real."));
+    connect(csvButton, &QPushButton::clicked, this, [this] { guarded([this] { choose(Kind::CsvFile); }); });
+    connect(folderButton, &QPushButton::clicked, this, [this] { guarded([this] { choose(Kind::Folder); }); });
+
+    source = wrappingLabel(this, "FonteDoHistorico");
+    message = wrappingLabel(this, "MensagemDoHistorico");
+    message->setAccessibleName(QStringLiteral("Situação do histórico"));
+
+    projectsModel = new ProjectsModel(this);
+    projects = new QTableView(this);
+    projects->setObjectName(QStringLiteral("ProjetosUsados"));
+    projects->setAccessibleName(QStringLiteral("Projetos usados"));
+    projects->setModel(projectsModel);
+    projects->verticalHeader()->hide();
+    projects->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    projects->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    projects->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    leftOut = new QTableWidget(0, 3, this);
+    leftOut->setObjectName(QStringLiteral("ProjetosDeixadosDeFora"));
+    leftOut->setAccessibleName(QStringLiteral("Deixados de fora"));
+    leftOut->setHorizontalHeaderLabels({QStringLiteral("Linha"), QStringLiteral("Projeto"), QStringLiteral("Motivo")});
+    leftOut->verticalHeader()->hide();
+    leftOut->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    leftOut->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    leftOutSummary = wrappingLabel(this, "ResumoDeixadosDeFora");
+
+    rate = wrappingLabel(this, "TaxaDoHistorico");
+    rate->setAccessibleName(QStringLiteral("Horas por ponto da equipe"));
+    figures = new QTableWidget(0, int(calibration::models.size()), this);
+    figures->setObjectName(QStringLiteral("FigurasDosModelos"));
+    figures->setAccessibleName(QStringLiteral("Precisão de cada modelo"));
+    QStringList modelNames;
+    for (calibration::Model model : calibration::models)
+        modelNames << QString::fromUtf8(calibration::modelName(model));
+    figures->setHorizontalHeaderLabels(modelNames);
+    figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verdicts = wrappingLabel(this, "Veredictos");
+    verdicts->setAccessibleName(QStringLiteral("O que os números dizem"));
+    QFont bold = verdicts->font();
+    bold.setBold(true);
+    verdicts->setFont(bold);
+
+    // Left for the plot of actual effort against PTUC (CalibrationPlotView).
+    plotArea = new QWidget(this);
+    plotArea->setObjectName(QStringLiteral("plotArea"));
+    auto *plotLayout = new QVBoxLayout(plotArea);
+    plotLayout->setContentsMargins(0, 0, 0, 0);
+
+    useButton = new QPushButton(QStringLiteral("&Usar esta calibração"), this);
+    useButton->setObjectName(QStringLiteral("UsarCalibracao"));
+    useButton->setEnabled(false);
+    connect(useButton, &QPushButton::clicked, this, [this] {
+        guarded([this] {
+            if (useCalibration())
+                accept();
+        });
+    });
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Fechar"));
+    buttons->addButton(useButton, QDialogButtonBox::AcceptRole);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *choice = new QHBoxLayout;
+    choice->addWidget(csvButton);
+    choice->addWidget(folderButton);
+    choice->addStretch(1);
+    auto *used = new QVBoxLayout;
+    used->addWidget(new QLabel(QStringLiteral("Projetos usados:"), this));
+    used->addWidget(projects, 2);
+    used->addWidget(new QLabel(QStringLiteral("Deixados de fora:"), this));
+    used->addWidget(leftOut, 1);
+    used->addWidget(leftOutSummary);
+    auto *results = new QVBoxLayout;
+    results->addWidget(rate);
+    results->addWidget(figures);
+    results->addWidget(verdicts);
+    results->addWidget(plotArea, 1);
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(used, 1);
+    columns->addLayout(results, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(choice);
+    layout->addWidget(source);
+    layout->addWidget(message);
+    layout->addLayout(columns, 1);
+    layout->addWidget(buttons);
+    resize(900, 600);
+    clear();
+    followSeparator(this, [this] {
+        showFigures();
+        projects->viewport()->update();
+    });
+}
+
+CalibrationDialog::~CalibrationDialog()
+{
+    // A history still being read finishes first: its thread may not outlive us.
+    if (worker)
+        worker->wait();
+}
+
+void CalibrationDialog::choose(Kind kind)
+{
+    FileDialog::Request request;
+    if (kind == Kind::CsvFile) {
+        request.title = QStringLiteral("Histórico de projetos concluídos");
+        request.filter = QStringLiteral("Arquivos CSV (*.csv *.txt);;Todos os arquivos (*)");
+        request.fileMode = QFileDialog::ExistingFile;
+    } else {
+        request.title = QStringLiteral("Pasta de estimativas concluídas");
+        request.fileMode = QFileDialog::Directory;
+    }
+    const QString path = FileDialog::ask(this, request);
+    if (!path.isEmpty())
+        load(path, kind);
+}
+
+void CalibrationDialog::clear()
+{
+    projectsModel->setProjects({});
+    leftOut->setRowCount(0);
+    leftOutSummary->clear();
+    rate->clear();
+    figures->setRowCount(0);
+    figures->hide();
+    verdicts->clear();
+    useButton->setEnabled(false);
+    calibration.reset();
+    shownSource.clear();
+    source->setText(QStringLiteral("Escolha um arquivo CSV ou uma pasta de estimativas com o esforço real dos "
+                                   "projetos concluídos."));
+    message->clear();
+}
+
+void CalibrationDialog::load(const QString &path, Kind kind)
+{
+    if (worker)
+        return; // one history at a time
+    clear();
+    source->setText(QDir::toNativeSeparators(path));
+    message->setText(QStringLiteral("Lendo o histórico..."));
+    csvButton->setEnabled(false);
+    folderButton->setEnabled(false);
+    auto reading = std::make_shared<Reading>();
+    reading->path = path;
+    reading->kind = kind;
+    worker = QThread::create([reading] {
+        try {
+            reading->history = reading->kind == Kind::Folder ? estimatefile::readHistoryFolder(reading->path)
+                                                             : readCsv(reading->path);
+            if (reading->history.error.empty()) {
+                reading->calibration = calibration::calibrate(reading->history.projects);
+                if (reading->calibration)
+                    reading->calibration->points = calibration::keptPoints(reading->history.projects);
+            }
+        } catch (const std::exception &failure) {
+            reading->history = {};
+            reading->history.error = std::string("o histórico não pôde ser lido (") + failure.what() + ")";
+        }
+    });
+    connect(worker, &QThread::finished, this, [this, reading] {
+        worker = nullptr;
+        csvButton->setEnabled(true);
+        folderButton->setEnabled(true);
+        showReading(*reading);
+        emit loaded();
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+void CalibrationDialog::showReading(Reading &reading)
+{
+    calibration::History &history = reading.history;
+    shownSource = reading.path;
+    const QString where = QDir::toNativeSeparators(reading.path);
+    if (reading.kind == Kind::Folder)
+        source->setText(QStringLiteral("Pasta: %1").arg(where));
+    else if (history.layout)
+        source->setText(
+            QStringLiteral("Arquivo: %1 (%2)").arg(where, QString::fromUtf8(calibration::layoutName(*history.layout))));
+    else
+        source->setText(QStringLiteral("Arquivo: %1").arg(where));
+
+    if (!history.error.empty()) {
+        message->setText(withClosingPeriod(QStringLiteral("O histórico não pôde ser usado: ")
+                                           + QString::fromStdString(history.error)));
+        return;
+    }
+    projectsModel->setProjects(std::move(history.projects));
+    leftOut->setRowCount(int(history.leftOut.size()));
+    for (std::size_t i = 0; i < history.leftOut.size(); ++i) {
+        const calibration::LeftOut &out = history.leftOut[i];
+        const int row = int(i);
+        leftOut->setItem(row, 0,
+                         item(out.line == 0 ? QStringLiteral("—") : QString::fromStdString(std::to_string(out.line))));
+        leftOut->setItem(row, 1, item(QString::fromStdString(out.project)));
+        const QString reason = QString::fromStdString(out.reason);
+        leftOut->setItem(row, 2, item(reason, reason));
+    }
+    if (history.leftOutCount > history.leftOut.size())
+        leftOutSummary->setText(QStringLiteral("%1 deixados de fora; os primeiros %2 estão listados.")
+                                    .arg(QString::fromStdString(std::to_string(history.leftOutCount)),
+                                         QString::fromStdString(std::to_string(history.leftOut.size()))));
+
+    if (!reading.calibration) {
+        message->setText(QStringLiteral("São precisos ao menos %1 projetos concluídos utilizáveis; este histórico "
+                                        "tem %2. Sem eles não há taxa nem precisão a mostrar.")
+                             .arg(QString::fromStdString(std::to_string(calibration::fewestProjects)),
+                                  QString::fromStdString(std::to_string(projectsModel->projects().size()))));
+        return;
+    }
+    message->clear();
+    calibration = std::move(reading.calibration);
+    showFigures();
+    useButton->setEnabled(true);
+}
+
+void CalibrationDialog::showFigures()
+{
+    if (!calibration)
+        return;
+    const char32_t separator = decimalSeparator();
+    rate->setText(QString::fromStdString(calibration::rateSummary(*calibration, separator)));
+    const std::vector<calibration::FigureRow> rows = calibration::figureRows(*calibration, separator);
+    figures->setRowCount(int(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const QString meaning = QString::fromStdString(rows[r].meaning);
+        figures->setVerticalHeaderItem(int(r), item(QString::fromStdString(rows[r].label), meaning));
+        for (std::size_t m = 0; m < rows[r].values.size(); ++m) {
+            QTableWidgetItem *cell = item(QString::fromStdString(rows[r].values[m]), meaning);
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            figures->setItem(int(r), int(m), cell);
+        }
+    }
+    figures->show();
+    QStringList said;
+    for (const std::string &verdict : calibration::verdicts(*calibration))
+        said << QString::fromStdString(verdict);
+    verdicts->setText(said.join(u'\n'));
+}
+
+bool CalibrationDialog::useCalibration()
+{
+    if (!calibration)
+        return false;
+    estimate::Details details = window->details();
+    details.effort.calibration = calibration;
+    details.effort.calibrationSource = shownSource.toStdString();
+    details.effort.rate = estimate::RateSource::Calibrated;
+    window->history()->changeDetails(details, QStringLiteral("escolha da calibração"));
+    return true;
+}
+
+#include "CalibrationDialog.moc"

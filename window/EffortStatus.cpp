@@ -1,0 +1,107 @@
+#include "window/EffortStatus.h"
+
+#include "calibration/figures.h"
+#include "estimate/productivity.h"
+#include "numbers/numbers.h"
+#include "panels/FactorPanel.h"
+#include "panels/PtucPanel.h"
+#include "widgets/Help.h"
+#include "widgets/Locale.h"
+#include "widgets/ResultField.h"
+#include "widgets/SpinEdit.h"
+#include "window/MainWindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+
+EffortStatus::EffortStatus(MainWindow *window)
+    : QObject(window)
+    , window(window)
+{
+    label = new QLabel(window->statusLine);
+    label->setObjectName(QStringLiteral("StatusEsforco"));
+    label->setTextFormat(Qt::PlainText);
+    label->setAccessibleName(QStringLiteral("Esforço"));
+    // However long the line, the window keeps its size: the text is cut, and
+    // the tooltip holds it whole.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setMinimumWidth(0);
+
+    ResultField *ptuc = window->ptuc->ptuc;
+    connect(ptuc, &QLineEdit::textChanged, this, &EffortStatus::recompute);
+    // Pressed again over the same PTUC, it takes the plan of now.
+    connect(window->ptuc, &PtucPanel::calculateRequested, this, &EffortStatus::recompute);
+    connect(window, &MainWindow::estimateShown, this, &EffortStatus::recompute);
+    connect(ptuc, &ResultField::staleMarkChanged, this, &EffortStatus::refresh);
+    connect(window, &MainWindow::detailsChanged, this, &EffortStatus::refresh);
+    // Schneider and Winters' rate follows the environmental ratings.
+    for (SpinEdit *rating : window->environmental->ratings)
+        connect(rating->findChild<QLineEdit *>(), &QLineEdit::textChanged, this, &EffortStatus::refresh);
+    shown = now();
+    followSeparator(this, [this] { refresh(); });
+}
+
+EffortStatus::Basis EffortStatus::now() const
+{
+    return {window->ptuc->ptuc->text(), window->details().effort,
+            estimate::productivity(window->currentInputs().environmental).hoursPerPoint};
+}
+
+void EffortStatus::recompute()
+{
+    shown = now();
+    refresh();
+}
+
+void EffortStatus::refresh()
+{
+    const char32_t separator = decimalSeparator();
+    const QString line = text(shown.ptucText, shown.plan, shown.schneiderWinters, separator);
+    const Basis current = now();
+    stale = !line.isEmpty()
+        && (window->ptuc->ptuc->showsStaleMark()
+            || text(shown.ptucText, current.plan, current.schneiderWinters, separator) != line);
+    label->setText(line);
+    QFont slanted;
+    slanted.setItalic(stale);
+    label->setFont(slanted);
+    const QString help = stale ? QStringLiteral("Desatualizado: pressione Calcular no painel PTUC ou Calcular tudo "
+                                                "(F9)\n")
+            + line
+                               : line;
+    label->setToolTip(help);
+    label->setAccessibleDescription(help);
+}
+
+QString EffortStatus::text(const QString &ptucText, const estimate::EffortPlan &plan,
+                           std::optional<std::int32_t> schneiderWinters, char32_t separator)
+{
+    if (ptucText.trimmed().isEmpty())
+        return {};
+    long double ptuc = 0;
+    try {
+        ptuc = numbers::readDecimal(ptucText.toStdString(), separator);
+    } catch (const numbers::EConvertError &) {
+        return {}; // written under another separator: the PTUC is marked until calculated again
+    }
+    const std::string source = estimate::rateSourceName(plan.rate);
+    const std::optional<long double> rate = estimate::planRate(plan, schneiderWinters);
+    if (!rate)
+        return QString::fromStdString("Esforço (" + source + "): sem horas por ponto para este projeto");
+    const estimate::EffortFigures figures = estimate::effortFigures(ptuc * *rate, plan.workload);
+    std::string line = "Esforço (" + source + ", " + calibration::rateText(*rate, separator) + " h/ponto): ";
+    const bool calibrated = plan.rate == estimate::RateSource::Calibrated && plan.calibration;
+    if (calibrated)
+        line += calibration::calibratedEffortText(calibration::calibratedEffort(ptuc, *plan.calibration), separator);
+    else
+        line += numbers::decimalText(figures.hours, separator) + " h";
+    line += " · " + estimate::daysText(figures, separator) + " dias · " + estimate::monthsText(figures, separator)
+        + " meses";
+    if (const std::string cost = estimate::costText(figures, plan.workload, separator); !cost.empty())
+        line += " · " + cost;
+    if (plan.calibration && !calibrated)
+        line += " · calibrada: "
+            + calibration::calibratedEffortText(calibration::calibratedEffort(ptuc, *plan.calibration), separator);
+    return QString::fromStdString(line);
+}
