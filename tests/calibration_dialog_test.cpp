@@ -6,6 +6,7 @@
 #include "estimatefile/history.h"
 #include "tests/support/TestSupport.h"
 #include "window/CalibrationDialog.h"
+#include "window/CalibrationPlotView.h"
 #include "window/EditHistory.h"
 #include "window/EffortStatus.h"
 #include "window/PropertiesDialog.h"
@@ -114,6 +115,8 @@ private slots:
                  QStringLiteral("26.00 horas por ponto, metade dos 4 projetos entre 21.50 e 30.00"));
         const std::vector<calibration::FigureRow> rows = calibration::figureRows(expected, U'.');
         QVERIFY(!dialog->figures->isHidden());
+        QVERIFY(!dialog->plot->isHidden());
+        QVERIFY(dialog->plot->accessibleDescription().contains(dialog->rate->text()));
         QCOMPARE(dialog->figures->rowCount(), int(rows.size()));
         QCOMPARE(dialog->figures->horizontalHeaderItem(1)->text(), QStringLiteral("20 h fixas"));
         for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -214,6 +217,7 @@ private slots:
         QVERIFY(dialog->message->text().startsWith(QStringLiteral("São precisos ao menos 3 projetos")));
         QVERIFY(dialog->message->text().contains(QStringLiteral("tem 2")));
         QVERIFY(dialog->figures->isHidden());
+        QVERIFY(dialog->plot->isHidden());
         QCOMPARE(dialog->rate->text(), QString());
         QCOMPARE(dialog->verdicts->text(), QString());
         QVERIFY(!dialog->useButton->isEnabled());
@@ -243,6 +247,7 @@ private slots:
                  withClosingPeriod(QStringLiteral("O histórico não pôde ser usado: ")
                                    + QString::fromStdString(history.error)));
         QVERIFY(dialog->figures->isHidden());
+        QVERIFY(dialog->plot->isHidden());
         QVERIFY(!dialog->useButton->isEnabled());
     }
 

@@ -8,6 +8,7 @@
 #include "widgets/Help.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
+#include "window/CalibrationPlotView.h"
 #include "window/EditHistory.h"
 #include "window/MainWindow.h"
 
@@ -191,11 +192,14 @@ CalibrationDialog::CalibrationDialog(MainWindow *window)
     bold.setBold(true);
     verdicts->setFont(bold);
 
-    // Left for the plot of actual effort against PTUC (CalibrationPlotView).
     plotArea = new QWidget(this);
     plotArea->setObjectName(QStringLiteral("plotArea"));
     auto *plotLayout = new QVBoxLayout(plotArea);
     plotLayout->setContentsMargins(0, 0, 0, 0);
+    plot = new CalibrationPlotView(plotArea);
+    plot->setObjectName(QStringLiteral("GraficoDaCalibracao"));
+    plotLayout->addWidget(plot);
+    plot->hide();
 
     useButton = new QPushButton(QStringLiteral("&Usar esta calibração"), this);
     useButton->setObjectName(QStringLiteral("UsarCalibracao"));
@@ -274,6 +278,7 @@ void CalibrationDialog::clear()
     rate->clear();
     figures->setRowCount(0);
     figures->hide();
+    plot->hide();
     verdicts->clear();
     useButton->setEnabled(false);
     calibration.reset();
@@ -385,6 +390,8 @@ void CalibrationDialog::showFigures()
         }
     }
     figures->show();
+    plot->setCalibration(*calibration);
+    plot->show();
     QStringList said;
     for (const std::string &verdict : calibration::verdicts(*calibration))
         said << QString::fromStdString(verdict);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class CalibrationPlotView;
 class MainWindow;
 class ProjectsModel;
 class QLabel;
@@ -47,9 +48,8 @@ public:
     QLabel *rate = nullptr; // calibration::rateSummary
     QTableWidget *figures = nullptr; // calibration::figureRows, a column a model
     QLabel *verdicts = nullptr;
-    // The plot of actual effort against PTUC goes here (CalibrationPlotView),
-    // fed with shownCalibration().
     QWidget *plotArea = nullptr;
+    CalibrationPlotView *plot = nullptr; // actual effort against PTUC, hidden without figures
     QPushButton *useButton = nullptr; // "Usar esta calibração"
 
     const std::optional<estimate::Calibration> &shownCalibration() const { return calibration; }
