@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,12 @@ struct BadInput {
     std::vector<std::string> inErr; // each found on standard error
     std::vector<std::string> inOut; // each found on standard output; none: nothing written
 };
+
+// The case's name, not its bytes, in the test's output.
+void PrintTo(const BadInput &input, std::ostream *out)
+{
+    *out << input.name;
+}
 
 class BadInputs : public testing::TestWithParam<BadInput>
 {
