@@ -214,9 +214,8 @@ private slots:
         QCOMPARE(status()->text(), QString()); // nothing before a PTUC
         estimateOf42();
         const QString atTwenty = status()->text();
-        QVERIFY2(atTwenty.startsWith(
-                     comma ? QStringLiteral("Esforço (20 horas por ponto, 20,00 h/ponto): 840 h · 105,0 dias")
-                           : QStringLiteral("Esforço (20 horas por ponto, 20.00 h/ponto): 840 h · 105.0 dias")),
+        QVERIFY2(atTwenty.startsWith(comma ? QStringLiteral("Esforço (20,00 h/ponto): 840 h · 105,0 dias")
+                                           : QStringLiteral("Esforço (20.00 h/ponto): 840 h · 105.0 dias")),
                  qPrintable(atTwenty));
         QVERIFY(!statusMarked());
         const QSize size = form->size();

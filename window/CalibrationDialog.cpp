@@ -389,6 +389,10 @@ void CalibrationDialog::showFigures()
             figures->setItem(int(r), int(m), cell);
         }
     }
+    // Every figure in sight: a scroll bar would hide SA, the one that says most.
+    figures->resizeRowsToContents();
+    figures->setFixedHeight(figures->horizontalHeader()->height() + figures->verticalHeader()->length()
+                            + 2 * figures->frameWidth());
     figures->show();
     plot->setCalibration(*calibration);
     plot->show();

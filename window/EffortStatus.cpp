@@ -90,7 +90,9 @@ QString EffortStatus::text(const QString &ptucText, const estimate::EffortPlan &
     if (!rate)
         return QString::fromStdString("Esforço (" + source + "): sem horas por ponto para este projeto");
     const estimate::EffortFigures figures = estimate::effortFigures(ptuc * *rate, plan.workload);
-    std::string line = "Esforço (" + source + ", " + calibration::rateText(*rate, separator) + " h/ponto): ";
+    // The window's own rate needs no name beside its number.
+    std::string line = "Esforço (" + (plan.rate == estimate::RateSource::Window ? std::string() : source + ", ")
+        + calibration::rateText(*rate, separator) + " h/ponto): ";
     const bool calibrated = plan.rate == estimate::RateSource::Calibrated && plan.calibration;
     if (calibrated)
         line += calibration::calibratedEffortText(calibration::calibratedEffort(ptuc, *plan.calibration), separator);
