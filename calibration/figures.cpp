@@ -37,31 +37,32 @@ std::string percentText(long double share, char32_t separator)
     return numbers::roundedText(share * 100, 1, separator) + "%";
 }
 
+struct Figure {
+    const char *label;
+    const char *meaning;
+    std::string (*text)(const Accuracy &, char32_t);
+};
+const std::array<Figure, 6> figures {{
+    {"Projetos previstos", "Quantos projetos o modelo pôde prever a partir dos outros.",
+     [](const Accuracy &a, char32_t) { return std::to_string(a.predicted); }},
+    {"MAE (h)", "Erro absoluto médio: a média de |real − previsto|, em horas.",
+     [](const Accuracy &a, char32_t s) { return numbers::roundedText(a.mae, 1, s); }},
+    {"MMRE", "Média de |real − previsto| / real.",
+     [](const Accuracy &a, char32_t s) { return percentText(a.mmre, s); }},
+    {"MdMRE", "Mediana de |real − previsto| / real.",
+     [](const Accuracy &a, char32_t s) { return percentText(a.mdmre, s); }},
+    {"PRED(25)", "Parte dos projetos previstos com erro de até 25% do real.",
+     [](const Accuracy &a, char32_t s) { return percentText(a.pred25, s); }},
+    {"SA",
+     "1 − MAE / MAE₀, onde MAE₀ é o erro de um palpite ao acaso entre os esforços dos outros projetos: "
+     "zero ou menos não acerta mais que o palpite.",
+     [](const Accuracy &a, char32_t s) { return numbers::roundedText(a.sa, 2, s); }},
+}};
+
 } // namespace
 
 std::vector<FigureRow> figureRows(const Calibration &calibration, char32_t separator)
 {
-    struct Figure {
-        const char *label;
-        const char *meaning;
-        std::string (*text)(const Accuracy &, char32_t);
-    };
-    static const std::array<Figure, 6> figures {{
-        {"Projetos previstos", "Quantos projetos o modelo pôde prever a partir dos outros.",
-         [](const Accuracy &a, char32_t) { return std::to_string(a.predicted); }},
-        {"MAE (h)", "Erro absoluto médio: a média de |real − previsto|, em horas.",
-         [](const Accuracy &a, char32_t s) { return numbers::roundedText(a.mae, 1, s); }},
-        {"MMRE", "Média de |real − previsto| / real.",
-         [](const Accuracy &a, char32_t s) { return percentText(a.mmre, s); }},
-        {"MdMRE", "Mediana de |real − previsto| / real.",
-         [](const Accuracy &a, char32_t s) { return percentText(a.mdmre, s); }},
-        {"PRED(25)", "Parte dos projetos previstos com erro de até 25% do real.",
-         [](const Accuracy &a, char32_t s) { return percentText(a.pred25, s); }},
-        {"SA",
-         "1 − MAE / MAE₀, onde MAE₀ é o erro de um palpite ao acaso entre os esforços dos outros projetos: "
-         "zero ou menos não acerta mais que o palpite.",
-         [](const Accuracy &a, char32_t s) { return numbers::roundedText(a.sa, 2, s); }},
-    }};
     std::vector<FigureRow> rows;
     for (const Figure &figure : figures) {
         FigureRow row {figure.label, figure.meaning, {}};
@@ -72,6 +73,23 @@ std::vector<FigureRow> figureRows(const Calibration &calibration, char32_t separ
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+std::string howCalibrationWorks()
+{
+    std::string text = "Para cada projeto concluído, r = esforço real / PTUC: as horas que cada ponto levou.\n"
+                       "Taxa calibrada: a mediana de r. Faixa: os percentis 25 e 75 de r, por interpolação linear "
+                       "entre os valores ordenados; metade dos projetos ficou dentro dela.\n"
+                       "Esforço calibrado = PTUC × taxa, de PTUC × P25 a PTUC × P75.\n\n"
+                       "Acerto: cada projeto é previsto só a partir dos outros. Calibrada: a mediana do r dos "
+                       "outros × o seu PTUC. 20 h fixas: 20 × PTUC. Schneider e Winters: 20 ou 28 horas pelas "
+                       "suas notas ambientais × PTUC, quando as notas são conhecidas.\n";
+    for (const Figure &figure : figures)
+        text += std::string(figure.label) + ": " + figure.meaning + "\n";
+    text += "\nDias = horas / horas por dia (" + numbers::decimalText(estimate::defaultHoursPerDay, U',')
+        + ", se não mudar); meses = horas / horas por mês ("
+        + numbers::decimalText(estimate::defaultHoursPerMonth, U',') + "); custo = horas × custo da hora.";
+    return text;
 }
 
 std::string rateText(long double hoursPerPoint, char32_t separator)

@@ -34,6 +34,10 @@ struct FigureRow {
 // Projetos previstos, MAE (h), MMRE, MdMRE, PRED(25), SA.
 std::vector<FigureRow> figureRows(const Calibration &calibration, char32_t separator);
 
+// How the rate, its range, the figures and the days and money are computed, in
+// plain Portuguese, for the help.
+std::string howCalibrationWorks();
+
 // "23,45"
 std::string rateText(long double hoursPerPoint, char32_t separator);
 

@@ -209,6 +209,21 @@ private slots:
         QCOMPARE(form->details().effort, estimate::EffortPlan {});
     }
 
+    void the_help_says_how_the_rate_and_every_figure_are_computed()
+    {
+        QAction *entry = nullptr;
+        for (QAction *action : form->menus.help->actions())
+            if (action->text() == QStringLiteral("Calibração e &acerto"))
+                entry = action;
+        QVERIFY(entry);
+        MessageBox::setNextAnswer(MessageBox::mrOk);
+        entry->trigger();
+        QVERIFY(!MessageBox::shown().isEmpty());
+        const QString text = MessageBox::shown().constLast().text;
+        QCOMPARE(text, QString::fromStdString(calibration::howCalibrationWorks()));
+        for (const calibration::FigureRow &row : calibration::figureRows(estimate::Calibration {}, U','))
+            QVERIFY2(text.contains(QString::fromStdString(row.label + ": " + row.meaning)), row.label.c_str());
+    }
     void fewer_than_three_projects_give_a_message_and_no_figures()
     {
         CalibrationDialog *dialog = openDialog();

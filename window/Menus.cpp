@@ -4,6 +4,7 @@
 
 #include "window/MainWindow.h"
 
+#include "calibration/figures.h"
 #include "panels/CountPanel.h"
 #include "panels/FactorResultPanel.h"
 #include "panels/PtucPanel.h"
@@ -166,6 +167,10 @@ void MainWindow::createMenus()
                 "Um resultado só muda quando o \"Calcular\" do seu painel é pressionado. "
                 "\"Calcular tudo\" (F9) pressiona todos, nesta ordem. F1 mostra a ajuda do campo com o foco.")
                 .arg(QString::fromStdString(estimate::methodsCompared())));
+    });
+    connect(addEntry(menus.help, QStringLiteral("Calibração e &acerto")), &QAction::triggered, this, [this] {
+        showInformation(this, QStringLiteral("Calibração e acerto"),
+                        QString::fromStdString(calibration::howCalibrationWorks()));
     });
     // The help of the field with the focus, which tooltips give the mouse only.
     connect(addEntry(menus.help, QStringLiteral("Ajuda do &campo"), QKeySequence(Qt::Key_F1)), &QAction::triggered,
