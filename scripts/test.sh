@@ -25,8 +25,10 @@ phase "clang-tidy"
 
 # The same suite again, built with AddressSanitizer and UBSan in its own folder:
 # any report aborts its test, and so fails the run.
+# -O1 -g1, as the sanitizers' own guides suggest: reports keep their file and line,
+# and the build takes about a third less time than at -O2 -g.
 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUSECASEPOINT_SANITIZE=ON \
-  -DUSECASEPOINT_BENCH=OFF >/dev/null
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DUSECASEPOINT_BENCH=OFF >/dev/null
 cmake --build build-sanitize
 phase "the sanitized build"
 echo "test.sh: $SECONDS s so far; the sanitized tests close the run"
