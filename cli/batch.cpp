@@ -1,6 +1,6 @@
 #include "cli/batch.h"
 
-#include "cli/project.h"
+#include "estimate/batchcolumns.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -210,7 +210,7 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
     }
     const char inputDelimiter = csv::delimiterOf(line.text);
     std::vector<std::string> fields;
-    Columns columns;
+    estimate::BatchColumns columns;
     std::string problem = csv::split(line.text, inputDelimiter, fields);
     if (problem.empty())
         problem = columns.readHeader(fields);
@@ -301,7 +301,7 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
     if (readFailed)
         return readFailure();
     if (skipped) {
-        report(0, std::to_string(skipped) + " of " + counted(rows, "row", "rows") + " skipped");
+        report(0, std::to_string(skipped) + " of " + estimate::counted(rows, "row", "rows") + " skipped");
         return exitRowsSkipped;
     }
     return exitOk;

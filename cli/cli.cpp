@@ -5,8 +5,8 @@
 #include "calibration/calibration.h"
 #include "calibration/history.h"
 #include "cli/history.h"
-#include "cli/project.h"
 #include "csv/csv.h"
+#include "estimate/batchcolumns.h"
 #include "estimate/inventorycsv.h"
 #include "estimatefile/estimatefile.h"
 
@@ -81,7 +81,7 @@ std::string wrongSeparator(std::string_view list)
             start = at + 1;
         }
         const std::string name = other == ' ' ? "spaces" : other == '\t' ? "tabs" : "\"" + std::string(1, other) + "\"";
-        return "values are separated by commas, not by " + name + ": write " + quoted(rewritten);
+        return "values are separated by commas, not by " + name + ": write " + estimate::quoted(rewritten);
     }
     return {};
 }
@@ -106,12 +106,12 @@ std::string readList(const QString &text, std::int32_t max, std::array<std::int3
                 return problem;
         const std::string given = list.find_first_not_of(" \t") == std::string::npos
             ? "no value"
-            : counted(parts.size(), "value", "values");
+            : estimate::counted(parts.size(), "value", "values");
         return (parts.size() < N ? "missing value: " : "extra value: ") + given + " given, " + std::to_string(N)
             + " expected, separated by commas";
     }
     for (std::size_t i = 0; i < N; ++i) {
-        const std::string problem = readWhole(parts[i], max, values[i]);
+        const std::string problem = estimate::readWhole(parts[i], max, values[i]);
         if (!problem.empty())
             return "value " + std::to_string(i + 1) + " of " + std::to_string(N) + ": " + problem;
     }
@@ -125,11 +125,11 @@ std::string readAmount(const QString &text, long double &value)
     const std::string typed = text.toStdString();
     const std::optional<long double> number = calibration::readHistoryNumber(typed);
     if (!number)
-        return quoted(typed) + " is not a number";
+        return estimate::quoted(typed) + " is not a number";
     if (*number <= 0)
-        return quoted(typed) + " is not above 0";
+        return estimate::quoted(typed) + " is not above 0";
     if (*number > calibration::mostAmount)
-        return quoted(typed) + " is more than 1000000000000";
+        return estimate::quoted(typed) + " is more than 1000000000000";
     value = *number;
     return {};
 }
@@ -204,7 +204,7 @@ bool looksLikeBatchFile(const std::string &path)
     bool batch = QString::fromStdString(path).endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
     if (!batch && lines.next(line) && line.kind == csv::Line::Kind::Text) {
         std::vector<std::string> fields;
-        Columns columns;
+        estimate::BatchColumns columns;
         batch
             = csv::split(line.text, csv::delimiterOf(line.text), fields).empty() && columns.readHeader(fields).empty();
     }
@@ -217,7 +217,7 @@ std::string quotedNames(const std::vector<std::string> &names)
 {
     std::string list;
     for (const std::string &name : names)
-        list += (list.empty() ? "" : ", ") + quoted(name);
+        list += (list.empty() ? "" : ", ") + estimate::quoted(name);
     return list;
 }
 
@@ -336,7 +336,8 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         else if (name == "csv")
             options.format = Format::Csv;
         else {
-            error = "--format: unknown format " + quoted(parser.value(format).toStdString()) + " (table, json or csv)";
+            error = "--format: unknown format " + estimate::quoted(parser.value(format).toStdString())
+                + " (table, json or csv)";
             return false;
         }
     }
@@ -345,7 +346,7 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         if (sep == QLatin1String(".") || sep == QLatin1String(",")) {
             options.separator = char32_t(sep.front().unicode());
         } else {
-            error = "--separator: " + quoted(sep.toStdString()) + " is neither \".\" nor \",\"";
+            error = "--separator: " + estimate::quoted(sep.toStdString()) + " is neither \".\" nor \",\"";
             return false;
         }
     }
@@ -465,9 +466,9 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
 
     if (parser.isSet(method)) {
         const std::string name = parser.value(method).toStdString();
-        const auto chosen = methodNamed(name);
+        const auto chosen = estimate::methodNamed(name);
         if (!chosen) {
-            error = "--method: " + methodError(name);
+            error = "--method: " + estimate::methodError(name);
             return false;
         }
         options.inputs.method = *chosen;

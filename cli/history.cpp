@@ -2,7 +2,6 @@
 
 #include "calibration/calibration.h"
 #include "calibration/figures.h"
-#include "cli/project.h"
 #include "csv/csv.h"
 #include "estimate/batchcolumns.h"
 #include "estimatefile/history.h"
@@ -33,7 +32,7 @@ std::string lineOf(const calibration::Project &project)
 
 std::string nameOf(const calibration::Project &project, std::size_t index)
 {
-    return project.name.empty() ? "project " + std::to_string(index + 1) : cli::quoted(project.name);
+    return project.name.empty() ? "project " + std::to_string(index + 1) : estimate::quoted(project.name);
 }
 
 // "linha 4 (Loja): esforço real zero: «0»", or the file's name for a folder.
@@ -100,7 +99,7 @@ void warnAbout(const LoadedHistory &loaded, const estimate::Calibration *calibra
     for (const std::string &warning : history.warnings)
         warn(warning);
     if (loaded.otherFiles)
-        warn(counted(loaded.otherFiles, "file", "files") + " not named .ucp left unread");
+        warn(estimate::counted(loaded.otherFiles, "file", "files") + " not named .ucp left unread");
     if (!leftOutShown && history.leftOutCount) {
         for (const calibration::LeftOut &left : history.leftOut) {
             if (&left - history.leftOut.data() == std::ptrdiff_t(mostListed))
@@ -120,7 +119,7 @@ void warnAbout(const LoadedHistory &loaded, const estimate::Calibration *calibra
     if (!repeated.empty()) {
         std::string names;
         for (std::size_t i = 0; i < std::min(repeated.size(), mostListed); ++i)
-            names += std::string(i ? ", " : "") + cli::quoted(repeated[i]);
+            names += std::string(i ? ", " : "") + estimate::quoted(repeated[i]);
         if (repeated.size() > mostListed)
             names += " and " + std::to_string(repeated.size() - mostListed) + " more";
         warn("project names given more than once, each project used: " + names);
@@ -145,7 +144,7 @@ void warnAbout(const LoadedHistory &loaded, const estimate::Calibration *calibra
     if (farCount) {
         if (farCount > mostListed)
             far += " and " + std::to_string(farCount - mostListed) + " more";
-        warn(counted(farCount, "project takes", "projects take")
+        warn(estimate::counted(farCount, "project takes", "projects take")
              + " far more or fewer hours a point than the others (beyond 3 interquartile ranges from the quartiles "
                "of "
              + calibration::rateText(calibration->p25, U'.') + " and " + calibration::rateText(calibration->p75, U'.')
@@ -156,7 +155,7 @@ void warnAbout(const LoadedHistory &loaded, const estimate::Calibration *calibra
 void tooFewProjects(const LoadedHistory &loaded, const std::string &path, std::FILE *err, const char *program)
 {
     std::fprintf(err, "%s: --history: %s: %s usable, at least %zu needed for a rate and its figures\n", program,
-                 path.c_str(), counted(loaded.history.projects.size(), "project", "projects").c_str(),
+                 path.c_str(), estimate::counted(loaded.history.projects.size(), "project", "projects").c_str(),
                  calibration::fewestProjects);
 }
 

@@ -5,8 +5,8 @@
 #include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/formats.h"
-#include "cli/project.h"
 #include "csv/csv.h"
+#include "estimate/batchcolumns.h"
 #include "estimate/inventorycsv.h"
 #include "estimate/productivity.h"
 #include "estimatefile/estimatefile.h"
@@ -575,7 +575,7 @@ TEST(Batch, names_the_counts_and_ratings_its_header_leaves_out)
     for (const auto &c : cases) {
         std::vector<std::string> fields;
         ASSERT_EQ(csv::split(c.header, csv::delimiterOf(c.header), fields), "");
-        cli::Columns columns;
+        estimate::BatchColumns columns;
         ASSERT_EQ(columns.readHeader(fields), "") << c.header;
         EXPECT_EQ(columns.missingInputs(), c.missing) << c.header;
     }
