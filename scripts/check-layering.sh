@@ -9,16 +9,18 @@ cd "$root"
 
 # What each folder may include besides itself.
 declare -A allowed=(
+  [language]=""
   [numbers]=""
   [csv]=""
-  [estimate]="csv numbers"
-  [calibration]="estimate csv numbers"
-  [estimatefile]="calibration estimate csv numbers"
-  [report]="calibration estimate csv numbers"
-  [widgets]="numbers"
-  [panels]="widgets estimate csv numbers"
-  [window]="panels widgets estimatefile report calibration estimate csv numbers"
-  [cli]="estimatefile calibration estimate csv numbers"
+  [translations]="language"
+  [estimate]="language csv numbers"
+  [calibration]="estimate language csv numbers"
+  [estimatefile]="calibration estimate language csv numbers"
+  [report]="calibration estimate translations language csv numbers"
+  [widgets]="translations language numbers"
+  [panels]="widgets estimate translations language csv numbers"
+  [window]="panels widgets estimatefile report calibration estimate translations language csv numbers"
+  [cli]="estimatefile calibration estimate translations language csv numbers"
 )
 # Tests and benchmarks stand above everything; the asset drawer below it all.
 tops="tests bench"

@@ -7,6 +7,7 @@ packages=(
   cmake g++ make ninja-build pkg-config
   qt6-base-dev libgl-dev
   qt6-translations-l10n # Qt's own dialogs and buttons in Portuguese
+  qt6-l10n-tools qt6-tools-dev # lupdate and lrelease: the program's catalogues in English (translations/)
   libgtest-dev libgmock-dev libbenchmark-dev
   fontconfig fonts-dejavu-core fonts-liberation
   clang-format clang-tidy

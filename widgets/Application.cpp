@@ -1,14 +1,13 @@
 #include "widgets/Application.h"
 
+#include "translations/Language.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
 
 #include <QFileInfo>
 #include <QFont>
-#include <QLibraryInfo>
 #include <QScreen>
 #include <QStyleFactory>
-#include <QTranslator>
 
 namespace {
 
@@ -22,18 +21,6 @@ void useClassicFont()
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(11);
     QApplication::setFont(font);
-}
-
-// Qt's own dialogs (open, save, print) and buttons speak the window's language.
-// Only Qt's base catalogue: one file, read as it is used.
-void translateQtTexts(QCoreApplication *application)
-{
-    auto *translator = new QTranslator(application);
-    // Falls back from pt_BR to pt by itself.
-    if (translator->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
 }
 
 QString messageOf(const std::exception_ptr &failure)
@@ -57,7 +44,9 @@ Application::Application(int &argc, char **argv)
     setDesktopFileName(QStringLiteral(USECASEPOINT_APP_ID));
     useClassicFont();
     readDecimalSeparator();
-    translateQtTexts(this);
+    // Qt's own dialogs (open, save, print) and buttons speak the window's language,
+    // Portuguese until the program says otherwise.
+    language::useInWindow(language::Language::Portuguese);
 }
 
 Application::~Application() = default;

@@ -16,6 +16,7 @@
 #include "window/EstimateDocument.h"
 #include "window/InventoryFiles.h"
 #include "window/InventoryWindow.h"
+#include "window/LanguageMenu.h"
 #include "window/ReportMenu.h"
 
 #include "widgets/Application.h"
@@ -178,6 +179,7 @@ void MainWindow::createMenus()
                 if (!showHelpPopup(QApplication::focusWidget()))
                     QApplication::beep();
             });
+    addLanguageMenu(menus.help, this);
     connect(addEntry(menus.help, QStringLiteral("&Sobre")), &QAction::triggered, this, [this] {
         showInformation(this, QStringLiteral("Sobre"),
                         QStringLiteral("Use Case Point %1\n"

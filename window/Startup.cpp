@@ -4,6 +4,8 @@
 #error "USECASEPOINT_VERSION must name the project's version"
 #endif
 
+#include "language/language.h"
+#include "translations/Language.h"
 #include "widgets/Application.h"
 #include "window/EstimateDocument.h"
 #include "window/MainWindow.h"
@@ -11,6 +13,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QEvent>
+#include <QLocale>
 #include <QTimer>
 
 #include <cstdio>
@@ -64,6 +67,12 @@ QStringList argumentList(int argc, char **argv)
     return arguments;
 }
 
+// The one picked in the window, else the user's, else Portuguese.
+language::Language windowLanguage()
+{
+    return language::chosen(language::savedChoice(), QLocale::system().uiLanguages());
+}
+
 // --help and --version, answered before the application object, which needs a display.
 std::optional<int> answeredInTheTerminal(int argc, char **argv)
 {
@@ -72,14 +81,18 @@ std::optional<int> answeredInTheTerminal(int argc, char **argv)
     // Qt's own options (-platform, -style...) are still in argv: only ours are looked at.
     (void)parser.parse(argumentList(argc, argv));
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs("Uso: usecasepoint [ARQUIVO.ucp]\n"
-                   "Estima o tamanho e o esforço de um software pelo método de Pontos de Caso de Uso.\n"
-                   "Com ARQUIVO.ucp, abre essa estimativa ao iniciar.\n"
-                   "\n"
-                   "  -h, --help     mostra esta ajuda e sai\n"
-                   "      --version  mostra a versão e sai\n"
-                   "\n"
-                   "Sem a janela, num terminal: usecasepoint-cli --help\n",
+        language::useInWindow(windowLanguage());
+        std::fputs(language::translate("Startup",
+                                       "Uso: usecasepoint [ARQUIVO.ucp]\n"
+                                       "Estima o tamanho e o esforço de um software pelo método de Pontos de Caso de "
+                                       "Uso.\n"
+                                       "Com ARQUIVO.ucp, abre essa estimativa ao iniciar.\n"
+                                       "\n"
+                                       "  -h, --help     mostra esta ajuda e sai\n"
+                                       "      --version  mostra a versão e sai\n"
+                                       "\n"
+                                       "Sem a janela, num terminal: usecasepoint-cli --help\n")
+                       .c_str(),
                    stdout);
         return 0;
     }
@@ -97,12 +110,14 @@ int runUseCasePoint(int &argc, char **argv, std::function<void(QWidget *window)>
     if (const std::optional<int> status = answeredInTheTerminal(argc, argv))
         return *status;
     Application application(argc, argv);
+    language::useInWindow(windowLanguage());
     // Qt has taken its own options out; any other is a mistake, never a file's name.
     QCommandLineParser parser;
     addOptions(parser);
     if (!parser.parse(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "%s: %s\nUse '%s --help' para ver as opções.\n", programName,
-                     qUtf8Printable(parser.errorText()), programName);
+        std::fprintf(stderr, "%s: %s\n%s\n", programName, qUtf8Printable(parser.errorText()),
+                     language::arg(language::translate("Startup", "Use '%1 --help' para ver as opções."), {programName})
+                         .c_str());
         return 2;
     }
     MainWindow *window = application.createForm<MainWindow>();

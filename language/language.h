@@ -1,0 +1,32 @@
+#pragma once
+
+// The program's texts are written once, in the language of their source: Portuguese,
+// but English for the command line's messages. A translator installed at start gives
+// them in the user's language; with none, a text is its source.
+//
+// lupdate (scripts/translations.sh) collects every language::translate(context, "text")
+// and every UCP_TRANSLATE_NOOP(context, "text"): both need literal strings.
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+// Marks a text for the catalogue where a table writes it; where it is read,
+// language::translate with the same context gives it in the user's language.
+#define UCP_TRANSLATE_NOOP(context, text) text
+
+namespace language {
+
+// The text in the user's language, or nothing when the catalogue lacks it.
+using Translator = std::string (*)(const char *context, const char *source);
+
+// Once at start, before any thread reads a text; nullptr gives the sources back.
+void installTranslator(Translator translator);
+
+std::string translate(const char *context, const char *source);
+
+// The pattern with %1 to %9 replaced by the values, in one pass: a value's own
+// "%1" stays as it is. A number with no value, and "%%", are left alone.
+std::string arg(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+} // namespace language

@@ -1,0 +1,75 @@
+// The texts' patterns, and which language a user's preferences give.
+
+#include "language/language.h"
+#include "translations/Language.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Pattern, ReplacesEachNumberOnceAndLeavesTheRest)
+{
+    const struct {
+        const char *pattern;
+        std::initializer_list<std::string_view> values;
+        const char *expected;
+    } cases[] = {
+        {"%1 de %2", {"3", "8"}, "3 de 8"},
+        {"%2 antes de %1", {"a", "b"}, "b antes de a"},
+        // A value is never read as a pattern: a project may be called "%2".
+        {"linha %1: %2", {"%2", "x"}, "linha %2: x"},
+        {"100%", {"x"}, "100%"},
+        {"%3 sem valor", {"x"}, "%3 sem valor"},
+        {"PRED(25) %1%%", {"40"}, "PRED(25) 40%%"},
+        {"%1%1", {"ab"}, "abab"},
+        {"", {}, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(language::arg(c.pattern, c.values), c.expected) << c.pattern;
+}
+
+std::string shout(const char *context, const char *source)
+{
+    if (std::string_view(context) == "Teste")
+        return std::string(source) + "!";
+    return {};
+}
+
+TEST(Translate, FallsBackToTheSourceWhereTheCatalogueIsSilent)
+{
+    EXPECT_EQ(language::translate("Teste", "olá"), "olá");
+    language::installTranslator(&shout);
+    EXPECT_EQ(language::translate("Teste", "olá"), "olá!");
+    EXPECT_EQ(language::translate("Outro", "olá"), "olá");
+    language::installTranslator(nullptr);
+    EXPECT_EQ(language::translate("Teste", "olá"), "olá");
+}
+
+TEST(Preferred, TheFirstOfEnglishAndPortugueseInTheUsersOrder)
+{
+    using language::Language;
+    const struct {
+        QStringList uiLanguages;
+        std::optional<Language> expected;
+    } cases[] = {
+        {{"C"}, std::nullopt},
+        {{}, std::nullopt},
+        {{"de-DE", "de"}, std::nullopt},
+        {{"en-US", "en-Latn-US", "en"}, Language::English},
+        {{"pt-BR", "pt"}, Language::Portuguese},
+        {{"pt-PT"}, Language::Portuguese},
+        {{"de-DE", "en-GB", "pt-BR"}, Language::English},
+        {{"pt-BR", "en"}, Language::Portuguese},
+        // Not every language whose code starts with the letters.
+        {{"ena", "pta", "en"}, Language::English},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(language::preferred(c.uiLanguages), c.expected) << c.uiLanguages.join(u',').toStdString();
+
+    EXPECT_EQ(language::chosen(language::Choice::System, {"C"}), Language::Portuguese);
+    EXPECT_EQ(language::chosen(language::Choice::System, {"en-US"}), Language::English);
+    EXPECT_EQ(language::chosen(language::Choice::Portuguese, {"en-US"}), Language::Portuguese);
+    EXPECT_EQ(language::chosen(language::Choice::English, {"pt-BR"}), Language::English);
+}
+
+} // namespace

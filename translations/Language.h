@@ -1,0 +1,43 @@
+#pragma once
+
+// Which language the program speaks, and the catalogues that make it speak so.
+// Portuguese is the source of the window's, the report's and the core's texts;
+// English, of the command line's messages. Each direction has its catalogue,
+// embedded in the program: English for the first, Portuguese for the second.
+
+#include <QStringList>
+
+#include <optional>
+
+namespace language {
+
+enum class Language { Portuguese, English };
+// What the user picked in Ajuda ▸ Idioma / Language.
+enum class Choice { System, Portuguese, English };
+
+// The first of the user's languages (QLocale::uiLanguages()) that is English or
+// Portuguese; none under the C locale or when neither is listed.
+std::optional<Language> preferred(const QStringList &uiLanguages);
+// System: the preferred language, else Portuguese.
+Language chosen(Choice choice, const QStringList &uiLanguages);
+
+// Kept in the program's settings; System when none was saved.
+Choice savedChoice();
+void saveChoice(Choice choice);
+
+// The window's language: its catalogues, Qt's own for the standard dialogs, and the
+// core's texts through language::translate. Replaces what was installed before;
+// works with or without a QCoreApplication (the command line has none).
+void useInWindow(Language language);
+// The command line's: with English, the core's texts in English; with Portuguese,
+// its messages in Portuguese; with none, as it always spoke (English messages,
+// Portuguese labels).
+void useInCommandLine(std::optional<Language> language);
+
+// The language the window's texts are in, after useInWindow (Portuguese before).
+Language current();
+
+// "pt_BR" or "en": to write dates and a document's language the same way.
+QString code(Language language);
+
+} // namespace language
