@@ -2,7 +2,7 @@
 # Builds the benchmarks (Release, in build-bench) and runs them:
 #  - start-up: process start to the first painted frame of the calculator's
 #    window, and its peak memory, against the floor (a bare Qt window of the
-#    same size), side by side under Xvfb;
+#    same size), side by side under Xvfb; in Portuguese, then in English;
 #  - conversions: the number rules against the bare standard calls.
 # Not part of the tests: timings depend on the machine and what else runs.
 set -euo pipefail
@@ -14,7 +14,7 @@ measure_startup() {
   export QT_QPA_PLATFORM=xcb
   # Rounds of hyperfine, the two programs side by side in each, so that a busy
   # spell of the machine falls on both alike; the medians of the rounds count.
-  echo "== Start-up to the first painted frame ($ROUNDS rounds of $RUNS runs each, Xvfb $DISPLAY)"
+  echo "== Start-up to the first painted frame, LANGUAGE=${LANGUAGE:-} ($ROUNDS rounds of $RUNS runs each, Xvfb $DISPLAY)"
   for round in $(seq "$ROUNDS"); do
     hyperfine -N --warmup 2 --runs "$RUNS" --style none --export-csv "$BENCH_OUT/startup-$round.csv" \
       -n floor "$FLOOR" -n usecasepoint "$PROBE" >/dev/null
@@ -33,7 +33,7 @@ measure_startup() {
   floor_kib=$(peak_kib "$FLOOR")
   probe_kib=$(peak_kib "$PROBE")
 
-  echo "== Start-up against the floor"
+  echo "== Start-up against the floor, LANGUAGE=${LANGUAGE:-}"
   median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
   local floor_ms probe_ms ratio
   floor_ms=$(awk '{ print $4 }' "$BENCH_OUT/rounds.txt" | median)
@@ -50,6 +50,10 @@ measure_startup() {
 }
 # Run again by itself inside Xvfb for the start-up part.
 if [[ ${1:-} == --startup-under-xvfb ]]; then
+  # The window's language comes from LANGUAGE unless one was picked in its menu.
+  unset LANGUAGE
+  measure_startup
+  export LANGUAGE=en
   measure_startup
   exit
 fi
