@@ -46,14 +46,14 @@
 
 namespace {
 
-// Four usable projects and two left out, as the calibration tests read them.
+// A team's history: four usable projects and two left out.
 const char *const fourProjects = "project,ptuc,actual-hours\n"
-                                 "Alfa,100,2000\n"
-                                 "Beta,50,1100\n"
-                                 "Gama,80,2400\n"
-                                 "Delta,120,3600\n"
-                                 "Epsilon,0,500\n"
-                                 "Zeta,90,doze\n";
+                                 "Norte,60,1500\n"
+                                 "Sul,90,1800\n"
+                                 "Leste,40,1000\n"
+                                 "Oeste,110,2750\n"
+                                 "Centro,0,300\n"
+                                 "Ilha,setenta,1400\n";
 
 // The sources of the window's catalogue whose English differs: one of them shown
 // whole is a text the window forgot to translate.
@@ -170,14 +170,7 @@ class DialogsEnglishTest : public WindowTestCase
     // window, so they are taken out before looking for Portuguese.
     QStringList coreTexts;
 
-    QString write(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            qFatal("the fixture could not be written");
-        return path;
-    }
+    QString write(const QString &name, const QByteArray &bytes) { return writeFixture(dir.path(), name, bytes); }
 
     estimate::Calibration calibrated() const
     {
