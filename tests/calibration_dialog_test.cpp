@@ -48,14 +48,7 @@ class CalibrationDialogTest : public WindowTestCase
 
     QTemporaryDir dir;
 
-    QString write(const QString &name, const QByteArray &bytes)
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            qFatal("the fixture could not be written");
-        return path;
-    }
+    QString write(const QString &name, const QByteArray &bytes) { return writeFixture(dir.path(), name, bytes); }
     CalibrationDialog *openDialog()
     {
         for (QAction *action : form->menus.calculate->actions())

@@ -13,6 +13,7 @@
 #include "window/MainWindow.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -72,8 +73,9 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return QAbstractTableModel::headerData(section, orientation, role);
-        static const char *const titles[] = {"Projeto", "PTUC", "Esforço real (h)", "Horas por ponto"};
-        return section >= 0 && section < 4 ? QString::fromUtf8(titles[section]) : QVariant();
+        static const char *const titles[] = {QT_TR_NOOP("Projeto"), QT_TR_NOOP("PTUC"), QT_TR_NOOP("Esforço real (h)"),
+                                             QT_TR_NOOP("Horas por ponto")};
+        return section >= 0 && section < 4 ? tr(titles[section]) : QVariant();
     }
 
 private:
@@ -94,7 +96,7 @@ calibration::History readCsv(const QString &path)
     std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!file) {
         calibration::History history;
-        history.error = "o arquivo não pôde ser aberto";
+        history.error = QCoreApplication::translate("CalibrationDialog", "o arquivo não pôde ser aberto").toStdString();
         return history;
     }
     csv::LineReader lines(file);
@@ -139,27 +141,26 @@ CalibrationDialog::CalibrationDialog(MainWindow *window)
     , window(window)
 {
     setObjectName(QStringLiteral("DialogoCalibracao"));
-    setWindowTitle(QStringLiteral("Calibrar com projetos concluídos"));
+    setWindowTitle(tr("Calibrar com projetos concluídos"));
 
-    csvButton = new QPushButton(QStringLiteral("Arquivo &CSV..."), this);
+    csvButton = new QPushButton(tr("Arquivo &CSV..."), this);
     csvButton->setObjectName(QStringLiteral("ArquivoCsv"));
-    csvButton->setToolTip(QStringLiteral("Um arquivo CSV com os projetos concluídos: projeto, PTUC e horas; as "
-                                         "colunas do modo em lote com as horas reais; ou a base pública de UCP."));
-    folderButton = new QPushButton(QStringLiteral("&Pasta de estimativas..."), this);
+    csvButton->setToolTip(tr("Um arquivo CSV com os projetos concluídos: projeto, PTUC e horas; as colunas do modo em "
+                             "lote com as horas reais; ou a base pública de UCP."));
+    folderButton = new QPushButton(tr("&Pasta de estimativas..."), this);
     folderButton->setObjectName(QStringLiteral("PastaDeEstimativas"));
-    folderButton->setToolTip(
-        QStringLiteral("Uma pasta de estimativas (.ucp) cujas propriedades trazem o esforço real."));
+    folderButton->setToolTip(tr("Uma pasta de estimativas (.ucp) cujas propriedades trazem o esforço real."));
     connect(csvButton, &QPushButton::clicked, this, [this] { guarded([this] { choose(Kind::CsvFile); }); });
     connect(folderButton, &QPushButton::clicked, this, [this] { guarded([this] { choose(Kind::Folder); }); });
 
     source = wrappingLabel(this, "FonteDoHistorico");
     message = wrappingLabel(this, "MensagemDoHistorico");
-    message->setAccessibleName(QStringLiteral("Situação do histórico"));
+    message->setAccessibleName(tr("Situação do histórico"));
 
     projectsModel = new ProjectsModel(this);
     projects = new QTableView(this);
     projects->setObjectName(QStringLiteral("ProjetosUsados"));
-    projects->setAccessibleName(QStringLiteral("Projetos usados"));
+    projects->setAccessibleName(tr("Projetos usados"));
     projects->setModel(projectsModel);
     projects->verticalHeader()->hide();
     projects->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -168,18 +169,18 @@ CalibrationDialog::CalibrationDialog(MainWindow *window)
 
     leftOut = new QTableWidget(0, 3, this);
     leftOut->setObjectName(QStringLiteral("ProjetosDeixadosDeFora"));
-    leftOut->setAccessibleName(QStringLiteral("Deixados de fora"));
-    leftOut->setHorizontalHeaderLabels({QStringLiteral("Linha"), QStringLiteral("Projeto"), QStringLiteral("Motivo")});
+    leftOut->setAccessibleName(tr("Deixados de fora"));
+    leftOut->setHorizontalHeaderLabels({tr("Linha"), tr("Projeto"), tr("Motivo")});
     leftOut->verticalHeader()->hide();
     leftOut->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     leftOut->setEditTriggers(QAbstractItemView::NoEditTriggers);
     leftOutSummary = wrappingLabel(this, "ResumoDeixadosDeFora");
 
     rate = wrappingLabel(this, "TaxaDoHistorico");
-    rate->setAccessibleName(QStringLiteral("Horas por ponto da equipe"));
+    rate->setAccessibleName(tr("Horas por ponto da equipe"));
     figures = new QTableWidget(0, int(calibration::models.size()), this);
     figures->setObjectName(QStringLiteral("FigurasDosModelos"));
-    figures->setAccessibleName(QStringLiteral("Precisão de cada modelo"));
+    figures->setAccessibleName(tr("Precisão de cada modelo"));
     QStringList modelNames;
     for (calibration::Model model : calibration::models)
         modelNames << QString::fromUtf8(calibration::modelName(model));
@@ -187,7 +188,7 @@ CalibrationDialog::CalibrationDialog(MainWindow *window)
     figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
     verdicts = wrappingLabel(this, "Veredictos");
-    verdicts->setAccessibleName(QStringLiteral("O que os números dizem"));
+    verdicts->setAccessibleName(tr("O que os números dizem"));
     QFont bold = verdicts->font();
     bold.setBold(true);
     verdicts->setFont(bold);
@@ -201,7 +202,7 @@ CalibrationDialog::CalibrationDialog(MainWindow *window)
     plotLayout->addWidget(plot);
     plot->hide();
 
-    useButton = new QPushButton(QStringLiteral("&Usar esta calibração"), this);
+    useButton = new QPushButton(tr("&Usar esta calibração"), this);
     useButton->setObjectName(QStringLiteral("UsarCalibracao"));
     useButton->setEnabled(false);
     connect(useButton, &QPushButton::clicked, this, [this] {
@@ -211,7 +212,7 @@ CalibrationDialog::CalibrationDialog(MainWindow *window)
         });
     });
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("Fechar"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("Fechar"));
     buttons->addButton(useButton, QDialogButtonBox::AcceptRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -220,9 +221,9 @@ CalibrationDialog::CalibrationDialog(MainWindow *window)
     choice->addWidget(folderButton);
     choice->addStretch(1);
     auto *used = new QVBoxLayout;
-    used->addWidget(new QLabel(QStringLiteral("Projetos usados:"), this));
+    used->addWidget(new QLabel(tr("Projetos usados:"), this));
     used->addWidget(projects, 2);
-    used->addWidget(new QLabel(QStringLiteral("Deixados de fora:"), this));
+    used->addWidget(new QLabel(tr("Deixados de fora:"), this));
     used->addWidget(leftOut, 1);
     used->addWidget(leftOutSummary);
     auto *results = new QVBoxLayout;
@@ -258,11 +259,11 @@ void CalibrationDialog::choose(Kind kind)
 {
     FileDialog::Request request;
     if (kind == Kind::CsvFile) {
-        request.title = QStringLiteral("Histórico de projetos concluídos");
-        request.filter = QStringLiteral("Arquivos CSV (*.csv *.txt);;Todos os arquivos (*)");
+        request.title = tr("Histórico de projetos concluídos");
+        request.filter = tr("Arquivos CSV (*.csv *.txt);;Todos os arquivos (*)");
         request.fileMode = QFileDialog::ExistingFile;
     } else {
-        request.title = QStringLiteral("Pasta de estimativas concluídas");
+        request.title = tr("Pasta de estimativas concluídas");
         request.fileMode = QFileDialog::Directory;
     }
     const QString path = FileDialog::ask(this, request);
@@ -283,8 +284,8 @@ void CalibrationDialog::clear()
     useButton->setEnabled(false);
     calibration.reset();
     shownSource.clear();
-    source->setText(QStringLiteral("Escolha um arquivo CSV ou uma pasta de estimativas com o esforço real dos "
-                                   "projetos concluídos."));
+    source->setText(tr("Escolha um arquivo CSV ou uma pasta de estimativas com o esforço real dos projetos "
+                       "concluídos."));
     message->clear();
 }
 
@@ -294,7 +295,7 @@ void CalibrationDialog::load(const QString &path, Kind kind)
         return; // one history at a time
     clear();
     source->setText(QDir::toNativeSeparators(path));
-    message->setText(QStringLiteral("Lendo o histórico..."));
+    message->setText(tr("Lendo o histórico..."));
     csvButton->setEnabled(false);
     folderButton->setEnabled(false);
     auto reading = std::make_shared<Reading>();
@@ -311,7 +312,10 @@ void CalibrationDialog::load(const QString &path, Kind kind)
             }
         } catch (const std::exception &failure) {
             reading->history = {};
-            reading->history.error = std::string("o histórico não pôde ser lido (") + failure.what() + ")";
+            reading->history.error
+                = QCoreApplication::translate("CalibrationDialog", "o histórico não pôde ser lido (%1)")
+                      .arg(QString::fromUtf8(failure.what()))
+                      .toStdString();
         }
     });
     connect(worker, &QThread::finished, this, [this, reading] {
@@ -331,16 +335,15 @@ void CalibrationDialog::showReading(Reading &reading)
     shownSource = reading.path;
     const QString where = QDir::toNativeSeparators(reading.path);
     if (reading.kind == Kind::Folder)
-        source->setText(QStringLiteral("Pasta: %1").arg(where));
+        source->setText(tr("Pasta: %1").arg(where));
     else if (history.layout)
-        source->setText(
-            QStringLiteral("Arquivo: %1 (%2)").arg(where, QString::fromUtf8(calibration::layoutName(*history.layout))));
+        source->setText(tr("Arquivo: %1 (%2)").arg(where, QString::fromUtf8(calibration::layoutName(*history.layout))));
     else
-        source->setText(QStringLiteral("Arquivo: %1").arg(where));
+        source->setText(tr("Arquivo: %1").arg(where));
 
     if (!history.error.empty()) {
-        message->setText(withClosingPeriod(QStringLiteral("O histórico não pôde ser usado: ")
-                                           + QString::fromStdString(history.error)));
+        message->setText(
+            withClosingPeriod(tr("O histórico não pôde ser usado: %1").arg(QString::fromStdString(history.error))));
         return;
     }
     projectsModel->setProjects(std::move(history.projects));
@@ -355,13 +358,13 @@ void CalibrationDialog::showReading(Reading &reading)
         leftOut->setItem(row, 2, item(reason, reason));
     }
     if (history.leftOutCount > history.leftOut.size())
-        leftOutSummary->setText(QStringLiteral("%1 deixados de fora; os primeiros %2 estão listados.")
+        leftOutSummary->setText(tr("%1 deixados de fora; os primeiros %2 estão listados.")
                                     .arg(QString::fromStdString(std::to_string(history.leftOutCount)),
                                          QString::fromStdString(std::to_string(history.leftOut.size()))));
 
     if (!reading.calibration) {
-        message->setText(QStringLiteral("São precisos ao menos %1 projetos concluídos utilizáveis; este histórico "
-                                        "tem %2. Sem eles não há taxa nem precisão a mostrar.")
+        message->setText(tr("São precisos ao menos %1 projetos concluídos utilizáveis; este histórico tem %2. Sem "
+                            "eles não há taxa nem precisão a mostrar.")
                              .arg(QString::fromStdString(std::to_string(calibration::fewestProjects)),
                                   QString::fromStdString(std::to_string(projectsModel->projects().size()))));
         return;
@@ -410,7 +413,7 @@ bool CalibrationDialog::useCalibration()
     details.effort.calibration = calibration;
     details.effort.calibrationSource = shownSource.toStdString();
     details.effort.rate = estimate::RateSource::Calibrated;
-    window->history()->changeDetails(details, QStringLiteral("escolha da calibração"));
+    window->history()->changeDetails(details, tr("escolha da calibração"));
     return true;
 }
 

@@ -27,7 +27,7 @@ CalibrationPlotView::CalibrationPlotView(QWidget *parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Gráfico do esforço real pelo PTUC"));
+    setAccessibleName(tr("Gráfico do esforço real pelo PTUC"));
 }
 
 void CalibrationPlotView::setCalibration(const estimate::Calibration &shown)
@@ -35,8 +35,8 @@ void CalibrationPlotView::setCalibration(const estimate::Calibration &shown)
     calibration = shown;
     hovered.reset();
     setAccessibleDescription(
-        QStringLiteral("Cada ponto é um projeto concluído. Taxa calibrada: %1. As linhas são a taxa fixa de 20 horas "
-                       "por ponto e a calibrada; a faixa, onde ficou metade dos projetos.")
+        tr("Cada ponto é um projeto concluído. Taxa calibrada: %1. As linhas são a taxa fixa de 20 horas por ponto e "
+           "a calibrada; a faixa, onde ficou metade dos projetos.")
             .arg(fromUtf8(calibration::rateSummary(calibration, decimalSeparator()))));
     update();
 }
@@ -68,8 +68,8 @@ QString CalibrationPlotView::pointText(QPointF position) const
         return {};
     const estimate::HistoryPoint &point = calibration.points[*at];
     const char32_t separator = decimalSeparator();
-    return QStringLiteral("%1\nPTUC: %2\nEsforço real: %3 horas")
-        .arg(point.project.empty() ? QStringLiteral("(sem nome)") : fromUtf8(point.project),
+    return tr("%1\nPTUC: %2\nEsforço real: %3 horas")
+        .arg(point.project.empty() ? tr("(sem nome)") : fromUtf8(point.project),
              fromUtf8(numbers::decimalText(point.ptuc, separator)),
              fromUtf8(numbers::decimalText(point.actualHours, separator)));
 }

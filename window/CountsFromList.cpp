@@ -29,9 +29,9 @@ void CountsFromList::follow()
         QString source;
     } panels[] = {
         {window->actors, estimate::countsOf(estimate::totals(list.actors)),
-         QStringLiteral("Total da lista de atores (Editar ▸ Atores e casos de uso)")},
+         tr("Total da lista de atores (Editar ▸ Atores e casos de uso)")},
         {window->useCases, estimate::countsOf(estimate::totals(list.useCases)),
-         QStringLiteral("Total da lista de casos de uso (Editar ▸ Atores e casos de uso)")},
+         tr("Total da lista de casos de uso (Editar ▸ Atores e casos de uso)")},
     };
     for (const auto &[panel, counts, source] : panels)
         for (std::size_t row = 0; row < counts.size(); ++row) {

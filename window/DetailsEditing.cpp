@@ -10,6 +10,7 @@
 #include "window/ReasonDialog.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 namespace {
 
@@ -41,8 +42,8 @@ void editReason(MainWindow *window, std::size_t i)
     estimate::Details details = window->details();
     details.reasons[i] = reason->toStdString();
     window->history()->changeDetails(details,
-                                     QStringLiteral("alteração do motivo da nota de ")
-                                         + QString::fromUtf8(estimate::codeOf(factor.factor)));
+                                     QCoreApplication::translate("DetailsEditing", "alteração do motivo da nota de %1")
+                                         .arg(QString::fromUtf8(estimate::codeOf(factor.factor))));
 }
 
 } // namespace
@@ -56,7 +57,8 @@ void editProperties(MainWindow *window)
     estimate::Details details = window->details();
     details.properties = answer->properties;
     details.effort.actualHours = answer->actualHours;
-    window->history()->changeDetails(details, QStringLiteral("alteração das propriedades"));
+    window->history()->changeDetails(details,
+                                     QCoreApplication::translate("DetailsEditing", "alteração das propriedades"));
 }
 
 void editEffortPlan(MainWindow *window)
@@ -67,7 +69,8 @@ void editEffortPlan(MainWindow *window)
         return;
     estimate::Details details = window->details();
     details.effort = *plan;
-    window->history()->changeDetails(details, QStringLiteral("alteração do esforço e custo"));
+    window->history()->changeDetails(details,
+                                     QCoreApplication::translate("DetailsEditing", "alteração do esforço e custo"));
 }
 
 void addReasonEntries(MainWindow *window)
@@ -75,7 +78,7 @@ void addReasonEntries(MainWindow *window)
     for (std::size_t i = 0; i < estimate::factorCount; ++i) {
         const Rated factor = rated(window, i);
         SpinEdit *spin = factor.panel->ratings[factor.row];
-        auto *entry = new QAction(QStringLiteral("&Motivo da nota..."), spin);
+        auto *entry = new QAction(QCoreApplication::translate("DetailsEditing", "&Motivo da nota..."), spin);
         // As a spreadsheet edits a cell's comment; no other key of the window's.
         entry->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F2));
         entry->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -68,19 +68,19 @@ EffortDialog::EffortDialog(const estimate::EffortPlan &plan, const estimate::Pro
     , current(plan)
 {
     setObjectName(QStringLiteral("DialogoEsforco"));
-    setWindowTitle(QStringLiteral("Esforço e custo"));
+    setWindowTitle(tr("Esforço e custo"));
     const char32_t separator = decimalSeparator();
 
-    auto *rates = new QGroupBox(QStringLiteral("Horas por ponto de caso de uso"), this);
+    auto *rates = new QGroupBox(tr("Horas por ponto de caso de uso"), this);
     rates->setObjectName(QStringLiteral("TaxaDeHoras"));
-    windowRate = new QRadioButton(QStringLiteral("&20 horas por ponto (padrão)"), rates);
+    windowRate = new QRadioButton(tr("&20 horas por ponto (padrão)"), rates);
     windowRate->setObjectName(QStringLiteral("TaxaPadrao"));
 
     const QString suggestion = QString::fromStdString(estimate::productivitySentence(productivity));
     schneiderWinters = new QRadioButton(
         productivity.hoursPerPoint
-            ? QStringLiteral("&Sugestão de Schneider e Winters: %1 horas por ponto").arg(*productivity.hoursPerPoint)
-            : QStringLiteral("&Sugestão de Schneider e Winters"),
+            ? tr("&Sugestão de Schneider e Winters: %1 horas por ponto").arg(*productivity.hoursPerPoint)
+            : tr("&Sugestão de Schneider e Winters"),
         rates);
     schneiderWinters->setObjectName(QStringLiteral("TaxaSchneiderWinters"));
     schneiderWinters->setEnabled(productivity.hoursPerPoint.has_value());
@@ -91,19 +91,18 @@ EffortDialog::EffortDialog(const estimate::EffortPlan &plan, const estimate::Pro
     suggestionNote->setIndent(20);
 
     calibrated = new QRadioButton(
-        plan.calibration ? QStringLiteral("&Calibrada com projetos concluídos: %1")
+        plan.calibration ? tr("&Calibrada com projetos concluídos: %1")
                                .arg(QString::fromStdString(calibration::rateSummary(*plan.calibration, separator)))
-                         : QStringLiteral("&Calibrada com projetos concluídos"),
+                         : tr("&Calibrada com projetos concluídos"),
         rates);
     calibrated->setObjectName(QStringLiteral("TaxaCalibrada"));
     calibrated->setEnabled(plan.calibration.has_value());
     if (!plan.calibration)
-        calibrated->setToolTip(
-            QStringLiteral("Escolha antes uma calibração em Calcular ▸ Calibrar com projetos concluídos."));
+        calibrated->setToolTip(tr("Escolha antes uma calibração em Calcular ▸ Calibrar com projetos concluídos."));
 
-    typed = new QRadioButton(QStringLiteral("&Informada:"), rates);
+    typed = new QRadioButton(tr("&Informada:"), rates);
     typed->setObjectName(QStringLiteral("TaxaInformada"));
-    typedRate = amountField(rates, "HorasPorPontoInformadas", QStringLiteral("Horas por ponto informadas"),
+    typedRate = amountField(rates, "HorasPorPontoInformadas", tr("Horas por ponto informadas"),
                             plan.typedRate ? amountText(*plan.typedRate) : QString());
     // Typing a rate chooses it.
     connect(typedRate, &QLineEdit::textEdited, typed, [this] { typed->setChecked(true); });
@@ -137,20 +136,19 @@ EffortDialog::EffortDialog(const estimate::EffortPlan &plan, const estimate::Pro
     auto *typedRow = new QHBoxLayout;
     typedRow->addWidget(typed);
     typedRow->addWidget(typedRate, 1);
-    typedRow->addWidget(new QLabel(QStringLiteral("horas por ponto"), rates));
+    typedRow->addWidget(new QLabel(tr("horas por ponto"), rates));
     rateLayout->addLayout(typedRow);
 
     const estimate::Workload &workload = plan.workload;
-    hoursPerDay = amountField(this, "HorasPorDia", QStringLiteral("Horas por dia"), amountText(workload.hoursPerDay));
-    hoursPerMonth
-        = amountField(this, "HorasPorMes", QStringLiteral("Horas por mês"), amountText(workload.hoursPerMonth));
-    costPerHour = amountField(this, "CustoPorHora", QStringLiteral("Custo por hora"),
+    hoursPerDay = amountField(this, "HorasPorDia", tr("Horas por dia"), amountText(workload.hoursPerDay));
+    hoursPerMonth = amountField(this, "HorasPorMes", tr("Horas por mês"), amountText(workload.hoursPerMonth));
+    costPerHour = amountField(this, "CustoPorHora", tr("Custo por hora"),
                               workload.costPerHour ? amountText(*workload.costPerHour) : QString());
-    costPerHour->setPlaceholderText(QStringLiteral("opcional"));
+    costPerHour->setPlaceholderText(tr("opcional"));
     currency = new QLineEdit(QString::fromStdString(workload.currency), this);
     currency->setObjectName(QStringLiteral("Moeda"));
-    currency->setAccessibleName(QStringLiteral("Moeda"));
-    currency->setPlaceholderText(QStringLiteral("R$"));
+    currency->setAccessibleName(tr("Moeda"));
+    currency->setPlaceholderText(tr("R$"));
 
     problem = problemLine(this, QStringLiteral("ProblemaEsforco"));
 
@@ -159,10 +157,10 @@ EffortDialog::EffortDialog(const estimate::EffortPlan &plan, const estimate::Pro
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(rates);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Horas por &dia:"), hoursPerDay);
-    form->addRow(QStringLiteral("Horas por &mês:"), hoursPerMonth);
-    form->addRow(QStringLiteral("Custo por &hora:"), costPerHour);
-    form->addRow(QStringLiteral("M&oeda:"), currency);
+    form->addRow(tr("Horas por &dia:"), hoursPerDay);
+    form->addRow(tr("Horas por &mês:"), hoursPerMonth);
+    form->addRow(tr("Custo por &hora:"), costPerHour);
+    form->addRow(tr("M&oeda:"), currency);
     layout->addLayout(form);
     layout->addWidget(problem);
     layout->addWidget(buttons);
@@ -191,7 +189,7 @@ std::optional<estimate::EffortPlan> EffortDialog::plan()
     const long double rate = readAmount(typedRate);
     const bool rateReads = std::isfinite(rate) && rate > 0;
     if (plan.rate == estimate::RateSource::Typed && !rateReads) {
-        refuse(QStringLiteral("As horas por ponto informadas devem ser um número maior que zero."), typedRate);
+        refuse(tr("As horas por ponto informadas devem ser um número maior que zero."), typedRate);
         return std::nullopt;
     }
     // A rate typed but not chosen is kept for the next time, when it reads.

@@ -22,7 +22,7 @@ EffortStatus::EffortStatus(MainWindow *window)
     label = new QLabel(window->statusLine);
     label->setObjectName(QStringLiteral("StatusEsforco"));
     label->setTextFormat(Qt::PlainText);
-    label->setAccessibleName(QStringLiteral("Esforço"));
+    label->setAccessibleName(tr("Esforço"));
     // However long the line, the window keeps its size: the text is cut, and
     // the tooltip holds it whole.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -66,10 +66,8 @@ void EffortStatus::refresh()
     QFont slanted;
     slanted.setItalic(stale);
     label->setFont(slanted);
-    const QString help = stale ? QStringLiteral("Desatualizado: pressione Calcular no painel PTUC ou Calcular tudo "
-                                                "(F9)\n")
-            + line
-                               : line;
+    const QString help
+        = stale ? tr("Desatualizado: pressione Calcular no painel PTUC ou Calcular tudo (F9)") + u'\n' + line : line;
     label->setToolTip(help);
     label->setAccessibleDescription(help);
 }
@@ -85,25 +83,30 @@ QString EffortStatus::text(const QString &ptucText, const estimate::EffortPlan &
     } catch (const numbers::EConvertError &) {
         return {}; // written under another separator: the PTUC is marked until calculated again
     }
-    const std::string source = estimate::rateSourceName(plan.rate);
+    const QString source = QString::fromUtf8(estimate::rateSourceName(plan.rate));
     const std::optional<long double> rate = estimate::planRate(plan, schneiderWinters);
     if (!rate)
-        return QString::fromStdString("Esforço (" + source + "): sem horas por ponto para este projeto");
+        return tr("Esforço (%1): sem horas por ponto para este projeto").arg(source);
     const estimate::EffortFigures figures = estimate::effortFigures(ptuc * *rate, plan.workload);
-    // The window's own rate needs no name beside its number.
-    std::string line = "Esforço (" + (plan.rate == estimate::RateSource::Window ? std::string() : source + ", ")
-        + calibration::rateText(*rate, separator) + " h/ponto): ";
+    const QString rateText = QString::fromStdString(calibration::rateText(*rate, separator));
+    const auto calibratedText = [&] {
+        return QString::fromStdString(
+            calibration::calibratedEffortText(calibration::calibratedEffort(ptuc, *plan.calibration), separator));
+    };
     const bool calibrated = plan.rate == estimate::RateSource::Calibrated && plan.calibration;
-    if (calibrated)
-        line += calibration::calibratedEffortText(calibration::calibratedEffort(ptuc, *plan.calibration), separator);
-    else
-        line += numbers::decimalText(figures.hours, separator) + " h";
-    line += " · " + estimate::daysText(figures, separator) + " dias · " + estimate::monthsText(figures, separator)
-        + " meses";
+    const QString effort = calibrated
+        ? calibratedText()
+        : tr("%1 h").arg(QString::fromStdString(numbers::decimalText(figures.hours, separator)));
+    // The window's own rate needs no name beside its number.
+    QString line = plan.rate == estimate::RateSource::Window
+        ? tr("Esforço (%1 h/ponto): %2").arg(rateText, effort)
+        : tr("Esforço (%1, %2 h/ponto): %3").arg(source, rateText, effort);
+    line += tr(" · %1 dias · %2 meses")
+                .arg(QString::fromStdString(estimate::daysText(figures, separator)),
+                     QString::fromStdString(estimate::monthsText(figures, separator)));
     if (const std::string cost = estimate::costText(figures, plan.workload, separator); !cost.empty())
-        line += " · " + cost;
+        line += QStringLiteral(" · ") + QString::fromStdString(cost);
     if (plan.calibration && !calibrated)
-        line += " · calibrada: "
-            + calibration::calibratedEffortText(calibration::calibratedEffort(ptuc, *plan.calibration), separator);
-    return QString::fromStdString(line);
+        line += tr(" · calibrada: %1").arg(calibratedText());
+    return line;
 }

@@ -9,6 +9,7 @@
 #include "window/EstimateDocument.h"
 #include "window/MainWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,6 @@
 
 namespace {
 
-const QString filter = QStringLiteral("Listas CSV (*.csv);;Todos os arquivos (*)");
 // A list of ten thousand items with long names and notes is a few MiB.
 constexpr qint64 mostBytes = qint64(64) << 20;
 // Past these, the box would not fit the screen; the rest are counted.
@@ -30,16 +30,17 @@ QString fileName(const QString &path)
 FileDialog::Request request(const MainWindow *window, QFileDialog::AcceptMode mode)
 {
     FileDialog::Request asked;
-    asked.title = mode == QFileDialog::AcceptOpen ? QStringLiteral("Importar lista de atores e casos de uso")
-                                                  : QStringLiteral("Exportar lista de atores e casos de uso");
+    asked.title = mode == QFileDialog::AcceptOpen
+        ? QCoreApplication::translate("InventoryFiles", "Importar lista de atores e casos de uso")
+        : QCoreApplication::translate("InventoryFiles", "Exportar lista de atores e casos de uso");
     asked.acceptMode = mode;
     asked.fileMode = mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile;
-    asked.filter = filter;
+    asked.filter = QCoreApplication::translate("InventoryFiles", "Listas CSV (*.csv);;Todos os arquivos (*)");
     asked.defaultSuffix = QStringLiteral("csv");
     const QString estimateFile = window->document()->file();
     const QString folder = estimateFile.isEmpty() ? QDir::homePath() : QFileInfo(estimateFile).absolutePath();
     if (mode == QFileDialog::AcceptSave)
-        asked.selected = QDir(folder).filePath(QStringLiteral("lista.csv"));
+        asked.selected = QDir(folder).filePath(QCoreApplication::translate("InventoryFiles", "lista.csv"));
     else
         asked.directory = folder;
     return asked;
@@ -54,11 +55,13 @@ void importInventory(MainWindow *window)
         return;
     const auto refuse = [&](const QString &why) {
         showErrorBox(window, Application::title(),
-                     QStringLiteral("Não foi possível importar «%1»: %2").arg(fileName(path), why));
+                     QCoreApplication::translate("InventoryFiles", "Não foi possível importar «%1»: %2")
+                         .arg(fileName(path), why));
     };
     QFile file(path);
     if (QFileInfo(path).size() > mostBytes)
-        return refuse(QStringLiteral("o arquivo passa de 64 MiB, grande demais para uma lista"));
+        return refuse(
+            QCoreApplication::translate("InventoryFiles", "o arquivo passa de 64 MiB, grande demais para uma lista"));
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
     const QByteArray bytes = file.readAll();
@@ -69,15 +72,18 @@ void importInventory(MainWindow *window)
         for (std::size_t i = 0; i < reading.errors.size() && i < errorsShown; ++i)
             lines << QString::fromStdString(estimate::describe(reading.errors[i]));
         if (reading.errors.size() > errorsShown)
-            lines << QStringLiteral("… e mais %1").arg(reading.errors.size() - errorsShown);
-        return refuse(QStringLiteral("nada foi importado.\n\n") + lines.join(u'\n'));
+            lines << QCoreApplication::translate("InventoryFiles", "… e mais %1")
+                         .arg(reading.errors.size() - errorsShown);
+        return refuse(QCoreApplication::translate("InventoryFiles", "nada foi importado.") + QStringLiteral("\n\n")
+                      + lines.join(u'\n'));
     }
     estimate::Details details = window->details();
     details.inventory = *reading.inventory;
     const std::size_t items = details.inventory.actors.size() + details.inventory.useCases.size();
-    window->history()->changeDetails(details,
-                                     items == 1 ? QStringLiteral("importação da lista (1 item)")
-                                                : QStringLiteral("importação da lista (%1 itens)").arg(items));
+    window->history()->changeDetails(
+        details,
+        items == 1 ? QCoreApplication::translate("InventoryFiles", "importação da lista (1 item)")
+                   : QCoreApplication::translate("InventoryFiles", "importação da lista (%1 itens)").arg(items));
 }
 
 void exportInventory(MainWindow *window)
@@ -91,5 +97,6 @@ void exportInventory(MainWindow *window)
     if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size())
         || !file.commit())
         showErrorBox(window, Application::title(),
-                     QStringLiteral("Não foi possível exportar «%1»: %2").arg(fileName(path), file.errorString()));
+                     QCoreApplication::translate("InventoryFiles", "Não foi possível exportar «%1»: %2")
+                         .arg(fileName(path), file.errorString()));
 }

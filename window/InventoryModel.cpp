@@ -3,6 +3,7 @@
 #include "window/MainWindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -34,8 +35,8 @@ template <> struct Kind<Actor> {
     static const std::vector<Actor> &list(const estimate::Inventory &inventory) { return inventory.actors; }
     static estimate::Pasted paste(std::string_view text) { return estimate::pasteActors(text); }
     static std::vector<Actor> &good(estimate::Pasted &pasted) { return pasted.actors; }
-    static constexpr const char *one = "ator";
-    static constexpr const char *many = "atores";
+    static constexpr const char *one = QT_TRANSLATE_NOOP("InventoryModel", "ator");
+    static constexpr const char *many = QT_TRANSLATE_NOOP("InventoryModel", "atores");
 
     static QVariant rule(const Actor &actor, int role)
     {
@@ -58,7 +59,7 @@ template <> struct Kind<Actor> {
         bool isNumber = false;
         const int chosen = value.toInt(&isNumber);
         if (!isNumber || chosen < 0 || chosen > int(estimate::ActorInterface::Gui))
-            return QStringLiteral("Escolha a interface na lista.");
+            return InventoryModel::tr("Escolha a interface na lista.");
         actor.interface = estimate::ActorInterface(chosen);
         return {};
     }
@@ -78,8 +79,8 @@ template <> struct Kind<UseCase> {
     static const std::vector<UseCase> &list(const estimate::Inventory &inventory) { return inventory.useCases; }
     static estimate::Pasted paste(std::string_view text) { return estimate::pasteUseCases(text); }
     static std::vector<UseCase> &good(estimate::Pasted &pasted) { return pasted.useCases; }
-    static constexpr const char *one = "caso de uso";
-    static constexpr const char *many = "casos de uso";
+    static constexpr const char *one = QT_TRANSLATE_NOOP("InventoryModel", "caso de uso");
+    static constexpr const char *many = QT_TRANSLATE_NOOP("InventoryModel", "casos de uso");
 
     static QVariant rule(const UseCase &useCase, int role)
     {
@@ -213,13 +214,13 @@ public:
             return {};
         switch (section) {
         case NameColumn:
-            return QStringLiteral("Nome");
+            return InventoryModel::tr("Nome");
         case RuleColumn:
-            return std::is_same_v<Item, Actor> ? QStringLiteral("Interface") : QStringLiteral("Transações");
+            return std::is_same_v<Item, Actor> ? InventoryModel::tr("Interface") : InventoryModel::tr("Transações");
         case ClassColumn:
-            return QStringLiteral("Classe");
+            return InventoryModel::tr("Classe");
         case NoteColumn:
-            return QStringLiteral("Observação");
+            return InventoryModel::tr("Observação");
         default:
             return {};
         }
@@ -267,12 +268,12 @@ public:
             bool isNumber = false;
             const int chosen = value.toInt(&isNumber);
             if (!isNumber || chosen < -1 || chosen > int(Complexity::Complex)) {
-                emit notice(QStringLiteral("Escolha a classe na lista."));
+                emit notice(InventoryModel::tr("Escolha a classe na lista."));
                 return false;
             }
             edited.setByHand = chosen < 0 ? std::nullopt : std::optional(Complexity(chosen));
             if (edited.setByHand && edited.note.empty())
-                emit notice(QStringLiteral("Classe definida à mão: diga por quê na observação."));
+                emit notice(InventoryModel::tr("Classe definida à mão: diga por quê na observação."));
             break;
         }
         case NoteColumn:
@@ -283,7 +284,7 @@ public:
         }
         if (edited == items[std::size_t(index.row())])
             return true;
-        auto *command = new Command(this, Command::Step::Replace, QStringLiteral("edição de ") + word(1));
+        auto *command = new Command(this, Command::Step::Replace, InventoryModel::tr("edição de %1").arg(word(1)));
         command->row = index.row();
         command->before = items[std::size_t(index.row())];
         command->after = std::move(edited);
@@ -305,7 +306,7 @@ public:
     void addRow(int at) override
     {
         at = std::clamp(at, 0, rowCount());
-        auto *command = new Command(this, Command::Step::Insert, QStringLiteral("inclusão de ") + word(1));
+        auto *command = new Command(this, Command::Step::Insert, InventoryModel::tr("inclusão de %1").arg(word(1)));
         command->runs.push_back({at, {Item {}}});
         window->undoStack->push(command);
     }
@@ -315,8 +316,8 @@ public:
         const std::vector<int> sorted = validRows(rows);
         if (sorted.empty())
             return;
-        auto *command
-            = new Command(this, Command::Step::Remove, QStringLiteral("exclusão de ") + counted(sorted.size()));
+        auto *command = new Command(this, Command::Step::Remove,
+                                    InventoryModel::tr("exclusão de %1").arg(counted(sorted.size())));
         for (const int row : sorted) {
             if (command->runs.empty() || command->runs.back().at + int(command->runs.back().items.size()) != row)
                 command->runs.push_back({row, {}});
@@ -330,8 +331,8 @@ public:
         const std::vector<int> sorted = validRows(rows);
         if (sorted.empty())
             return;
-        auto *command
-            = new Command(this, Command::Step::Insert, QStringLiteral("duplicação de ") + counted(sorted.size()));
+        auto *command = new Command(this, Command::Step::Insert,
+                                    InventoryModel::tr("duplicação de %1").arg(counted(sorted.size())));
         std::vector<Item> copies;
         copies.reserve(sorted.size());
         for (const int row : sorted)
@@ -344,7 +345,7 @@ public:
     {
         if (from < 0 || from >= rowCount() || to < 0 || to >= rowCount() || from == to)
             return;
-        auto *command = new Command(this, Command::Step::Move, QStringLiteral("movimentação de ") + word(1));
+        auto *command = new Command(this, Command::Step::Move, InventoryModel::tr("movimentação de %1").arg(word(1)));
         command->row = from;
         command->to = to;
         window->undoStack->push(command);
@@ -360,8 +361,8 @@ public:
             result.errors << fromStd(error);
         if (!good.empty()) {
             const QString lines
-                = good.size() == 1 ? QStringLiteral("1 linha") : QStringLiteral("%1 linhas").arg(good.size());
-            auto *command = new Command(this, Command::Step::Insert, QStringLiteral("colagem de ") + lines);
+                = good.size() == 1 ? InventoryModel::tr("1 linha") : InventoryModel::tr("%1 linhas").arg(good.size());
+            auto *command = new Command(this, Command::Step::Insert, InventoryModel::tr("colagem de %1").arg(lines));
             command->runs.push_back({std::clamp(at, 0, rowCount()), std::move(good)});
             window->undoStack->push(command);
         }
@@ -429,7 +430,10 @@ public:
     }
 
 private:
-    static QString word(std::size_t count) { return QString::fromUtf8(count == 1 ? K::one : K::many); }
+    static QString word(std::size_t count)
+    {
+        return QCoreApplication::translate("InventoryModel", count == 1 ? K::one : K::many);
+    }
     static QString word(int count) { return word(std::size_t(count)); }
     static QString counted(std::size_t count)
     {
@@ -452,8 +456,9 @@ private:
         const Complexity complexity = estimate::classOf(item);
         switch (role) {
         case Qt::DisplayRole:
-            return QString::fromUtf8(estimate::className(complexity))
-                + (item.setByHand ? QStringLiteral(" (definido à mão)") : QString());
+            return item.setByHand
+                ? InventoryModel::tr("%1 (definido à mão)").arg(QString::fromUtf8(estimate::className(complexity)))
+                : QString::fromUtf8(estimate::className(complexity));
         case Qt::EditRole:
         case ChoiceRole:
             return item.setByHand ? int(*item.setByHand) : -1;
@@ -464,12 +469,12 @@ private:
             if (item.setByHand) {
                 Item byRule = item;
                 byRule.setByHand.reset();
-                tip = QStringLiteral("Definida à mão; pela regra seria %1.")
+                tip = InventoryModel::tr("Definida à mão; pela regra seria %1.")
                           .arg(QString::fromUtf8(estimate::className(estimate::classOf(byRule))));
-                tip += item.note.empty() ? QStringLiteral(" Falta dizer por quê na observação.")
-                                         : QStringLiteral("\nPor quê: ") + fromStd(item.note);
+                tip += item.note.empty() ? InventoryModel::tr(" Falta dizer por quê na observação.")
+                                         : u'\n' + InventoryModel::tr("Por quê: %1").arg(fromStd(item.note));
             } else {
-                tip = QStringLiteral("Pela regra.");
+                tip = InventoryModel::tr("Pela regra.");
             }
             if (const std::string fragile = K::fragility(item); !fragile.empty())
                 tip += u'\n' + fromStd(fragile);

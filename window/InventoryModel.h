@@ -5,7 +5,7 @@
 // the rows it shows and writes each change back to the window's details, which
 // stay the one store the document saves; a change made elsewhere (another file
 // opened, an undo of someone else's) comes back as a reset. Every change asked
-// of the model goes through the window's undo stack, with its Portuguese name.
+// of the model goes through the window's undo stack, named in the window's language.
 
 #include "estimate/inventory.h"
 

@@ -57,25 +57,20 @@ private:
     int offset;
 };
 
-QString capitalized(QString word)
-{
-    if (!word.isEmpty())
-        word[0] = word[0].toUpper();
-    return word;
-}
-
-// "Simples", "Médios", "Complexos": the core's class names as a heading of counts.
+// The classes as a heading of counts, in the order of estimate::complexities.
 QString pluralHeading(estimate::Complexity complexity)
 {
-    const QString name = capitalized(QString::fromUtf8(estimate::className(complexity)));
-    return name.endsWith(u's') ? name : name + u's';
+    static const char *const headings[]
+        = {QT_TRANSLATE_NOOP("InventorySection", "Simples"), QT_TRANSLATE_NOOP("InventorySection", "Médios"),
+           QT_TRANSLATE_NOOP("InventorySection", "Complexos")};
+    return InventorySection::tr(headings[std::size_t(complexity)]);
 }
 
 // A long name is quoted by its start, enough to find it.
 QString shortName(const QString &name)
 {
     constexpr qsizetype shown = 40;
-    return u'«' + (name.size() > shown ? name.left(shown) + u'…' : name) + u'»';
+    return InventorySection::tr("«%1»").arg(name.size() > shown ? name.left(shown) + u'…' : name);
 }
 
 QAction *tableAction(QWidget *owner, const QString &text, const QKeySequence &shortcut)
@@ -121,18 +116,18 @@ InventorySection::InventorySection(InventoryModel *model, const QString &caption
     const QStringList rules = model->ruleChoices();
     if (!rules.isEmpty())
         view->setItemDelegateForColumn(InventoryModel::RuleColumn, new ChoiceDelegate(rules, 0, view));
-    QStringList classes {QStringLiteral("pela regra")};
+    QStringList classes {tr("pela regra")};
     for (const estimate::Complexity complexity : estimate::complexities)
         classes << QString::fromUtf8(estimate::className(complexity));
     view->setItemDelegateForColumn(InventoryModel::ClassColumn, new ChoiceDelegate(classes, 1, view));
 
-    actions.add = tableAction(view, QStringLiteral("&Incluir"), QKeySequence(Qt::Key_Insert));
-    actions.remove = tableAction(view, QStringLiteral("&Excluir"), QKeySequence(Qt::Key_Delete));
-    actions.duplicate = tableAction(view, QStringLiteral("&Duplicar"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    actions.up = tableAction(view, QStringLiteral("&Subir"), QKeySequence(Qt::ALT | Qt::Key_Up));
-    actions.down = tableAction(view, QStringLiteral("D&escer"), QKeySequence(Qt::ALT | Qt::Key_Down));
-    actions.copy = tableAction(view, QStringLiteral("&Copiar"), QKeySequence::Copy);
-    actions.paste = tableAction(view, QStringLiteral("Co&lar"), QKeySequence::Paste);
+    actions.add = tableAction(view, tr("&Incluir"), QKeySequence(Qt::Key_Insert));
+    actions.remove = tableAction(view, tr("&Excluir"), QKeySequence(Qt::Key_Delete));
+    actions.duplicate = tableAction(view, tr("&Duplicar"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    actions.up = tableAction(view, tr("&Subir"), QKeySequence(Qt::ALT | Qt::Key_Up));
+    actions.down = tableAction(view, tr("D&escer"), QKeySequence(Qt::ALT | Qt::Key_Down));
+    actions.copy = tableAction(view, tr("&Copiar"), QKeySequence::Copy);
+    actions.paste = tableAction(view, tr("Co&lar"), QKeySequence::Paste);
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(actions.add, &QAction::triggered, this, &InventorySection::addRow);
     connect(actions.remove, &QAction::triggered, this, &InventorySection::removeRows);
@@ -205,7 +200,7 @@ void InventorySection::addRow()
     const int at = current.isValid() ? proxy->mapToSource(current).row() + 1 : model->rowCount();
     if (!proxy->filterRegularExpression().pattern().isEmpty()) {
         emit needsAllRows();
-        emit message(QStringLiteral("O filtro foi limpo para mostrar a linha incluída."));
+        emit message(tr("O filtro foi limpo para mostrar a linha incluída."));
     }
     model->addRow(at);
     goTo(at, InventoryModel::NameColumn, true);
@@ -267,21 +262,18 @@ void InventorySection::pasteRows()
     if (pasted.added > 0)
         goTo(at, InventoryModel::NameColumn);
     if (pasted.errors.isEmpty()) {
-        emit message(pasted.added == 0 ? QStringLiteral("Nada a colar: a área de transferência não tem linhas.")
-                                       : QString());
+        emit message(pasted.added == 0 ? tr("Nada a colar: a área de transferência não tem linhas.") : QString());
         return;
     }
     // Every refused line is told, so none is lost unseen; a long paste lists the first ones.
     constexpr qsizetype listed = 12;
-    QString report = pasted.added == 1 ? QStringLiteral("1 linha colada; ")
-                                       : QStringLiteral("%1 linhas coladas; ").arg(pasted.added);
-    report += pasted.errors.size() == 1
-        ? QStringLiteral("1 recusada, corrija-a e cole de novo:")
-        : QStringLiteral("%1 recusadas, corrija-as e cole de novo:").arg(pasted.errors.size());
+    QString report = pasted.added == 1 ? tr("1 linha colada; ") : tr("%1 linhas coladas; ").arg(pasted.added);
+    report += pasted.errors.size() == 1 ? tr("1 recusada, corrija-a e cole de novo:")
+                                        : tr("%1 recusadas, corrija-as e cole de novo:").arg(pasted.errors.size());
     for (qsizetype i = 0; i < std::min(listed, pasted.errors.size()); ++i)
         report += u'\n' + pasted.errors[i];
     if (pasted.errors.size() > listed)
-        report += QStringLiteral("\n… e mais %1.").arg(pasted.errors.size() - listed);
+        report += u'\n' + tr("… e mais %1.").arg(pasted.errors.size() - listed);
     emit message(report);
 }
 
@@ -298,7 +290,7 @@ void InventorySection::showTotals(bool names)
     QStringList shown;
     for (const QString &name : twice)
         shown << shortName(name);
-    repeated->setText(QStringLiteral("Nomes repetidos: ") + shown.join(QStringLiteral(", ")));
+    repeated->setText(tr("Nomes repetidos: %1").arg(shown.join(QStringLiteral(", "))));
     repeated->setVisible(!twice.isEmpty());
 }
 
@@ -306,12 +298,12 @@ InventoryWindow::InventoryWindow(MainWindow *window)
     : QWidget(window, Qt::Window)
 {
     setObjectName(QStringLiteral("AtoresECasosDeUso"));
-    setWindowTitle(QStringLiteral("Atores e casos de uso"));
+    setWindowTitle(tr("Atores e casos de uso"));
     setWindowIcon(window->windowIcon());
 
-    undo = window->undoStack->createUndoAction(this, QStringLiteral("Desfazer"));
+    undo = window->undoStack->createUndoAction(this, tr("Desfazer"));
     undo->setShortcut(QKeySequence::Undo);
-    redo = window->undoStack->createRedoAction(this, QStringLiteral("Refazer"));
+    redo = window->undoStack->createRedoAction(this, tr("Refazer"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addAction(undo);
     addAction(redo);
@@ -319,8 +311,8 @@ InventoryWindow::InventoryWindow(MainWindow *window)
     filter = new QLineEdit(this);
     filter->setObjectName(QStringLiteral("Filtro"));
     filter->setClearButtonEnabled(true);
-    filter->setPlaceholderText(QStringLiteral("nome, classe, observação..."));
-    auto *filterLabel = new QLabel(QStringLiteral("&Filtrar:"), this);
+    filter->setPlaceholderText(tr("nome, classe, observação..."));
+    auto *filterLabel = new QLabel(tr("&Filtrar:"), this);
     filterLabel->setBuddy(filter);
     auto *top = new QHBoxLayout;
     top->addWidget(filterLabel);
@@ -332,9 +324,8 @@ InventoryWindow::InventoryWindow(MainWindow *window)
         top->addWidget(button);
     }
 
-    actors = new InventorySection(InventoryModel::actors(window, this), QStringLiteral("&Atores"),
-                                  QStringLiteral("Atores"), this);
-    useCases = new InventorySection(InventoryModel::useCases(window, this), QStringLiteral("&Casos de uso"),
+    actors = new InventorySection(InventoryModel::actors(window, this), tr("&Atores"), QStringLiteral("Atores"), this);
+    useCases = new InventorySection(InventoryModel::useCases(window, this), tr("&Casos de uso"),
                                     QStringLiteral("CasosDeUso"), this);
     auto *split = new QSplitter(Qt::Vertical, this);
     split->addWidget(actors);
@@ -346,7 +337,7 @@ InventoryWindow::InventoryWindow(MainWindow *window)
     message->setTextFormat(Qt::PlainText);
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    auto *close = new QPushButton(QStringLiteral("Fechar"), this);
+    auto *close = new QPushButton(tr("Fechar"), this);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(message, 1);

@@ -42,7 +42,7 @@ PropertiesDialog::PropertiesDialog(const Answer &current, QWidget *parent)
 {
     const estimate::Properties &properties = current.properties;
     setObjectName(QStringLiteral("DialogoPropriedades"));
-    setWindowTitle(QStringLiteral("Propriedades da estimativa"));
+    setWindowTitle(tr("Propriedades da estimativa"));
     project = new QLineEdit(fromStd(properties.project), this);
     project->setObjectName(QStringLiteral("Projeto"));
     estimator = new QLineEdit(fromStd(properties.estimator), this);
@@ -60,18 +60,18 @@ PropertiesDialog::PropertiesDialog(const Answer &current, QWidget *parent)
                             : QString(),
         this);
     actualHours->setObjectName(QStringLiteral("EsforcoReal"));
-    actualHours->setAccessibleName(QStringLiteral("Esforço real em horas"));
-    actualHours->setToolTip(QStringLiteral("As horas que o projeto concluído levou de fato; vazio enquanto não "
-                                           "terminou. Projetos concluídos calibram as estimativas seguintes."));
+    actualHours->setAccessibleName(tr("Esforço real em horas"));
+    actualHours->setToolTip(tr("As horas que o projeto concluído levou de fato; vazio enquanto não terminou. Projetos "
+                               "concluídos calibram as estimativas seguintes."));
     problem = problemLine(this, QStringLiteral("ProblemaPropriedades"));
     buttons = okCancelButtons(this);
 
     auto *form = new QFormLayout(this);
-    form->addRow(QStringLiteral("&Projeto:"), project);
-    form->addRow(QStringLiteral("&Responsável:"), estimator);
-    form->addRow(QStringLiteral("&Data:"), date);
-    form->addRow(QStringLiteral("&Notas:"), notes);
-    form->addRow(QStringLiteral("&Esforço real (h):"), actualHours);
+    form->addRow(tr("&Projeto:"), project);
+    form->addRow(tr("&Responsável:"), estimator);
+    form->addRow(tr("&Data:"), date);
+    form->addRow(tr("&Notas:"), notes);
+    form->addRow(tr("&Esforço real (h):"), actualHours);
     form->addRow(problem);
     form->addRow(buttons);
     project->setFocus();
@@ -91,11 +91,10 @@ std::optional<PropertiesDialog::Answer> PropertiesDialog::answer()
             if (read > 0)
                 typed.actualHours = read;
             else
-                refusal = QStringLiteral("O esforço real deve ser maior que zero, ou vazio enquanto o projeto não "
-                                         "terminou.");
+                refusal = tr("O esforço real deve ser maior que zero, ou vazio enquanto o projeto não terminou.");
         } catch (const numbers::EConvertError &) {
-            refusal = QStringLiteral("O esforço real deve ser um número de horas, como %1, ou vazio enquanto o "
-                                     "projeto não terminou.")
+            refusal = tr("O esforço real deve ser um número de horas, como %1, ou vazio enquanto o projeto não "
+                         "terminou.")
                           .arg(QString::fromStdString(numbers::decimalText(1250.5L, decimalSeparator())));
         }
     }

@@ -25,13 +25,13 @@ ReasonDialog::ReasonDialog(const QString &factor, const QString &rating, const Q
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("DialogoMotivo"));
-    setWindowTitle(QStringLiteral("Motivo da nota"));
-    auto *about = new QLabel(QStringLiteral("%1\nNota %2").arg(factor, rating), this);
+    setWindowTitle(tr("Motivo da nota"));
+    auto *about = new QLabel(tr("%1\nNota %2").arg(factor, rating), this);
     about->setWordWrap(true);
-    auto *label = new QLabel(QStringLiteral("&Motivo:"), this);
+    auto *label = new QLabel(tr("&Motivo:"), this);
     reason = new QLineEdit(current, this);
     reason->setObjectName(QStringLiteral("Motivo"));
-    reason->setPlaceholderText(QStringLiteral("por exemplo: equipe nova em Qt"));
+    reason->setPlaceholderText(tr("por exemplo: equipe nova em Qt"));
     reason->setClearButtonEnabled(true);
     label->setBuddy(reason);
     buttons = okCancelButtons(this);

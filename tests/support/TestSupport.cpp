@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -189,4 +191,13 @@ void typeAll(const QList<SpinEdit *> &spins, const QStringList &texts)
 {
     for (qsizetype i = 0; i < texts.size(); ++i)
         typeInto(spins[i], texts[i]);
+}
+
+QString writeFixture(const QString &folder, const QString &name, const QByteArray &bytes)
+{
+    const QString path = QDir(folder).filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("the fixture could not be written");
+    return path;
 }

@@ -126,3 +126,6 @@ void click(QWidget *widget);
 // Switches the locale the program reads its decimal separator from, as the
 // desktop would announce a change of settings.
 void switchLocale(const QLocale &locale);
+// Writes a fixture file `name` in `folder` and gives its path; stops the test run
+// when it cannot, since nothing after would mean anything.
+QString writeFixture(const QString &folder, const QString &name, const QByteArray &bytes);
