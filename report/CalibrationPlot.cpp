@@ -10,6 +10,7 @@
 #include "estimate/estimate.h"
 #include "numbers/numbers.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPolygonF>
@@ -106,10 +107,10 @@ struct LegendItem {
 
 std::vector<LegendItem> legendItems()
 {
-    return {{LegendItem::Points, QStringLiteral("Projetos concluídos"), {}},
+    return {{LegendItem::Points, QCoreApplication::translate("ReportPlot", "Projetos concluídos"), {}},
             {LegendItem::Fixed, QString::fromUtf8(calibration::modelName(calibration::Model::Fixed)), {}},
             {LegendItem::Calibrated, QString::fromUtf8(calibration::modelName(calibration::Model::Calibrated)), {}},
-            {LegendItem::Band, QStringLiteral("Metade dos projetos (P25 a P75)"), {}}};
+            {LegendItem::Band, QCoreApplication::translate("ReportPlot", "Metade dos projetos (P25 a P75)"), {}}};
 }
 
 // Where everything goes, worked out once for drawing and for the hit test.
@@ -313,7 +314,8 @@ void drawCalibrationPlot(QPainter &p, const QRectF &area, const estimate::Calibr
     p.setFont(titleFont());
     p.setPen(ink);
     p.drawText(QRectF(area.left(), area.top(), area.width(), frame.line),
-               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, QStringLiteral("Esforço real (h)"));
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+               QCoreApplication::translate("ReportPlot", "Esforço real (h)"));
     p.drawText(QRectF(plot.left(), plot.bottom() + 3 + frame.line + 2, plot.width(), frame.line),
                Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, QStringLiteral("PTUC"));
     drawLegend(p, frame);

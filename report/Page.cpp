@@ -11,6 +11,7 @@
 #include "calibration/calibration.h"
 #include "calibration/figures.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -76,6 +77,13 @@ Scale barScale(qreal left, qreal width)
     std::for_each(estimate::environmentalFactors.begin(), estimate::environmentalFactors.end(), widen);
     std::for_each(estimate::technicalFactors.begin(), estimate::technicalFactors.end(), widen);
     return {left, width, low, high};
+}
+
+// "Página 2 de 4", on a page's bottom margin.
+QString pageNumber(int number, int count)
+{
+    return QCoreApplication::translate("ReportPage", "Página %1 de %2")
+        .arg(QString::number(number), QString::number(count));
 }
 
 class Page
@@ -254,8 +262,8 @@ void Page::bar(const Scale &scale, qreal top, Field field)
 
 void Page::header()
 {
-    text(QRectF(marginX, y, contentWidth, 24), QStringLiteral("Estimativa por Pontos de Caso de Uso"), font(20, true),
-         ink);
+    text(QRectF(marginX, y, contentWidth, 24),
+         QCoreApplication::translate("ReportPage", "Estimativa por Pontos de Caso de Uso"), font(20, true), ink);
     y += 28;
     // A long name gives way to the date, keeping its start and its end.
     const QString date = dateText(data);
@@ -290,9 +298,10 @@ void Page::resultBand()
                  Qt::AlignLeft | Qt::AlignBottom);
         text(QRectF(x, y + 44, half - 20, 11), how, font(8), muted);
     };
-    cell(marginX + 14, QStringLiteral("PONTOS DE CASO DE USO (PTUC)"), Field::Ptuc, {},
+    cell(marginX + 14, QCoreApplication::translate("ReportPage", "PONTOS DE CASO DE USO (PTUC)"), Field::Ptuc, {},
          QStringLiteral("= ") + ptucProduct(data));
-    cell(marginX + half + 4, QStringLiteral("ESFORÇO ESTIMADO"), Field::Effort, QStringLiteral("horas"),
+    cell(marginX + half + 4, QCoreApplication::translate("ReportPage", "ESFORÇO ESTIMADO"), Field::Effort,
+         QCoreApplication::translate("ReportPage", "horas"),
          QStringLiteral("= PTUC × ") + hoursText(estimate::hoursPerPoint));
     y += height + 11;
 }
@@ -303,7 +312,10 @@ void Page::countTable(qreal x, const QString &title, const std::array<const char
 {
     const std::vector<Column> columns {
         {104, Qt::AlignLeft}, {32, Qt::AlignRight}, {54, Qt::AlignRight}, {countTableWidth - 190, Qt::AlignRight}};
-    row(x, top, columns, {title, QStringLiteral("Peso"), QStringLiteral("Quantidade"), QStringLiteral("Resultado")},
+    row(x, top, columns,
+        {title, QCoreApplication::translate("ReportPage", "Peso"),
+         QCoreApplication::translate("ReportPage", "Quantidade"),
+         QCoreApplication::translate("ReportPage", "Resultado")},
         RowKind::Header, false);
     for (int i = 0; i < 3; ++i)
         row(x, top + rowHeight * (i + 1), columns,
@@ -316,13 +328,13 @@ void Page::countTable(qreal x, const QString &title, const std::array<const char
 
 void Page::counts()
 {
-    heading(QStringLiteral("Tamanho: atores e casos de uso"));
+    heading(QCoreApplication::translate("ReportPage", "Tamanho: atores e casos de uso"));
     const qreal top = y;
     const qreal right = marginX + countTableWidth + columnGap;
-    countTable(marginX, QStringLiteral("Atores"), estimate::actorKinds, estimate::actorWeights, data.inputs.actors,
-               Field::ActorsRow1, Field::Tpnaa, top);
-    countTable(right, QStringLiteral("Casos de uso"), estimate::useCaseKinds, method(data).weights,
-               data.inputs.useCases, Field::UseCasesRow1, Field::Tpnauc, top);
+    countTable(marginX, QCoreApplication::translate("ReportPage", "Atores"), estimate::actorKinds,
+               estimate::actorWeights, data.inputs.actors, Field::ActorsRow1, Field::Tpnaa, top);
+    countTable(right, QCoreApplication::translate("ReportPage", "Casos de uso"), estimate::useCaseKinds,
+               method(data).weights, data.inputs.useCases, Field::UseCasesRow1, Field::Tpnauc, top);
     y = top + rowHeight * 5 + 4;
 
     // What each row counts, under its table, for a reader without the window's help.
@@ -346,7 +358,9 @@ void Page::factors(const QString &title, const QString &note, const std::array<e
     const std::size_t first
         = list.data() == estimate::environmentalFactors.data() ? 0 : estimate::environmentalFactors.size();
     heading(title,
-            hasReasons(data, first, first + N) ? note + QStringLiteral(" · motivos das notas na página 2") : note);
+            hasReasons(data, first, first + N)
+                ? QCoreApplication::translate("ReportPage", "%1 · motivos das notas na página 2").arg(note)
+                : note);
     const std::vector<Column> columns {
         {238, Qt::AlignLeft}, {36, Qt::AlignRight}, {34, Qt::AlignRight}, {46, Qt::AlignRight}};
     qreal tableWidth = 0;
@@ -356,7 +370,8 @@ void Page::factors(const QString &title, const QString &note, const std::array<e
 
     const qreal top = y;
     row(marginX, top, columns,
-        {QStringLiteral("Fator"), QStringLiteral("Peso"), QStringLiteral("Nota"), QStringLiteral("Valor")},
+        {QCoreApplication::translate("ReportPage", "Fator"), QCoreApplication::translate("ReportPage", "Peso"),
+         QCoreApplication::translate("ReportPage", "Nota"), QCoreApplication::translate("ReportPage", "Valor")},
         RowKind::Header, false);
     p.fillRect(QRectF(marginX + tableWidth, top, contentWidth - tableWidth, rowHeight), headerFill);
     for (long double tick = scale.low; tick <= scale.high; tick += 5)
@@ -389,19 +404,20 @@ void Page::factors(const QString &title, const QString &note, const std::array<e
 
 void Page::productivity()
 {
-    heading(QStringLiteral("Fator de produtividade (Schneider e Winters)"));
+    heading(QCoreApplication::translate("ReportPage", "Fator de produtividade (Schneider e Winters)"));
     const Suggestion s = suggestion(data);
     QString first = s.sentence;
     if (!s.against.isEmpty())
-        first += QStringLiteral(" Contam: %1.").arg(s.against);
+        first = QCoreApplication::translate("ReportPage", "%1 Contam: %2.").arg(first, s.against);
     y += std::max<qreal>(wrapped(marginX, contentWidth, first, font(9), ink), 13) + 1;
     if (s.productivity.hoursPerPoint) {
         const std::int32_t hours = *s.productivity.hoursPerPoint;
-        QString second
-            = QStringLiteral("Esforço com %1: %2 horas").arg(hoursText(hours), s.effort.value_or(notCalculated));
-        second += hours == estimate::hoursPerPoint
-            ? QStringLiteral(", o mesmo acima.")
-            : QStringLiteral(". O esforço acima segue a janela: PTUC × %1.").arg(hoursText(estimate::hoursPerPoint));
+        const QString second = hours == estimate::hoursPerPoint
+            ? QCoreApplication::translate("ReportPage", "Esforço com %1: %2 horas, o mesmo acima.")
+                  .arg(hoursText(hours), s.effort.value_or(notCalculated))
+            : QCoreApplication::translate("ReportPage",
+                                          "Esforço com %1: %2 horas. O esforço acima segue a janela: PTUC × %3.")
+                  .arg(hoursText(hours), s.effort.value_or(notCalculated), hoursText(estimate::hoursPerPoint));
         y += std::max<qreal>(wrapped(marginX, contentWidth, second, font(9, true), ink), 13) + 1;
     }
     y += 2;
@@ -413,11 +429,12 @@ void Page::footnote()
 {
     QStringList notes;
     if (anyNotCalculated(data))
-        notes << notCalculatedNote;
+        notes << notCalculatedNote.text();
     if (anyOutOfDate(data))
-        notes << staleNote + QStringLiteral(" Suas barras são tracejadas.");
-    notes << QStringLiteral("Os valores são os que a janela mostrava. As barras mostram o valor ponderado de cada "
-                            "fator na escala do cabeçalho; os negativos, à esquerda do eixo.");
+        notes << QCoreApplication::translate("ReportPage", "%1 Suas barras são tracejadas.").arg(staleNote.text());
+    notes << QCoreApplication::translate("ReportPage",
+                                         "Os valores são os que a janela mostrava. As barras mostram o valor ponderado "
+                                         "de cada fator na escala do cabeçalho; os negativos, à esquerda do eixo.");
     const QString note = notes.join(QLatin1Char(' '));
     const QFont f = font(7);
     y = pageHeight - marginBottom - wrappedHeight(contentWidth, note, f);
@@ -433,10 +450,11 @@ void Page::draw()
     header();
     resultBand();
     counts();
-    factors(QStringLiteral("Fatores ambientais (FCA)"),
-            QStringLiteral("quanto maior o valor ponderado, menor o esforço"), estimate::environmentalFactors,
-            data.inputs.environmental, estimate::fcaLine);
-    factors(QStringLiteral("Fatores técnicos (FCT)"), QStringLiteral("quanto maior o valor ponderado, maior o esforço"),
+    factors(QCoreApplication::translate("ReportPage", "Fatores ambientais (FCA)"),
+            QCoreApplication::translate("ReportPage", "quanto maior o valor ponderado, menor o esforço"),
+            estimate::environmentalFactors, data.inputs.environmental, estimate::fcaLine);
+    factors(QCoreApplication::translate("ReportPage", "Fatores técnicos (FCT)"),
+            QCoreApplication::translate("ReportPage", "quanto maior o valor ponderado, maior o esforço"),
             estimate::technicalFactors, data.inputs.technical, estimate::fctLine);
     productivity();
     footnote();
@@ -448,9 +466,11 @@ void Page::drawReasons()
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     pageTitle();
-    heading(QStringLiteral("Motivos das notas"));
+    heading(QCoreApplication::translate("ReportPage", "Motivos das notas"));
     const std::vector<Column> columns {{238, Qt::AlignLeft}, {34, Qt::AlignRight}, {contentWidth - 272, Qt::AlignLeft}};
-    row(marginX, y, columns, {QStringLiteral("Fator"), QStringLiteral("Nota"), QStringLiteral("Motivo")},
+    row(marginX, y, columns,
+        {QCoreApplication::translate("ReportPage", "Fator"), QCoreApplication::translate("ReportPage", "Nota"),
+         QCoreApplication::translate("ReportPage", "Motivo")},
         RowKind::Header, false);
     y += rowHeight;
     const QFont f = font(8);
@@ -554,11 +574,12 @@ void Page::verdicts(const std::vector<std::string> &said)
 // The three models' figures side by side, then what each figure means.
 void Page::figures(const estimate::Calibration &calibration)
 {
-    heading(QStringLiteral("Acerto de cada modelo"), QStringLiteral("cada projeto previsto a partir dos outros"));
+    heading(QCoreApplication::translate("ReportPage", "Acerto de cada modelo"),
+            QCoreApplication::translate("ReportPage", "cada projeto previsto a partir dos outros"));
     const qreal modelWidth = (contentWidth - 150) / 3;
     const std::vector<Column> columns {
         {150, Qt::AlignLeft}, {modelWidth, Qt::AlignRight}, {modelWidth, Qt::AlignRight}, {modelWidth, Qt::AlignRight}};
-    QStringList header {QStringLiteral("Medida")};
+    QStringList header {QCoreApplication::translate("ReportPage", "Medida")};
     for (const calibration::Model model : calibration::models)
         header << QString::fromUtf8(calibration::modelName(model));
     row(marginX, y, columns, header, RowKind::Header, false);
@@ -584,16 +605,16 @@ void Page::drawEffort(const estimate::EffortPlan &plan, int number, int count)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     pageTitle();
-    heading(QStringLiteral("Esforço"));
+    heading(QCoreApplication::translate("ReportPage", "Esforço"));
     labelled(effortRows(data, plan), 150);
     y += 10;
 
     // The footer first: the plot takes what is left above it.
     QStringList notes;
     if (isOutOfDate(data, Field::Ptuc))
-        notes << staleNote;
+        notes << staleNote.text();
     if (!shownPtuc(data))
-        notes << notCalculatedNote;
+        notes << notCalculatedNote.text();
     const QString note = notes.join(QLatin1Char(' '));
     const qreal footerTop
         = pageHeight - marginBottom - 9 - (note.isEmpty() ? 0 : wrappedHeight(contentWidth, note, font(7)) + 2);
@@ -604,19 +625,19 @@ void Page::drawEffort(const estimate::EffortPlan &plan, int number, int count)
         p.setPen(muted);
         p.drawText(QRectF(marginX, footerTop, contentWidth, pageHeight), Qt::AlignLeft | Qt::TextWordWrap, note);
     }
-    text(QRectF(marginX, pageHeight - marginBottom - 9, contentWidth, 9),
-         QStringLiteral("Página %1 de %2").arg(number).arg(count), font(7), muted, Qt::AlignRight | Qt::AlignVCenter);
+    text(QRectF(marginX, pageHeight - marginBottom - 9, contentWidth, 9), pageNumber(number, count), font(7), muted,
+         Qt::AlignRight | Qt::AlignVCenter);
 
     if (plan.calibration) {
         const estimate::Calibration &c = *plan.calibration;
-        heading(QStringLiteral("Calibração com projetos concluídos"));
+        heading(QCoreApplication::translate("ReportPage", "Calibração com projetos concluídos"));
         labelled(calibrationRows(data, plan), 0);
         y += 6;
         verdicts(calibration::verdicts(c));
         figures(c);
-        heading(QStringLiteral("Esforço real pelo PTUC dos projetos"),
+        heading(QCoreApplication::translate("ReportPage", "Esforço real pelo PTUC dos projetos"),
                 c.points.size() < c.projects
-                    ? QStringLiteral("%1 dos %2 projetos")
+                    ? QCoreApplication::translate("ReportPage", "%1 dos %2 projetos")
                           .arg(fromUtf8(std::to_string(c.points.size())), fromUtf8(std::to_string(c.projects)))
                     : QString());
         const qreal height = std::min(plotHeight, footerTop - 10 - y);
@@ -706,16 +727,18 @@ ListPages::ListPages(const Data &data, const estimate::Inventory &inventory, int
 {
     if (inventory.empty())
         return;
-    footerHeight = wrappedHeight(contentWidth, listNote, font(7)) + listNoteLine + 6;
+    footerHeight = wrappedHeight(contentWidth, listNote.text(), font(7)) + listNoteLine + 6;
     bottom = pageHeight - marginBottom - footerHeight - 6;
     newPage();
     if (!inventory.actors.empty())
-        section(QStringLiteral("Atores"), estimate::actorRule, QStringLiteral("Interface"), 165, actorRows(inventory),
+        section(QCoreApplication::translate("ReportPage", "Atores"), estimate::actorRule,
+                QCoreApplication::translate("ReportPage", "Interface"), 165, actorRows(inventory),
                 actorTotals(inventory), actorWeightSum(inventory));
     if (!inventory.useCases.empty())
-        section(QStringLiteral("Casos de uso (método %1)").arg(QString::fromUtf8(method(data).name)),
-                estimate::useCaseRule, QStringLiteral("Transações"), 60, useCaseRows(data, inventory),
-                useCaseTotals(inventory), useCaseWeightSum(data, inventory));
+        section(QCoreApplication::translate("ReportPage", "Casos de uso (método %1)")
+                    .arg(QString::fromUtf8(method(data).name)),
+                estimate::useCaseRule, QCoreApplication::translate("ReportPage", "Transações"), 60,
+                useCaseRows(data, inventory), useCaseTotals(inventory), useCaseWeightSum(data, inventory));
 }
 
 void ListPages::newPage()
@@ -764,7 +787,9 @@ void ListPages::section(const QString &title, const char *ruleSentence, const QS
                                p.drawText(QRectF(marginX, top, contentWidth, pageHeight),
                                           Qt::AlignLeft | Qt::TextWordWrap, ruleText);
                            }};
-    const QStringList headerTexts {QStringLiteral("Nome"), whatTitle, QStringLiteral("Classe"), QStringLiteral("Peso")};
+    const QStringList headerTexts {QCoreApplication::translate("ReportPage", "Nome"), whatTitle,
+                                   QCoreApplication::translate("ReportPage", "Classe"),
+                                   QCoreApplication::translate("ReportPage", "Peso")};
     const Block header {rowHeight, [cells, headerTexts](QPainter &p, qreal top) {
                             p.fillRect(QRectF(marginX, top, contentWidth, rowHeight), headerFill);
                             cells(p, top, headerTexts, font(8, true), muted);
@@ -809,7 +834,7 @@ void ListPages::section(const QString &title, const char *ruleSentence, const QS
     place(heading);
     place(ruleBlock);
     place(header);
-    const QString again = title + QStringLiteral(" (continuação)");
+    const QString again = QCoreApplication::translate("ReportPage", "%1 (continuação)").arg(title);
     continued = [this, again, header] {
         pages.back().emplace_back(y, [again](QPainter &p, qreal top) {
             drawLine(p, QRectF(marginX, top, contentWidth, 14), again, font(10, true), accent);
@@ -828,7 +853,7 @@ void ListPages::paint(QPainter &p, int index) const
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QString heading = QStringLiteral("Atores e casos de uso");
+    const QString heading = QCoreApplication::translate("ReportPage", "Atores e casos de uso");
     const QFont headingFont = font(11, true);
     const qreal headingWidth = QFontMetricsF(headingFont).horizontalAdvance(heading);
     drawLine(p, QRectF(marginX, marginTop, contentWidth, 15), heading, headingFont, ink);
@@ -848,10 +873,10 @@ void ListPages::paint(QPainter &p, int index) const
     p.drawLine(QPointF(marginX, footerTop), QPointF(marginX + contentWidth, footerTop));
     p.setFont(font(7));
     p.setPen(muted);
-    p.drawText(QRectF(marginX, footerTop + 4, contentWidth, pageHeight), Qt::AlignLeft | Qt::TextWordWrap, listNote);
+    p.drawText(QRectF(marginX, footerTop + 4, contentWidth, pageHeight), Qt::AlignLeft | Qt::TextWordWrap,
+               listNote.text());
     drawLine(p, QRectF(marginX, pageHeight - marginBottom - listNoteLine, contentWidth, listNoteLine),
-             QStringLiteral("Página %1 de %2").arg(index + pagesBefore + 1).arg(count() + pagesBefore), font(7), muted,
-             Qt::AlignRight);
+             pageNumber(index + pagesBefore + 1, count() + pagesBefore), font(7), muted, Qt::AlignRight);
     p.restore();
 }
 
@@ -930,7 +955,7 @@ void preparePrinter(QPrinter &printer, const Data &data)
 QString exportPdf(const QString &path, const Data &data, const estimate::Details &details)
 {
     const auto failure = [&](const QString &reason) {
-        return QStringLiteral("Não foi possível exportar «%1»: %2.").arg(path, reason);
+        return QCoreApplication::translate("ReportPage", "Não foi possível exportar «%1»: %2.").arg(path, reason);
     };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -945,7 +970,7 @@ QString exportPdf(const QString &path, const Data &data, const estimate::Details
     }
     if (!painted) {
         file.cancelWriting();
-        return failure(QStringLiteral("a página não pôde ser desenhada"));
+        return failure(QCoreApplication::translate("ReportPage", "a página não pôde ser desenhada"));
     }
     if (!file.commit())
         return failure(file.errorString());

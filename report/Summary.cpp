@@ -1,7 +1,9 @@
 #include "report/Summary.h"
 
 #include "csv/spreadsheet.h"
+#include "translations/Language.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 
 #include <optional>
@@ -34,21 +36,24 @@ Rows summaryRows(const Data &data)
         = [&rows](const QString &label, const QString &value, std::optional<Field> field = {}, bool typed = false) {
               rows.push_back({label, value, field, typed});
           };
-    add(QStringLiteral("Estimativa"), title(data), {}, true);
-    add(QStringLiteral("Data e hora"), data.when.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
-    add(QStringLiteral("Método"), QString::fromUtf8(method(data).name));
+    add(QCoreApplication::translate("ReportSummary", "Estimativa"), title(data), {}, true);
+    // In English, the ISO date: a spreadsheet reads it as a date whichever side of
+    // the Atlantic it was set up on.
+    add(QCoreApplication::translate("ReportSummary", "Data e hora"),
+        data.when.toString(language::current() == language::Language::English ? QStringLiteral("yyyy-MM-dd HH:mm")
+                                                                              : QStringLiteral("dd/MM/yyyy HH:mm")));
+    add(QCoreApplication::translate("ReportSummary", "Método"), QString::fromUtf8(method(data).name));
     const auto result = [&](Field field) { add(summaryLabel(field), emptyIfNotCalculated(data, field), field); };
     for (int i = 0; i < 3; ++i) {
-        add(QStringLiteral("Quantidade de atores de peso %1")
+        add(QCoreApplication::translate("ReportSummary", "Quantidade de atores de peso %1")
                 .arg(fromUtf8(numbers::integerText(estimate::actorWeights[std::size_t(i)]))),
             fromUtf8(numbers::integerText(data.inputs.actors[std::size_t(i)])));
         result(estimate::fieldAt(1 + i));
     }
     result(Field::Tpnaa);
     for (int i = 0; i < 3; ++i) {
-        add(QStringLiteral("Quantidade de casos de uso da linha %1 (peso %2)")
-                .arg(i + 1)
-                .arg(fromUtf8(numbers::integerText(method(data).weights[std::size_t(i)]))),
+        add(QCoreApplication::translate("ReportSummary", "Quantidade de casos de uso da linha %1 (peso %2)")
+                .arg(QString::number(i + 1), fromUtf8(numbers::integerText(method(data).weights[std::size_t(i)]))),
             fromUtf8(numbers::integerText(data.inputs.useCases[std::size_t(i)])));
         result(estimate::fieldAt(5 + i));
     }
@@ -56,7 +61,7 @@ Rows summaryRows(const Data &data)
         result(field);
     const auto factorRows = [&](const auto &list, const auto &ratings, const estimate::FactorLine &line) {
         for (std::size_t i = 0; i < list.size(); ++i) {
-            add(QStringLiteral("Nota %1").arg(QString::fromUtf8(list[i].label)),
+            add(QCoreApplication::translate("ReportSummary", "Nota %1").arg(QString::fromUtf8(list[i].label)),
                 fromUtf8(numbers::integerText(ratings[i])));
             result(list[i].result);
         }
@@ -69,14 +74,15 @@ Rows summaryRows(const Data &data)
     result(Field::Effort);
 
     const Suggestion s = suggestion(data);
-    add(QStringLiteral("Fatores contra a equipe (Schneider e Winters)"),
+    add(QCoreApplication::translate("ReportSummary", "Fatores contra a equipe (Schneider e Winters)"),
         fromUtf8(numbers::integerText(s.productivity.count)));
-    add(QStringLiteral("Horas por ponto sugeridas"),
+    add(QCoreApplication::translate("ReportSummary", "Horas por ponto sugeridas"),
         s.productivity.hoursPerPoint ? fromUtf8(numbers::integerText(*s.productivity.hoursPerPoint)) : QString());
     // A number, without the page's mark: the state column says it.
     const std::optional<std::string> effort
         = estimate::suggestedEffort(s.productivity, data.sheet.text(Field::Ptuc), data.separator);
-    add(QStringLiteral("Esforço sugerido (h)"), effort ? fromUtf8(*effort) : QString(), Field::Ptuc);
+    add(QCoreApplication::translate("ReportSummary", "Esforço sugerido (h)"), effort ? fromUtf8(*effort) : QString(),
+        Field::Ptuc);
     return rows;
 }
 
@@ -90,7 +96,8 @@ QString state(const Data &data, const Row &row)
 {
     if (!row.field || !data.stale.contains(*row.field))
         return {};
-    return isOutOfDate(data, *row.field) ? QStringLiteral("desatualizado") : QStringLiteral("não calculado");
+    return isOutOfDate(data, *row.field) ? QCoreApplication::translate("ReportSummary", "desatualizado")
+                                         : QCoreApplication::translate("ReportSummary", "não calculado");
 }
 
 // Only the user's own texts need the apostrophe: ours and the numbers (a "-2"
@@ -117,7 +124,7 @@ QString summaryLabel(Field field)
 {
     QString label = fromUtf8(estimate::fieldName(field));
     if (field == Field::PtnaTpnaa || field == Field::PtnaTpnauc)
-        label += QStringLiteral(" (painel PTNA)");
+        label = QCoreApplication::translate("ReportSummary", "%1 (painel PTNA)").arg(label);
     return label;
 }
 
@@ -169,32 +176,35 @@ QString summaryText(const Data &data)
         = [&](const QString &what, const auto &list, const auto &ratings, const estimate::FactorLine &line) {
               lines << what;
               for (std::size_t i = 0; i < list.size(); ++i)
-                  lines << QStringLiteral("  %1: nota %2 × %3 = %4")
-                               .arg(QString::fromUtf8(list[i].label), integerText(ratings[i]),
-                                    constantText(estimate::weightValue(list[i].weight), data.separator),
-                                    shown(data, list[i].result));
+                  lines << QStringLiteral("  ")
+                          + QCoreApplication::translate("ReportSummary", "%1: nota %2 × %3 = %4")
+                                .arg(QString::fromUtf8(list[i].label), integerText(ratings[i]),
+                                     constantText(estimate::weightValue(list[i].weight), data.separator),
+                                     shown(data, list[i].result));
               lines << QStringLiteral("  %1 = %2").arg(QString::fromUtf8(line.totalName), shown(data, line.total))
                     << QStringLiteral("  ") + factorFormula(data, line) << QString();
           };
-    factorLines(QStringLiteral("Fatores ambientais:"), estimate::environmentalFactors, data.inputs.environmental,
-                estimate::fcaLine);
-    factorLines(QStringLiteral("Fatores técnicos:"), estimate::technicalFactors, data.inputs.technical,
-                estimate::fctLine);
+    factorLines(QCoreApplication::translate("ReportSummary", "Fatores ambientais:"), estimate::environmentalFactors,
+                data.inputs.environmental, estimate::fcaLine);
+    factorLines(QCoreApplication::translate("ReportSummary", "Fatores técnicos:"), estimate::technicalFactors,
+                data.inputs.technical, estimate::fctLine);
     lines << QStringLiteral("PTUC = %1 = %2").arg(ptucProduct(data), shown(data, Field::Ptuc))
-          << QStringLiteral("Esforço = PTUC × %1 = %2 horas")
+          << QCoreApplication::translate("ReportSummary", "Esforço = PTUC × %1 = %2 horas")
                  .arg(hoursText(estimate::hoursPerPoint), shown(data, Field::Effort));
     const Suggestion s = suggestion(data);
-    QString productivity = QStringLiteral("Produtividade (Schneider e Winters): ") + s.sentence;
+    QString productivity
+        = QCoreApplication::translate("ReportSummary", "Produtividade (Schneider e Winters): %1").arg(s.sentence);
     if (s.productivity.hoursPerPoint)
-        productivity += QStringLiteral(" Esforço com %1: %2 horas.")
-                            .arg(hoursText(*s.productivity.hoursPerPoint), s.effort.value_or(notCalculated));
+        productivity
+            = QCoreApplication::translate("ReportSummary", "%1 Esforço com %2: %3 horas.")
+                  .arg(productivity, hoursText(*s.productivity.hoursPerPoint), s.effort.value_or(notCalculated));
     lines << productivity;
     if (anyNotCalculated(data) || anyOutOfDate(data))
         lines << QString();
     if (anyNotCalculated(data))
-        lines << notCalculatedNote;
+        lines << notCalculatedNote.text();
     if (anyOutOfDate(data))
-        lines << staleNote;
+        lines << staleNote.text();
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 

@@ -1,6 +1,10 @@
 #include "report/Texts.h"
 
 #include "calibration/figures.h"
+#include "translations/Language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <utility>
@@ -11,9 +15,16 @@ using estimate::Field;
 
 const QString notCalculated = QStringLiteral("—");
 const QString staleMark = QStringLiteral("*");
-const QString notCalculatedNote = QStringLiteral("— não calculado: o painel deste valor não foi calculado na janela.");
-const QString staleNote = QStringLiteral("* desatualizado: calculado antes da última mudança nas entradas; não "
-                                         "corresponde a elas até ser calculado de novo.");
+const Note notCalculatedNote {
+    QT_TRANSLATE_NOOP("Report", "— não calculado: o painel deste valor não foi calculado na janela.")};
+const Note staleNote {QT_TRANSLATE_NOOP("Report",
+                                        "* desatualizado: calculado antes da última mudança nas entradas; "
+                                        "não corresponde a elas até ser calculado de novo.")};
+
+QString Note::text() const
+{
+    return QCoreApplication::translate("Report", source);
+}
 
 namespace {
 
@@ -28,8 +39,8 @@ bool calculated(const Data &data, Field field)
 QString missingNote(const QStringList &names)
 {
     if (names.size() == 1)
-        return QStringLiteral("(%1 não calculado)").arg(names.first());
-    return QStringLiteral("(%1 e %2 não calculados)")
+        return QCoreApplication::translate("Report", "(%1 não calculado)").arg(names.first());
+    return QCoreApplication::translate("Report", "(%1 e %2 não calculados)")
         .arg(names.first(names.size() - 1).join(QStringLiteral(", ")), names.last());
 }
 
@@ -85,7 +96,8 @@ const estimate::MethodInfo &method(const Data &data)
 QString methodLine(const Data &data)
 {
     const estimate::Weights &w = method(data).weights;
-    return QStringLiteral("Método %1: casos de uso simples, médios e complexos pesam %2, %3 e %4; atores, %5, %6 e %7.")
+    return QCoreApplication::translate(
+               "Report", "Método %1: casos de uso simples, médios e complexos pesam %2, %3 e %4; atores, %5, %6 e %7.")
         .arg(QString::fromUtf8(method(data).name), integerText(w[0]), integerText(w[1]), integerText(w[2]),
              integerText(estimate::actorWeights[0]), integerText(estimate::actorWeights[1]),
              integerText(estimate::actorWeights[2]));
@@ -93,6 +105,11 @@ QString methodLine(const Data &data)
 
 QString dateText(const Data &data)
 {
+    // The month by its name, so that no reader takes the day for the month whichever
+    // side of the Atlantic they write dates on; the 24-hour clock, as in Portuguese.
+    if (language::current() == language::Language::English)
+        return QLocale(QLocale::English, QLocale::UnitedKingdom)
+            .toString(data.when, QStringLiteral("d MMMM yyyy 'at' HH:mm"));
     return data.when.toString(QStringLiteral("dd/MM/yyyy 'às' HH:mm"));
 }
 
@@ -140,7 +157,7 @@ QString ptucProduct(const Data &data)
 
 QString hoursText(std::int32_t hours)
 {
-    return QStringLiteral("%1 horas por ponto").arg(integerText(hours));
+    return QCoreApplication::translate("Report", "%1 horas por ponto").arg(integerText(hours));
 }
 
 Suggestion suggestion(const Data &data)
@@ -170,9 +187,10 @@ bool anyOutOfDate(const Data &data)
     return std::any_of(data.stale.begin(), data.stale.end(), [&](Field field) { return isOutOfDate(data, field); });
 }
 
-const QString listNote = QStringLiteral("(à mão): classe definida à mão, em lugar da regra. Na fronteira: com uma "
-                                        "transação a mais ou a menos, o caso de uso mudaria de classe. O peso é o da "
-                                        "classe.");
+const Note listNote {QT_TRANSLATE_NOOP("Report",
+                                       "(à mão): classe definida à mão, em lugar da regra. Na fronteira: "
+                                       "com uma transação a mais ou a menos, o caso de uso mudaria de "
+                                       "classe. O peso é o da classe.")};
 
 namespace {
 
@@ -184,18 +202,20 @@ QString weightText(const estimate::Weights &weights, estimate::Complexity comple
 template <typename Item> ListRow listRow(const Item &item, const estimate::Weights &weights)
 {
     ListRow row;
-    row.name = item.name.empty() ? QStringLiteral("(sem nome)") : fromUtf8(item.name);
+    row.name = item.name.empty() ? QCoreApplication::translate("Report", "(sem nome)") : fromUtf8(item.name);
     const estimate::Complexity complexity = estimate::classOf(item);
     row.className = QString::fromUtf8(estimate::className(complexity));
     if (item.setByHand) {
-        row.className += QStringLiteral(" (à mão)");
-        row.byHand = QStringLiteral("Classe definida à mão")
-            + (item.note.empty() ? QStringLiteral(".") : QStringLiteral(": ") + fromUtf8(item.note));
+        row.className = QCoreApplication::translate("Report", "%1 (à mão)").arg(row.className);
+        row.byHand = item.note.empty()
+            ? QCoreApplication::translate("Report", "Classe definida à mão.")
+            : QCoreApplication::translate("Report", "Classe definida à mão: %1").arg(fromUtf8(item.note));
     }
     row.weight = weightText(weights, complexity);
     return row;
 }
 
+// `one` and `many`: the sentence's patterns for one item and for several.
 template <typename Item> QString totalsText(const std::vector<Item> &items, const char *one, const char *many)
 {
     const estimate::ClassTotals totals = estimate::totals(items);
@@ -204,9 +224,8 @@ template <typename Item> QString totalsText(const std::vector<Item> &items, cons
         parts << QStringLiteral("%1 %2")
                      .arg(QString::fromUtf8(estimate::className(complexity)))
                      .arg(totals[std::size_t(complexity)]);
-    return QStringLiteral("%1 %2: %3")
-        .arg(items.size())
-        .arg(QString::fromUtf8(items.size() == 1 ? one : many), parts.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("Report", items.size() == 1 ? one : many)
+        .arg(QString::number(items.size()), parts.join(QStringLiteral(", ")));
 }
 
 template <typename Item> QString weightSum(const std::vector<Item> &items, const estimate::Weights &weights)
@@ -238,7 +257,7 @@ std::vector<ListRow> useCaseRows(const Data &data, const estimate::Inventory &in
         ListRow row = listRow(useCase, method(data).weights);
         row.what = QString::number(useCase.transactions);
         if (const std::string note = estimate::boundaryNote(useCase); !note.empty())
-            row.boundary = QStringLiteral("Na fronteira: ") + fromUtf8(note);
+            row.boundary = QCoreApplication::translate("Report", "Na fronteira: %1").arg(fromUtf8(note));
         rows.push_back(std::move(row));
     }
     return rows;
@@ -246,12 +265,14 @@ std::vector<ListRow> useCaseRows(const Data &data, const estimate::Inventory &in
 
 QString actorTotals(const estimate::Inventory &inventory)
 {
-    return totalsText(inventory.actors, "ator", "atores");
+    return totalsText(inventory.actors, QT_TRANSLATE_NOOP("Report", "%1 ator: %2"),
+                      QT_TRANSLATE_NOOP("Report", "%1 atores: %2"));
 }
 
 QString useCaseTotals(const estimate::Inventory &inventory)
 {
-    return totalsText(inventory.useCases, "caso de uso", "casos de uso");
+    return totalsText(inventory.useCases, QT_TRANSLATE_NOOP("Report", "%1 caso de uso: %2"),
+                      QT_TRANSLATE_NOOP("Report", "%1 casos de uso: %2"));
 }
 
 QString actorWeightSum(const estimate::Inventory &inventory)
@@ -268,7 +289,7 @@ QString title(const Data &data)
 {
     if (!data.properties.project.empty())
         return fromUtf8(data.properties.project);
-    return data.fileName.isEmpty() ? QStringLiteral("Estimativa sem nome") : data.fileName;
+    return data.fileName.isEmpty() ? QCoreApplication::translate("Report", "Estimativa sem nome") : data.fileName;
 }
 
 std::optional<long double> shownPtuc(const Data &data)
@@ -299,44 +320,50 @@ std::vector<EffortRow> effortRows(const Data &data, const estimate::EffortPlan &
     const char32_t sep = data.separator;
     const Suggestion s = suggestion(data);
     const std::optional<long double> rate = planRate(plan, s.productivity.hoursPerPoint);
-    QString source = QStringLiteral("escolhida: ") + QString::fromUtf8(estimate::rateSourceName(plan.rate));
+    QString source = QCoreApplication::translate("Report", "escolhida: %1")
+                         .arg(QString::fromUtf8(estimate::rateSourceName(plan.rate)));
     if (plan.rate == estimate::RateSource::SchneiderWinters)
         source += QStringLiteral(". ") + s.sentence;
-    std::vector<EffortRow> rows {
-        {QStringLiteral("Taxa (horas por ponto)"), rate ? rateValue(plan, *rate, sep) : notCalculated, source}};
+    std::vector<EffortRow> rows {{QCoreApplication::translate("Report", "Taxa (horas por ponto)"),
+                                  rate ? rateValue(plan, *rate, sep) : notCalculated, source}};
 
     const std::optional<long double> ptuc = shownPtuc(data);
     const QString mark = isOutOfDate(data, Field::Ptuc) ? staleMark : QString();
     std::optional<estimate::EffortFigures> figures;
     if (ptuc && rate)
         figures = estimate::effortFigures(*ptuc * *rate, plan.workload);
-    QString how = QStringLiteral("= PTUC × taxa, PTUC = ") + shown(data, Field::Ptuc);
+    QString how = QCoreApplication::translate("Report", "= PTUC × taxa, PTUC = %1").arg(shown(data, Field::Ptuc));
     if (!ptuc)
-        how = QStringLiteral("(PTUC não calculado)");
+        how = QCoreApplication::translate("Report", "(PTUC não calculado)");
     else if (!rate)
-        how = QStringLiteral("(sem taxa)");
+        how = QCoreApplication::translate("Report", "(sem taxa)");
+    const auto hours
+        = [](const QString &value) { return QCoreApplication::translate("Report", "%1 horas").arg(value); };
     const auto figure = [&](const std::string &text) { return figures ? fromUtf8(text) + mark : notCalculated; };
-    rows.push_back({QStringLiteral("Esforço"),
-                    figures ? fromUtf8(numbers::decimalText(figures->hours, sep)) + mark + QStringLiteral(" horas")
-                            : notCalculated,
-                    how});
-    rows.push_back({QStringLiteral("Pessoa-dias"), figure(figures ? estimate::daysText(*figures, sep) : ""),
-                    fromUtf8(numbers::decimalText(plan.workload.hoursPerDay, sep)) + QStringLiteral(" horas por dia")});
-    rows.push_back(
-        {QStringLiteral("Pessoa-meses"), figure(figures ? estimate::monthsText(*figures, sep) : ""),
-         fromUtf8(numbers::decimalText(plan.workload.hoursPerMonth, sep)) + QStringLiteral(" horas por mês")});
+    rows.push_back({QCoreApplication::translate("Report", "Esforço"),
+                    figures ? hours(fromUtf8(numbers::decimalText(figures->hours, sep)) + mark) : notCalculated, how});
+    rows.push_back({QCoreApplication::translate("Report", "Pessoa-dias"),
+                    figure(figures ? estimate::daysText(*figures, sep) : ""),
+                    QCoreApplication::translate("Report", "%1 horas por dia")
+                        .arg(fromUtf8(numbers::decimalText(plan.workload.hoursPerDay, sep)))});
+    rows.push_back({QCoreApplication::translate("Report", "Pessoa-meses"),
+                    figure(figures ? estimate::monthsText(*figures, sep) : ""),
+                    QCoreApplication::translate("Report", "%1 horas por mês")
+                        .arg(fromUtf8(numbers::decimalText(plan.workload.hoursPerMonth, sep)))});
     if (plan.workload.costPerHour)
         // The cost of one hour is the price per hour, written as every amount is.
-        rows.push_back({QStringLiteral("Custo"),
-                        figure(figures ? estimate::costText(*figures, plan.workload, sep) : ""),
-                        fromUtf8(estimate::costText(estimate::effortFigures(1, plan.workload), plan.workload, sep))
-                            + QStringLiteral(" por hora")});
+        rows.push_back(
+            {QCoreApplication::translate("Report", "Custo"),
+             figure(figures ? estimate::costText(*figures, plan.workload, sep) : ""),
+             QCoreApplication::translate("Report", "%1 por hora")
+                 .arg(fromUtf8(estimate::costText(estimate::effortFigures(1, plan.workload), plan.workload, sep)))});
     if (plan.actualHours)
-        rows.push_back({QStringLiteral("Esforço real"),
-                        fromUtf8(numbers::decimalText(*plan.actualHours, sep)) + QStringLiteral(" horas"),
-                        figures ? QStringLiteral("a estimativa ficou ")
-                                + fromUtf8(estimate::estimateErrorText(figures->hours, *plan.actualHours, sep)) + mark
-                                : QString()});
+        rows.push_back(
+            {QCoreApplication::translate("Report", "Esforço real"),
+             hours(fromUtf8(numbers::decimalText(*plan.actualHours, sep))),
+             figures ? QCoreApplication::translate("Report", "a estimativa ficou %1")
+                           .arg(fromUtf8(estimate::estimateErrorText(figures->hours, *plan.actualHours, sep)) + mark)
+                     : QString()});
     return rows;
 }
 
@@ -347,17 +374,20 @@ std::vector<EffortRow> calibrationRows(const Data &data, const estimate::EffortP
     const estimate::Calibration &c = *plan.calibration;
     const std::optional<long double> ptuc = shownPtuc(data);
     return {
-        {QStringLiteral("Histórico"),
-         (plan.calibrationSource.empty() ? QStringLiteral("(origem não registrada)") : fromUtf8(plan.calibrationSource))
-             + QStringLiteral(" (%1 %2)")
-                   .arg(fromUtf8(std::to_string(c.projects)),
-                        c.projects == 1 ? QStringLiteral("projeto") : QStringLiteral("projetos")),
+        {QCoreApplication::translate("Report", "Histórico"),
+         (c.projects == 1 ? QCoreApplication::translate("Report", "%1 (%2 projeto)")
+                          : QCoreApplication::translate("Report", "%1 (%2 projetos)"))
+             .arg(plan.calibrationSource.empty() ? QCoreApplication::translate("Report", "(origem não registrada)")
+                                                 : fromUtf8(plan.calibrationSource),
+                  fromUtf8(std::to_string(c.projects))),
          {}},
-        {QStringLiteral("Taxa calibrada"), fromUtf8(calibration::rateSummary(c, data.separator)), {}},
-        {QStringLiteral("Esforço calibrado"),
+        {QCoreApplication::translate("Report", "Taxa calibrada"),
+         fromUtf8(calibration::rateSummary(c, data.separator)),
+         {}},
+        {QCoreApplication::translate("Report", "Esforço calibrado"),
          ptuc ? fromUtf8(calibration::calibratedEffortText(calibration::calibratedEffort(*ptuc, c), data.separator))
                  + (isOutOfDate(data, Field::Ptuc) ? staleMark : QString())
-              : notCalculated + QStringLiteral(" (PTUC não calculado)"),
+              : notCalculated + QLatin1Char(' ') + QCoreApplication::translate("Report", "(PTUC não calculado)"),
          {}},
     };
 }

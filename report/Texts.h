@@ -39,9 +39,16 @@ QString title(const Data &data);
 extern const QString notCalculated;
 // What follows a value out of date: "4,5*".
 extern const QString staleMark;
+// A note of the report's, looked up in the language of the moment each time it is
+// read, not once when the program starts.
+struct Note {
+    const char *source;
+    QString text() const;
+    operator QString() const { return text(); }
+};
 // What the marks mean, for the page's and the summary's notes.
-extern const QString notCalculatedNote;
-extern const QString staleNote;
+extern const Note notCalculatedNote;
+extern const Note staleNote;
 QString fromUtf8(const std::string &text);
 // Shown, and no longer what its inputs give.
 bool isOutOfDate(const Data &data, estimate::Field field);
@@ -54,6 +61,7 @@ QString integerText(std::int32_t value);
 QString kindName(const char *kind);
 const estimate::MethodInfo &method(const Data &data);
 QString methodLine(const Data &data);
+// "15/12/2026 às 14:30"; in English "15 December 2026 at 14:30".
 QString dateText(const Data &data);
 // A formula puts its numbers in only when every operand was calculated;
 // otherwise it names the operands missing and keeps only the result.
@@ -97,7 +105,7 @@ QString useCaseTotals(const estimate::Inventory &inventory);
 QString actorWeightSum(const estimate::Inventory &inventory);
 QString useCaseWeightSum(const Data &data, const estimate::Inventory &inventory);
 // What the marks on the list pages mean.
-extern const QString listNote;
+extern const Note listNote;
 
 // ---- the effort page, after the first and the reasons ----
 

@@ -2,6 +2,8 @@
 
 #include "tests/ReportSample.h"
 
+#include "translations/Language.h"
+
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -9,17 +11,38 @@
 
 int main(int argc, char **argv)
 {
-    // "esforco": with the effort's page, learned from a made-up history.
-    const bool effort = argc == 3 && std::string_view(argv[2]) == "esforco";
+    // "--english" first: the report in English. "esforco": with the effort's page,
+    // learned from a made-up history; "tudo": every page, the reasons' and the
+    // list's too.
+    const bool english = argc > 1 && std::string_view(argv[1]) == "--english";
+    if (english) {
+        --argc;
+        ++argv;
+    }
+    const bool everything = argc == 3 && std::string_view(argv[2]) == "tudo";
+    const bool effort = everything || (argc == 3 && std::string_view(argv[2]) == "esforco");
     if (argc != 2 && !effort) {
-        std::fprintf(stderr, "usage: %s OUT.pdf [esforco]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--english] OUT.pdf [esforco|tudo]\n", argv[0]);
         return 2;
     }
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen"); // no display needed to draw a PDF
     QGuiApplication app(argc, argv);
-    const QString error = report::exportPdf(QString::fromLocal8Bit(argv[1]), sampleReport(U','),
-                                            effort ? sampleEffort() : estimate::Details {});
+    if (english)
+        language::useInWindow(language::Language::English);
+    report::Data data = sampleReport(U',');
+    estimate::Details details = effort ? sampleEffort() : estimate::Details {};
+    if (everything) {
+        data.reasons[0] = "a equipe usa o processo há dois anos";
+        data.reasons[7] = "primeiro projeto em Rust";
+        details.effort.actualHours = 9000;
+        details.inventory.actors = {{"Comprador", estimate::ActorInterface::Gui, std::nullopt, ""},
+                                    {"Gateway de pagamento", estimate::ActorInterface::Api,
+                                     estimate::Complexity::Complex, "limites de taxa mal documentados"}};
+        details.inventory.useCases
+            = {{"Fechar pedido", 7, std::nullopt, ""}, {"Emitir nota fiscal", 5, estimate::Complexity::Complex, ""}};
+    }
+    const QString error = report::exportPdf(QString::fromLocal8Bit(argv[1]), data, details);
     if (!error.isEmpty()) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
         return 1;

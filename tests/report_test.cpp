@@ -10,6 +10,7 @@
 #include "calibration/calibration.h"
 #include "calibration/figures.h"
 #include "estimate/productivity.h"
+#include "translations/Language.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <map>
 #include <memory>
@@ -182,6 +184,85 @@ estimate::Calibration pointsAt(const std::vector<std::pair<long double, long dou
         calibration.points.push_back({"P" + std::to_string(i), points[i].first, points[i].second});
     return calibration;
 }
+
+// The Portuguese sources of the report's catalogue whose English differs, cut at
+// their %1..%9: a piece of one left on an English page is a text never translated.
+QStringList translatedSourcePieces()
+{
+    QFile file(QStringLiteral(REPORT_CATALOGUE));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QStringList pieces;
+    QString source;
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("source"))
+            source = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            if (const QString english = xml.readElementText(); english != source)
+                for (const QString &piece : source.split(placeholder))
+                    // A whole text ("Atores") or two words at least: "(", " · " or
+                    // "dos" alone say nothing of the language.
+                    if (piece == source || piece.trimmed().count(u' ') > 0)
+                        pieces << piece.trimmed();
+    }
+    pieces.removeDuplicates();
+    return pieces;
+}
+
+// The core's own texts on the report's pages, as the core writes them before its
+// catalogue translates them: a piece of ours found in one of these ("Atores" in
+// "Atores simples: ...") proves nothing about ours.
+QStringList coreSources(const report::Data &data, const estimate::EffortPlan &plan)
+{
+    QStringList texts;
+    for (const auto &list : {estimate::actorKinds, estimate::useCaseKinds})
+        for (const char *kind : list)
+            texts << QString::fromUtf8(kind);
+    for (int number = 1; number <= estimate::fieldCount; ++number)
+        texts << QString::fromUtf8(estimate::fieldName(estimate::fieldAt(number)));
+    for (const char *rule : {estimate::actorRule, estimate::useCaseRule, estimate::productivityRule})
+        texts << QString::fromUtf8(rule);
+    texts << QString::fromStdString(estimate::productivitySentence(estimate::productivity(data.inputs.environmental)));
+    if (plan.calibration) {
+        texts << QString::fromStdString(calibration::rateSummary(*plan.calibration, data.separator));
+        for (const calibration::FigureRow &row : calibration::figureRows(*plan.calibration, data.separator))
+            texts << QString::fromStdString(row.label) << QString::fromStdString(row.meaning);
+        for (const std::string &verdict : calibration::verdicts(*plan.calibration))
+            texts << QString::fromStdString(verdict);
+    }
+    return texts;
+}
+
+// The pieces of our Portuguese found in `text` as whole words, but for those the
+// core's texts hold too.
+QStringList portugueseIn(const QString &text, const QStringList &core)
+{
+    const QStringList pieces = translatedSourcePieces();
+    if (pieces.size() < 50)
+        return {QStringLiteral("the catalogue %1 was not read").arg(QStringLiteral(REPORT_CATALOGUE))};
+    const auto holds = [](const QString &haystack, const QString &piece) {
+        return haystack.contains(QRegularExpression(QStringLiteral("(^|\\W)") + QRegularExpression::escape(piece)
+                                                        + QStringLiteral("($|\\W)"),
+                                                    QRegularExpression::UseUnicodePropertiesOption));
+    };
+    QStringList found;
+    for (const QString &piece : pieces)
+        if (holds(text, piece) && !holds(core.join(u'\n'), piece))
+            found << piece;
+    return found;
+}
+
+// The window in English for a scope; Portuguese again after it.
+struct InEnglish {
+    InEnglish() { language::useInWindow(language::Language::English); }
+    ~InEnglish() { language::useInWindow(language::Language::Portuguese); }
+    InEnglish(const InEnglish &) = delete;
+    InEnglish &operator=(const InEnglish &) = delete;
+};
 
 } // namespace
 
@@ -941,6 +1022,141 @@ private slots:
         QVERIFY(mime->html().contains(QStringLiteral("<td>a\tb &lt;&amp;&gt; c.ucp</td>")));
         QVERIFY(mime->text().contains(QStringLiteral("Esforço = PTUC × 20 horas por ponto = %1 horas")
                                           .arg(computed ? text(data, Field::Effort) : QStringLiteral("—"))));
+    }
+
+    // ---- in English ----
+
+    void english_pdf_reads_in_english_on_every_page_data()
+    {
+        QTest::addColumn<bool>("calculated");
+        QTest::addColumn<QStringList>("expected"); // beside what every case shows
+        QTest::newRow("F1 changed after calculating")
+            << true
+            << QStringList {"* out of date: calculated before the inputs last changed; it does not match them until "
+                            "it is calculated again. Their bars are hatched.",
+                            "These are F2, F4, F8.",
+                            "= PTUC × rate, PTUC = ", "Actual effort 9000 hours the estimate was ",
+                            "Calibrated effort "};
+        QTest::newRow("nothing calculated")
+            << false
+            << QStringList {"— not calculated: this value’s panel was not calculated in the window.",
+                            "PTNA = TPNAA + TPNAUC = 0 (TPNAA and TPNAUC not calculated)",
+                            "= PTNA × FCA × FCT (FCA and FCT not calculated)",
+                            "(Total EFator not calculated)",
+                            "Effort — (PTUC not calculated)",
+                            "Calibrated effort — (PTUC not calculated)"};
+    }
+    void english_pdf_reads_in_english_on_every_page()
+    {
+        QFETCH(bool, calculated);
+        QFETCH(QStringList, expected);
+        report::Data data = withF1Changed(U',');
+        if (!calculated) {
+            data.sheet = estimate::Sheet();
+            data.stale.clear();
+        }
+        data.reasons[1] = "a new team";
+        estimate::Details details = sampleEffort();
+        details.inventory = sampleDetails().inventory;
+        details.effort.actualHours = 9000;
+        const InEnglish english;
+        QTemporaryDir dir;
+        const QString pdf = exported(dir, data, details);
+        QCOMPARE(pageCount(pdf), 4);
+        verifyInsideMarginsAndApart(pdftext::words(pdf), 400);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QStringList lines = pdftext::lines(pdf);
+        const QString text = lines.join(u' ').simplified();
+        const QString method = QString::fromUtf8(estimate::methodInfo(data.inputs.method).name);
+        const QStringList everyCase {
+            // the first page
+            "Use Case Points Estimate", "loja-virtual.ucp 15 December 2026 at 14:30",
+            " method: simple, average and complex use cases weigh ", "USE CASE POINTS (PTUC) ESTIMATED EFFORT",
+            "= PTUC × 20 hours per point", "Size: actors and use cases",
+            "Actors Weight Count Result Use cases Weight Count Result",
+            "Environmental factors (FCA) the higher the weighted value, the lower the effort · reasons for the ratings "
+            "on page 2",
+            "Technical factors (FCT) the higher the weighted value, the higher the effort",
+            "Factor Weight Rating Value", "Productivity factor (Schneider and Winters)",
+            "Effort at 28 hours per point: ", " hours. The effort above follows the window: PTUC × 20 hours per point.",
+            "The values are those the window showed. The bars show each factor’s weighted value on the scale in the "
+            "header; negative values fall left of the axis.",
+            // the reasons
+            "Reasons for ratings", "Factor Rating Reason",
+            QString::fromUtf8(estimate::environmentalFactors[1].label) + " 2 a new team",
+            // the effort and the history
+            "Rate (hours per point) ", "chosen: ", "Person-days ", " 6 hours per day", "Person-months ",
+            " 132 hours per month", "Cost ", " per hour", "Calibration from finished projects",
+            "History historico-da-equipe.csv (40 projects)", "Calibrated rate ",
+            "Accuracy of each model each project "
+            "predicted from the others",
+            "Measure ", "Projects’ actual effort against their PTUC", "Actual effort (h)", "Finished projects",
+            "Middle half of the projects (P25 to P75)", "Page 3 of 4",
+            // the list
+            "Actors and use cases loja-virtual.ucp", "Name Interface Class Weight", "Name Transactions Class Weight",
+            "Use cases (" + method + " method)", " (by hand) 2", "Class set by hand: API instável",
+            "Class set by hand.", "On the boundary: 3 ", "3 actors: ", "3 use cases: ",
+            "(by hand): class set by hand instead of by the rule. On the boundary: one transaction more or fewer "
+            "would move the use case to another class. The weight is the class’s.",
+            "Page 4 of 4"};
+        for (const QString &part : everyCase + expected)
+            QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n in \n") + lines.join(u'\n')));
+        const QStringList left = portugueseIn(lines.join(u'\n') + u'\n' + text, coreSources(data, details.effort));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+    }
+
+    void english_summary_labels_rows_and_notes_in_english()
+    {
+        report::Data data = withF1Changed(U',');
+        data.sheet.setText(Field::Effort, "");
+        data.stale.insert(Field::Effort);
+        const QString portuguese = report::summaryText(data);
+        {
+            const InEnglish english;
+            const QString tsv = report::summaryTsv(data);
+            const QString text = report::summaryText(data);
+            const estimate::Weights &weights = estimate::methodInfo(data.inputs.method).weights;
+            const QStringList rows = tsv.split(u'\n');
+            for (const QString &row :
+                 QStringList {QStringLiteral("Estimate\tloja-virtual.ucp\t"),
+                              QStringLiteral("Date and time\t2026-12-15 14:30\t"),
+                              QStringLiteral("Number of actors of weight 1\t2\t"),
+                              QStringLiteral("Number of use cases in row 1 (weight %1)\t5\t").arg(weights[0]),
+                              QStringLiteral("Rating of %1\t5\t")
+                                  .arg(QString::fromUtf8(estimate::environmentalFactors[0].label)),
+                              QStringLiteral("Suggested hours per point\t28\t"),
+                              report::summaryLabel(Field::Fca)
+                                  + QStringLiteral("\t%1\tout of date").arg(::text(data, Field::Fca)),
+                              report::summaryLabel(Field::Effort) + QStringLiteral("\t\tnot calculated")})
+                QVERIFY2(rows.contains(row), qPrintable(row + QStringLiteral("\n in \n") + tsv));
+            QVERIFY(report::summaryLabel(Field::PtnaTpnaa).endsWith(QStringLiteral(" (PTNA panel)")));
+            QVERIFY(rows.filter(QStringLiteral("Factors against the team (Schneider and Winters)\t3")).size() == 1);
+            QVERIFY(rows.filter(QStringLiteral("Suggested effort (h)\t")).size() == 1);
+            for (const QString &line :
+                 {QStringLiteral("loja-virtual.ucp — 15 December 2026 at 14:30"),
+                  QStringLiteral("Environmental factors:"), QStringLiteral("Technical factors:"),
+                  QStringLiteral("  %1: rating 5 × ").arg(QString::fromUtf8(estimate::environmentalFactors[0].label)),
+                  QStringLiteral("Effort = PTUC × 20 hours per point = — hours"),
+                  QStringLiteral("Productivity (Schneider and Winters): "),
+                  QStringLiteral(" Effort at 28 hours per point: "),
+                  QStringLiteral("— not calculated: this value’s panel was not calculated in the window."),
+                  QStringLiteral("* out of date: calculated before the inputs last changed;")})
+                QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n in \n") + text));
+            const QStringList left
+                = portugueseIn(tsv + u'\n' + text + u'\n' + report::summaryHtml(data), coreSources(data, {}));
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+
+            data.fileName.clear();
+            QCOMPARE(report::title(data), QStringLiteral("Untitled estimate"));
+            data.fileName = QStringLiteral("loja-virtual.ucp");
+            QTemporaryDir dir;
+            const QString path = dir.filePath(QStringLiteral("missing/estimate.pdf"));
+            QVERIFY(report::exportPdf(path, data).startsWith(QStringLiteral("Could not export “%1”: ").arg(path)));
+        }
+        // The notes are looked up as they are read: back in Portuguese, the summary is as before.
+        QCOMPARE(report::summaryText(data), portuguese);
     }
 };
 

@@ -1,4 +1,424 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
+<context>
+    <name>Report</name>
+    <message>
+        <source>— não calculado: o painel deste valor não foi calculado na janela.</source>
+        <translation>— not calculated: this value’s panel was not calculated in the window.</translation>
+    </message>
+    <message>
+        <source>* desatualizado: calculado antes da última mudança nas entradas; não corresponde a elas até ser calculado de novo.</source>
+        <translation>* out of date: calculated before the inputs last changed; it does not match them until it is calculated again.</translation>
+    </message>
+    <message>
+        <source>(%1 não calculado)</source>
+        <translation>(%1 not calculated)</translation>
+    </message>
+    <message>
+        <source>(%1 e %2 não calculados)</source>
+        <translation>(%1 and %2 not calculated)</translation>
+    </message>
+    <message>
+        <source>Método %1: casos de uso simples, médios e complexos pesam %2, %3 e %4; atores, %5, %6 e %7.</source>
+        <translation>%1 method: simple, average and complex use cases weigh %2, %3 and %4; actors, %5, %6 and %7.</translation>
+    </message>
+    <message>
+        <source>%1 horas por ponto</source>
+        <translation>%1 hours per point</translation>
+    </message>
+    <message>
+        <source>(à mão): classe definida à mão, em lugar da regra. Na fronteira: com uma transação a mais ou a menos, o caso de uso mudaria de classe. O peso é o da classe.</source>
+        <translation>(by hand): class set by hand instead of by the rule. On the boundary: one transaction more or fewer would move the use case to another class. The weight is the class’s.</translation>
+    </message>
+    <message>
+        <source>(sem nome)</source>
+        <translation>(unnamed)</translation>
+    </message>
+    <message>
+        <source>%1 (à mão)</source>
+        <translation>%1 (by hand)</translation>
+    </message>
+    <message>
+        <source>Classe definida à mão.</source>
+        <translation>Class set by hand.</translation>
+    </message>
+    <message>
+        <source>Classe definida à mão: %1</source>
+        <translation>Class set by hand: %1</translation>
+    </message>
+    <message>
+        <source>Na fronteira: %1</source>
+        <translation>On the boundary: %1</translation>
+    </message>
+    <message>
+        <source>%1 ator: %2</source>
+        <translation>%1 actor: %2</translation>
+    </message>
+    <message>
+        <source>%1 atores: %2</source>
+        <translation>%1 actors: %2</translation>
+    </message>
+    <message>
+        <source>%1 caso de uso: %2</source>
+        <translation>%1 use case: %2</translation>
+    </message>
+    <message>
+        <source>%1 casos de uso: %2</source>
+        <translation>%1 use cases: %2</translation>
+    </message>
+    <message>
+        <source>Estimativa sem nome</source>
+        <translation>Untitled estimate</translation>
+    </message>
+    <message>
+        <source>escolhida: %1</source>
+        <translation>chosen: %1</translation>
+    </message>
+    <message>
+        <source>Taxa (horas por ponto)</source>
+        <translation>Rate (hours per point)</translation>
+    </message>
+    <message>
+        <source>= PTUC × taxa, PTUC = %1</source>
+        <translation>= PTUC × rate, PTUC = %1</translation>
+    </message>
+    <message>
+        <source>(PTUC não calculado)</source>
+        <translation>(PTUC not calculated)</translation>
+    </message>
+    <message>
+        <source>(sem taxa)</source>
+        <translation>(no rate)</translation>
+    </message>
+    <message>
+        <source>%1 horas</source>
+        <translation>%1 hours</translation>
+    </message>
+    <message>
+        <source>Esforço</source>
+        <translation>Effort</translation>
+    </message>
+    <message>
+        <source>Pessoa-dias</source>
+        <translation>Person-days</translation>
+    </message>
+    <message>
+        <source>%1 horas por dia</source>
+        <translation>%1 hours per day</translation>
+    </message>
+    <message>
+        <source>Pessoa-meses</source>
+        <translation>Person-months</translation>
+    </message>
+    <message>
+        <source>%1 horas por mês</source>
+        <translation>%1 hours per month</translation>
+    </message>
+    <message>
+        <source>Custo</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>%1 por hora</source>
+        <translation>%1 per hour</translation>
+    </message>
+    <message>
+        <source>Esforço real</source>
+        <translation>Actual effort</translation>
+    </message>
+    <message>
+        <source>a estimativa ficou %1</source>
+        <translation>the estimate was %1</translation>
+    </message>
+    <message>
+        <source>Histórico</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>%1 (%2 projeto)</source>
+        <translation>%1 (%2 project)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 projetos)</source>
+        <translation>%1 (%2 projects)</translation>
+    </message>
+    <message>
+        <source>(origem não registrada)</source>
+        <translation>(source not recorded)</translation>
+    </message>
+    <message>
+        <source>Taxa calibrada</source>
+        <translation>Calibrated rate</translation>
+    </message>
+    <message>
+        <source>Esforço calibrado</source>
+        <translation>Calibrated effort</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPage</name>
+    <message>
+        <source>Página %1 de %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Estimativa por Pontos de Caso de Uso</source>
+        <translation>Use Case Points Estimate</translation>
+    </message>
+    <message>
+        <source>PONTOS DE CASO DE USO (PTUC)</source>
+        <translation>USE CASE POINTS (PTUC)</translation>
+    </message>
+    <message>
+        <source>ESFORÇO ESTIMADO</source>
+        <translation>ESTIMATED EFFORT</translation>
+    </message>
+    <message>
+        <source>horas</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Tamanho: atores e casos de uso</source>
+        <translation>Size: actors and use cases</translation>
+    </message>
+    <message>
+        <source>Atores</source>
+        <translation>Actors</translation>
+    </message>
+    <message>
+        <source>Casos de uso</source>
+        <translation>Use cases</translation>
+    </message>
+    <message>
+        <source>%1 · motivos das notas na página 2</source>
+        <translation>%1 · reasons for the ratings on page 2</translation>
+    </message>
+    <message>
+        <source>Fator</source>
+        <translation>Factor</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Fator de produtividade (Schneider e Winters)</source>
+        <translation>Productivity factor (Schneider and Winters)</translation>
+    </message>
+    <message>
+        <source>%1 Contam: %2.</source>
+        <translation>%1 These are %2.</translation>
+    </message>
+    <message>
+        <source>Esforço com %1: %2 horas, o mesmo acima.</source>
+        <translation>Effort at %1: %2 hours, the same as above.</translation>
+    </message>
+    <message>
+        <source>Esforço com %1: %2 horas. O esforço acima segue a janela: PTUC × %3.</source>
+        <translation>Effort at %1: %2 hours. The effort above follows the window: PTUC × %3.</translation>
+    </message>
+    <message>
+        <source>%1 Suas barras são tracejadas.</source>
+        <translation>%1 Their bars are hatched.</translation>
+    </message>
+    <message>
+        <source>Os valores são os que a janela mostrava. As barras mostram o valor ponderado de cada fator na escala do cabeçalho; os negativos, à esquerda do eixo.</source>
+        <translation>The values are those the window showed. The bars show each factor’s weighted value on the scale in the header; negative values fall left of the axis.</translation>
+    </message>
+    <message>
+        <source>Fatores ambientais (FCA)</source>
+        <translation>Environmental factors (FCA)</translation>
+    </message>
+    <message>
+        <source>quanto maior o valor ponderado, menor o esforço</source>
+        <translation>the higher the weighted value, the lower the effort</translation>
+    </message>
+    <message>
+        <source>Fatores técnicos (FCT)</source>
+        <translation>Technical factors (FCT)</translation>
+    </message>
+    <message>
+        <source>quanto maior o valor ponderado, maior o esforço</source>
+        <translation>the higher the weighted value, the higher the effort</translation>
+    </message>
+    <message>
+        <source>Motivos das notas</source>
+        <translation>Reasons for ratings</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>Acerto de cada modelo</source>
+        <translation>Accuracy of each model</translation>
+    </message>
+    <message>
+        <source>cada projeto previsto a partir dos outros</source>
+        <translation>each project predicted from the others</translation>
+    </message>
+    <message>
+        <source>Medida</source>
+        <translation>Measure</translation>
+    </message>
+    <message>
+        <source>Esforço</source>
+        <translation>Effort</translation>
+    </message>
+    <message>
+        <source>Calibração com projetos concluídos</source>
+        <translation>Calibration from finished projects</translation>
+    </message>
+    <message>
+        <source>Esforço real pelo PTUC dos projetos</source>
+        <translation>Projects’ actual effort against their PTUC</translation>
+    </message>
+    <message>
+        <source>%1 dos %2 projetos</source>
+        <translation>%1 of the %2 projects</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Casos de uso (método %1)</source>
+        <translation>Use cases (%1 method)</translation>
+    </message>
+    <message>
+        <source>Transações</source>
+        <translation>Transactions</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>%1 (continuação)</source>
+        <translation>%1 (continued)</translation>
+    </message>
+    <message>
+        <source>Atores e casos de uso</source>
+        <translation>Actors and use cases</translation>
+    </message>
+    <message>
+        <source>Não foi possível exportar «%1»: %2.</source>
+        <translation>Could not export “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>a página não pôde ser desenhada</source>
+        <translation>the page could not be drawn</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPlot</name>
+    <message>
+        <source>Projetos concluídos</source>
+        <translation>Finished projects</translation>
+    </message>
+    <message>
+        <source>Metade dos projetos (P25 a P75)</source>
+        <translation>Middle half of the projects (P25 to P75)</translation>
+    </message>
+    <message>
+        <source>Esforço real (h)</source>
+        <translation>Actual effort (h)</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSummary</name>
+    <message>
+        <source>Estimativa</source>
+        <translation>Estimate</translation>
+    </message>
+    <message>
+        <source>Data e hora</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Quantidade de atores de peso %1</source>
+        <translation>Number of actors of weight %1</translation>
+    </message>
+    <message>
+        <source>Quantidade de casos de uso da linha %1 (peso %2)</source>
+        <translation>Number of use cases in row %1 (weight %2)</translation>
+    </message>
+    <message>
+        <source>Nota %1</source>
+        <translation>Rating of %1</translation>
+    </message>
+    <message>
+        <source>Fatores contra a equipe (Schneider e Winters)</source>
+        <translation>Factors against the team (Schneider and Winters)</translation>
+    </message>
+    <message>
+        <source>Horas por ponto sugeridas</source>
+        <translation>Suggested hours per point</translation>
+    </message>
+    <message>
+        <source>Esforço sugerido (h)</source>
+        <translation>Suggested effort (h)</translation>
+    </message>
+    <message>
+        <source>desatualizado</source>
+        <translation>out of date</translation>
+    </message>
+    <message>
+        <source>não calculado</source>
+        <translation>not calculated</translation>
+    </message>
+    <message>
+        <source>%1 (painel PTNA)</source>
+        <translation>%1 (PTNA panel)</translation>
+    </message>
+    <message>
+        <source>%1: nota %2 × %3 = %4</source>
+        <translation>%1: rating %2 × %3 = %4</translation>
+    </message>
+    <message>
+        <source>Fatores ambientais:</source>
+        <translation>Environmental factors:</translation>
+    </message>
+    <message>
+        <source>Fatores técnicos:</source>
+        <translation>Technical factors:</translation>
+    </message>
+    <message>
+        <source>Esforço = PTUC × %1 = %2 horas</source>
+        <translation>Effort = PTUC × %1 = %2 hours</translation>
+    </message>
+    <message>
+        <source>Produtividade (Schneider e Winters): %1</source>
+        <translation>Productivity (Schneider and Winters): %1</translation>
+    </message>
+    <message>
+        <source>%1 Esforço com %2: %3 horas.</source>
+        <translation>%1 Effort at %2: %3 hours.</translation>
+    </message>
+</context>
 </TS>
