@@ -4,9 +4,11 @@
 #include "support/RunCli.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,27 @@ TEST(Language, a_mistake_is_said_in_the_users_language_with_the_same_exit_status
             EXPECT_EQ(ran.out, "");
         }
     }
+}
+
+TEST(Language, a_batch_reports_its_bad_rows_in_the_users_language_and_still_computes_the_others)
+{
+    QTemporaryFile batch(QDir::tempPath() + QStringLiteral("/XXXXXX.csv"));
+    ASSERT_TRUE(batch.open());
+    batch.write("project,method,actors-1,actors-2,actors-3\nLoja,karner,1,2,3\nBanco,karner,1,2,1001\n");
+    batch.close();
+    const QStringList arguments {QStringLiteral("--batch"), batch.fileName()};
+    const Ran english = runBuilt(cLocale, arguments);
+    const Ran portuguese = runBuilt(::portuguese, arguments);
+    EXPECT_EQ(english.status, 3);
+    EXPECT_EQ(portuguese.status, 3);
+    EXPECT_EQ(portuguese.out, english.out);
+    const std::string name = batch.fileName().toStdString();
+    EXPECT_NE(english.err.find("; row skipped\n"), std::string::npos) << english.err;
+    EXPECT_NE(english.err.find(name + ": 1 of 2 rows skipped\n"), std::string::npos) << english.err;
+    EXPECT_NE(portuguese.err.find("; linha ignorada\n"), std::string::npos) << portuguese.err;
+    EXPECT_NE(portuguese.err.find(name + ": aviso: as colunas ausentes contam como 0: "), std::string::npos)
+        << portuguese.err;
+    EXPECT_NE(portuguese.err.find(name + ": ignoradas: 1 de 2 linhas\n"), std::string::npos) << portuguese.err;
 }
 
 // Under the C locale the program prints what it printed before it had a language,

@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>%1 of %2 skipped</source>
-        <translation>%1 de %2 ignoradas</translation>
+        <translation>ignoradas: %1 de %2</translation>
     </message>
     <message>
         <source>row</source>
