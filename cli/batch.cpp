@@ -1,6 +1,7 @@
 #include "cli/batch.h"
 
 #include "estimate/batchcolumns.h"
+#include "language/language.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,9 +29,12 @@ bool flush(std::string &pending, std::FILE *out)
 std::string lineProblem(const csv::Line &line)
 {
     if (line.kind == csv::Line::Kind::TooLong)
-        return "line longer than " + std::to_string(csv::maxLineBytes) + " bytes";
+        return language::arg(language::translate("CliBatch", "line longer than %1 bytes"),
+                             {std::to_string(csv::maxLineBytes)});
     if (line.kind == csv::Line::Kind::NotText)
-        return "not text (byte " + std::to_string(line.badByte + 1) + " is a NUL, a control character or not UTF-8)";
+        return language::arg(
+            language::translate("CliBatch", "not text (byte %1 is a NUL, a control character or not UTF-8)"),
+            {std::to_string(line.badByte + 1)});
     return {};
 }
 
@@ -175,9 +179,18 @@ private:
 
 } // namespace
 
+void cannotWrite(std::FILE *err, const char *program)
+{
+    const int error = errno; // before a translation may change it
+    const std::string problem
+        = language::arg(language::translate("CliBatch", "cannot write the results: %1"), {std::strerror(error)});
+    std::fprintf(err, "%s: %s\n", program, problem.c_str());
+}
+
 int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const BatchSettings &settings, const char *program)
 {
-    const std::string source = settings.sourceName == "-" ? "standard input" : settings.sourceName;
+    const std::string source
+        = settings.sourceName == "-" ? language::translate("CliBatch", "standard input") : settings.sourceName;
     const auto report = [&](std::size_t line, const std::string &problem) {
         if (line)
             std::fprintf(err, "%s: %s:%zu: %s\n", program, source.c_str(), line, problem.c_str());
@@ -185,7 +198,8 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
             std::fprintf(err, "%s: %s: %s\n", program, source.c_str(), problem.c_str());
     };
     const auto readFailure = [&] {
-        report(0, std::string("cannot read: ") + std::strerror(lines.readError()));
+        report(0,
+               language::arg(language::translate("CliBatch", "cannot read: %1"), {std::strerror(lines.readError())}));
         return exitBadInput;
     };
 
@@ -201,11 +215,13 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
     if (lines.readFailed())
         return readFailure();
     if (!found) {
-        report(0, "empty file: a header row naming the columns is needed");
+        report(0, language::translate("CliBatch", "empty file: a header row naming the columns is needed"));
         return exitBadInput;
     }
     if (line.kind != csv::Line::Kind::Text) {
-        report(line.number, "header row: " + lineProblem(line) + "; is this a CSV file?");
+        report(
+            line.number,
+            language::arg(language::translate("CliBatch", "header row: %1; is this a CSV file?"), {lineProblem(line)}));
         return exitBadInput;
     }
     const char inputDelimiter = csv::delimiterOf(line.text);
@@ -215,13 +231,14 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
     if (problem.empty())
         problem = columns.readHeader(fields);
     if (!problem.empty()) {
-        report(line.number, "header row: " + problem);
+        report(line.number, language::arg(language::translate("CliBatch", "header row: %1"), {problem}));
         return exitBadInput;
     }
 
     // A left-out factor weighs 0 and moves FCA or FCT without a word: say so, once.
     if (const std::string missing = columns.missingInputs(); !missing.empty())
-        report(0, "warning: columns left out count as 0: " + missing);
+        report(0,
+               language::arg(language::translate("CliBatch", "warning: columns left out count as 0: %1"), {missing}));
 
     const char outputDelimiter = csvDelimiter(settings.separator);
     std::string pending;
@@ -280,7 +297,7 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
         if (problem.empty())
             problem = columns.readRow(fields, project.inputs, name);
         if (!problem.empty()) {
-            report(line.number, problem + "; row skipped");
+            report(line.number, language::arg(language::translate("CliBatch", "%1; row skipped"), {problem}));
             ++skipped;
             continue;
         }
@@ -295,13 +312,17 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
         workers->finish(write);
     const bool readFailed = lines.readFailed();
     if (writeFailed || !flush(pending, out) || std::fflush(out) != 0 || std::ferror(out)) {
-        std::fprintf(err, "%s: cannot write the results: %s\n", program, std::strerror(errno));
+        cannotWrite(err, program);
         return exitWriteFailed;
     }
     if (readFailed)
         return readFailure();
     if (skipped) {
-        report(0, std::to_string(skipped) + " of " + estimate::counted(rows, "row", "rows") + " skipped");
+        report(0,
+               language::arg(language::translate("CliBatch", "%1 of %2 skipped"),
+                             {std::to_string(skipped),
+                              estimate::counted(rows, language::translate("CliBatch", "row"),
+                                                language::translate("CliBatch", "rows"))}));
         return exitRowsSkipped;
     }
     return exitOk;

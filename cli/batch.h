@@ -34,4 +34,7 @@ struct BatchSettings {
 int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const BatchSettings &settings,
              const char *program);
 
+// "program: cannot write the results: why", from errno, in the user's language.
+void cannotWrite(std::FILE *err, const char *program);
+
 } // namespace cli

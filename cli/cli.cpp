@@ -9,6 +9,7 @@
 #include "estimate/batchcolumns.h"
 #include "estimate/inventorycsv.h"
 #include "estimatefile/estimatefile.h"
+#include "language/language.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -80,8 +81,11 @@ std::string wrongSeparator(std::string_view list)
                 break;
             start = at + 1;
         }
-        const std::string name = other == ' ' ? "spaces" : other == '\t' ? "tabs" : "\"" + std::string(1, other) + "\"";
-        return "values are separated by commas, not by " + name + ": write " + estimate::quoted(rewritten);
+        const std::string name = other == ' ' ? language::translate("CliOptions", "spaces")
+            : other == '\t'                   ? language::translate("CliOptions", "tabs")
+                                              : "\"" + std::string(1, other) + "\"";
+        return language::arg(language::translate("CliOptions", "values are separated by commas, not by %1: write %2"),
+                             {name, estimate::quoted(rewritten)});
     }
     return {};
 }
@@ -105,15 +109,20 @@ std::string readList(const QString &text, std::int32_t max, std::array<std::int3
             if (std::string problem = wrongSeparator(list); !problem.empty())
                 return problem;
         const std::string given = list.find_first_not_of(" \t") == std::string::npos
-            ? "no value"
-            : estimate::counted(parts.size(), "value", "values");
-        return (parts.size() < N ? "missing value: " : "extra value: ") + given + " given, " + std::to_string(N)
-            + " expected, separated by commas";
+            ? language::translate("CliOptions", "no value")
+            : estimate::counted(parts.size(), language::translate("CliOptions", "value"),
+                                language::translate("CliOptions", "values"));
+        return language::arg(
+            parts.size() < N
+                ? language::translate("CliOptions", "missing value: %1 given, %2 expected, separated by commas")
+                : language::translate("CliOptions", "extra value: %1 given, %2 expected, separated by commas"),
+            {given, std::to_string(N)});
     }
     for (std::size_t i = 0; i < N; ++i) {
         const std::string problem = estimate::readWhole(parts[i], max, values[i]);
         if (!problem.empty())
-            return "value " + std::to_string(i + 1) + " of " + std::to_string(N) + ": " + problem;
+            return language::arg(language::translate("CliOptions", "value %1 of %2: %3"),
+                                 {std::to_string(i + 1), std::to_string(N), problem});
     }
     return {};
 }
@@ -125,11 +134,12 @@ std::string readAmount(const QString &text, long double &value)
     const std::string typed = text.toStdString();
     const std::optional<long double> number = calibration::readHistoryNumber(typed);
     if (!number)
-        return estimate::quoted(typed) + " is not a number";
+        return language::arg(language::translate("CliOptions", "%1 is not a number"), {estimate::quoted(typed)});
     if (*number <= 0)
-        return estimate::quoted(typed) + " is not above 0";
+        return language::arg(language::translate("CliOptions", "%1 is not above 0"), {estimate::quoted(typed)});
     if (*number > calibration::mostAmount)
-        return estimate::quoted(typed) + " is more than 1000000000000";
+        return language::arg(language::translate("CliOptions", "%1 is more than 1000000000000"),
+                             {estimate::quoted(typed)});
     value = *number;
     return {};
 }
@@ -221,15 +231,49 @@ std::string quotedNames(const std::vector<std::string> &names)
     return list;
 }
 
+void cannotOpen(const std::string &path, std::FILE *err)
+{
+    const int error = errno; // before a translation may change it
+    const std::string problem
+        = language::arg(language::translate("CliRun", "cannot open %1: %2"), {path, std::strerror(error)});
+    std::fprintf(err, "%s: %s\n", programName, problem.c_str());
+}
+
+// Qt's parser says its mistakes in English: its translator needs an application,
+// which the command line does not create. Each, in the user's language.
+std::string parserError(const QString &qtText)
+{
+    struct Known {
+        std::string_view before;
+        std::string_view after;
+        const char *pattern;
+    };
+    static constexpr std::array<Known, 4> known {{
+        {"Unknown option '", "'.", UCP_TRANSLATE_NOOP("CliOptions", "Unknown option '%1'.")},
+        {"Unknown options: ", ".", UCP_TRANSLATE_NOOP("CliOptions", "Unknown options: %1.")},
+        {"Missing value after '", "'.", UCP_TRANSLATE_NOOP("CliOptions", "Missing value after '%1'.")},
+        {"Unexpected value after '", "'.", UCP_TRANSLATE_NOOP("CliOptions", "Unexpected value after '%1'.")},
+    }};
+    const std::string text = qtText.toStdString();
+    for (const Known &k : known) {
+        if (text.size() > k.before.size() + k.after.size() && text.starts_with(k.before) && text.ends_with(k.after)) {
+            const std::string_view name
+                = std::string_view(text).substr(k.before.size(), text.size() - k.before.size() - k.after.size());
+            return language::arg(language::translate("CliOptions", k.pattern), {name});
+        }
+    }
+    return text;
+}
+
 // The list of actors and use cases at `path` ("-": standard input), whole; or
 // nothing, each of its problems reported on standard error by line and column.
 std::optional<estimate::Inventory> readInventory(const std::string &path, const Streams &streams)
 {
     const bool fromInput = path == "-";
-    const std::string source = fromInput ? "standard input" : path;
+    const std::string source = fromInput ? language::translate("CliRun", "standard input") : path;
     std::FILE *file = fromInput ? streams.in : std::fopen(path.c_str(), "rb");
     if (!file) {
-        std::fprintf(streams.err, "%s: cannot open %s: %s\n", programName, path.c_str(), std::strerror(errno));
+        cannotOpen(path, streams.err);
         return std::nullopt;
     }
     csv::LineReader lines(file, estimate::maxInventoryLineBytes);
@@ -239,7 +283,9 @@ std::optional<estimate::Inventory> readInventory(const std::string &path, const 
     if (!fromInput)
         std::fclose(file);
     if (readFailed) {
-        std::fprintf(streams.err, "%s: %s: cannot read: %s\n", programName, source.c_str(), std::strerror(readError));
+        const std::string problem
+            = language::arg(language::translate("CliRun", "%1: cannot read: %2"), {source, std::strerror(readError)});
+        std::fprintf(streams.err, "%s: %s\n", programName, problem.c_str());
         return std::nullopt;
     }
     if (!reading.inventory) {
@@ -250,19 +296,23 @@ std::optional<estimate::Inventory> readInventory(const std::string &path, const 
             if (error.line)
                 where += ":" + std::to_string(error.line);
             if (!error.column.empty())
-                where += ": column " + error.column;
+                where += ": " + language::arg(language::translate("CliRun", "column %1"), {error.column});
             std::fprintf(streams.err, "%s: %s: %s\n", programName, where.c_str(), error.message.c_str());
         }
-        std::fprintf(streams.err, "%s: %s: the list is refused, nothing computed\n", programName, source.c_str());
+        const std::string refused
+            = language::arg(language::translate("CliRun", "%1: the list is refused, nothing computed"), {source});
+        std::fprintf(streams.err, "%s: %s\n", programName, refused.c_str());
         return std::nullopt;
     }
-    const auto warn = [&](const char *what, const std::vector<std::string> &names) {
+    const auto warn = [&](const std::string &pattern, const std::vector<std::string> &names) {
         if (!names.empty())
-            std::fprintf(streams.err, "%s: %s: warning: %s named more than once: %s\n", programName, source.c_str(),
-                         what, quotedNames(names).c_str());
+            std::fprintf(streams.err, "%s: %s\n", programName,
+                         language::arg(pattern, {source, quotedNames(names)}).c_str());
     };
-    warn("actors", estimate::repeatedNames(reading.inventory->actors));
-    warn("use cases", estimate::repeatedNames(reading.inventory->useCases));
+    warn(language::translate("CliRun", "%1: warning: actors named more than once: %2"),
+         estimate::repeatedNames(reading.inventory->actors));
+    warn(language::translate("CliRun", "%1: warning: use cases named more than once: %2"),
+         estimate::repeatedNames(reading.inventory->useCases));
     return std::move(reading.inventory);
 }
 
@@ -299,10 +349,10 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     parser.addOptions(all);
 
     if (!parser.parse(arguments)) {
-        error = parser.errorText().toStdString();
+        error = parserError(parser.errorText());
         if (const QStringList unknown = parser.unknownOptionNames(); unknown.size() == 1)
             if (const auto meant = closestOption(lowered(unknown.first()), all))
-                error += " Did you mean --" + *meant + "?";
+                error += " " + language::arg(language::translate("CliOptions", "Did you mean --%1?"), {*meant});
         return false;
     }
     for (const QString &file : parser.positionalArguments())
@@ -316,13 +366,14 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     for (const QCommandLineOption &option : {method, batch, format, separator, inventory, history, hoursPerPoint,
                                              hoursPerDay, hoursPerMonth, costPerHour, currency}) {
         if (parser.values(option).size() > 1) {
-            error = "--" + option.names().last().toStdString() + " given more than once";
+            error = language::arg(language::translate("CliOptions", "--%1 given more than once"),
+                                  {option.names().last().toStdString()});
             return false;
         }
     }
     for (const ListOption &list : lists) {
         if (parser.values(QString::fromLatin1(list.longName)).size() > 1) {
-            error = std::string("--") + list.longName + " given more than once";
+            error = language::arg(language::translate("CliOptions", "--%1 given more than once"), {list.longName});
             return false;
         }
     }
@@ -336,8 +387,8 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         else if (name == "csv")
             options.format = Format::Csv;
         else {
-            error = "--format: unknown format " + estimate::quoted(parser.value(format).toStdString())
-                + " (table, json or csv)";
+            error = language::arg(language::translate("CliOptions", "--format: unknown format %1 (table, json or csv)"),
+                                  {estimate::quoted(parser.value(format).toStdString())});
             return false;
         }
     }
@@ -346,22 +397,27 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         if (sep == QLatin1String(".") || sep == QLatin1String(",")) {
             options.separator = char32_t(sep.front().unicode());
         } else {
-            error = "--separator: " + estimate::quoted(sep.toStdString()) + " is neither \".\" nor \",\"";
+            error = language::arg(language::translate("CliOptions", "--separator: %1 is neither \".\" nor \",\""),
+                                  {estimate::quoted(sep.toStdString())});
             return false;
         }
     }
 
+    const auto noFileNamed
+        = [] { return language::translate("CliOptions", "no file named (give - for standard input)"); };
     // A path an option names; an empty one is a slip, said with `missing`.
-    const auto pathOf = [&](const QCommandLineOption &option, const char *missing, std::optional<std::string> &path) {
-        const QString value = parser.value(option);
-        if (value.isEmpty()) {
-            error = "--" + option.names().last().toStdString() + ": " + missing;
-            return false;
-        }
-        path = value.toStdString();
-        return true;
-    };
-    if (parser.isSet(history) && !pathOf(history, "no file or folder named", options.history))
+    const auto pathOf
+        = [&](const QCommandLineOption &option, const std::string &missing, std::optional<std::string> &path) {
+              const QString value = parser.value(option);
+              if (value.isEmpty()) {
+                  error = "--" + option.names().last().toStdString() + ": " + missing;
+                  return false;
+              }
+              path = value.toStdString();
+              return true;
+          };
+    if (parser.isSet(history)
+        && !pathOf(history, language::translate("CliOptions", "no file or folder named"), options.history))
         return false;
     estimate::EffortPlan &plan = options.plan;
     if (parser.isSet(hoursPerPoint)) {
@@ -372,15 +428,19 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         } else {
             long double typed = 0;
             if (const std::string problem = readAmount(rate, typed); !problem.empty()) {
-                error = "--hours-per-point: " + problem
-                    + " (give hours a point, window, schneider-winters or calibrated)";
+                error = language::arg(
+                    language::translate("CliOptions",
+                                        "--hours-per-point: %1 (give hours a point, window, schneider-winters or "
+                                        "calibrated)"),
+                    {problem});
                 return false;
             }
             plan.rate = estimate::RateSource::Typed;
             plan.typedRate = typed;
         }
         if (plan.rate == estimate::RateSource::Calibrated && !options.history) {
-            error = "--hours-per-point: calibrated needs --history, the team's finished projects";
+            error = language::translate("CliOptions",
+                                        "--hours-per-point: calibrated needs --history, the team's finished projects");
             return false;
         }
     }
@@ -403,7 +463,8 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     }
     if (parser.isSet(currency)) {
         if (!parser.isSet(costPerHour)) {
-            error = "--currency names the money of --cost-per-hour, which is not given";
+            error = language::translate("CliOptions",
+                                        "--currency names the money of --cost-per-hour, which is not given");
             return false;
         }
         plan.workload.currency = parser.value(currency).trimmed().toStdString();
@@ -417,12 +478,14 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
                        [&](const ListOption &list) { return parser.isSet(QString::fromLatin1(list.longName)); });
     if (options.history && !options.project) {
         if (options.effortAsked) {
-            error = "the effort options need a project (counts and ratings, --inventory, estimate files or "
-                    "--batch); --history alone prints the calibration";
+            error = language::translate("CliOptions",
+                                        "the effort options need a project (counts and ratings, --inventory, "
+                                        "estimate files or --batch); --history alone prints the calibration");
             return false;
         }
         if (options.format == Format::Csv) {
-            error = "--format: the calibration of --history alone is written as a table or json";
+            error = language::translate("CliOptions",
+                                        "--format: the calibration of --history alone is written as a table or json");
             return false;
         }
     }
@@ -431,8 +494,10 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         for (const char *other :
              {"batch", "inventory", "method", "actors", "use-cases", "environmental", "technical"}) {
             if (parser.isSet(QString::fromLatin1(other))) {
-                error = std::string("--") + other
-                    + " cannot be used with estimate files: each file gives its project's inputs";
+                error = language::arg(
+                    language::translate(
+                        "CliOptions", "--%1 cannot be used with estimate files: each file gives its project's inputs"),
+                    {other});
                 return false;
             }
         }
@@ -440,12 +505,14 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     }
 
     if (parser.isSet(batch)) {
-        if (!pathOf(batch, "no file named (give - for standard input)", options.batch))
+        if (!pathOf(batch, noFileNamed(), options.batch))
             return false;
         for (const char *project : {"inventory", "method", "actors", "use-cases", "environmental", "technical"}) {
             if (parser.isSet(QString::fromLatin1(project))) {
-                error = std::string("--") + project
-                    + " cannot be used with --batch: the file gives each project's inputs";
+                error = language::arg(
+                    language::translate("CliOptions",
+                                        "--%1 cannot be used with --batch: the file gives each project's inputs"),
+                    {project});
                 return false;
             }
         }
@@ -453,12 +520,14 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     }
 
     if (parser.isSet(inventory)) {
-        if (!pathOf(inventory, "no file named (give - for standard input)", options.inventory))
+        if (!pathOf(inventory, noFileNamed(), options.inventory))
             return false;
         for (const char *counts : {"actors", "use-cases"}) {
             if (parser.isSet(QString::fromLatin1(counts))) {
-                error
-                    = std::string("--") + counts + " cannot be used with --inventory: the list's totals are the counts";
+                error = language::arg(
+                    language::translate("CliOptions",
+                                        "--%1 cannot be used with --inventory: the list's totals are the counts"),
+                    {counts});
                 return false;
             }
         }
@@ -530,125 +599,129 @@ std::string inventoryRule()
          {estimate::ActorInterface::Api, estimate::ActorInterface::Protocol, estimate::ActorInterface::Gui})
         actors += std::string(actors.empty() ? "" : ", ") + estimate::interfaceKey(interface) + " "
             + estimate::classKey(estimate::classify(interface));
-    return wrapped("An actor's class follows its interface: " + actors
-                       + ". A use case's follows its transactions: up to "
-                       + std::to_string(estimate::mostSimpleTransactions) + " simple, up to "
-                       + std::to_string(estimate::mostAverageTransactions) + " average, more complex.",
+    return wrapped(language::arg(language::translate("CliHelp",
+                                                     "An actor's class follows its interface: %1. A use case's "
+                                                     "follows its transactions: up to %2 simple, up to %3 average, "
+                                                     "more complex."),
+                                 {actors, std::to_string(estimate::mostSimpleTransactions),
+                                  std::to_string(estimate::mostAverageTransactions)}),
                    79);
 }
 
+// The help is a few texts, each a translator's whole: the usage and the options,
+// the formats' paragraphs, and the effort, exit status and examples.
 std::string helpText()
 {
-    return std::string("Usage: ") + programName + R"( [OPTION]...
-  or:  )"
-        + programName + R"( --batch=FILE [--format=FORMAT] [--separator=SEP]
-  or:  )"
-        + programName + R"( [--format=FORMAT] [--separator=SEP] ESTIMATE.ucp...
-  or:  )"
-        + programName + R"( --history=FILE|FOLDER [--format=FORMAT]
-Estimate a software project's size and effort by the Use Case Points method,
-exactly as the Use Case Point calculator's window does when every "Calcular"
-is pressed in order: actors, use cases, FCA, FCT, PTUC. Prints every value the
-window then shows, under the window's names.
-
-Mandatory arguments to long options are mandatory for short options too.
-Counts and ratings are whole numbers, separated by commas; an option not given
-counts as zeros, as the window starts.
-  -a, --actors=S,M,C            actors of weight 1, 2 and 3 (simple, medium,
-                                  complex), each 0 to 1000
-  -u, --use-cases=S,M,C         use cases of the method's three rows (simple,
-                                  medium, complex), each 0 to 1000
-  -m, --method=METHOD           karner (rows weigh 1, 2, 3; the default) or
-                                  adaptado (rows weigh 5, 10, 15)
-  -e, --environmental=F1,...,F8  the eight environmental ratings, each 0 to 5
-  -t, --technical=T01,...,T13   the thirteen technical ratings, each 0 to 5
-  -i, --inventory=FILE          the actors and use cases one by one, a row each
-                                  of the CSV FILE (- for standard input): their
-                                  totals per class are the counts, instead of
-                                  --actors and --use-cases
-
-  -b, --batch=FILE              estimate one project a row of the CSV FILE;
-                                  with - read standard input
-  -f, --format=FORMAT           table (the default for one project), json or
-                                  csv (the default for --batch)
-  -s, --separator=SEP           decimal separator of the results, . or ,
-                                  (default: the locale's, as the window's)
-      --history=FILE|FOLDER     the team's finished projects (a CSV FILE or a
-                                  FOLDER of .ucp files): adds the calibrated
-                                  effort and its range; alone, prints the
-                                  calibration and its accuracy figures
-      --hours-per-point=RATE    a number, window (20), schneider-winters (20 or
-                                  28) or calibrated (needs --history)
-      --hours-per-day=N         hours in a person-day (default 8)
-      --hours-per-month=N       hours in a person-month (default 160)
-      --cost-per-hour=N         what an hour costs: adds the cost
-      --currency=TEXT           the money of --cost-per-hour ("R$")
-  -h, --help                    display this help and exit
-      --version                 output version information and exit
-
-CSV output separates fields by ";" when the decimal separator is ",", else by
-",". With --batch, --format=json writes one JSON object a line (JSON Lines).
-
-Each ESTIMATE.ucp (an estimate saved by the window) is computed from the inputs
-it holds, as if every "Calcular" were pressed; its results come under its name,
-one JSON object a line with --format=json. A file that cannot be read is
-reported and skipped.
-
-The batch file's first row names its columns, in any order, any of: project
-(a name echoed in the results), method, actors-1, actors-2, actors-3,
-use-cases-1, use-cases-2, use-cases-3, F1 to F8, T01 to T13; a column left out
-counts as 0 (Karner for the method), and the counts and ratings left out are
-named in a warning. Fields are separated by "," or ";", and may be quoted
-("..."); a row is one line of at most )"
-        + std::to_string(csv::maxLineBytes) + R"( bytes. Results come one row
-a project, in order, each with the line it was read from and its method; a name
-that begins like a spreadsheet formula (=, +, -, @) is written after a "'". A
-bad row is reported with its line number and skipped; the other rows are still
-computed.
-
-The list given by --inventory names its columns in its first row, in any order:
-kind (actor or use-case), name, interface (api, protocol or gui; actors),
-transactions (a whole number from )"
-        + std::to_string(estimate::fewestTransactions) + " to " + std::to_string(estimate::mostTransactions)
-        + R"(; use cases), and optionally class
-(simple, average or complex: set by hand, overriding the rule) and note.
-)" + inventoryRule()
-        + R"(
-Fields are separated by "," or ";" and may be quoted. A bad row refuses the
-whole list, each one reported with its line and column, and nothing is
-computed; a name given twice is only a warning. Totals may pass 1000. The table
-then begins with the totals per class and the use cases one transaction away
-from another class; JSON lists every item.
-
-Any of --hours-per-point, --hours-per-day, --hours-per-month and
---cost-per-hour adds the effort at that rate in hours, person-days,
-person-months and money; their numbers must be above 0. The history's CSV
-names its columns in its first row: the batch's columns plus actual-hours
-(each PTUC computed as --batch does), or project, ptuc and actual-hours, or
-the public UCP benchmark's (UAW, UUCW, TCF, ECF, Real_Effort_Person_Hours).
-Rows without a usable count or effort are left out, each named with its line;
-at least 3 usable projects are needed.
-
-Exit status:
- 0  if OK,
- 1  if the results could not be written,
- 2  if the options, the batch file, the list or the history are bad (nothing
-    is computed for them),
- 3  if some rows of the batch file, or some estimate files, were bad and
-    skipped (the others were computed and written).
-
-Examples:
-  )" + programName
-        + R"( --actors 2,1,3 --use-cases 4,10,2 --environmental 3,3,3,3,3,3,3,3
-  )" + programName
-        + R"( -a 2,1,3 -u 4,10,2 -m adaptado --format json --separator ,
-  )" + programName
-        + R"( --batch projects.csv > results.csv
-  )" + programName
-        + R"( --inventory list.csv -m adaptado -e 3,3,3,3,3,3,3,3
-
-Full documentation: man )"
-        + programName + "\n";
+    const std::string_view program = programName;
+    std::string text = language::arg(
+        language::translate("CliHelp",
+                            "Usage: %1 [OPTION]...\n"
+                            "  or:  %1 --batch=FILE [--format=FORMAT] [--separator=SEP]\n"
+                            "  or:  %1 [--format=FORMAT] [--separator=SEP] ESTIMATE.ucp...\n"
+                            "  or:  %1 --history=FILE|FOLDER [--format=FORMAT]\n"
+                            "Estimate a software project's size and effort by the Use Case Points method,\n"
+                            "exactly as the Use Case Point calculator's window does when every \"Calcular\"\n"
+                            "is pressed in order: actors, use cases, FCA, FCT, PTUC. Prints every value the\n"
+                            "window then shows, under the window's names.\n"
+                            "\n"
+                            "Mandatory arguments to long options are mandatory for short options too.\n"
+                            "Counts and ratings are whole numbers, separated by commas; an option not given\n"
+                            "counts as zeros, as the window starts.\n"
+                            "  -a, --actors=S,M,C            actors of weight 1, 2 and 3 (simple, medium,\n"
+                            "                                  complex), each 0 to 1000\n"
+                            "  -u, --use-cases=S,M,C         use cases of the method's three rows (simple,\n"
+                            "                                  medium, complex), each 0 to 1000\n"
+                            "  -m, --method=METHOD           karner (rows weigh 1, 2, 3; the default) or\n"
+                            "                                  adaptado (rows weigh 5, 10, 15)\n"
+                            "  -e, --environmental=F1,...,F8  the eight environmental ratings, each 0 to 5\n"
+                            "  -t, --technical=T01,...,T13   the thirteen technical ratings, each 0 to 5\n"
+                            "  -i, --inventory=FILE          the actors and use cases one by one, a row each\n"
+                            "                                  of the CSV FILE (- for standard input): their\n"
+                            "                                  totals per class are the counts, instead of\n"
+                            "                                  --actors and --use-cases\n"
+                            "\n"
+                            "  -b, --batch=FILE              estimate one project a row of the CSV FILE;\n"
+                            "                                  with - read standard input\n"
+                            "  -f, --format=FORMAT           table (the default for one project), json or\n"
+                            "                                  csv (the default for --batch)\n"
+                            "  -s, --separator=SEP           decimal separator of the results, . or ,\n"
+                            "                                  (default: the locale's, as the window's)\n"
+                            "      --history=FILE|FOLDER     the team's finished projects (a CSV FILE or a\n"
+                            "                                  FOLDER of .ucp files): adds the calibrated\n"
+                            "                                  effort and its range; alone, prints the\n"
+                            "                                  calibration and its accuracy figures\n"
+                            "      --hours-per-point=RATE    a number, window (20), schneider-winters (20 or\n"
+                            "                                  28) or calibrated (needs --history)\n"
+                            "      --hours-per-day=N         hours in a person-day (default 8)\n"
+                            "      --hours-per-month=N       hours in a person-month (default 160)\n"
+                            "      --cost-per-hour=N         what an hour costs: adds the cost\n"
+                            "      --currency=TEXT           the money of --cost-per-hour (\"R$\")\n"
+                            "  -h, --help                    display this help and exit\n"
+                            "      --version                 output version information and exit\n"
+                            "\n"),
+        {program});
+    text += language::arg(
+        language::translate("CliHelp",
+                            "CSV output separates fields by \";\" when the decimal separator is \",\", else by\n"
+                            "\",\". With --batch, --format=json writes one JSON object a line (JSON Lines).\n"
+                            "\n"
+                            "Each ESTIMATE.ucp (an estimate saved by the window) is computed from the inputs\n"
+                            "it holds, as if every \"Calcular\" were pressed; its results come under its name,\n"
+                            "one JSON object a line with --format=json. A file that cannot be read is\n"
+                            "reported and skipped.\n"
+                            "\n"
+                            "The batch file's first row names its columns, in any order, any of: project\n"
+                            "(a name echoed in the results), method, actors-1, actors-2, actors-3,\n"
+                            "use-cases-1, use-cases-2, use-cases-3, F1 to F8, T01 to T13; a column left out\n"
+                            "counts as 0 (Karner for the method), and the counts and ratings left out are\n"
+                            "named in a warning. Fields are separated by \",\" or \";\", and may be quoted\n"
+                            "(\"...\"); a row is one line of at most %1 bytes. Results come one row\n"
+                            "a project, in order, each with the line it was read from and its method; a name\n"
+                            "that begins like a spreadsheet formula (=, +, -, @) is written after a \"'\". A\n"
+                            "bad row is reported with its line number and skipped; the other rows are still\n"
+                            "computed.\n"
+                            "\n"
+                            "The list given by --inventory names its columns in its first row, in any order:\n"
+                            "kind (actor or use-case), name, interface (api, protocol or gui; actors),\n"
+                            "transactions (a whole number from %2 to %3; use cases), and optionally class\n"
+                            "(simple, average or complex: set by hand, overriding the rule) and note.\n"),
+        {std::to_string(csv::maxLineBytes), std::to_string(estimate::fewestTransactions),
+         std::to_string(estimate::mostTransactions)});
+    text += inventoryRule() + '\n';
+    text += language::arg(
+        language::translate("CliHelp",
+                            "Fields are separated by \",\" or \";\" and may be quoted. A bad row refuses the\n"
+                            "whole list, each one reported with its line and column, and nothing is\n"
+                            "computed; a name given twice is only a warning. Totals may pass 1000. The table\n"
+                            "then begins with the totals per class and the use cases one transaction away\n"
+                            "from another class; JSON lists every item.\n"
+                            "\n"
+                            "Any of --hours-per-point, --hours-per-day, --hours-per-month and\n"
+                            "--cost-per-hour adds the effort at that rate in hours, person-days,\n"
+                            "person-months and money; their numbers must be above 0. The history's CSV\n"
+                            "names its columns in its first row: the batch's columns plus actual-hours\n"
+                            "(each PTUC computed as --batch does), or project, ptuc and actual-hours, or\n"
+                            "the public UCP benchmark's (UAW, UUCW, TCF, ECF, Real_Effort_Person_Hours).\n"
+                            "Rows without a usable count or effort are left out, each named with its line;\n"
+                            "at least 3 usable projects are needed.\n"
+                            "\n"
+                            "Exit status:\n"
+                            " 0  if OK,\n"
+                            " 1  if the results could not be written,\n"
+                            " 2  if the options, the batch file, the list or the history are bad (nothing\n"
+                            "    is computed for them),\n"
+                            " 3  if some rows of the batch file, or some estimate files, were bad and\n"
+                            "    skipped (the others were computed and written).\n"
+                            "\n"
+                            "Examples:\n"
+                            "  %1 --actors 2,1,3 --use-cases 4,10,2 --environmental 3,3,3,3,3,3,3,3\n"
+                            "  %1 -a 2,1,3 -u 4,10,2 -m adaptado --format json --separator ,\n"
+                            "  %1 --batch projects.csv > results.csv\n"
+                            "  %1 --inventory list.csv -m adaptado -e 3,3,3,3,3,3,3,3\n"
+                            "\n"
+                            "Full documentation: man %1\n"),
+        {program});
+    return text;
 }
 
 int run(const QStringList &arguments, const Streams &streams, char32_t localeSeparator)
@@ -656,8 +729,9 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
     Options options;
     std::string error;
     if (!parseOptions(arguments, localeSeparator, options, error)) {
-        std::fprintf(streams.err, "%s: %s\nTry '%s --help' for more information.\n", programName, error.c_str(),
-                     programName);
+        const std::string tryHelp
+            = language::arg(language::translate("CliRun", "Try '%1 --help' for more information."), {programName});
+        std::fprintf(streams.err, "%s: %s\n%s\n", programName, error.c_str(), tryHelp.c_str());
         return exitBadInput;
     }
 
@@ -703,8 +777,14 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
             const estimatefile::Opened opened = estimatefile::load(QString::fromStdString(path), options.separator);
             if (!opened.document) {
                 const std::string hint = looksLikeInventoryFile(path)
-                    ? "; it looks like a list of actors and use cases (CSV): give it as --inventory " + path
-                    : looksLikeBatchFile(path) ? "; it looks like a batch file (CSV): give it as --batch " + path
+                    ? language::arg(
+                        language::translate(
+                            "CliRun",
+                            "; it looks like a list of actors and use cases (CSV): give it as --inventory %1"),
+                        {path})
+                    : looksLikeBatchFile(path) ? language::arg(
+                          language::translate("CliRun", "; it looks like a batch file (CSV): give it as --batch %1"),
+                          {path})
                                                : std::string();
                 std::fprintf(streams.err, "%s: %s: %s%s\n", programName, path.c_str(),
                              opened.error.toStdString().c_str(), hint.c_str());
@@ -734,7 +814,7 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
             ++read;
         }
         if (std::fwrite(text.data(), 1, text.size(), streams.out) != text.size() || std::fflush(streams.out) != 0) {
-            std::fprintf(streams.err, "%s: cannot write the results: %s\n", programName, std::strerror(errno));
+            cannotWrite(streams.err, programName);
             return exitWriteFailed;
         }
         return read == options.files.size() ? exitOk : read == 0 ? exitBadInput : exitRowsSkipped;
@@ -747,8 +827,7 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
         const bool fromInput = *options.batch == "-";
         std::FILE *file = fromInput ? streams.in : std::fopen(options.batch->c_str(), "rb");
         if (!file) {
-            std::fprintf(streams.err, "%s: cannot open %s: %s\n", programName, options.batch->c_str(),
-                         std::strerror(errno));
+            cannotOpen(*options.batch, streams.err);
             return exitBadInput;
         }
         csv::LineReader lines(file);
@@ -781,7 +860,7 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
         }
     }
     if (std::fwrite(text.data(), 1, text.size(), streams.out) != text.size() || std::fflush(streams.out) != 0) {
-        std::fprintf(streams.err, "%s: cannot write the results: %s\n", programName, std::strerror(errno));
+        cannotWrite(streams.err, programName);
         return exitWriteFailed;
     }
     return exitOk;

@@ -5,6 +5,7 @@
 #include "csv/csv.h"
 #include "estimate/batchcolumns.h"
 #include "estimatefile/history.h"
+#include "language/language.h"
 #include "numbers/numbers.h"
 
 #include <QDir>
@@ -27,12 +28,16 @@ constexpr long double outlierRanges = 3;
 
 std::string lineOf(const calibration::Project &project)
 {
-    return project.line ? " (line " + std::to_string(project.line) + ")" : std::string();
+    return project.line
+        ? " " + language::arg(language::translate("CliHistory", "(line %1)"), {std::to_string(project.line)})
+        : std::string();
 }
 
 std::string nameOf(const calibration::Project &project, std::size_t index)
 {
-    return project.name.empty() ? "project " + std::to_string(index + 1) : estimate::quoted(project.name);
+    return project.name.empty()
+        ? language::arg(language::translate("CliHistory", "project %1"), {std::to_string(index + 1)})
+        : estimate::quoted(project.name);
 }
 
 // "linha 4 (Loja): esforço real zero: «0»", or the file's name for a folder.
@@ -42,6 +47,12 @@ std::string leftOutText(const calibration::LeftOut &left)
     if (!left.project.empty())
         text += left.line ? " (" + left.project + ")" : left.project;
     return text + ": " + left.reason;
+}
+
+// " and 3 more", after the names listed.
+std::string andMore(std::size_t count)
+{
+    return " " + language::arg(language::translate("CliHistory", "and %1 more"), {std::to_string(count)});
 }
 
 } // namespace
@@ -60,7 +71,10 @@ std::optional<LoadedHistory> loadHistory(const std::string &path, std::FILE *err
     } else {
         std::FILE *file = std::fopen(path.c_str(), "rb");
         if (!file) {
-            std::fprintf(err, "%s: --history: cannot open %s: %s\n", program, path.c_str(), std::strerror(errno));
+            const int error = errno; // before a translation may change it
+            const std::string problem = language::arg(
+                language::translate("CliHistory", "--history: cannot open %1: %2"), {path, std::strerror(error)});
+            std::fprintf(err, "%s: %s\n", program, problem.c_str());
             return std::nullopt;
         }
         csv::LineReader lines(file);
@@ -94,20 +108,26 @@ void warnAbout(const LoadedHistory &loaded, const estimate::Calibration *calibra
 {
     const calibration::History &history = loaded.history;
     const auto warn = [&](const std::string &text) {
-        std::fprintf(err, "%s: --history: %s: warning: %s\n", program, path.c_str(), text.c_str());
+        const std::string warning
+            = language::arg(language::translate("CliHistory", "--history: %1: warning: %2"), {path, text});
+        std::fprintf(err, "%s: %s\n", program, warning.c_str());
     };
     for (const std::string &warning : history.warnings)
         warn(warning);
     if (loaded.otherFiles)
-        warn(estimate::counted(loaded.otherFiles, "file", "files") + " not named .ucp left unread");
+        warn(language::arg(language::translate("CliHistory", "%1 not named .ucp left unread"),
+                           {estimate::counted(loaded.otherFiles, language::translate("CliHistory", "file"),
+                                              language::translate("CliHistory", "files")),
+                            std::to_string(loaded.otherFiles)}));
     if (!leftOutShown && history.leftOutCount) {
         for (const calibration::LeftOut &left : history.leftOut) {
             if (&left - history.leftOut.data() == std::ptrdiff_t(mostListed))
                 break;
-            warn("left out: " + leftOutText(left));
+            warn(language::arg(language::translate("CliHistory", "left out: %1"), {leftOutText(left)}));
         }
         if (history.leftOutCount > mostListed)
-            warn(std::to_string(history.leftOutCount - mostListed) + " more left out");
+            warn(language::arg(language::translate("CliHistory", "%1 more left out"),
+                               {std::to_string(history.leftOutCount - mostListed)}));
     }
 
     // Names given twice: both projects count, which a copied row would make wrong.
@@ -121,8 +141,9 @@ void warnAbout(const LoadedHistory &loaded, const estimate::Calibration *calibra
         for (std::size_t i = 0; i < std::min(repeated.size(), mostListed); ++i)
             names += std::string(i ? ", " : "") + estimate::quoted(repeated[i]);
         if (repeated.size() > mostListed)
-            names += " and " + std::to_string(repeated.size() - mostListed) + " more";
-        warn("project names given more than once, each project used: " + names);
+            names += andMore(repeated.size() - mostListed);
+        warn(language::arg(
+            language::translate("CliHistory", "project names given more than once, each project used: %1"), {names}));
     }
 
     if (!calibration)
@@ -138,25 +159,38 @@ void warnAbout(const LoadedHistory &loaded, const estimate::Calibration *calibra
         if (rate >= low && rate <= high)
             continue;
         if (++farCount <= mostListed)
-            far += (farCount > 1 ? ", " : "") + nameOf(project, i) + lineOf(project) + " at "
-                + calibration::rateText(rate, U'.') + " h/point";
+            far += (farCount > 1 ? ", " : "")
+                + language::arg(language::translate("CliHistory", "%1 at %2 h/point"),
+                                {nameOf(project, i) + lineOf(project), calibration::rateText(rate, U'.')});
     }
     if (farCount) {
         if (farCount > mostListed)
-            far += " and " + std::to_string(farCount - mostListed) + " more";
-        warn(estimate::counted(farCount, "project takes", "projects take")
-             + " far more or fewer hours a point than the others (beyond 3 interquartile ranges from the quartiles "
-               "of "
-             + calibration::rateText(calibration->p25, U'.') + " and " + calibration::rateText(calibration->p75, U'.')
-             + "): " + far + "; the median rate resists them, MAE and MMRE take them whole");
+            far += andMore(farCount - mostListed);
+        const std::string pattern = farCount == 1
+            ? language::translate("CliHistory",
+                                  "%1 project takes far more or fewer hours a point than the others (beyond 3 "
+                                  "interquartile ranges from the quartiles of %2 and %3): %4; the median rate resists "
+                                  "them, MAE and MMRE take them whole")
+            : language::translate("CliHistory",
+                                  "%1 projects take far more or fewer hours a point than the others (beyond 3 "
+                                  "interquartile ranges from the quartiles of %2 and %3): %4; the median rate resists "
+                                  "them, MAE and MMRE take them whole");
+        warn(language::arg(pattern,
+                           {std::to_string(farCount), calibration::rateText(calibration->p25, U'.'),
+                            calibration::rateText(calibration->p75, U'.'), far}));
     }
 }
 
 void tooFewProjects(const LoadedHistory &loaded, const std::string &path, std::FILE *err, const char *program)
 {
-    std::fprintf(err, "%s: --history: %s: %s usable, at least %zu needed for a rate and its figures\n", program,
-                 path.c_str(), estimate::counted(loaded.history.projects.size(), "project", "projects").c_str(),
-                 calibration::fewestProjects);
+    const std::size_t usable = loaded.history.projects.size();
+    const std::string problem = language::arg(
+        language::translate("CliHistory", "--history: %1: %2 usable, at least %3 needed for a rate and its figures"),
+        {path,
+         estimate::counted(usable, language::translate("CliHistory", "project"),
+                           language::translate("CliHistory", "projects")),
+         std::to_string(calibration::fewestProjects), std::to_string(usable)});
+    std::fprintf(err, "%s: %s\n", program, problem.c_str());
 }
 
 void appendCalibrationReport(std::string &out, const LoadedHistory &loaded, const estimate::Calibration &figures,

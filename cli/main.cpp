@@ -1,7 +1,9 @@
 // usecasepoint-cli: the estimate from a terminal (cli/cli.h does the work).
 
 #include "cli/cli.h"
+#include "translations/Language.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +11,9 @@
 
 int main(int argc, char **argv)
 {
+    // English or Portuguese when the user's languages name one first; with neither
+    // (the C locale), the messages and labels it always printed.
+    language::useInCommandLine(language::preferred(QLocale::system().uiLanguages()));
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

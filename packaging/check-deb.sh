@@ -26,6 +26,7 @@ done
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for file in ./usr/bin/usecasepoint ./usr/bin/usecasepoint-cli ./usr/share/man/man1/usecasepoint-cli.1.gz \
+  ./usr/share/man/pt_BR/man1/usecasepoint-cli.1.gz \
   "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
   "./usr/share/mime/packages/$id.xml" \
   "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/icons/hicolor/256x256/apps/$id.png"; do

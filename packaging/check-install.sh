@@ -15,6 +15,7 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 expected=(usr/bin/usecasepoint usr/bin/usecasepoint-cli usr/share/man/man1/usecasepoint-cli.1.gz
+  usr/share/man/pt_BR/man1/usecasepoint-cli.1.gz
   "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
   "usr/share/mime/packages/$id.xml")
 for size in 16 32 48 64 128 256; do
@@ -31,12 +32,12 @@ cli=$root/usr/bin/usecasepoint-cli
 [[ -x $cli ]] || fail "usecasepoint-cli is not executable"
 [[ $("$cli" --version 2>&1) == "usecasepoint-cli (Use Case Point) "* ]] || fail "usecasepoint-cli --version"
 "$cli" --actors 1,1,1 --format csv >/dev/null || fail "usecasepoint-cli does not compute"
-man=$root/usr/share/man/man1/usecasepoint-cli.1.gz
-if [[ -f $man ]]; then
-  gzip -t "$man" || fail "the manual page is not gzip"
-  zcat "$man" | grep -q '^\.TH USECASEPOINT-CLI 1 ' || fail "the manual page has no .TH for section 1"
-  zcat "$man" | grep -q '@' && fail "the manual page holds an unconfigured @VARIABLE@"
-fi
+for man in "$root"/usr/share/man/man1/usecasepoint-cli.1.gz "$root"/usr/share/man/pt_BR/man1/usecasepoint-cli.1.gz; do
+  [[ -f $man ]] || continue
+  gzip -t "$man" || fail "$man is not gzip"
+  zcat "$man" | grep -q '^\.TH USECASEPOINT-CLI 1 ' || fail "$man has no .TH for section 1"
+  zcat "$man" | grep -q '@' && fail "$man holds an unconfigured @VARIABLE@"
+done
 desktop=$root/usr/share/applications/$id.desktop
 grep -qx "Icon=$id" "$desktop" || fail "the desktop file does not name the icon $id"
 grep -qx "Exec=usecasepoint %f" "$desktop" || fail "the desktop file does not start usecasepoint with a file"

@@ -1,4 +1,515 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CliBatch</name>
+    <message>
+        <source>line longer than %1 bytes</source>
+        <translation>linha com mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>not text (byte %1 is a NUL, a control character or not UTF-8)</source>
+        <translation>não é texto (o byte %1 é um NUL, um caractere de controle ou não é UTF-8)</translation>
+    </message>
+    <message>
+        <source>cannot write the results: %1</source>
+        <translation>não foi possível escrever os resultados: %1</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada padrão</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>não foi possível ler: %1</translation>
+    </message>
+    <message>
+        <source>empty file: a header row naming the columns is needed</source>
+        <translation>arquivo vazio: é preciso uma linha de cabeçalho que nomeie as colunas</translation>
+    </message>
+    <message>
+        <source>header row: %1; is this a CSV file?</source>
+        <translation>linha de cabeçalho: %1; este é um arquivo CSV?</translation>
+    </message>
+    <message>
+        <source>header row: %1</source>
+        <translation>linha de cabeçalho: %1</translation>
+    </message>
+    <message>
+        <source>warning: columns left out count as 0: %1</source>
+        <translation>aviso: as colunas ausentes contam como 0: %1</translation>
+    </message>
+    <message>
+        <source>%1; row skipped</source>
+        <translation>%1; linha ignorada</translation>
+    </message>
+    <message>
+        <source>%1 of %2 skipped</source>
+        <translation>ignoradas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>row</source>
+        <translation>linha</translation>
+    </message>
+    <message>
+        <source>rows</source>
+        <translation>linhas</translation>
+    </message>
+</context>
+<context>
+    <name>CliHelp</name>
+    <message>
+        <source>An actor&apos;s class follows its interface: %1. A use case&apos;s follows its transactions: up to %2 simple, up to %3 average, more complex.</source>
+        <translation>A classe de um ator segue sua interface: %1. A de um caso de uso segue suas transações: até %2 simples, até %3 médio, acima disso complexo.</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...
+  or:  %1 --batch=FILE [--format=FORMAT] [--separator=SEP]
+  or:  %1 [--format=FORMAT] [--separator=SEP] ESTIMATE.ucp...
+  or:  %1 --history=FILE|FOLDER [--format=FORMAT]
+Estimate a software project&apos;s size and effort by the Use Case Points method,
+exactly as the Use Case Point calculator&apos;s window does when every &quot;Calcular&quot;
+is pressed in order: actors, use cases, FCA, FCT, PTUC. Prints every value the
+window then shows, under the window&apos;s names.
+
+Mandatory arguments to long options are mandatory for short options too.
+Counts and ratings are whole numbers, separated by commas; an option not given
+counts as zeros, as the window starts.
+  -a, --actors=S,M,C            actors of weight 1, 2 and 3 (simple, medium,
+                                  complex), each 0 to 1000
+  -u, --use-cases=S,M,C         use cases of the method&apos;s three rows (simple,
+                                  medium, complex), each 0 to 1000
+  -m, --method=METHOD           karner (rows weigh 1, 2, 3; the default) or
+                                  adaptado (rows weigh 5, 10, 15)
+  -e, --environmental=F1,...,F8  the eight environmental ratings, each 0 to 5
+  -t, --technical=T01,...,T13   the thirteen technical ratings, each 0 to 5
+  -i, --inventory=FILE          the actors and use cases one by one, a row each
+                                  of the CSV FILE (- for standard input): their
+                                  totals per class are the counts, instead of
+                                  --actors and --use-cases
+
+  -b, --batch=FILE              estimate one project a row of the CSV FILE;
+                                  with - read standard input
+  -f, --format=FORMAT           table (the default for one project), json or
+                                  csv (the default for --batch)
+  -s, --separator=SEP           decimal separator of the results, . or ,
+                                  (default: the locale&apos;s, as the window&apos;s)
+      --history=FILE|FOLDER     the team&apos;s finished projects (a CSV FILE or a
+                                  FOLDER of .ucp files): adds the calibrated
+                                  effort and its range; alone, prints the
+                                  calibration and its accuracy figures
+      --hours-per-point=RATE    a number, window (20), schneider-winters (20 or
+                                  28) or calibrated (needs --history)
+      --hours-per-day=N         hours in a person-day (default 8)
+      --hours-per-month=N       hours in a person-month (default 160)
+      --cost-per-hour=N         what an hour costs: adds the cost
+      --currency=TEXT           the money of --cost-per-hour (&quot;R$&quot;)
+  -h, --help                    display this help and exit
+      --version                 output version information and exit
+
+</source>
+        <translation>Uso: %1 [OPÇÃO]...
+  ou:  %1 --batch=ARQUIVO [--format=FORMATO] [--separator=SEP]
+  ou:  %1 [--format=FORMATO] [--separator=SEP] ESTIMATIVA.ucp...
+  ou:  %1 --history=ARQUIVO|PASTA [--format=FORMATO]
+Estima o tamanho e o esforço de um projeto de software pelo método Pontos de
+Caso de Uso, exatamente como a janela da calculadora Use Case Point faz quando
+cada &quot;Calcular&quot; é pressionado, em ordem: atores, casos de uso, FCA, FCT, PTUC.
+Mostra cada valor que a janela então exibe, com os nomes da janela.
+
+Argumentos obrigatórios para opções longas também o são para as opções curtas.
+Contagens e notas são números inteiros, separados por vírgulas; uma opção não
+informada conta como zeros, como a janela começa.
+  -a, --actors=S,M,C            atores de peso 1, 2 e 3 (simples, médio,
+                                  complexo), cada um de 0 a 1000
+  -u, --use-cases=S,M,C         casos de uso das três linhas do método
+                                  (simples, médio, complexo), de 0 a 1000 cada
+  -m, --method=MÉTODO           karner (as linhas pesam 1, 2, 3; o padrão) ou
+                                  adaptado (as linhas pesam 5, 10, 15)
+  -e, --environmental=F1,...,F8  as oito notas dos fatores ambientais, cada uma
+                                  de 0 a 5
+  -t, --technical=T01,...,T13   as treze notas dos fatores técnicos, cada uma
+                                  de 0 a 5
+  -i, --inventory=ARQUIVO       os atores e casos de uso um a um, uma linha
+                                  cada, no ARQUIVO CSV (- para a entrada
+                                  padrão): seus totais por classe são as
+                                  contagens, no lugar de --actors e --use-cases
+
+  -b, --batch=ARQUIVO           estima um projeto por linha do ARQUIVO CSV (-
+                                  para ler a entrada padrão)
+  -f, --format=FORMATO          table (o padrão para um projeto), json ou csv
+                                  (o padrão para --batch)
+  -s, --separator=SEP           separador decimal dos resultados, . ou ,
+                                  (padrão: o da localidade, como na janela)
+      --history=ARQUIVO|PASTA   os projetos concluídos da equipe (um ARQUIVO
+                                  CSV ou uma PASTA de arquivos .ucp):
+                                  acrescenta o esforço calibrado e sua faixa;
+                                  sozinho, mostra a calibração e seus
+                                  indicadores de precisão
+      --hours-per-point=TAXA    um número, window (20), schneider-winters (20
+                                  ou 28) ou calibrated (precisa de --history)
+      --hours-per-day=N         horas em uma pessoa-dia (padrão 8)
+      --hours-per-month=N       horas em uma pessoa-mês (padrão 160)
+      --cost-per-hour=N         quanto custa uma hora: acrescenta o custo
+      --currency=TEXTO          a moeda de --cost-per-hour (&quot;R$&quot;)
+  -h, --help                    mostra esta ajuda e sai
+      --version                 mostra a versão do programa e sai
+
+</translation>
+    </message>
+    <message>
+        <source>CSV output separates fields by &quot;;&quot; when the decimal separator is &quot;,&quot;, else by
+&quot;,&quot;. With --batch, --format=json writes one JSON object a line (JSON Lines).
+
+Each ESTIMATE.ucp (an estimate saved by the window) is computed from the inputs
+it holds, as if every &quot;Calcular&quot; were pressed; its results come under its name,
+one JSON object a line with --format=json. A file that cannot be read is
+reported and skipped.
+
+The batch file&apos;s first row names its columns, in any order, any of: project
+(a name echoed in the results), method, actors-1, actors-2, actors-3,
+use-cases-1, use-cases-2, use-cases-3, F1 to F8, T01 to T13; a column left out
+counts as 0 (Karner for the method), and the counts and ratings left out are
+named in a warning. Fields are separated by &quot;,&quot; or &quot;;&quot;, and may be quoted
+(&quot;...&quot;); a row is one line of at most %1 bytes. Results come one row
+a project, in order, each with the line it was read from and its method; a name
+that begins like a spreadsheet formula (=, +, -, @) is written after a &quot;&apos;&quot;. A
+bad row is reported with its line number and skipped; the other rows are still
+computed.
+
+The list given by --inventory names its columns in its first row, in any order:
+kind (actor or use-case), name, interface (api, protocol or gui; actors),
+transactions (a whole number from %2 to %3; use cases), and optionally class
+(simple, average or complex: set by hand, overriding the rule) and note.
+</source>
+        <translation>A saída CSV separa os campos por &quot;;&quot; quando o separador decimal é &quot;,&quot;, senão
+por &quot;,&quot;. Com --batch, --format=json escreve um objeto JSON por linha (JSON
+Lines).
+
+Cada ESTIMATIVA.ucp (uma estimativa salva pela janela) é calculada a partir das
+entradas que contém, como se cada &quot;Calcular&quot; fosse pressionado; seus resultados
+vêm sob o seu nome, um objeto JSON por linha com --format=json. Um arquivo que
+não pode ser lido é relatado e ignorado.
+
+A primeira linha do arquivo de lote nomeia suas colunas, em qualquer ordem,
+quaisquer destas: project (um nome repetido nos resultados), method, actors-1,
+actors-2, actors-3, use-cases-1, use-cases-2, use-cases-3, F1 a F8, T01 a T13;
+uma coluna ausente conta como 0 (Karner para o método), e as contagens e notas
+ausentes são citadas em um aviso. Os campos são separados por &quot;,&quot; ou &quot;;&quot; e
+podem estar entre aspas (&quot;...&quot;); uma linha tem no máximo %1 bytes. Os
+resultados vêm uma linha por projeto, em ordem, cada um com a linha de onde foi
+lido e o seu método; um nome que começa como uma fórmula de planilha
+(=, +, -, @) é escrito depois de um &quot;&apos;&quot;. Uma linha inválida é relatada com o
+seu número e ignorada; as outras linhas ainda são calculadas.
+
+A lista dada por --inventory nomeia suas colunas na primeira linha, em qualquer
+ordem: kind (actor ou use-case), name, interface (api, protocol ou gui;
+atores), transactions (um número inteiro de %2 a %3; casos de uso) e,
+opcionalmente, class (simple, average ou complex: definida à mão, no lugar da
+regra) e note.
+</translation>
+    </message>
+    <message>
+        <source>Fields are separated by &quot;,&quot; or &quot;;&quot; and may be quoted. A bad row refuses the
+whole list, each one reported with its line and column, and nothing is
+computed; a name given twice is only a warning. Totals may pass 1000. The table
+then begins with the totals per class and the use cases one transaction away
+from another class; JSON lists every item.
+
+Any of --hours-per-point, --hours-per-day, --hours-per-month and
+--cost-per-hour adds the effort at that rate in hours, person-days,
+person-months and money; their numbers must be above 0. The history&apos;s CSV
+names its columns in its first row: the batch&apos;s columns plus actual-hours
+(each PTUC computed as --batch does), or project, ptuc and actual-hours, or
+the public UCP benchmark&apos;s (UAW, UUCW, TCF, ECF, Real_Effort_Person_Hours).
+Rows without a usable count or effort are left out, each named with its line;
+at least 3 usable projects are needed.
+
+Exit status:
+ 0  if OK,
+ 1  if the results could not be written,
+ 2  if the options, the batch file, the list or the history are bad (nothing
+    is computed for them),
+ 3  if some rows of the batch file, or some estimate files, were bad and
+    skipped (the others were computed and written).
+
+Examples:
+  %1 --actors 2,1,3 --use-cases 4,10,2 --environmental 3,3,3,3,3,3,3,3
+  %1 -a 2,1,3 -u 4,10,2 -m adaptado --format json --separator ,
+  %1 --batch projects.csv &gt; results.csv
+  %1 --inventory list.csv -m adaptado -e 3,3,3,3,3,3,3,3
+
+Full documentation: man %1
+</source>
+        <translation>Os campos são separados por &quot;,&quot; ou &quot;;&quot; e podem estar entre aspas. Uma linha
+inválida recusa a lista inteira, cada uma relatada com sua linha e coluna, e
+nada é calculado; um nome dado duas vezes é só um aviso. Os totais podem passar
+de 1000. A tabela então começa com os totais por classe e os casos de uso a uma
+transação de outra classe; o JSON lista cada item.
+
+Qualquer uma de --hours-per-point, --hours-per-day, --hours-per-month e
+--cost-per-hour acrescenta o esforço nessa taxa em horas, pessoas-dia,
+pessoas-mês e dinheiro; seus números devem ser maiores que 0. O CSV do
+histórico nomeia suas colunas na primeira linha: as colunas do lote mais
+actual-hours (cada PTUC calculado como --batch faz), ou project, ptuc e
+actual-hours, ou as do benchmark público de UCP (UAW, UUCW, TCF, ECF,
+Real_Effort_Person_Hours). Linhas sem uma contagem ou um esforço utilizável
+ficam de fora, cada uma citada com sua linha; são necessários ao menos 3
+projetos utilizáveis.
+
+Status de saída:
+ 0  se OK,
+ 1  se os resultados não puderam ser escritos,
+ 2  se as opções, o arquivo de lote, a lista ou o histórico forem inválidos
+    (nada é calculado para eles),
+ 3  se algumas linhas do arquivo de lote, ou alguns arquivos de estimativa,
+    forem inválidos e ignorados (os outros foram calculados e escritos).
+
+Exemplos:
+  %1 --actors 2,1,3 --use-cases 4,10,2 --environmental 3,3,3,3,3,3,3,3
+  %1 -a 2,1,3 -u 4,10,2 -m adaptado --format json --separator ,
+  %1 --batch projetos.csv &gt; resultados.csv
+  %1 --inventory lista.csv -m adaptado -e 3,3,3,3,3,3,3,3
+
+Documentação completa: man %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>CliHistory</name>
+    <message>
+        <source>(line %1)</source>
+        <translation>(linha %1)</translation>
+    </message>
+    <message>
+        <source>project %1</source>
+        <translation>projeto %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>e mais %1</translation>
+    </message>
+    <message>
+        <source>--history: cannot open %1: %2</source>
+        <translation>--history: não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>--history: %1: warning: %2</source>
+        <translation>--history: %1: aviso: %2</translation>
+    </message>
+    <message>
+        <source>%1 not named .ucp left unread</source>
+        <translation>arquivos não lidos, por não terminarem em .ucp: %2</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>arquivo</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>arquivos</translation>
+    </message>
+    <message>
+        <source>left out: %1</source>
+        <translation>deixado de fora: %1</translation>
+    </message>
+    <message>
+        <source>%1 more left out</source>
+        <translation>mais %1 deixados de fora</translation>
+    </message>
+    <message>
+        <source>project names given more than once, each project used: %1</source>
+        <translation>nomes de projeto repetidos, cada projeto foi usado: %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2 h/point</source>
+        <translation>%1 com %2 h/ponto</translation>
+    </message>
+    <message>
+        <source>%1 project takes far more or fewer hours a point than the others (beyond 3 interquartile ranges from the quartiles of %2 and %3): %4; the median rate resists them, MAE and MMRE take them whole</source>
+        <translation>%1 projeto leva muito mais ou muito menos horas por ponto que os outros (além de 3 intervalos interquartis a partir dos quartis %2 e %3): %4; a taxa mediana resiste a ele, MAE e MMRE o contam por inteiro</translation>
+    </message>
+    <message>
+        <source>%1 projects take far more or fewer hours a point than the others (beyond 3 interquartile ranges from the quartiles of %2 and %3): %4; the median rate resists them, MAE and MMRE take them whole</source>
+        <translation>%1 projetos levam muito mais ou muito menos horas por ponto que os outros (além de 3 intervalos interquartis a partir dos quartis %2 e %3): %4; a taxa mediana resiste a eles, MAE e MMRE os contam por inteiro</translation>
+    </message>
+    <message>
+        <source>--history: %1: %2 usable, at least %3 needed for a rate and its figures</source>
+        <translation>--history: %1: projetos utilizáveis: %4; são necessários ao menos %3 para uma taxa e seus indicadores</translation>
+    </message>
+    <message>
+        <source>project</source>
+        <translation>projeto</translation>
+    </message>
+    <message>
+        <source>projects</source>
+        <translation>projetos</translation>
+    </message>
+</context>
+<context>
+    <name>CliOptions</name>
+    <message>
+        <source>spaces</source>
+        <translation>espaços</translation>
+    </message>
+    <message>
+        <source>tabs</source>
+        <translation>tabulações</translation>
+    </message>
+    <message>
+        <source>values are separated by commas, not by %1: write %2</source>
+        <translation>os valores são separados por vírgulas, não por %1: escreva %2</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>nenhum valor</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>valor</translation>
+    </message>
+    <message>
+        <source>values</source>
+        <translation>valores</translation>
+    </message>
+    <message>
+        <source>missing value: %1 given, %2 expected, separated by commas</source>
+        <translation>faltam valores: %1 em vez de %2, separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>extra value: %1 given, %2 expected, separated by commas</source>
+        <translation>valores demais: %1 em vez de %2, separados por vírgulas</translation>
+    </message>
+    <message>
+        <source>value %1 of %2: %3</source>
+        <translation>valor %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 não é um número</translation>
+    </message>
+    <message>
+        <source>%1 is not above 0</source>
+        <translation>%1 não é maior que 0</translation>
+    </message>
+    <message>
+        <source>%1 is more than 1000000000000</source>
+        <translation>%1 passa de 1000000000000</translation>
+    </message>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>Opção desconhecida &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>Opções desconhecidas: %1.</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>Falta um valor depois de &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>Valor inesperado depois de &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Did you mean --%1?</source>
+        <translation>Você quis dizer --%1?</translation>
+    </message>
+    <message>
+        <source>--%1 given more than once</source>
+        <translation>--%1 informada mais de uma vez</translation>
+    </message>
+    <message>
+        <source>--format: unknown format %1 (table, json or csv)</source>
+        <translation>--format: formato desconhecido %1 (table, json ou csv)</translation>
+    </message>
+    <message>
+        <source>--separator: %1 is neither &quot;.&quot; nor &quot;,&quot;</source>
+        <translation>--separator: %1 não é &quot;.&quot; nem &quot;,&quot;</translation>
+    </message>
+    <message>
+        <source>no file named (give - for standard input)</source>
+        <translation>nenhum arquivo informado (use - para a entrada padrão)</translation>
+    </message>
+    <message>
+        <source>no file or folder named</source>
+        <translation>nenhum arquivo ou pasta informado</translation>
+    </message>
+    <message>
+        <source>--hours-per-point: %1 (give hours a point, window, schneider-winters or calibrated)</source>
+        <translation>--hours-per-point: %1 (informe as horas por ponto, window, schneider-winters ou calibrated)</translation>
+    </message>
+    <message>
+        <source>--hours-per-point: calibrated needs --history, the team&apos;s finished projects</source>
+        <translation>--hours-per-point: calibrated precisa de --history, os projetos concluídos da equipe</translation>
+    </message>
+    <message>
+        <source>--currency names the money of --cost-per-hour, which is not given</source>
+        <translation>--currency dá a moeda de --cost-per-hour, que não foi informada</translation>
+    </message>
+    <message>
+        <source>the effort options need a project (counts and ratings, --inventory, estimate files or --batch); --history alone prints the calibration</source>
+        <translation>as opções de esforço precisam de um projeto (contagens e notas, --inventory, arquivos de estimativa ou --batch); --history sozinha mostra a calibração</translation>
+    </message>
+    <message>
+        <source>--format: the calibration of --history alone is written as a table or json</source>
+        <translation>--format: a calibração de --history sozinha é escrita como table ou json</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with estimate files: each file gives its project&apos;s inputs</source>
+        <translation>--%1 não pode ser usada com arquivos de estimativa: cada arquivo traz as entradas do seu projeto</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --batch: the file gives each project&apos;s inputs</source>
+        <translation>--%1 não pode ser usada com --batch: o arquivo traz as entradas de cada projeto</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --inventory: the list&apos;s totals are the counts</source>
+        <translation>--%1 não pode ser usada com --inventory: os totais da lista são as contagens</translation>
+    </message>
+</context>
+<context>
+    <name>CliRun</name>
+    <message>
+        <source>cannot open %1: %2</source>
+        <translation>não foi possível abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation>entrada padrão</translation>
+    </message>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: não foi possível ler: %2</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>coluna %1</translation>
+    </message>
+    <message>
+        <source>%1: the list is refused, nothing computed</source>
+        <translation>%1: a lista foi recusada, nada foi calculado</translation>
+    </message>
+    <message>
+        <source>%1: warning: actors named more than once: %2</source>
+        <translation>%1: aviso: atores citados mais de uma vez: %2</translation>
+    </message>
+    <message>
+        <source>%1: warning: use cases named more than once: %2</source>
+        <translation>%1: aviso: casos de uso citados mais de uma vez: %2</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>Experimente &apos;%1 --help&apos; para mais informações.</translation>
+    </message>
+    <message>
+        <source>; it looks like a list of actors and use cases (CSV): give it as --inventory %1</source>
+        <translation>; parece uma lista de atores e casos de uso (CSV): informe-a com --inventory %1</translation>
+    </message>
+    <message>
+        <source>; it looks like a batch file (CSV): give it as --batch %1</source>
+        <translation>; parece um arquivo de lote (CSV): informe-o com --batch %1</translation>
+    </message>
+</context>
 </TS>

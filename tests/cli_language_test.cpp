@@ -1,0 +1,288 @@
+// The command line in the user's language: the built program run with LANGUAGE and
+// LANG as a terminal sets them, since main() is where the language is chosen.
+
+#include "support/RunCli.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#ifndef USECASEPOINT_CLI
+#error "USECASEPOINT_CLI must name the built usecasepoint-cli"
+#endif
+
+namespace {
+
+// What a terminal says of the user's language.
+struct Locale {
+    const char *language; // LANGUAGE, or nullptr for none
+    const char *lang; // LANG
+    bool portuguese; // whether the messages should be in Portuguese
+};
+constexpr Locale cLocale {nullptr, "C", false};
+constexpr Locale portuguese {"pt_BR", "C", true};
+constexpr Locale portugueseByLang {nullptr, "pt_BR.UTF-8", true};
+constexpr Locale english {"en", "C", false};
+constexpr Locale englishByLang {nullptr, "en_US.UTF-8", false};
+constexpr Locale german {nullptr, "de_DE.UTF-8", false};
+
+Ran runBuilt(const Locale &locale, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    if (locale.language)
+        environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(locale.language));
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(locale.lang));
+    QProcess cli;
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(USECASEPOINT_CLI), arguments);
+    Ran ran;
+    if (!cli.waitForFinished(30000) || cli.exitStatus() != QProcess::NormalExit)
+        return ran;
+    ran.status = cli.exitCode();
+    ran.out = cli.readAllStandardOutput().toStdString();
+    ran.err = cli.readAllStandardError().toStdString();
+    return ran;
+}
+
+QStringList qArguments(const std::vector<std::string> &arguments)
+{
+    QStringList list;
+    for (const std::string &argument : arguments)
+        list << QString::fromStdString(argument);
+    return list;
+}
+
+std::string tryHelp(const Locale &locale)
+{
+    return locale.portuguese ? "Experimente 'usecasepoint-cli --help' para mais informações.\n"
+                             : "Try 'usecasepoint-cli --help' for more information.\n";
+}
+
+TEST(Language, a_mistake_is_said_in_the_users_language_with_the_same_exit_status)
+{
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string english; // today's message
+        std::string portuguese;
+    };
+    const std::vector<Case> cases {
+        {{"--actor", "1,2,3"},
+         "Unknown option 'actor'. Did you mean --actors?",
+         "Opção desconhecida 'actor'. Você quis dizer --actors?"},
+        {{"--format", "xml"},
+         "--format: unknown format \"xml\" (table, json or csv)",
+         "--format: formato desconhecido \"xml\" (table, json ou csv)"},
+        {{"-a", "1,2"},
+         "--actors: missing value: 2 values given, 3 expected, separated by commas",
+         "--actors: faltam valores: 2 valores em vez de 3, separados por vírgulas"},
+        {{"-e", "1;2;3;4;5;0;1;2"},
+         "--environmental: values are separated by commas, not by \";\": write \"1,2,3,4,5,0,1,2\"",
+         "--environmental: os valores são separados por vírgulas, não por \";\": escreva \"1,2,3,4,5,0,1,2\""},
+        {{"--hours-per-day", "0", "-a", "1,1,1"},
+         "--hours-per-day: \"0\" is not above 0",
+         "--hours-per-day: \"0\" não é maior que 0"},
+        {{"--batch", "x.csv", "-a", "1,1,1"},
+         "--actors cannot be used with --batch: the file gives each project's inputs",
+         "--actors não pode ser usada com --batch: o arquivo traz as entradas de cada projeto"},
+        {{"--actors"}, "Missing value after '--actors'.", "Falta um valor depois de '--actors'."},
+    };
+    for (const Case &c : cases) {
+        for (const Locale &locale : {cLocale, english, englishByLang, german, portuguese, portugueseByLang}) {
+            const Ran ran = runBuilt(locale, qArguments(c.arguments));
+            EXPECT_EQ(ran.status, 2) << c.arguments.front();
+            EXPECT_EQ(ran.err,
+                      "usecasepoint-cli: " + (locale.portuguese ? c.portuguese : c.english) + '\n' + tryHelp(locale))
+                << "LANGUAGE=" << (locale.language ? locale.language : "") << " LANG=" << locale.lang;
+            EXPECT_EQ(ran.out, "");
+        }
+    }
+}
+
+TEST(Language, a_batch_reports_its_bad_rows_in_the_users_language_and_still_computes_the_others)
+{
+    QTemporaryFile batch(QDir::tempPath() + QStringLiteral("/XXXXXX.csv"));
+    ASSERT_TRUE(batch.open());
+    batch.write("project,method,actors-1,actors-2,actors-3\nLoja,karner,1,2,3\nBanco,karner,1,2,1001\n");
+    batch.close();
+    const QStringList arguments {QStringLiteral("--batch"), batch.fileName()};
+    const Ran english = runBuilt(cLocale, arguments);
+    const Ran portuguese = runBuilt(::portuguese, arguments);
+    EXPECT_EQ(english.status, 3);
+    EXPECT_EQ(portuguese.status, 3);
+    EXPECT_EQ(portuguese.out, english.out);
+    const std::string name = batch.fileName().toStdString();
+    EXPECT_NE(english.err.find("; row skipped\n"), std::string::npos) << english.err;
+    EXPECT_NE(english.err.find(name + ": 1 of 2 rows skipped\n"), std::string::npos) << english.err;
+    EXPECT_NE(portuguese.err.find("; linha ignorada\n"), std::string::npos) << portuguese.err;
+    EXPECT_NE(portuguese.err.find(name + ": aviso: as colunas ausentes contam como 0: "), std::string::npos)
+        << portuguese.err;
+    EXPECT_NE(portuguese.err.find(name + ": ignoradas: 1 de 2 linhas\n"), std::string::npos) << portuguese.err;
+}
+
+// Under the C locale the program prints what it printed before it had a language,
+// which is what cli::run prints with no translator.
+TEST(Language, the_c_locale_prints_exactly_what_the_program_printed_before)
+{
+    const std::vector<std::vector<std::string>> runs {
+        {"--help"},
+        {"--version"},
+        {"--actor", "1"},
+        {"-a", "2,1,3", "-u", "4,10,2", "-m", "adaptado", "--separator", ","},
+        {"-u", "1,2,3,4"},
+        {"--hours-per-point", "calibrated", "-a", "1,1,1"},
+        {"--batch", USECASEPOINT_BATCH_EXAMPLE},
+        {USECASEPOINT_EXAMPLE_ESTIMATE, "--hours-per-day", "6"},
+    };
+    for (const auto &arguments : runs) {
+        const Ran built = runBuilt(cLocale, qArguments(arguments));
+        const Ran before = runCli(arguments);
+        EXPECT_EQ(built.status, before.status) << arguments.front();
+        EXPECT_EQ(built.out, before.out) << arguments.front();
+        EXPECT_EQ(built.err, before.err) << arguments.front();
+    }
+    EXPECT_TRUE(runBuilt(cLocale, {QStringLiteral("--help")}).out.starts_with("Usage: usecasepoint-cli [OPTION]..."));
+}
+
+// Each option of the help and the column its description begins at (in characters);
+// -1 for a line that continues a description at any other column than 34.
+std::vector<std::pair<std::string, qsizetype>> optionColumns(const std::string &help)
+{
+    std::vector<std::pair<std::string, qsizetype>> columns;
+    static const QRegularExpression option(QStringLiteral("^(  -[a-z], |      )(--[a-z-]+)\\S*( +)\\S"));
+    static const QRegularExpression continued(QStringLiteral("^( +)\\S"));
+    bool inOptions = false;
+    for (const QString &line : QString::fromStdString(help).split(u'\n')) {
+        if (const QRegularExpressionMatch match = option.match(line); match.hasMatch()) {
+            inOptions = true;
+            columns.emplace_back(match.captured(2).toStdString(), match.capturedEnd(3));
+        } else if (const QRegularExpressionMatch more = continued.match(line); inOptions && more.hasMatch()) {
+            if (more.capturedLength(1) != 34)
+                columns.emplace_back(line.toStdString(), -1);
+        } else if (inOptions && !line.isEmpty()) {
+            break;
+        }
+    }
+    return columns;
+}
+
+TEST(Language, the_help_is_whole_in_portuguese_and_keeps_its_layout)
+{
+    const std::string english = runBuilt(cLocale, {QStringLiteral("--help")}).out;
+    for (const Locale &locale : {portuguese, portugueseByLang}) {
+        const Ran ran = runBuilt(locale, {QStringLiteral("--help")});
+        ASSERT_EQ(ran.status, 0);
+        const std::string &help = ran.out;
+        for (const char *text :
+             {"Uso: usecasepoint-cli [OPÇÃO]...\n",
+              "  -a, --actors=S,M,C            atores de peso 1, 2 e 3 (simples, médio,\n"
+              "                                  complexo), cada um de 0 a 1000\n",
+              "      --hours-per-point=TAXA    um número, window (20), schneider-winters (20\n",
+              "A classe de um ator segue sua interface: api simple, protocol average, gui\n",
+              "uma linha tem no máximo 16384 bytes.", "transactions (um número inteiro de 1 a 1000000;",
+              "Status de saída:\n 0  se OK,\n", "Documentação completa: man usecasepoint-cli\n"})
+            EXPECT_NE(help.find(text), std::string::npos) << text;
+        for (const char *text : {"Usage", "the ", " and ", "Exit status", "%1", "%2", "%3"})
+            EXPECT_EQ(help.find(text), std::string::npos) << text;
+        EXPECT_EQ(optionColumns(help), optionColumns(english));
+        std::size_t lines = 0;
+        for (std::size_t start = 0; start < help.size(); start = help.find('\n', start) + 1) {
+            const QString line = QString::fromStdString(help.substr(start, help.find('\n', start) - start));
+            // The examples are as long as the English ones.
+            if (!line.startsWith(QLatin1String("  usecasepoint-cli "))) {
+                EXPECT_LE(line.size(), 79) << line.toStdString();
+            }
+            ++lines;
+        }
+        EXPECT_GE(lines, 90u);
+    }
+    EXPECT_NE(english.find("  -h, --help                    display this help and exit\n"), std::string::npos);
+}
+
+TEST(Language, json_and_csv_are_the_same_bytes_in_every_language)
+{
+    const std::vector<std::vector<std::string>> runs {
+        {"-a", "2,1,3", "-u", "4,10,2", "-e", "3,3,3,3,3,3,3,3", "--format", "json"},
+        {"-a", "2,1,3", "-u", "4,10,2", "-m", "adaptado", "--format", "csv", "--hours-per-day", "6"},
+        {"--batch", USECASEPOINT_BATCH_EXAMPLE, "--format", "json"},
+        {"--batch", USECASEPOINT_BATCH_EXAMPLE, "--cost-per-hour", "85", "--currency", "R$"},
+        {USECASEPOINT_EXAMPLE_ESTIMATE, "--format", "json"},
+        {USECASEPOINT_EXAMPLE_ESTIMATE, "--format", "csv"},
+    };
+    for (auto arguments : runs) {
+        for (const char *separator : {".", ","}) {
+            arguments.insert(arguments.end(), {"--separator", separator});
+            const Ran reference = runBuilt(cLocale, qArguments(arguments));
+            ASSERT_EQ(reference.status, 0) << reference.err;
+            ASSERT_FALSE(reference.out.empty());
+            for (const Locale &locale : {portuguese, portugueseByLang, english, englishByLang}) {
+                const Ran ran = runBuilt(locale, qArguments(arguments));
+                EXPECT_EQ(ran.status, 0) << ran.err;
+                EXPECT_EQ(ran.out, reference.out) << arguments.front() << " LANG=" << locale.lang;
+            }
+            arguments.resize(arguments.size() - 2);
+        }
+    }
+}
+
+std::string manPage(const char *path)
+{
+    std::FILE *file = std::fopen(path, "rb");
+    if (!file)
+        return {};
+    std::string man = readAll(file);
+    // "--use-cases" is written \-\-use\-cases.
+    for (std::size_t at; (at = man.find("\\-")) != std::string::npos;)
+        man.replace(at, 2, "-");
+    return man;
+}
+
+TEST(Language, both_manual_pages_document_every_option_of_the_help)
+{
+    const std::string english = manPage(USECASEPOINT_MAN_PAGE);
+    const std::string portuguese = manPage(USECASEPOINT_MAN_PAGE_PT_BR);
+    ASSERT_FALSE(english.empty());
+    ASSERT_FALSE(portuguese.empty());
+    std::set<std::string> options;
+    for (const Locale &locale : {cLocale, ::portuguese}) {
+        const std::string help = runBuilt(locale, {QStringLiteral("--help")}).out;
+        const std::regex longOption("--[a-z-]+");
+        for (auto it = std::sregex_iterator(help.begin(), help.end(), longOption); it != std::sregex_iterator(); ++it)
+            options.insert(it->str());
+    }
+    EXPECT_EQ(options.size(), 17u);
+    for (const std::string &option : options) {
+        EXPECT_NE(english.find("\\fB" + option + "\\fR"), std::string::npos) << option;
+        EXPECT_NE(portuguese.find("\\fB" + option + "\\fR"), std::string::npos) << option;
+    }
+    // The same sections, translated, in the same order; the same exit statuses.
+    const auto sections = [](const std::string &man) {
+        std::size_t count = 0;
+        for (std::size_t at = 0; (at = man.find("\n.SH ", at)) != std::string::npos; ++at)
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(sections(portuguese), sections(english));
+    for (const char *status : {".B 0", ".B 1", ".B 2", ".B 3"})
+        EXPECT_NE(portuguese.find(status), std::string::npos) << status;
+    for (const char *section : {".SH DESCRIÇÃO", ".SH SAÍDA", ".SH HISTÓRICO", ".SH STATUS DE SAÍDA", ".SH EXEMPLOS"})
+        EXPECT_NE(portuguese.find(section), std::string::npos) << section;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv); // for QProcess
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
