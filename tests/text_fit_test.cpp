@@ -21,7 +21,6 @@
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
-#include <QTextLayout>
 
 namespace {
 
