@@ -9,7 +9,7 @@
 #include <algorithm>
 
 CountPanel::CountPanel(QWidget *parent, const Layout &layout, const CountWeighting &weighting)
-    : QGroupBox(QString::fromUtf8(layout.caption), parent)
+    : QGroupBox(panelText(layout.caption), parent)
 {
     setObjectName(QString::fromLatin1(layout.name));
     setGeometry(layout.geometry);
@@ -20,7 +20,7 @@ CountPanel::CountPanel(QWidget *parent, const Layout &layout, const CountWeighti
     rowResults = built.results;
     weightLabels = built.weightLabels;
     calculateButton = ::calculateButton(this, layout.buttonName, layout.buttonAt, QString::fromUtf8(layout.sumName),
-                                        QString::fromUtf8(layout.buttonHelp));
+                                        panelText(layout.buttonHelp));
     connect(calculateButton, &QAbstractButton::clicked, this, &CountPanel::calculateRequested);
     ResultRow sumRow = layout.sumRow;
     sumRow.help = built.sumHelp;
@@ -44,15 +44,15 @@ estimate::Counts CountPanel::currentCounts() const
 // clang-format off
 ActorsPanel::ActorsPanel(QWidget *parent)
     : CountPanel(parent,
-                 {"GroupBox1", "Quantifique os atores de acordo com sua complexidade:", {8, 1, 313, 137},
-                  {{{"Quantidade de Atores", {15, 18}}, {"Peso", {130, 18}}, {"Resultado", {218, 18}}}},
-                  "Atores", "TPNAA", estimate::actorKinds,
+                 {"GroupBox1", QT_TRANSLATE_NOOP("Panels", "Quantifique os atores de acordo com sua complexidade:"), {8, 1, 313, 137},
+                  {{{QT_TRANSLATE_NOOP("Panels", "Quantidade de Atores"), {15, 18}}, {QT_TRANSLATE_NOOP("Panels", "Peso"), {130, 18}}, {QT_TRANSLATE_NOOP("Panels", "Resultado"), {218, 18}}}},
+                  QT_TRANSLATE_NOOP("Panels", "Atores"), "TPNAA", estimate::actorKinds,
                   {{
                       {"SpinEdit1", {16, 38, 101, 22}, "1          =", {138, 42}, "Edit1", {194, 38, 102, 21}},
                       {"SpinEdit2", {16, 59, 101, 22}, "2          =", {138, 63}, "Edit2", {194, 59, 102, 21}},
                       {"SpinEdit3", {16, 80, 101, 22}, "3          =", {138, 84}, "Edit3", {194, 80, 102, 21}},
                   }},
-                  "SpeedButton1", {32, 109}, "Calcula o resultado de cada linha, o TPNAA e o PTNA.",
+                  "SpeedButton1", {32, 109}, QT_TRANSLATE_NOOP("Panels", "Calcula o resultado de cada linha, o TPNAA e o PTNA."),
                   {"TPNAA =", {145, 112}, "Edit4", {194, 108, 102, 21}}},
                  {})
 {

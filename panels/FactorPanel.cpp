@@ -52,33 +52,38 @@ constexpr FactorRow technicalRows[] = {
 
 FactorPanel *FactorPanel::environmental(QWidget *parent)
 {
-    return new FactorPanel(parent,
-                           {"GroupBox4",
-                            "Atribuir valores para os fatores de Complexidade Ambiental (FCA)",
-                            {8, 145, 641, 209},
-                            "EFator",
-                            environmentalRows,
-                            estimate::environmentalFactors});
+    return new FactorPanel(
+        parent,
+        {"GroupBox4",
+         QT_TRANSLATE_NOOP("Panels", "Atribuir valores para os fatores de Complexidade Ambiental (FCA)"),
+         {8, 145, 641, 209},
+         "EFator",
+         environmentalRows,
+         estimate::environmentalFactors});
 }
 
 FactorPanel *FactorPanel::technical(QWidget *parent)
 {
-    return new FactorPanel(parent,
-                           {"GroupBox5",
-                            "Atribuir valores para os fatores de Complexidade Técnica (FCT)",
-                            {8, 353, 641, 321},
-                            "TFator",
-                            technicalRows,
-                            estimate::technicalFactors});
+    return new FactorPanel(
+        parent,
+        {"GroupBox5",
+         QT_TRANSLATE_NOOP("Panels", "Atribuir valores para os fatores de Complexidade Técnica (FCT)"),
+         {8, 353, 641, 321},
+         "TFator",
+         technicalRows,
+         estimate::technicalFactors});
 }
 
 FactorPanel::FactorPanel(QWidget *parent, const Layout &layout)
-    : QGroupBox(QString::fromUtf8(layout.caption), parent)
+    : QGroupBox(panelText(layout.caption), parent)
 {
     setObjectName(QString::fromLatin1(layout.name));
     setGeometry(layout.geometry);
-    placeHeadings(
-        this, {{"Descrição", {16, 16}}, {"Peso", {312, 16}}, {"Valor", {408, 16}}, {layout.resultHeading, {536, 16}}});
+    placeHeadings(this,
+                  {{QT_TRANSLATE_NOOP("Panels", "Descrição"), {16, 16}},
+                   {QT_TRANSLATE_NOOP("Panels", "Peso"), {312, 16}},
+                   {QT_TRANSLATE_NOOP("Panels", "Valor"), {408, 16}},
+                   {layout.resultHeading, {536, 16}}});
     reasons.resize(layout.rows.size());
     FactorRows built = buildFactorRows(this, layout.rows, layout.factors, layout.resultHeading,
                                        [this](std::size_t row) { return reasons[row]; });

@@ -39,18 +39,15 @@ FactorResultPanel::FactorResultPanel(QWidget *parent, const Layout &layout)
     const QString first = QString::fromUtf8(estimate::codeOf(layout.factors.front()));
     const QString last = QString::fromUtf8(estimate::codeOf(layout.factors.back()));
     const long double base = line.base, perPoint = line.perPoint;
-    const HelpText totalHelp = [=] {
-        return totalLabel + QStringLiteral(" = ") + rowResult + QStringLiteral(" de ") + first
-            + QStringLiteral(" + … + ") + rowResult + QStringLiteral(" de ") + last;
-    };
+    const HelpText totalHelp
+        = [=] { return tr("%1 = %2 de %3 + … + %2 de %4").arg(totalLabel, rowResult, first, last); };
     const HelpText factorHelp = [=] {
         return caption + QStringLiteral(" = ") + helpNumber(base) + QStringLiteral(" + (") + helpNumber(perPoint)
             + QStringLiteral(" × ") + totalLabel + u')';
     };
     total = buildResultRow(this, {line.totalName, {16, 16}, layout.totalName, {16, 32, 121, 21}, "", totalHelp});
     factor = buildResultRow(this, {line.name, {16, 56}, layout.factorName, {16, 72, 121, 21}, "", factorHelp});
-    const QString help = QStringLiteral("Calcula o ") + rowResult + QStringLiteral(" de cada fator, o ") + totalLabel
-        + QStringLiteral(" e o ") + caption + u'.';
+    const QString help = tr("Calcula o %1 de cada fator, o %2 e o %3.").arg(rowResult, totalLabel, caption);
     calculateButton = ::calculateButton(this, layout.buttonName, {32, 104}, caption, help);
     connect(calculateButton, &QAbstractButton::clicked, this, &FactorResultPanel::calculateRequested);
 }

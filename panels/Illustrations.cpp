@@ -6,6 +6,7 @@
 #include "widgets/Glyph.h"
 #include "widgets/Placement.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,23 +43,25 @@ void buildIllustrations(QWidget *area)
     sunkenFrame(area, "Bevel2", {816, 357, 153, 132});
     picture(area, "Image2", QStringLiteral(":/images/casodeuso.bmp"), {841, 370, 112, 105}, true);
 
-    QGroupBox *credits = groupBox(area, "GroupBox9", QStringLiteral("Sobre..."), {664, 497, 145, 177});
+    QGroupBox *credits
+        = groupBox(area, "GroupBox9", QCoreApplication::translate("Illustrations", "Sobre..."), {664, 497, 145, 177});
     picture(credits, "Image3", QStringLiteral(":/images/emblema.jpg"), {16, 16, 121, 49}, false);
     const struct {
         const char *name;
         const char *text;
         int top;
     } lines[] = {
-        {"Label117", "Desenvolvido por:", 72},
-        {"Label118", "Aluno: Tervolin", 96},
-        {"Label119", "Disciplina MQ-417", 120},
-        {"Label120", "2o. Semestre - 2005", 144},
+        {"Label117", QT_TRANSLATE_NOOP("Illustrations", "Desenvolvido por:"), 72},
+        {"Label118", QT_TRANSLATE_NOOP("Illustrations", "Aluno: Tervolin"), 96},
+        {"Label119", QT_TRANSLATE_NOOP("Illustrations", "Disciplina MQ-417"), 120},
+        {"Label120", QT_TRANSLATE_NOOP("Illustrations", "2o. Semestre - 2005"), 144},
     };
     for (const auto &line : lines)
-        placeLabel(credits, QString::fromUtf8(line.text), 16, line.top)->setObjectName(QString::fromLatin1(line.name));
+        placeLabel(credits, QCoreApplication::translate("Illustrations", line.text), 16, line.top)
+            ->setObjectName(QString::fromLatin1(line.name));
 
     // The banner takes the colour of an active title bar and follows it when the palette changes.
-    auto *banner = new QLabel(QStringLiteral("Engenharia de Software - Métrica "), area);
+    auto *banner = new QLabel(QCoreApplication::translate("Illustrations", "Engenharia de Software - Métrica "), area);
     banner->setObjectName(QStringLiteral("Panel1"));
     banner->setGeometry(656, 289, 313, 57);
     banner->setFrameStyle(QFrame::Panel | QFrame::Raised);

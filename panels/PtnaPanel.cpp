@@ -11,12 +11,12 @@ PtnaPanel::PtnaPanel(QWidget *parent)
     setGeometry(816, 1, 153, 137);
     // clang-format off
     tpnaa = buildResultRow(this, {"TPNAA   =", {15, 30}, "Edit9", {80, 27, 65, 21}, "0",
-                                  [] { return QStringLiteral("TPNAA, copiado do painel dos atores quando ele é calculado"); },
-                                  "TPNAA no PTNA"});
+                                  [] { return tr("TPNAA, copiado do painel dos atores quando ele é calculado"); },
+                                  QT_TRANSLATE_NOOP("Panels", "TPNAA no PTNA")});
     tpnauc = buildResultRow(this, {"TPNAUC  =", {15, 52}, "Edit10", {80, 48, 65, 21}, "0",
-                                   [] { return QStringLiteral("TPNAUC, copiado do painel dos casos de uso quando ele é calculado"); },
-                                   "TPNAUC no PTNA"});
+                                   [] { return tr("TPNAUC, copiado do painel dos casos de uso quando ele é calculado"); },
+                                   QT_TRANSLATE_NOOP("Panels", "TPNAUC no PTNA")});
     ptna = buildResultRow(this, {"TPNAA + TPNAUC = PTNA", {10, 82}, "Edit11", {25, 101, 102, 21}, "0",
-                                 [] { return QStringLiteral("PTNA = TPNAA + TPNAUC"); }});
+                                 [] { return tr("PTNA = TPNAA + TPNAUC"); }});
     // clang-format on
 }

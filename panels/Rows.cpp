@@ -7,14 +7,20 @@
 #include "widgets/SpeedButton.h"
 #include "widgets/SpinEdit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+
+QString panelText(const char *text)
+{
+    return QCoreApplication::translate("Panels", text);
+}
 
 namespace {
 
 // "TPNAA   =" -> "TPNAA"; "TPNAA + TPNAUC = PTNA" -> "PTNA".
-QString withoutEquals(const char *label)
+QString withoutEquals(const QString &label)
 {
-    const QString text = QString::fromUtf8(label).trimmed();
+    const QString text = label.trimmed();
     if (text.endsWith(u'='))
         return text.chopped(1).trimmed();
     return text.section(u'=', -1).trimmed();
@@ -40,16 +46,16 @@ SpeedButton *speedButton(QWidget *parent, const char *name, const QString &capti
 
 SpeedButton *calculateButton(QWidget *parent, const char *name, QPoint at, const QString &computes, const QString &help)
 {
-    SpeedButton *button
-        = speedButton(parent, name, QStringLiteral("Calcular"), QStringLiteral(":/glyphs/calcular.bmp"), at, help);
-    button->setAccessibleName(QStringLiteral("Calcular ") + computes);
+    SpeedButton *button = speedButton(parent, name, QCoreApplication::translate("Panels", "Calcular"),
+                                      QStringLiteral(":/glyphs/calcular.bmp"), at, help);
+    button->setAccessibleName(QCoreApplication::translate("Panels", "Calcular %1").arg(computes));
     return button;
 }
 
 void placeHeadings(QWidget *parent, std::initializer_list<Heading> headings)
 {
     for (const Heading &heading : headings)
-        placeLabel(parent, QString::fromUtf8(heading.text), heading.at.x(), heading.at.y());
+        placeLabel(parent, panelText(heading.text), heading.at.x(), heading.at.y());
 }
 
 namespace {
@@ -81,29 +87,32 @@ CountRows buildCountRows(QWidget *parent, const char *counted, const std::array<
     // They are for the eye alone: each field's spoken name and help say its weight.
     QList<std::int32_t> labelled;
     for (const CountRow &row : rows)
-        labelled << withoutEquals(row.weight).toInt();
+        labelled << withoutEquals(QString::fromLatin1(row.weight)).toInt();
     const auto weightsNow = [weighting, labelled] { return weighting.weights ? weighting.weights() : labelled; };
     const auto choiceNow = [weighting] {
         const QString choice = weighting.choice ? weighting.choice() : QString();
         return choice.isEmpty() ? choice : QStringLiteral(" (") + choice + u')';
     };
-    const QString what = QString::fromUtf8(counted);
+    const QString what = panelText(counted);
 
     CountRows built;
     for (std::size_t index = 0; index < rows.size(); ++index) {
         const CountRow &row = rows[index];
         const auto at = qsizetype(index);
-        const QString rowName = what + QStringLiteral(" de peso ") + QString::number(labelled[at]);
+        const QString rowName
+            = QCoreApplication::translate("Panels", "%1 de peso %2").arg(what, QString::number(labelled[at]));
         const QString kind = QString::fromUtf8(kinds[index]);
         built.counts[index] = spinField(parent, row.spinName, row.spinGeometry, estimate::maxCount);
-        describe(built.counts[index], QStringLiteral("Quantidade de ") + rowName, [=] {
-            return kind + QStringLiteral("\nPeso ") + QString::number(weightsNow().value(at)) + choiceNow() + u'.';
+        describe(built.counts[index], QCoreApplication::translate("Panels", "Quantidade de %1").arg(rowName), [=] {
+            return QCoreApplication::translate("Panels", "%1\nPeso %2%3.")
+                .arg(kind, QString::number(weightsNow().value(at)), choiceNow());
         });
         built.weightLabels[index]
             = placeDecoration(parent, QString::fromLatin1(row.weight), row.weightAt.x(), row.weightAt.y());
         built.results[index] = resultField(parent, row.resultName, row.resultGeometry);
-        describe(built.results[index], QStringLiteral("Resultado de ") + rowName, [=] {
-            return QStringLiteral("Resultado = Quantidade × ") + QString::number(weightsNow().value(at)) + choiceNow();
+        describe(built.results[index], QCoreApplication::translate("Panels", "Resultado de %1").arg(rowName), [=] {
+            return QCoreApplication::translate("Panels", "Resultado = Quantidade × %1%2")
+                .arg(QString::number(weightsNow().value(at)), choiceNow());
         });
     }
 
@@ -111,7 +120,7 @@ CountRows buildCountRows(QWidget *parent, const char *counted, const std::array<
     built.sumHelp = [=] {
         QStringList terms;
         for (const std::int32_t weight : weightsNow())
-            terms << QStringLiteral("Quantidade × ") + QString::number(weight);
+            terms << QCoreApplication::translate("Panels", "Quantidade × %1").arg(QString::number(weight));
         return sum + QStringLiteral(" = ") + terms.join(QStringLiteral(" + ")) + choiceNow();
     };
     return built;
@@ -130,7 +139,7 @@ FactorRows buildFactorRows(QWidget *parent, std::span<const FactorRow> rows, std
         const HelpText help = [=] {
             return label + u'\n' + QString::fromUtf8(factor.measures) + QStringLiteral("\n0 = ")
                 + QString::fromUtf8(factor.atZero) + QStringLiteral("; 5 = ") + QString::fromUtf8(factor.atFive)
-                + QStringLiteral(".\nPeso ") + helpNumber(weight) + u'.';
+                + QCoreApplication::translate("Panels", ".\nPeso %1.").arg(helpNumber(weight));
         };
         describe(placeLabel(parent, label, 16, row.labelTop), {}, help);
         // The weight is a number like the results, so it takes the separator of the moment.
@@ -143,15 +152,16 @@ FactorRows buildFactorRows(QWidget *parent, std::span<const FactorRow> rows, std
         placeDecoration(parent, QStringLiteral("X"), row.timesAt.x(), row.timesAt.y());
         placeDecoration(parent, QStringLiteral("="), row.equalsAt.x(), row.equalsAt.y());
         SpinEdit *rating = spinField(parent, row.spinName, row.spinGeometry, estimate::maxRating);
-        describe(rating, label + QStringLiteral(", Valor"), [=] {
+        describe(rating, QCoreApplication::translate("Panels", "%1, Valor").arg(label), [=] {
             const QString reason = reasonOf ? reasonOf(i) : QString();
-            return reason.isEmpty() ? help() : help() + QStringLiteral("\nMotivo: ") + reason;
+            return reason.isEmpty() ? help()
+                                    : help() + QCoreApplication::translate("Panels", "\nMotivo: %1").arg(reason);
         });
         ResultField *result = resultField(parent, row.resultName, row.resultGeometry);
         const QString code = QString::fromUtf8(estimate::codeOf(factor));
         describe(result, label + QStringLiteral(", ") + heading, [=] {
-            return heading + QStringLiteral(" de ") + code + QStringLiteral(" = ") + helpNumber(weight)
-                + QStringLiteral(" × Valor");
+            return QCoreApplication::translate("Panels", "%1 de %2 = %3 × Valor")
+                .arg(heading, code, helpNumber(weight));
         });
         built.ratings.push_back(rating);
         built.results.push_back(result);
@@ -161,8 +171,9 @@ FactorRows buildFactorRows(QWidget *parent, std::span<const FactorRow> rows, std
 
 ResultField *buildResultRow(QWidget *parent, const ResultRow &row)
 {
-    placeLabel(parent, QString::fromUtf8(row.label), row.labelAt.x(), row.labelAt.y());
+    const QString label = panelText(row.label);
+    placeLabel(parent, label, row.labelAt.x(), row.labelAt.y());
     ResultField *field = resultField(parent, row.name, row.geometry, row.initialText);
-    describe(field, row.spokenName ? QString::fromUtf8(row.spokenName) : withoutEquals(row.label), row.help);
+    describe(field, row.spokenName ? panelText(row.spokenName) : withoutEquals(label), row.help);
     return field;
 }

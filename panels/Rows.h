@@ -24,6 +24,11 @@ class ResultField;
 class SpeedButton;
 class SpinEdit;
 
+// A panel's text in the window's language. The layout tables mark theirs with
+// QT_TRANSLATE_NOOP("Panels", …); a text the catalogue lacks (an acronym, a
+// number) stays as it is.
+QString panelText(const char *text);
+
 // A flat button with the two-image glyph at `glyphPath`.
 SpeedButton *speedButton(QWidget *parent, const char *name, const QString &caption, const QString &glyphPath, QPoint at,
                          const QString &help);

@@ -13,16 +13,16 @@
 // clang-format off
 UseCasesPanel::UseCasesPanel(QWidget *parent)
     : CountPanel(parent,
-                 {"GroupBox2", "Quantifique os Casos de Uso de acordo com sua complexidade:", {336, 1, 473, 137},
-                  {{{"Quantidade de Casos", {175, 18}}, {"Peso", {290, 18}}, {"Resultado", {378, 18}}}},
-                  "Casos de Uso", "TPNAUC", estimate::useCaseKinds,
+                 {"GroupBox2", QT_TRANSLATE_NOOP("Panels", "Quantifique os Casos de Uso de acordo com sua complexidade:"), {336, 1, 473, 137},
+                  {{{QT_TRANSLATE_NOOP("Panels", "Quantidade de Casos"), {175, 18}}, {QT_TRANSLATE_NOOP("Panels", "Peso"), {290, 18}}, {QT_TRANSLATE_NOOP("Panels", "Resultado"), {378, 18}}}},
+                  QT_TRANSLATE_NOOP("Panels", "Casos de Uso"), "TPNAUC", estimate::useCaseKinds,
                   {{
                       {"SpinEdit4", {176, 38, 101, 22}, "1          =", {298, 42}, "Edit5", {354, 38, 102, 21}},
                       {"SpinEdit5", {176, 60, 101, 22}, "2          =", {298, 64}, "Edit6", {354, 59, 102, 21}},
                       {"SpinEdit6", {176, 79, 101, 22}, "3          =", {298, 83}, "Edit7", {354, 79, 102, 21}},
                   }},
                   "SpeedButton2", {192, 109},
-                  "Aplica os pesos do método escolhido e calcula o resultado de cada linha, o TPNAUC e o PTNA.",
+                  QT_TRANSLATE_NOOP("Panels", "Aplica os pesos do método escolhido e calcula o resultado de cada linha, o TPNAUC e o PTNA."),
                   {"TPNAUC =", {299, 112}, "Edit8", {354, 108, 102, 21}}},
                  {[this] {
                       if (const estimate::MethodInfo *chosen = chosenMethod())
@@ -31,24 +31,23 @@ UseCasesPanel::UseCasesPanel(QWidget *parent)
                   },
                   [this] {
                       const estimate::MethodInfo *chosen = chosenMethod();
-                      return chosen ? QStringLiteral("método ") + QString::fromUtf8(chosen->name) : QString();
+                      return chosen ? tr("método %1").arg(QString::fromUtf8(chosen->name)) : QString();
                   }})
 // clang-format on
 {
     method
         = place(new RadioGroup(
-                    QStringLiteral("Método"),
+                    tr("Método"),
                     {QString::fromUtf8(estimate::methods[0].name), QString::fromUtf8(estimate::methods[1].name)}, this),
                 "RadioGroup1", 40, 32, 97, 73);
     method->setItemIndex(0);
     const QList<QRadioButton *> choices = method->findChildren<QRadioButton *>();
     for (const estimate::MethodInfo &info : estimate::methods) {
         describe(choices.value(qsizetype(info.method)), {}, [&info] {
-            return QStringLiteral("Método ") + QString::fromUtf8(info.name)
-                + QStringLiteral(": casos de uso simples pesam ") + shownInteger(info.weights[0])
-                + QStringLiteral(", médios ") + shownInteger(info.weights[1]) + QStringLiteral(" e complexos ")
-                + shownInteger(info.weights[2]) + QStringLiteral(", ") + QString::fromUtf8(info.origin)
-                + QStringLiteral(".\n") + QString::fromStdString(estimate::methodsCompared());
+            return tr("Método %1: casos de uso simples pesam %2, médios %3 e complexos %4, %5.\n%6")
+                .arg(QString::fromUtf8(info.name), shownInteger(info.weights[0]), shownInteger(info.weights[1]),
+                     shownInteger(info.weights[2]), QString::fromUtf8(info.origin),
+                     QString::fromStdString(estimate::methodsCompared()));
         });
     }
     connect(method, &RadioGroup::itemSelected, this, &UseCasesPanel::methodSelected);

@@ -197,6 +197,29 @@ Actual effort: %3 hours</translation>
     </message>
 </context>
 <context>
+    <name>EditHistory</name>
+    <message>
+        <source>alteração de %1</source>
+        <translation>change to %1</translation>
+    </message>
+    <message>
+        <source>alteração da nota de %1</source>
+        <translation>change to the rating of %1</translation>
+    </message>
+    <message>
+        <source>escolha do método %1</source>
+        <translation>choice of the %1 method</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Refazer</source>
+        <translation>&amp;Redo</translation>
+    </message>
+</context>
+<context>
     <name>EffortDialog</name>
     <message>
         <source>Esforço e custo</source>
@@ -320,6 +343,112 @@ Actual effort: %3 hours</translation>
     <message>
         <source> · calibrada: %1</source>
         <translation> · calibrated: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EstimateDocument</name>
+    <message>
+        <source>Use Case Point - Pós Graduação - OBX - MQ - 417</source>
+        <translation>Use Case Point - Postgraduate - OBX - MQ - 417</translation>
+    </message>
+    <message>
+        <source>Abrir estimativa</source>
+        <translation>Open estimate</translation>
+    </message>
+    <message>
+        <source>Salvar estimativa como</source>
+        <translation>Save estimate as</translation>
+    </message>
+    <message>
+        <source>Estimativas (*.ucp)</source>
+        <translation>Estimates (*.ucp)</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir «%1»: %2</source>
+        <translation>Could not open “%1”: %2</translation>
+    </message>
+    <message>
+        <source>estimativa</source>
+        <translation>estimate</translation>
+    </message>
+    <message>
+        <source>Não foi possível salvar «%1»: %2</source>
+        <translation>Could not save “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Salvar as alterações da estimativa sem nome?</source>
+        <translation>Save the changes to the untitled estimate?</translation>
+    </message>
+    <message>
+        <source>Salvar as alterações de «%1»?</source>
+        <translation>Save the changes to “%1”?</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Descartar</source>
+        <translation>&amp;Discard</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FactorResultPanel</name>
+    <message>
+        <source>%1 = %2 de %3 + … + %2 de %4</source>
+        <translation>%1 = %2 of %3 + … + %2 of %4</translation>
+    </message>
+    <message>
+        <source>Calcula o %1 de cada fator, o %2 e o %3.</source>
+        <translation>Calculates each factor&apos;s %1, the %2 and the %3.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Desatualizado: pressione Calcular tudo (F9)
+</source>
+        <translation>Out of date: press Calculate all (F9)
+</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Ajuda: %1</source>
+        <translation>Help: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Illustrations</name>
+    <message>
+        <source>Sobre...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Desenvolvido por:</source>
+        <translation>Developed by:</translation>
+    </message>
+    <message>
+        <source>Aluno: Tervolin</source>
+        <translation>Student: Tervolin</translation>
+    </message>
+    <message>
+        <source>Disciplina MQ-417</source>
+        <translation>Course MQ-417</translation>
+    </message>
+    <message>
+        <source>2o. Semestre - 2005</source>
+        <translation>2nd semester - 2005</translation>
+    </message>
+    <message>
+        <source>Engenharia de Software - Métrica </source>
+        <translation>Software Engineering - Metrics </translation>
     </message>
 </context>
 <context>
@@ -591,6 +720,305 @@ Actual effort: %3 hours</translation>
     </message>
 </context>
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Última correção: %1</source>
+        <translation>Last correction: %1</translation>
+    </message>
+    <message>
+        <source>Fechar</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fecha a calculadora, depois de perguntar.</source>
+        <translation>Closes the calculator, after asking.</translation>
+    </message>
+    <message>
+        <source>&amp;Limpar lista</source>
+        <translation>&amp;Clear list</translation>
+    </message>
+    <message>
+        <source>&amp;Arquivo</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Novo</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Abrir...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>Abrir &amp;recente</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>&amp;Salvar</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Salvar &amp;como...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>&amp;Propriedades...</source>
+        <translation>&amp;Properties...</translation>
+    </message>
+    <message>
+        <source>Importar &amp;lista...</source>
+        <translation>&amp;Import list...</translation>
+    </message>
+    <message>
+        <source>Exportar lis&amp;ta...</source>
+        <translation>E&amp;xport list...</translation>
+    </message>
+    <message>
+        <source>&amp;Atores e casos de uso...</source>
+        <translation>&amp;Actors and use cases...</translation>
+    </message>
+    <message>
+        <source>Sai&amp;r</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Calcular</source>
+        <translation>&amp;Calculate</translation>
+    </message>
+    <message>
+        <source>&amp;Atores</source>
+        <translation>&amp;Actors</translation>
+    </message>
+    <message>
+        <source>&amp;Casos de uso</source>
+        <translation>&amp;Use cases</translation>
+    </message>
+    <message>
+        <source>Fator &amp;ambiental (FCA)</source>
+        <translation>&amp;Environmental factor (FCA)</translation>
+    </message>
+    <message>
+        <source>Fator &amp;técnico (FCT)</source>
+        <translation>&amp;Technical factor (FCT)</translation>
+    </message>
+    <message>
+        <source>&amp;PTUC e esforço</source>
+        <translation>&amp;PTUC and effort</translation>
+    </message>
+    <message>
+        <source>Calcular &amp;tudo</source>
+        <translation>Calculate a&amp;ll</translation>
+    </message>
+    <message>
+        <source>&amp;Esforço e custo...</source>
+        <translation>Effort and &amp;cost...</translation>
+    </message>
+    <message>
+        <source>Ca&amp;librar com projetos concluídos...</source>
+        <translation>Cali&amp;brate from finished projects...</translation>
+    </message>
+    <message>
+        <source>Aj&amp;uda</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Como estimar</source>
+        <translation>&amp;How to estimate</translation>
+    </message>
+    <message>
+        <source>Como estimar</source>
+        <translation>How to estimate</translation>
+    </message>
+    <message>
+        <source>1. Atores: conte os atores do sistema por complexidade e pressione &quot;Calcular&quot; no painel.
+2. Casos de uso: conte os casos de uso por complexidade, escolha o método (Karner ou Adaptado) e pressione &quot;Calcular&quot;. O painel PTNA soma os dois pesos. %1
+3. Fatores ambientais: dê de 0 a 5 a cada fator e pressione &quot;Calcular&quot; no painel FCA.
+4. Fatores técnicos: dê de 0 a 5 a cada fator e pressione &quot;Calcular&quot; no painel FCT.
+5. Pressione &quot;Calcular&quot; no painel PTUC: aparecem os pontos de caso de uso e o esforço em horas.
+
+Um resultado só muda quando o &quot;Calcular&quot; do seu painel é pressionado. &quot;Calcular tudo&quot; (F9) pressiona todos, nesta ordem. F1 mostra a ajuda do campo com o foco.</source>
+        <translation>1. Actors: count the system&apos;s actors by complexity and press &quot;Calculate&quot; in their panel.
+2. Use cases: count the use cases by complexity, choose the method (Karner or Adapted) and press &quot;Calculate&quot;. The PTNA panel (unadjusted use case points) adds the two weights up. %1
+3. Environmental factors: rate each factor from 0 to 5 and press &quot;Calculate&quot; in the FCA (environmental factor) panel.
+4. Technical factors: rate each factor from 0 to 5 and press &quot;Calculate&quot; in the FCT (technical complexity factor) panel.
+5. Press &quot;Calculate&quot; in the PTUC panel: the use case points and the effort in hours appear.
+
+A result changes only when its panel&apos;s &quot;Calculate&quot; is pressed. &quot;Calculate all&quot; (F9) presses them all, in this order. F1 shows the help of the field that has the focus.</translation>
+    </message>
+    <message>
+        <source>Calibração e &amp;acerto</source>
+        <translation>Calibration and &amp;accuracy</translation>
+    </message>
+    <message>
+        <source>Calibração e acerto</source>
+        <translation>Calibration and accuracy</translation>
+    </message>
+    <message>
+        <source>Ajuda do &amp;campo</source>
+        <translation>&amp;Field help</translation>
+    </message>
+    <message>
+        <source>&amp;Sobre</source>
+        <translation>A&amp;bout</translation>
+    </message>
+    <message>
+        <source>Sobre</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Use Case Point %1
+Estimativa de tamanho e esforço de software por pontos de caso de uso.
+
+Desenvolvido por:
+Aluno: Tervolin
+Disciplina MQ-417
+2o. Semestre - 2005
+
+Licença: ainda não definida pelos autores.</source>
+        <translation>Use Case Point %1
+Software size and effort estimation with use case points.
+
+Developed by:
+Student: Tervolin
+Course MQ-417
+2nd semester - 2005
+
+License: not yet chosen by the authors.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Deseja realmente sair?</source>
+        <translation>Do you really want to quit?</translation>
+    </message>
+</context>
+<context>
+    <name>Panels</name>
+    <message>
+        <source>Quantifique os atores de acordo com sua complexidade:</source>
+        <translation>Count the actors by complexity:</translation>
+    </message>
+    <message>
+        <source>Quantidade de Atores</source>
+        <translation>Number of actors</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Atores</source>
+        <translation>actors</translation>
+    </message>
+    <message>
+        <source>Calcula o resultado de cada linha, o TPNAA e o PTNA.</source>
+        <translation>Calculates each row&apos;s result, the TPNAA (unadjusted actor weight) and the PTNA.</translation>
+    </message>
+    <message>
+        <source>Atribuir valores para os fatores de Complexidade Ambiental (FCA)</source>
+        <translation>Rate the environmental factors (FCA)</translation>
+    </message>
+    <message>
+        <source>Atribuir valores para os fatores de Complexidade Técnica (FCT)</source>
+        <translation>Rate the technical complexity factors (FCT)</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Valor</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>TPNAA no PTNA</source>
+        <translation>TPNAA in PTNA</translation>
+    </message>
+    <message>
+        <source>TPNAUC no PTNA</source>
+        <translation>TPNAUC in PTNA</translation>
+    </message>
+    <message>
+        <source>Esforço (h)</source>
+        <translation>Effort (h)</translation>
+    </message>
+    <message>
+        <source>Calcular</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Calcular %1</source>
+        <translation>Calculate %1</translation>
+    </message>
+    <message>
+        <source>%1 de peso %2</source>
+        <translation>%1 of weight %2</translation>
+    </message>
+    <message>
+        <source>Quantidade de %1</source>
+        <translation>Number of %1</translation>
+    </message>
+    <message>
+        <source>%1
+Peso %2%3.</source>
+        <translation>%1
+Weight %2%3.</translation>
+    </message>
+    <message>
+        <source>Resultado de %1</source>
+        <translation>Result for %1</translation>
+    </message>
+    <message>
+        <source>Resultado = Quantidade × %1%2</source>
+        <translation>Result = Number × %1%2</translation>
+    </message>
+    <message>
+        <source>Quantidade × %1</source>
+        <translation>Number × %1</translation>
+    </message>
+    <message>
+        <source>.
+Peso %1.</source>
+        <translation>.
+Weight %1.</translation>
+    </message>
+    <message>
+        <source>%1, Valor</source>
+        <translation>%1, Rating</translation>
+    </message>
+    <message>
+        <source>
+Motivo: %1</source>
+        <translation>
+Reason: %1</translation>
+    </message>
+    <message>
+        <source>%1 de %2 = %3 × Valor</source>
+        <translation>%1 of %2 = %3 × Rating</translation>
+    </message>
+    <message>
+        <source>Quantifique os Casos de Uso de acordo com sua complexidade:</source>
+        <translation>Count the use cases by complexity:</translation>
+    </message>
+    <message>
+        <source>Quantidade de Casos</source>
+        <translation>Number of use cases</translation>
+    </message>
+    <message>
+        <source>Casos de Uso</source>
+        <translation>use cases</translation>
+    </message>
+    <message>
+        <source>Aplica os pesos do método escolhido e calcula o resultado de cada linha, o TPNAUC e o PTNA.</source>
+        <translation>Applies the chosen method&apos;s weights and calculates each row&apos;s result, the TPNAUC (unadjusted use case weight) and the PTNA.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectsModel</name>
     <message>
         <source>Projeto</source>
@@ -653,14 +1081,44 @@ Actual effort: %3 hours</translation>
     </message>
 </context>
 <context>
+    <name>PtnaPanel</name>
+    <message>
+        <source>TPNAA, copiado do painel dos atores quando ele é calculado</source>
+        <translation>TPNAA (unadjusted actor weight), copied from the actors&apos; panel when it is calculated</translation>
+    </message>
+    <message>
+        <source>TPNAUC, copiado do painel dos casos de uso quando ele é calculado</source>
+        <translation>TPNAUC (unadjusted use case weight), copied from the use cases&apos; panel when it is calculated</translation>
+    </message>
+    <message>
+        <source>PTNA = TPNAA + TPNAUC</source>
+        <translation>PTNA (unadjusted use case points) = TPNAA + TPNAUC</translation>
+    </message>
+</context>
+<context>
+    <name>PtucPanel</name>
+    <message>
+        <source>PTUC = PTNA × FCA × FCT</source>
+        <translation>PTUC (use case points) = PTNA × FCA × FCT</translation>
+    </message>
+    <message>
+        <source>Esforço (h) = PTUC × %1</source>
+        <translation>Effort (h) = PTUC × %1</translation>
+    </message>
+    <message>
+        <source>Calcula o PTUC e o esforço em horas a partir do PTNA, do FCA e do FCT mostrados.</source>
+        <translation>Calculates the PTUC and the effort in hours from the PTNA, FCA and FCT shown.</translation>
+    </message>
+</context>
+<context>
     <name>QAbstractSpinBox</name>
     <message>
         <source>&amp;Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Step up</translation>
     </message>
     <message>
         <source>Step &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Step &amp;down</translation>
     </message>
 </context>
 <context>
@@ -685,6 +1143,110 @@ Rating %2</translation>
     </message>
 </context>
 <context>
+    <name>ReportMenu</name>
+    <message>
+        <source>Há resultados desatualizados ou não calculados: não correspondem às entradas atuais.</source>
+        <translation>Some results are out of date or not calculated: they do not match the current inputs.</translation>
+    </message>
+    <message>
+        <source>Calcular tudo e continuar</source>
+        <translation>Calculate all and continue</translation>
+    </message>
+    <message>
+        <source>Continuar assim</source>
+        <translation>Continue as is</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>estimativa</source>
+        <translation>estimate</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizar impressão...</source>
+        <translation>Print pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>Visualizar impressão</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir...</source>
+        <translation>Prin&amp;t...</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Não foi possível imprimir «%1»: a impressora não aceitou a página.</source>
+        <translation>Could not print “%1”: the printer did not accept the page.</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar PDF...</source>
+        <translation>Export P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>Exportar PDF</source>
+        <translation>Export PDF</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar resumo</source>
+        <translation>&amp;Copy summary</translation>
+    </message>
+    <message>
+        <source>Copiar resumo</source>
+        <translation>Copy summary</translation>
+    </message>
+</context>
+<context>
+    <name>ResultField</name>
+    <message>
+        <source>&amp;Copiar</source>
+        <translation>&amp;Copy</translation>
+    </message>
+</context>
+<context>
+    <name>SpinEdit</name>
+    <message>
+        <source>não é um número inteiro de %1 a %2</source>
+        <translation>is not a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>fica abaixo do mínimo %1</source>
+        <translation>is below the minimum of %1</translation>
+    </message>
+    <message>
+        <source>passa do máximo %1</source>
+        <translation>is above the maximum of %1</translation>
+    </message>
+    <message>
+        <source>Campo vazio: ficou %1</source>
+        <translation>Empty field: set to %1</translation>
+    </message>
+    <message>
+        <source>«%1» %2: ficou %3</source>
+        <translation>“%1” %2: set to %3</translation>
+    </message>
+</context>
+<context>
+    <name>StaleMarks</name>
+    <message>
+        <source>1 resultado desatualizado: F9 calcula tudo</source>
+        <translation>1 result out of date: F9 calculates all</translation>
+    </message>
+    <message>
+        <source>%1 resultados desatualizados: F9 calcula tudo</source>
+        <translation>%1 results out of date: F9 calculates all</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Uso: usecasepoint [ARQUIVO.ucp]
@@ -696,11 +1258,36 @@ Com ARQUIVO.ucp, abre essa estimativa ao iniciar.
 
 Sem a janela, num terminal: usecasepoint-cli --help
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: usecasepoint [FILE.ucp]
+Estimates the size and effort of software with the Use Case Points method.
+With FILE.ucp, opens that estimate at start.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+Without the window, in a terminal: usecasepoint-cli --help
+</translation>
     </message>
     <message>
         <source>Use &apos;%1 --help&apos; para ver as opções.</source>
-        <translation type="unfinished"></translation>
+        <translation>Run &apos;%1 --help&apos; to see the options.</translation>
+    </message>
+</context>
+<context>
+    <name>UseCasesPanel</name>
+    <message>
+        <source>método %1</source>
+        <translation>%1 method</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Método %1: casos de uso simples pesam %2, médios %3 e complexos %4, %5.
+%6</source>
+        <translation>%1 method: simple use cases weigh %2, average ones %3 and complex ones %4, %5.
+%6</translation>
     </message>
 </context>
 </TS>

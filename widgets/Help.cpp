@@ -37,7 +37,9 @@ public:
         const bool stale = result && result->showsStaleMark();
         // A panel's own "Calcular" reads what the panels before it show, so it
         // may leave the mark; the whole chain always clears it.
-        QString shown = stale ? QStringLiteral("Desatualizado: pressione Calcular tudo (F9)\n") + help() : help();
+        QString shown = stale
+            ? QCoreApplication::translate("Help", "Desatualizado: pressione Calcular tudo (F9)\n") + help()
+            : help();
         const QString note = widget->property(helpNoteProperty).toString();
         widget->setToolTip(note.isEmpty() ? shown : note + u'\n' + shown);
     }
@@ -67,8 +69,9 @@ public:
         setObjectName(QStringLiteral("AjudaDoCampo"));
         setAttribute(Qt::WA_DeleteOnClose);
         setFrameShape(QFrame::Box);
-        setAccessibleName(field->accessibleName().isEmpty() ? QStringLiteral("Ajuda")
-                                                            : QStringLiteral("Ajuda: ") + field->accessibleName());
+        setAccessibleName(field->accessibleName().isEmpty()
+                              ? QCoreApplication::translate("Help", "Ajuda")
+                              : QCoreApplication::translate("Help", "Ajuda: %1").arg(field->accessibleName()));
         auto *label = new QLabel(text, this);
         label->setObjectName(QStringLiteral("TextoDaAjuda"));
         label->setWordWrap(true);

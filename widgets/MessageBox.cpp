@@ -167,7 +167,7 @@ void MessageBox::reject()
 
 bool confirmClose(QWidget *parent)
 {
-    MessageBox box(parent, QStringLiteral("Confirm"), QStringLiteral("Deseja realmente sair?"),
+    MessageBox box(parent, QStringLiteral("Confirm"), MessageBox::tr("Deseja realmente sair?"),
                    QStyle::SP_MessageBoxQuestion);
     QPushButton *yes = box.addButton(QStringLiteral("&Yes"), MessageBox::mrYes);
     box.addButton(QStringLiteral("&No"), MessageBox::mrNo);

@@ -48,7 +48,7 @@ void ResultField::copyResult() const
 QMenu *ResultField::createResultMenu()
 {
     auto *menu = new QMenu(this);
-    QAction *copy = menu->addAction(QStringLiteral("&Copiar"), this, &ResultField::copyResult);
+    QAction *copy = menu->addAction(tr("&Copiar"), this, &ResultField::copyResult);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(!text().isEmpty());
     return menu;

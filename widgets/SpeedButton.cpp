@@ -30,6 +30,13 @@ QSize SpeedButton::sizeHint() const
     return {89, 22};
 }
 
+int SpeedButton::contentWidth() const
+{
+    const QSize glyphSize = glyphNormal.isNull() ? QSize() : glyphNormal.deviceIndependentSize().toSize();
+    const int spacing = glyphNormal.isNull() || text().isEmpty() ? 0 : glyphSpacing;
+    return glyphSize.width() + spacing + fontMetrics().horizontalAdvance(QString(text()).remove(u'&'));
+}
+
 void SpeedButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -15,6 +15,8 @@ public:
     void setGlyph(const QPixmap &normal, const QPixmap &disabled);
 
     QSize sizeHint() const override;
+    // The glyph and the caption side by side, as they are painted centred.
+    int contentWidth() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -141,13 +141,13 @@ void SpinEdit::commit()
     if (!value) {
         correction.committed = shownInteger(minValue);
         correction.reason
-            = QStringLiteral("não é um número inteiro de %1 a %2").arg(shownInteger(minValue), shownInteger(maxValue));
+            = tr("não é um número inteiro de %1 a %2").arg(shownInteger(minValue), shownInteger(maxValue));
     } else if (*value < minValue) {
         correction.committed = shownInteger(minValue);
-        correction.reason = QStringLiteral("fica abaixo do mínimo %1").arg(shownInteger(minValue));
+        correction.reason = tr("fica abaixo do mínimo %1").arg(shownInteger(minValue));
     } else if (*value > maxValue) {
         correction.committed = shownInteger(maxValue);
-        correction.reason = QStringLiteral("passa do máximo %1").arg(shownInteger(maxValue));
+        correction.reason = tr("passa do máximo %1").arg(shownInteger(maxValue));
     } else {
         // In range it stays as typed; only the blanks around it go, and that is no correction.
         if (correction.typed != text())
@@ -180,11 +180,11 @@ void SpinEdit::noteCommit()
 QString SpinEdit::Correction::notice() const
 {
     if (typed.isEmpty())
-        return QStringLiteral("Campo vazio: ficou ") + committed;
+        return SpinEdit::tr("Campo vazio: ficou %1").arg(committed);
     // A long paste is quoted by its start, enough to recognise it.
     constexpr qsizetype quoted = 20;
     const QString shown = typed.size() > quoted ? typed.left(quoted) + u'…' : typed;
-    return u'«' + shown + QStringLiteral("» ") + reason + QStringLiteral(": ficou ") + committed;
+    return SpinEdit::tr("«%1» %2: ficou %3").arg(shown, reason, committed);
 }
 
 void SpinEdit::tell(const Correction &correction)

@@ -59,12 +59,12 @@ std::array<QString, 27> inputNames()
     std::array<QString, 27> names;
     auto out = names.begin();
     for (const char *kind : estimate::actorKinds)
-        *out++ = QStringLiteral("alteração de ") + kindName(kind);
+        *out++ = EditHistory::tr("alteração de %1").arg(kindName(kind));
     for (const char *kind : estimate::useCaseKinds)
-        *out++ = QStringLiteral("alteração de ") + kindName(kind);
+        *out++ = EditHistory::tr("alteração de %1").arg(kindName(kind));
     const auto ratings = [&](const auto &factors) {
         for (const estimate::Factor &factor : factors)
-            *out++ = QStringLiteral("alteração da nota de ") + QString::fromUtf8(estimate::codeOf(factor));
+            *out++ = EditHistory::tr("alteração da nota de %1").arg(QString::fromUtf8(estimate::codeOf(factor)));
     };
     ratings(estimate::environmentalFactors);
     ratings(estimate::technicalFactors);
@@ -98,7 +98,7 @@ EditHistory::EditHistory(MainWindow *window)
         shownMethod = after;
         const QString name = QString::fromUtf8(estimate::methods[std::size_t(after)].name);
         stack->push(new Step(
-            QStringLiteral("escolha do método %1").arg(name), [this, before] { showMethod(before); },
+            tr("escolha do método %1").arg(name), [this, before] { showMethod(before); },
             [this, after] { showMethod(after); }, false));
     });
 }
@@ -201,8 +201,8 @@ void EditHistory::refreshEntries()
             canRedo = false;
         }
     }
-    undoEntry->setText(named(QStringLiteral("&Desfazer"), toUndo));
+    undoEntry->setText(named(tr("&Desfazer"), toUndo));
     undoEntry->setEnabled(canUndo);
-    redoEntry->setText(named(QStringLiteral("&Refazer"), canRedo ? stack->redoText() : QString()));
+    redoEntry->setText(named(tr("&Refazer"), canRedo ? stack->redoText() : QString()));
     redoEntry->setEnabled(canRedo);
 }

@@ -22,8 +22,6 @@
 
 namespace {
 
-const QString programTitle = QStringLiteral("Use Case Point - Pós Graduação - OBX - MQ - 417");
-const QString fileFilter = QStringLiteral("Estimativas (*.ucp)");
 const QString fileSuffix = QStringLiteral("ucp");
 constexpr qsizetype recentLimit = 8;
 const QString recentKey = QStringLiteral("arquivosRecentes");
@@ -52,6 +50,12 @@ void rememberRecentFile(const QString &file)
     storeRecentFiles(files.mid(0, recentLimit));
 }
 
+// Asked each time: the window's language is set after these statics would be.
+QString programTitle()
+{
+    return EstimateDocument::tr("Use Case Point - Pós Graduação - OBX - MQ - 417");
+}
+
 QString fileName(const QString &path)
 {
     return QFileInfo(path).fileName();
@@ -61,11 +65,11 @@ QString fileName(const QString &path)
 QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode, const QString &start, bool startsAtFile)
 {
     FileDialog::Request request;
-    request.title = mode == QFileDialog::AcceptOpen ? QStringLiteral("Abrir estimativa")
-                                                    : QStringLiteral("Salvar estimativa como");
+    request.title = mode == QFileDialog::AcceptOpen ? EstimateDocument::tr("Abrir estimativa")
+                                                    : EstimateDocument::tr("Salvar estimativa como");
     request.acceptMode = mode;
     request.fileMode = mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile;
-    request.filter = fileFilter;
+    request.filter = EstimateDocument::tr("Estimativas (*.ucp)");
     request.defaultSuffix = fileSuffix;
     if (startsAtFile)
         request.selected = start;
@@ -158,13 +162,13 @@ void EstimateDocument::showName()
     if (currentFile.isEmpty() && project.empty()) {
         // The mark's place only while there are changes: otherwise the title is
         // the program's, exactly as it always read.
-        window->setWindowTitle(unsavedChanges ? QStringLiteral("[*]") + programTitle : programTitle);
+        window->setWindowTitle(unsavedChanges ? QStringLiteral("[*]") + programTitle() : programTitle());
         return;
     }
     // "[*]" in the name itself is shown as it is, not as the mark.
     QString name = project.empty() ? fileName(currentFile) : QString::fromStdString(project);
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    window->setWindowTitle(name + QStringLiteral("[*] - ") + programTitle);
+    window->setWindowTitle(name + QStringLiteral("[*] - ") + programTitle());
 }
 
 void EstimateDocument::show(const estimate::Inputs &inputs, const estimate::Fields &results,
@@ -200,7 +204,7 @@ bool EstimateDocument::open(const QString &path)
     const estimatefile::Opened opened = estimatefile::load(file, decimalSeparator());
     if (!opened.document) {
         showErrorBox(window, Application::title(),
-                     QStringLiteral("Não foi possível abrir «%1»: %2").arg(fileName(file), opened.error));
+                     tr("Não foi possível abrir «%1»: %2").arg(fileName(file), opened.error));
         return false;
     }
     show(opened.document->inputs, opened.document->results, opened.document->details);
@@ -226,7 +230,8 @@ bool EstimateDocument::saveAs()
         const QString folder = !recent.isEmpty()               ? QFileInfo(recent.constFirst()).absolutePath()
             : !documents.isEmpty() && QDir(documents).exists() ? documents
                                                                : QDir::homePath();
-        start = QDir(folder).filePath(QStringLiteral("estimativa.") + fileSuffix);
+        // The suggested name is a word, so it speaks the window's language.
+        start = QDir(folder).filePath(tr("estimativa") + u'.' + fileSuffix);
     }
     QString file = askFileName(window, QFileDialog::AcceptSave, start, true);
     if (file.isEmpty())
@@ -247,8 +252,7 @@ bool EstimateDocument::saveTo(const QString &file)
         spin->commit();
     const QString error = estimatefile::save(file, window->currentInputs(), window->resultFields(), window->details());
     if (!error.isEmpty()) {
-        showErrorBox(window, Application::title(),
-                     QStringLiteral("Não foi possível salvar «%1»: %2").arg(fileName(file), error));
+        showErrorBox(window, Application::title(), tr("Não foi possível salvar «%1»: %2").arg(fileName(file), error));
         return false;
     }
     currentFile = file;
@@ -262,13 +266,12 @@ bool EstimateDocument::maySetAside()
 {
     if (!unsavedChanges)
         return true;
-    const QString question = currentFile.isEmpty()
-        ? QStringLiteral("Salvar as alterações da estimativa sem nome?")
-        : QStringLiteral("Salvar as alterações de «%1»?").arg(fileName(currentFile));
+    const QString question = currentFile.isEmpty() ? tr("Salvar as alterações da estimativa sem nome?")
+                                                   : tr("Salvar as alterações de «%1»?").arg(fileName(currentFile));
     MessageBox box(window, Application::title(), question, QStyle::SP_MessageBoxQuestion);
-    QPushButton *saveButton = box.addButton(QStringLiteral("&Salvar"), MessageBox::mrYes);
-    box.addButton(QStringLiteral("&Descartar"), MessageBox::mrNo);
-    box.addButton(QStringLiteral("&Cancelar"), MessageBox::mrCancel);
+    QPushButton *saveButton = box.addButton(tr("&Salvar"), MessageBox::mrYes);
+    box.addButton(tr("&Descartar"), MessageBox::mrNo);
+    box.addButton(tr("&Cancelar"), MessageBox::mrCancel);
     box.setDefaultButton(saveButton);
     box.setEscapeResult(MessageBox::mrCancel);
     switch (box.run()) {

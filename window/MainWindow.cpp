@@ -120,7 +120,7 @@ void MainWindow::createStatusLine()
     connect(staleMarks, &StaleMarks::countChanged, staleStatus, showStale);
     for (SpinEdit *spin : inputFields())
         connect(spin, &SpinEdit::corrected, correctionStatus, [this](const SpinEdit::Correction &correction) {
-            correctionStatus->setText(QStringLiteral("Última correção: ") + correction.notice());
+            correctionStatus->setText(tr("Última correção: %1").arg(correction.notice()));
         });
 }
 
@@ -136,9 +136,8 @@ void MainWindow::createPanels()
     fct = FactorResultPanel::fct(clientArea);
     ptuc = new PtucPanel(clientArea);
     buildIllustrations(clientArea);
-    closeButton
-        = speedButton(clientArea, "SpeedButton5", QStringLiteral("Fechar"), QStringLiteral(":/glyphs/fechar.bmp"),
-                      {848, 649}, QStringLiteral("Fecha a calculadora, depois de perguntar."));
+    closeButton = speedButton(clientArea, "SpeedButton5", tr("Fechar"), QStringLiteral(":/glyphs/fechar.bmp"),
+                              {848, 649}, tr("Fecha a calculadora, depois de perguntar."));
 
     for (int number = 1; number <= estimate::fieldCount; ++number) {
         const estimate::Field field = estimate::fieldAt(number);

@@ -71,7 +71,7 @@ void fillRecentMenu(QMenu *menu, EstimateDocument *document)
         });
     }
     menu->addSeparator();
-    QAction *clear = addGuardedEntry(menu, QStringLiteral("&Limpar lista"), {}, EstimateDocument::clearRecentFiles);
+    QAction *clear = addGuardedEntry(menu, MainWindow::tr("&Limpar lista"), {}, EstimateDocument::clearRecentFiles);
     clear->setEnabled(!files.isEmpty());
 }
 
@@ -79,67 +79,69 @@ void fillRecentMenu(QMenu *menu, EstimateDocument *document)
 
 void MainWindow::createMenus()
 {
-    menus.file = menuBar->addMenu(QStringLiteral("&Arquivo"));
+    menus.file = menuBar->addMenu(tr("&Arquivo"));
     menus.file->setObjectName(QStringLiteral("MenuArquivo"));
     EstimateDocument *document = estimateDocument;
-    addGuardedEntry(menus.file, QStringLiteral("&Novo"), QKeySequence(Qt::CTRL | Qt::Key_N), [document] {
+    addGuardedEntry(menus.file, tr("&Novo"), QKeySequence(Qt::CTRL | Qt::Key_N), [document] {
         if (document->maySetAside())
             document->newEstimate();
     });
-    addGuardedEntry(menus.file, QStringLiteral("&Abrir..."), QKeySequence(Qt::CTRL | Qt::Key_O),
+    addGuardedEntry(menus.file, tr("&Abrir..."), QKeySequence(Qt::CTRL | Qt::Key_O),
                     [document] { document->openAsked(); });
-    menus.recent = menus.file->addMenu(QStringLiteral("Abrir &recente"));
+    menus.recent = menus.file->addMenu(tr("Abrir &recente"));
     menus.recent->setObjectName(QStringLiteral("MenuRecentes"));
     connect(menus.recent, &QMenu::aboutToShow, this,
             [this] { guarded([this] { fillRecentMenu(menus.recent, estimateDocument); }); });
-    addGuardedEntry(menus.file, QStringLiteral("&Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                    [document] { document->save(); });
-    addGuardedEntry(menus.file, QStringLiteral("Salvar &como..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+    addGuardedEntry(menus.file, tr("&Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S), [document] { document->save(); });
+    addGuardedEntry(menus.file, tr("Salvar &como..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                     [document] { document->saveAs(); });
-    addGuardedEntry(menus.file, QStringLiteral("&Propriedades..."), {}, [this] { editProperties(this); });
+    addGuardedEntry(menus.file, tr("&Propriedades..."), {}, [this] { editProperties(this); });
     menus.file->addSeparator();
-    addGuardedEntry(menus.file, QStringLiteral("Importar &lista..."), {}, [this] { importInventory(this); });
-    addGuardedEntry(menus.file, QStringLiteral("Exportar lis&ta..."), {}, [this] { exportInventory(this); });
+    addGuardedEntry(menus.file, tr("Importar &lista..."), {}, [this] { importInventory(this); });
+    addGuardedEntry(menus.file, tr("Exportar lis&ta..."), {}, [this] { exportInventory(this); });
     menus.file->addSeparator();
     addReportEntries(this, menus.file);
     menus.edit = addEditMenu(this, menuBar);
     // The list window is built the first time it is asked for, not at start.
-    addGuardedEntry(menus.edit, QStringLiteral("&Atores e casos de uso..."), QKeySequence(Qt::CTRL | Qt::Key_L),
+    addGuardedEntry(menus.edit, tr("&Atores e casos de uso..."), QKeySequence(Qt::CTRL | Qt::Key_L),
                     [this] { InventoryWindow::open(this); });
     editHistory->addEntries(menus.edit);
     addReasonEntries(this);
     menus.file->addSeparator();
-    connect(addEntry(menus.file, QStringLiteral("Sai&r"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered,
-            this, &QWidget::close);
+    connect(addEntry(menus.file, tr("Sai&r"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this,
+            &QWidget::close);
 
-    menus.calculate = menuBar->addMenu(QStringLiteral("&Calcular"));
+    menus.calculate = menuBar->addMenu(tr("&Calcular"));
     menus.calculate->setObjectName(QStringLiteral("MenuCalcular"));
     const struct {
         const char *text;
         SpeedButton *button;
         QKeySequence shortcut;
     } panels[] = {
-        {"&Atores", actors->calculateButton, QKeySequence(Qt::CTRL | Qt::Key_1)},
-        {"&Casos de uso", useCases->calculateButton, QKeySequence(Qt::CTRL | Qt::Key_2)},
-        {"Fator &ambiental (FCA)", fca->calculateButton, QKeySequence(Qt::CTRL | Qt::Key_3)},
-        {"Fator &técnico (FCT)", fct->calculateButton, QKeySequence(Qt::CTRL | Qt::Key_4)},
-        {"&PTUC e esforço", ptuc->calculateButton, QKeySequence(Qt::CTRL | Qt::Key_5)},
+        {QT_TRANSLATE_NOOP("MainWindow", "&Atores"), actors->calculateButton, QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {QT_TRANSLATE_NOOP("MainWindow", "&Casos de uso"), useCases->calculateButton,
+         QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {QT_TRANSLATE_NOOP("MainWindow", "Fator &ambiental (FCA)"), fca->calculateButton,
+         QKeySequence(Qt::CTRL | Qt::Key_3)},
+        {QT_TRANSLATE_NOOP("MainWindow", "Fator &técnico (FCT)"), fct->calculateButton,
+         QKeySequence(Qt::CTRL | Qt::Key_4)},
+        {QT_TRANSLATE_NOOP("MainWindow", "&PTUC e esforço"), ptuc->calculateButton, QKeySequence(Qt::CTRL | Qt::Key_5)},
     };
     for (const auto &panel : panels)
-        connect(addEntry(menus.calculate, QString::fromUtf8(panel.text), panel.shortcut), &QAction::triggered,
-                panel.button, &QAbstractButton::click);
+        connect(addEntry(menus.calculate, tr(panel.text), panel.shortcut), &QAction::triggered, panel.button,
+                &QAbstractButton::click);
     menus.calculate->addSeparator();
-    connect(addEntry(menus.calculate, QStringLiteral("Calcular &tudo"), QKeySequence(Qt::Key_F9)), &QAction::triggered,
-            this, [this] {
+    connect(addEntry(menus.calculate, tr("Calcular &tudo"), QKeySequence(Qt::Key_F9)), &QAction::triggered, this,
+            [this] {
                 for (SpeedButton *button : {actors->calculateButton, useCases->calculateButton, fca->calculateButton,
                                             fct->calculateButton, ptuc->calculateButton})
                     button->click();
             });
     menus.calculate->addSeparator();
     QAction *effortPlan
-        = addGuardedEntry(menus.calculate, QStringLiteral("&Esforço e custo..."), {}, [this] { editEffortPlan(this); });
+        = addGuardedEntry(menus.calculate, tr("&Esforço e custo..."), {}, [this] { editEffortPlan(this); });
     // Built the first time it is asked for, not at start.
-    QAction *calibrate = addGuardedEntry(menus.calculate, QStringLiteral("Ca&librar com projetos concluídos..."), {},
+    QAction *calibrate = addGuardedEntry(menus.calculate, tr("Ca&librar com projetos concluídos..."), {},
                                          [this] { CalibrationDialog::open(this); });
     // Where the effort is shown, the same two entries on the panel's own menu.
     ptuc->addActions({effortPlan, calibrate});
@@ -152,40 +154,37 @@ void MainWindow::createMenus()
         menuBar->setActiveAction(menus.file->menuAction());
     });
 
-    menus.help = menuBar->addMenu(QStringLiteral("Aj&uda"));
+    menus.help = menuBar->addMenu(tr("Aj&uda"));
     menus.help->setObjectName(QStringLiteral("MenuAjuda"));
-    connect(addEntry(menus.help, QStringLiteral("&Como estimar")), &QAction::triggered, this, [this] {
+    connect(addEntry(menus.help, tr("&Como estimar")), &QAction::triggered, this, [this] {
         showInformation(
-            this, QStringLiteral("Como estimar"),
-            QStringLiteral(
-                "1. Atores: conte os atores do sistema por complexidade e pressione \"Calcular\" no painel.\n"
-                "2. Casos de uso: conte os casos de uso por complexidade, escolha o método (Karner ou "
-                "Adaptado) e pressione \"Calcular\". O painel PTNA soma os dois pesos. %1\n"
-                "3. Fatores ambientais: dê de 0 a 5 a cada fator e pressione \"Calcular\" no painel FCA.\n"
-                "4. Fatores técnicos: dê de 0 a 5 a cada fator e pressione \"Calcular\" no painel FCT.\n"
-                "5. Pressione \"Calcular\" no painel PTUC: aparecem os pontos de caso de uso e o esforço "
-                "em horas.\n\n"
-                "Um resultado só muda quando o \"Calcular\" do seu painel é pressionado. "
-                "\"Calcular tudo\" (F9) pressiona todos, nesta ordem. F1 mostra a ajuda do campo com o foco.")
+            this, tr("Como estimar"),
+            tr("1. Atores: conte os atores do sistema por complexidade e pressione \"Calcular\" no painel.\n"
+               "2. Casos de uso: conte os casos de uso por complexidade, escolha o método (Karner ou "
+               "Adaptado) e pressione \"Calcular\". O painel PTNA soma os dois pesos. %1\n"
+               "3. Fatores ambientais: dê de 0 a 5 a cada fator e pressione \"Calcular\" no painel FCA.\n"
+               "4. Fatores técnicos: dê de 0 a 5 a cada fator e pressione \"Calcular\" no painel FCT.\n"
+               "5. Pressione \"Calcular\" no painel PTUC: aparecem os pontos de caso de uso e o esforço "
+               "em horas.\n\n"
+               "Um resultado só muda quando o \"Calcular\" do seu painel é pressionado. "
+               "\"Calcular tudo\" (F9) pressiona todos, nesta ordem. F1 mostra a ajuda do campo com o foco.")
                 .arg(QString::fromStdString(estimate::methodsCompared())));
     });
-    connect(addEntry(menus.help, QStringLiteral("Calibração e &acerto")), &QAction::triggered, this, [this] {
-        showInformation(this, QStringLiteral("Calibração e acerto"),
-                        QString::fromStdString(calibration::howCalibrationWorks()));
+    connect(addEntry(menus.help, tr("Calibração e &acerto")), &QAction::triggered, this, [this] {
+        showInformation(this, tr("Calibração e acerto"), QString::fromStdString(calibration::howCalibrationWorks()));
     });
     // The help of the field with the focus, which tooltips give the mouse only.
-    connect(addEntry(menus.help, QStringLiteral("Ajuda do &campo"), QKeySequence(Qt::Key_F1)), &QAction::triggered,
-            this, [] {
-                if (!showHelpPopup(QApplication::focusWidget()))
-                    QApplication::beep();
-            });
+    connect(addEntry(menus.help, tr("Ajuda do &campo"), QKeySequence(Qt::Key_F1)), &QAction::triggered, this, [] {
+        if (!showHelpPopup(QApplication::focusWidget()))
+            QApplication::beep();
+    });
     addLanguageMenu(menus.help, this);
-    connect(addEntry(menus.help, QStringLiteral("&Sobre")), &QAction::triggered, this, [this] {
-        showInformation(this, QStringLiteral("Sobre"),
-                        QStringLiteral("Use Case Point %1\n"
-                                       "Estimativa de tamanho e esforço de software por pontos de caso de uso.\n\n"
-                                       "Desenvolvido por:\nAluno: Tervolin\nDisciplina MQ-417\n2o. Semestre - 2005\n\n"
-                                       "Licença: ainda não definida pelos autores.")
+    connect(addEntry(menus.help, tr("&Sobre")), &QAction::triggered, this, [this] {
+        showInformation(this, tr("Sobre"),
+                        tr("Use Case Point %1\n"
+                           "Estimativa de tamanho e esforço de software por pontos de caso de uso.\n\n"
+                           "Desenvolvido por:\nAluno: Tervolin\nDisciplina MQ-417\n2o. Semestre - 2005\n\n"
+                           "Licença: ainda não definida pelos autores.")
                             .arg(QStringLiteral(USECASEPOINT_VERSION)));
     });
 }

@@ -80,13 +80,16 @@ bool resultsReady(MainWindow &form, const QString &title)
 {
     if (staleFields(form).empty())
         return true;
-    MessageBox box(&form, title,
-                   QStringLiteral("Há resultados desatualizados ou não calculados: não correspondem às entradas "
-                                  "atuais."),
-                   QStyle::SP_MessageBoxQuestion);
-    box.setDefaultButton(box.addButton(QStringLiteral("Calcular tudo e continuar"), MessageBox::mrCalculateAll));
-    box.addButton(QStringLiteral("Continuar assim"), MessageBox::mrAsIs);
-    box.addButton(QStringLiteral("Cancelar"), MessageBox::mrCancel);
+    MessageBox box(
+        &form, title,
+        QCoreApplication::translate("ReportMenu",
+                                    "Há resultados desatualizados ou não calculados: não correspondem às entradas "
+                                    "atuais."),
+        QStyle::SP_MessageBoxQuestion);
+    box.setDefaultButton(box.addButton(QCoreApplication::translate("ReportMenu", "Calcular tudo e continuar"),
+                                       MessageBox::mrCalculateAll));
+    box.addButton(QCoreApplication::translate("ReportMenu", "Continuar assim"), MessageBox::mrAsIs);
+    box.addButton(QCoreApplication::translate("ReportMenu", "Cancelar"), MessageBox::mrCancel);
     box.setEscapeResult(MessageBox::mrCancel);
     switch (box.run()) {
     case MessageBox::mrCalculateAll:
@@ -103,7 +106,7 @@ bool resultsReady(MainWindow &form, const QString &title)
 QString suggestedPdfPath(const QString &estimateFile)
 {
     if (estimateFile.isEmpty())
-        return QDir::home().filePath(QStringLiteral("estimativa.pdf"));
+        return QDir::home().filePath(QCoreApplication::translate("ReportMenu", "estimativa") + QStringLiteral(".pdf"));
     const QFileInfo file(estimateFile);
     return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
 }
@@ -127,15 +130,15 @@ QAction *addEntry(QMenu *menu, const QString &text, const QKeySequence &shortcut
 
 void addReportEntries(MainWindow *window, QMenu *fileMenu)
 {
-    addEntry(fileMenu, QStringLiteral("&Visualizar impressão..."), {}, [window] {
-        if (!resultsReady(*window, QStringLiteral("Visualizar impressão")))
+    addEntry(fileMenu, QCoreApplication::translate("ReportMenu", "&Visualizar impressão..."), {}, [window] {
+        if (!resultsReady(*window, QCoreApplication::translate("ReportMenu", "Visualizar impressão")))
             return;
         const report::Data data = reportData(*window);
         const estimate::Details details = reportDetails(*window);
         QPrinter printer(QPrinter::HighResolution);
         report::preparePrinter(printer, data);
         QPrintPreviewDialog preview(&printer, window);
-        preview.setWindowTitle(QStringLiteral("Visualizar impressão"));
+        preview.setWindowTitle(QCoreApplication::translate("ReportMenu", "Visualizar impressão"));
         // Large, the page as wide as the view: readable without zooming first.
         if (const QScreen *screen = window->screen()) {
             const QRect available = screen->availableGeometry();
@@ -149,31 +152,34 @@ void addReportEntries(MainWindow *window, QMenu *fileMenu)
         preview.exec();
     });
 
-    addEntry(fileMenu, QStringLiteral("&Imprimir..."), QKeySequence(Qt::CTRL | Qt::Key_P), [window] {
-        if (!resultsReady(*window, QStringLiteral("Imprimir")))
-            return;
-        const report::Data data = reportData(*window);
-        QPrinter printer(QPrinter::HighResolution);
-        report::preparePrinter(printer, data);
-        QPrintDialog dialog(&printer, window);
-        dialog.setWindowTitle(QStringLiteral("Imprimir"));
-        if (dialog.exec() != QDialog::Accepted)
-            return;
-        if (!report::render(printer, data, reportDetails(*window)))
-            showErrorBox(window, QStringLiteral("Imprimir"),
-                         QStringLiteral("Não foi possível imprimir «%1»: a impressora não aceitou a página.")
+    addEntry(fileMenu, QCoreApplication::translate("ReportMenu", "&Imprimir..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+             [window] {
+                 if (!resultsReady(*window, QCoreApplication::translate("ReportMenu", "Imprimir")))
+                     return;
+                 const report::Data data = reportData(*window);
+                 QPrinter printer(QPrinter::HighResolution);
+                 report::preparePrinter(printer, data);
+                 QPrintDialog dialog(&printer, window);
+                 dialog.setWindowTitle(QCoreApplication::translate("ReportMenu", "Imprimir"));
+                 if (dialog.exec() != QDialog::Accepted)
+                     return;
+                 if (!report::render(printer, data, reportDetails(*window)))
+                     showErrorBox(
+                         window, QCoreApplication::translate("ReportMenu", "Imprimir"),
+                         QCoreApplication::translate(
+                             "ReportMenu", "Não foi possível imprimir «%1»: a impressora não aceitou a página.")
                              .arg(report::title(data)));
-    });
+             });
 
-    addEntry(fileMenu, QStringLiteral("&Exportar PDF..."), {}, [window] {
-        if (!resultsReady(*window, QStringLiteral("Exportar PDF")))
+    addEntry(fileMenu, QCoreApplication::translate("ReportMenu", "&Exportar PDF..."), {}, [window] {
+        if (!resultsReady(*window, QCoreApplication::translate("ReportMenu", "Exportar PDF")))
             return;
         // Taken before the dialog: the report is of the estimate the user asked to export.
         const report::Data data = reportData(*window);
         // The dialog adds ".pdf" to a bare name before it checks for a file to
         // overwrite, so replacing an existing PDF is always asked first.
         FileDialog::Request request;
-        request.title = QStringLiteral("Exportar PDF");
+        request.title = QCoreApplication::translate("ReportMenu", "Exportar PDF");
         request.filter = QStringLiteral("PDF (*.pdf)");
         request.acceptMode = QFileDialog::AcceptSave;
         request.defaultSuffix = QStringLiteral("pdf");
@@ -183,17 +189,18 @@ void addReportEntries(MainWindow *window, QMenu *fileMenu)
             return;
         const QString error = report::exportPdf(withPdfSuffix(chosen), data, reportDetails(*window));
         if (!error.isEmpty())
-            showErrorBox(window, QStringLiteral("Exportar PDF"), error);
+            showErrorBox(window, QCoreApplication::translate("ReportMenu", "Exportar PDF"), error);
     });
 }
 
 QMenu *addEditMenu(MainWindow *window, QMenuBar *bar)
 {
-    QMenu *edit = bar->addMenu(QStringLiteral("&Editar"));
+    QMenu *edit = bar->addMenu(QCoreApplication::translate("ReportMenu", "&Editar"));
     edit->setObjectName(QStringLiteral("MenuEditar"));
-    addEntry(edit, QStringLiteral("&Copiar resumo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [window] {
-        if (resultsReady(*window, QStringLiteral("Copiar resumo")))
-            QGuiApplication::clipboard()->setMimeData(report::summaryMimeData(reportData(*window)));
-    });
+    addEntry(edit, QCoreApplication::translate("ReportMenu", "&Copiar resumo"),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [window] {
+                 if (resultsReady(*window, QCoreApplication::translate("ReportMenu", "Copiar resumo")))
+                     QGuiApplication::clipboard()->setMimeData(report::summaryMimeData(reportData(*window)));
+             });
     return edit;
 }

@@ -54,6 +54,6 @@ QString StaleMarks::summary(int count)
         return {};
     // Each panel's "Calcular" reads what the panels before it show, so only the
     // whole chain clears every mark.
-    return count == 1 ? QStringLiteral("1 resultado desatualizado: F9 calcula tudo")
-                      : QStringLiteral("%1 resultados desatualizados: F9 calcula tudo").arg(count);
+    return count == 1 ? tr("1 resultado desatualizado: F9 calcula tudo")
+                      : tr("%1 resultados desatualizados: F9 calcula tudo").arg(count);
 }
