@@ -35,20 +35,21 @@ UseCasesPanel::UseCasesPanel(QWidget *parent)
                   }})
 // clang-format on
 {
-    method
-        = place(new RadioGroup(
-                    QStringLiteral("Método"),
-                    {QString::fromUtf8(estimate::methods[0].name), QString::fromUtf8(estimate::methods[1].name)}, this),
-                "RadioGroup1", 40, 32, 97, 73);
+    method = place(new RadioGroup(QStringLiteral("Método"),
+                                  {QString::fromStdString(estimate::translated(estimate::methods[0].name)),
+                                   QString::fromStdString(estimate::translated(estimate::methods[1].name))},
+                                  this),
+                   "RadioGroup1", 40, 32, 97, 73);
     method->setItemIndex(0);
     const QList<QRadioButton *> choices = method->findChildren<QRadioButton *>();
     for (const estimate::MethodInfo &info : estimate::methods) {
         describe(choices.value(qsizetype(info.method)), {}, [&info] {
-            return QStringLiteral("Método ") + QString::fromUtf8(info.name)
+            return QStringLiteral("Método ") + QString::fromStdString(estimate::translated(info.name))
                 + QStringLiteral(": casos de uso simples pesam ") + shownInteger(info.weights[0])
                 + QStringLiteral(", médios ") + shownInteger(info.weights[1]) + QStringLiteral(" e complexos ")
-                + shownInteger(info.weights[2]) + QStringLiteral(", ") + QString::fromUtf8(info.origin)
-                + QStringLiteral(".\n") + QString::fromStdString(estimate::methodsCompared());
+                + shownInteger(info.weights[2]) + QStringLiteral(", ")
+                + QString::fromStdString(estimate::translated(info.origin)) + QStringLiteral(".\n")
+                + QString::fromStdString(estimate::methodsCompared());
         });
     }
     connect(method, &RadioGroup::itemSelected, this, &UseCasesPanel::methodSelected);

@@ -36,7 +36,7 @@ Rows summaryRows(const Data &data)
           };
     add(QStringLiteral("Estimativa"), title(data), {}, true);
     add(QStringLiteral("Data e hora"), data.when.toString(QStringLiteral("dd/MM/yyyy HH:mm")));
-    add(QStringLiteral("Método"), QString::fromUtf8(method(data).name));
+    add(QStringLiteral("Método"), QString::fromStdString(estimate::translated(method(data).name)));
     const auto result = [&](Field field) { add(summaryLabel(field), emptyIfNotCalculated(data, field), field); };
     for (int i = 0; i < 3; ++i) {
         add(QStringLiteral("Quantidade de atores de peso %1")
@@ -56,7 +56,7 @@ Rows summaryRows(const Data &data)
         result(field);
     const auto factorRows = [&](const auto &list, const auto &ratings, const estimate::FactorLine &line) {
         for (std::size_t i = 0; i < list.size(); ++i) {
-            add(QStringLiteral("Nota %1").arg(QString::fromUtf8(list[i].label)),
+            add(QStringLiteral("Nota %1").arg(QString::fromStdString(estimate::translated(list[i].label))),
                 fromUtf8(numbers::integerText(ratings[i])));
             result(list[i].result);
         }
@@ -165,17 +165,17 @@ QString summaryText(const Data &data)
     countLine(estimate::actorKinds, estimate::actorWeights, data.inputs.actors, Field::ActorsRow1, Field::Tpnaa);
     countLine(estimate::useCaseKinds, method(data).weights, data.inputs.useCases, Field::UseCasesRow1, Field::Tpnauc);
     lines << ptnaFormula(data) << QString();
-    const auto factorLines
-        = [&](const QString &what, const auto &list, const auto &ratings, const estimate::FactorLine &line) {
-              lines << what;
-              for (std::size_t i = 0; i < list.size(); ++i)
-                  lines << QStringLiteral("  %1: nota %2 × %3 = %4")
-                               .arg(QString::fromUtf8(list[i].label), integerText(ratings[i]),
-                                    constantText(estimate::weightValue(list[i].weight), data.separator),
-                                    shown(data, list[i].result));
-              lines << QStringLiteral("  %1 = %2").arg(QString::fromUtf8(line.totalName), shown(data, line.total))
-                    << QStringLiteral("  ") + factorFormula(data, line) << QString();
-          };
+    const auto factorLines = [&](const QString &what, const auto &list, const auto &ratings,
+                                 const estimate::FactorLine &line) {
+        lines << what;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            lines << QStringLiteral("  %1: nota %2 × %3 = %4")
+                         .arg(QString::fromStdString(estimate::translated(list[i].label)), integerText(ratings[i]),
+                              constantText(estimate::weightValue(list[i].weight), data.separator),
+                              shown(data, list[i].result));
+        lines << QStringLiteral("  %1 = %2").arg(QString::fromUtf8(line.totalName), shown(data, line.total))
+              << QStringLiteral("  ") + factorFormula(data, line) << QString();
+    };
     factorLines(QStringLiteral("Fatores ambientais:"), estimate::environmentalFactors, data.inputs.environmental,
                 estimate::fcaLine);
     factorLines(QStringLiteral("Fatores técnicos:"), estimate::technicalFactors, data.inputs.technical,
