@@ -941,4 +941,311 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>Suggested effort (h): %1</translation>
     </message>
 </context>
+<context>
+    <name>estimatefile</name>
+    <message>
+        <source>falta a chave %1</source>
+        <translation>the key %1 is missing</translation>
+    </message>
+    <message>
+        <source>falta a chave %1 em %2</source>
+        <translation>the key %1 is missing in %2</translation>
+    </message>
+    <message>
+        <source>a chave %1 não é um texto</source>
+        <translation>the key %1 is not a text</translation>
+    </message>
+    <message>
+        <source>a chave %1 não é um objeto</source>
+        <translation>the key %1 is not an object</translation>
+    </message>
+    <message>
+        <source>%1 não é um número</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 é %2, não um número inteiro</source>
+        <translation>%1 is %2, not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 é %2, fora de %3 a %4</source>
+        <translation>%1 is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>a chave %1 não é uma lista de 3 números</source>
+        <translation>the key %1 is not a list of 3 numbers</translation>
+    </message>
+    <message>
+        <source>a contagem de %1</source>
+        <translation>the count of %1</translation>
+    </message>
+    <message>
+        <source>a nota de %1</source>
+        <translation>the rating of %1</translation>
+    </message>
+    <message>
+        <source>o resultado %1 (%2)</source>
+        <translation>the result %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 não é um texto nem null</source>
+        <translation>%1 is neither a text nor null</translation>
+    </message>
+    <message>
+        <source>%1 é %2, que não é um número inteiro</source>
+        <translation>%1 is %2, which is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 é %2, que não é um número</source>
+        <translation>%1 is %2, which is not a number</translation>
+    </message>
+    <message>
+        <source>%1 não é um texto</source>
+        <translation>%1 is not a text</translation>
+    </message>
+    <message>
+        <source>a chave %1 em %2 não é uma lista</source>
+        <translation>the key %1 in %2 is not a list</translation>
+    </message>
+    <message>
+        <source>%1 %2 da lista</source>
+        <translation>%1 %2 in the list</translation>
+    </message>
+    <message>
+        <source>%1 não é um objeto</source>
+        <translation>%1 is not an object</translation>
+    </message>
+    <message>
+        <source>a classe d%1</source>
+        <translation>the class of %1</translation>
+    </message>
+    <message>
+        <source>a classe d%1 é %2, e só há &quot;simple&quot;, &quot;average&quot; e &quot;complex&quot;</source>
+        <translation>the class of %1 is %2, and there are only &quot;simple&quot;, &quot;average&quot; and &quot;complex&quot;</translation>
+    </message>
+    <message>
+        <source>o nome d%1</source>
+        <translation>the name of %1</translation>
+    </message>
+    <message>
+        <source>a observação d%1</source>
+        <translation>the note of %1</translation>
+    </message>
+    <message>
+        <source>o ator</source>
+        <translation>actor</translation>
+    </message>
+    <message>
+        <source>a interface d%1 não é &quot;api&quot;, &quot;protocol&quot; nem &quot;gui&quot;</source>
+        <translation>the interface of %1 is not &quot;api&quot;, &quot;protocol&quot; or &quot;gui&quot;</translation>
+    </message>
+    <message>
+        <source>o caso de uso</source>
+        <translation>use case</translation>
+    </message>
+    <message>
+        <source>o número de transações d%1</source>
+        <translation>the number of transactions of %1</translation>
+    </message>
+    <message>
+        <source>a chave %1 em %2</source>
+        <translation>the key %1 in %2</translation>
+    </message>
+    <message>
+        <source>o motivo da nota de %1</source>
+        <translation>the reason for the rating of %1</translation>
+    </message>
+    <message>
+        <source>%1 é %2, e deve ser maior que zero</source>
+        <translation>%1 is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>%1 é %2, e não pode ser negativo</source>
+        <translation>%1 is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>%1 de %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 de %2 não é um número inteiro</source>
+        <translation>%1 of %2 is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 em %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1 não é &quot;window&quot;, &quot;schneider-winters&quot;, &quot;calibrated&quot; nem &quot;typed&quot;</source>
+        <translation>%1 is not &quot;window&quot;, &quot;schneider-winters&quot;, &quot;calibrated&quot; or &quot;typed&quot;</translation>
+    </message>
+    <message>
+        <source>falta %1, as horas por ponto informadas</source>
+        <translation>%1, the typed hours per point, is missing</translation>
+    </message>
+    <message>
+        <source>%1 da calibração</source>
+        <translation>%1 of the calibration</translation>
+    </message>
+    <message>
+        <source>o número de projetos da calibração não é inteiro</source>
+        <translation>the calibration&apos;s number of projects is not whole</translation>
+    </message>
+    <message>
+        <source>o modelo calibrado</source>
+        <translation>the calibrated model</translation>
+    </message>
+    <message>
+        <source>as 20 horas por ponto</source>
+        <translation>the 20 hours per point</translation>
+    </message>
+    <message>
+        <source>a sugestão de Schneider e Winters</source>
+        <translation>Schneider and Winters&apos; suggestion</translation>
+    </message>
+    <message>
+        <source>a calibração guarda %1 projetos para o gráfico, e o máximo é %2</source>
+        <translation>the calibration keeps %1 projects for the plot, and the most is %2</translation>
+    </message>
+    <message>
+        <source>o projeto %1 do gráfico da calibração</source>
+        <translation>project %1 of the calibration&apos;s plot</translation>
+    </message>
+    <message>
+        <source>%1 d%2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>a origem da calibração</source>
+        <translation>the calibration&apos;s source</translation>
+    </message>
+    <message>
+        <source>a taxa é a calibrada, mas falta %1</source>
+        <translation>the rate is the calibrated one, but %1 is missing</translation>
+    </message>
+    <message>
+        <source>as contagens de %1 %2 não batem com a lista, que dá %3</source>
+        <translation>the counts of %1 %2 do not match the list, which gives %3</translation>
+    </message>
+    <message>
+        <source>o arquivo não é uma estimativa deste programa (o formato é %1)</source>
+        <translation>the file is not an estimate from this program (its format is %1)</translation>
+    </message>
+    <message>
+        <source>a chave %1 não é um número</source>
+        <translation>the key %1 is not a number</translation>
+    </message>
+    <message>
+        <source>o arquivo é da versão %1 do formato, mais nova que a %2, que este programa lê</source>
+        <translation>the file is in version %1 of the format, newer than %2, which this program reads</translation>
+    </message>
+    <message>
+        <source>a versão %1 do formato não existe</source>
+        <translation>version %1 of the format does not exist</translation>
+    </message>
+    <message>
+        <source>o método é %1, e só há %2 e %3</source>
+        <translation>the method is %1, and there are only %2 and %3</translation>
+    </message>
+    <message>
+        <source>atores</source>
+        <translation>actors</translation>
+    </message>
+    <message>
+        <source>casos de uso</source>
+        <translation>use cases</translation>
+    </message>
+    <message>
+        <source>a pasta «%1» não existe</source>
+        <translation>the folder “%1” does not exist</translation>
+    </message>
+    <message>
+        <source>«%1» não é uma pasta</source>
+        <translation>“%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>já há uma pasta com esse nome</source>
+        <translation>there is already a folder with that name</translation>
+    </message>
+    <message>
+        <source>não há permissão para gravar na pasta «%1»</source>
+        <translation>there is no permission to write in the folder “%1”</translation>
+    </message>
+    <message>
+        <source>o disco da pasta «%1» só permite leitura</source>
+        <translation>the disk of the folder “%1” is read-only</translation>
+    </message>
+    <message>
+        <source>o disco está cheio</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>o arquivo não é JSON (erro no byte %1)</source>
+        <translation>the file is not JSON (error at byte %1)</translation>
+    </message>
+    <message>
+        <source>o arquivo não é uma estimativa (o JSON não é um objeto)</source>
+        <translation>the file is not an estimate (the JSON is not an object)</translation>
+    </message>
+    <message>
+        <source>o arquivo não existe</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>é uma pasta, não um arquivo</source>
+        <translation>it is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>o arquivo tem mais de %1 MiB</source>
+        <translation>the file is larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser aberto (%1)</source>
+        <translation>the file could not be opened (%1)</translation>
+    </message>
+    <message>
+        <source>não há permissão para ler o arquivo</source>
+        <translation>there is no permission to read the file</translation>
+    </message>
+    <message>
+        <source>houve um erro ao ler o arquivo</source>
+        <translation>an error occurred while reading the file</translation>
+    </message>
+    <message>
+        <source>o arquivo está vazio</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser criado (%1)</source>
+        <translation>the file could not be created (%1)</translation>
+    </message>
+    <message>
+        <source>a gravação parou antes do fim</source>
+        <translation>writing stopped before the end</translation>
+    </message>
+    <message>
+        <source>o arquivo novo não pôde tomar o lugar do antigo (%1)</source>
+        <translation>the new file could not replace the old one (%1)</translation>
+    </message>
+    <message>
+        <source>a pasta não existe</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>a pasta não pôde ser lida</source>
+        <translation>the folder could not be read</translation>
+    </message>
+    <message>
+        <source>sem o esforço real do projeto concluído</source>
+        <translation>no actual effort for the finished project</translation>
+    </message>
+    <message>
+        <source>PTUC zero: as entradas da estimativa não dão pontos</source>
+        <translation>PTUC is zero: the estimate&apos;s inputs give no points</translation>
+    </message>
+</context>
 </TS>
