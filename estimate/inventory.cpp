@@ -117,7 +117,11 @@ std::optional<std::size_t> indexOfWord(const std::array<Word, 3> &words, std::st
 {
     word = trimmed(word);
     for (std::size_t i = 0; i < words.size(); ++i)
-        if (word == words[i].key || word == words[i].name || word == translated(words[i].name))
+        if (word == words[i].key || word == words[i].name)
+            return i;
+    // Translated only when the cell is neither: a list's rows mostly hold keys.
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (word == translated(words[i].name))
             return i;
     return std::nullopt;
 }
