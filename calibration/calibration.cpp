@@ -140,18 +140,31 @@ std::optional<Calibration> calibrate(const std::vector<Project> &projects)
 std::vector<std::string> verdicts(const Calibration &calibration)
 {
     std::vector<std::string> said;
-    const auto notBetterThanGuessing = [&](const Accuracy &accuracy, const char *model) {
+    const auto notBetterThanGuessing = [&](const Accuracy &accuracy, const char *verdict) {
         if (accuracy.predicted >= fewestProjects && accuracy.sa <= 0)
-            said.push_back(std::string(model)
-                           + " não acerta mais que um palpite tirado do esforço real dos outros projetos (SA ≤ 0).");
+            said.push_back(language::translate("calibration", verdict));
     };
-    notBetterThanGuessing(calibration.calibrated, "A taxa calibrada");
-    notBetterThanGuessing(calibration.fixed, "A taxa fixa de 20 horas por ponto");
+    notBetterThanGuessing(
+        calibration.calibrated,
+        UCP_TRANSLATE_NOOP("calibration",
+                           "A taxa calibrada não acerta mais que um palpite tirado do esforço real dos outros "
+                           "projetos (SA ≤ 0)."));
+    notBetterThanGuessing(
+        calibration.fixed,
+        UCP_TRANSLATE_NOOP("calibration",
+                           "A taxa fixa de 20 horas por ponto não acerta mais que um palpite tirado do esforço "
+                           "real dos outros projetos (SA ≤ 0)."));
     if (calibration.schneiderWinters)
-        notBetterThanGuessing(*calibration.schneiderWinters, "A taxa de Schneider e Winters");
+        notBetterThanGuessing(
+            *calibration.schneiderWinters,
+            UCP_TRANSLATE_NOOP("calibration",
+                               "A taxa de Schneider e Winters não acerta mais que um palpite tirado do "
+                               "esforço real dos outros projetos (SA ≤ 0)."));
     if (calibration.fixed.mae < calibration.calibrated.mae)
-        said.emplace_back("A taxa fixa de 20 horas por ponto errou menos que a taxa calibrada com estes projetos "
-                          "(MAE menor): a história da equipe ainda não diz mais que a regra.");
+        said.push_back(language::translate("calibration",
+                                           "A taxa fixa de 20 horas por ponto errou menos que a taxa calibrada com "
+                                           "estes projetos (MAE menor): a história da equipe ainda não diz mais que a "
+                                           "regra."));
     return said;
 }
 

@@ -1,18 +1,19 @@
 #include "calibration/figures.h"
 
+#include "language/language.h"
 #include "numbers/numbers.h"
 
 namespace calibration {
 
-const char *modelName(Model model)
+std::string modelName(Model model)
 {
     switch (model) {
     case Model::Calibrated:
-        return "Calibrada";
+        return language::translate("calibration", "Calibrada");
     case Model::Fixed:
-        return "20 h fixas";
+        return language::translate("calibration", "20 h fixas");
     case Model::SchneiderWinters:
-        return "Schneider e Winters";
+        return language::translate("calibration", "Schneider e Winters");
     }
     return "";
 }
@@ -43,19 +44,23 @@ struct Figure {
     std::string (*text)(const Accuracy &, char32_t);
 };
 const std::array<Figure, 6> figures {{
-    {"Projetos previstos", "Quantos projetos o modelo pôde prever a partir dos outros.",
+    {UCP_TRANSLATE_NOOP("calibration", "Projetos previstos"),
+     UCP_TRANSLATE_NOOP("calibration", "Quantos projetos o modelo pôde prever a partir dos outros."),
      [](const Accuracy &a, char32_t) { return std::to_string(a.predicted); }},
-    {"MAE (h)", "Erro absoluto médio: a média de |real − previsto|, em horas.",
+    {UCP_TRANSLATE_NOOP("calibration", "MAE (h)"),
+     UCP_TRANSLATE_NOOP("calibration", "Erro absoluto médio: a média de |real − previsto|, em horas."),
      [](const Accuracy &a, char32_t s) { return numbers::roundedText(a.mae, 1, s); }},
-    {"MMRE", "Média de |real − previsto| / real.",
+    {"MMRE", UCP_TRANSLATE_NOOP("calibration", "Média de |real − previsto| / real."),
      [](const Accuracy &a, char32_t s) { return percentText(a.mmre, s); }},
-    {"MdMRE", "Mediana de |real − previsto| / real.",
+    {"MdMRE", UCP_TRANSLATE_NOOP("calibration", "Mediana de |real − previsto| / real."),
      [](const Accuracy &a, char32_t s) { return percentText(a.mdmre, s); }},
-    {"PRED(25)", "Parte dos projetos previstos com erro de até 25% do real.",
+    {"PRED(25)", UCP_TRANSLATE_NOOP("calibration", "Parte dos projetos previstos com erro de até 25% do real."),
      [](const Accuracy &a, char32_t s) { return percentText(a.pred25, s); }},
     {"SA",
-     "1 − MAE / MAE₀, onde MAE₀ é o erro de um palpite ao acaso entre os esforços dos outros projetos: "
-     "zero ou menos não acerta mais que o palpite.",
+     UCP_TRANSLATE_NOOP(
+         "calibration",
+         "1 − MAE / MAE₀, onde MAE₀ é o erro de um palpite ao acaso entre os esforços dos outros projetos: "
+         "zero ou menos não acerta mais que o palpite."),
      [](const Accuracy &a, char32_t s) { return numbers::roundedText(a.sa, 2, s); }},
 }};
 
@@ -65,7 +70,8 @@ std::vector<FigureRow> figureRows(const Calibration &calibration, char32_t separ
 {
     std::vector<FigureRow> rows;
     for (const Figure &figure : figures) {
-        FigureRow row {figure.label, figure.meaning, {}};
+        FigureRow row {
+            language::translate("calibration", figure.label), language::translate("calibration", figure.meaning), {}};
         for (std::size_t m = 0; m < models.size(); ++m) {
             const Accuracy *accuracy = accuracyOf(calibration, models[m]);
             row.values[m] = accuracy ? figure.text(*accuracy, separator) : "—";
@@ -77,18 +83,28 @@ std::vector<FigureRow> figureRows(const Calibration &calibration, char32_t separ
 
 std::string howCalibrationWorks()
 {
-    std::string text = "Para cada projeto concluído, r = esforço real / PTUC: as horas que cada ponto levou.\n"
-                       "Taxa calibrada: a mediana de r. Faixa: os percentis 25 e 75 de r, por interpolação linear "
-                       "entre os valores ordenados; metade dos projetos ficou dentro dela.\n"
-                       "Esforço calibrado = PTUC × taxa, de PTUC × P25 a PTUC × P75.\n\n"
-                       "Acerto: cada projeto é previsto só a partir dos outros. Calibrada: a mediana do r dos "
-                       "outros × o seu PTUC. 20 h fixas: 20 × PTUC. Schneider e Winters: 20 ou 28 horas pelas "
-                       "suas notas ambientais × PTUC, quando as notas são conhecidas.\n";
+    std::string text
+        = language::translate("calibration",
+                              "Para cada projeto concluído, r = esforço real / PTUC: as horas que cada ponto "
+                              "levou.\n"
+                              "Taxa calibrada: a mediana de r. Faixa: os percentis 25 e 75 de r, por "
+                              "interpolação linear entre os valores ordenados; metade dos projetos ficou "
+                              "dentro dela.\n"
+                              "Esforço calibrado = PTUC × taxa, de PTUC × P25 a PTUC × P75.\n\n"
+                              "Acerto: cada projeto é previsto só a partir dos outros. Calibrada: a "
+                              "mediana do r dos outros × o seu PTUC. 20 h fixas: 20 × PTUC. Schneider e "
+                              "Winters: 20 ou 28 horas pelas suas notas ambientais × PTUC, quando as notas "
+                              "são conhecidas.\n");
     for (const Figure &figure : figures)
-        text += std::string(figure.label) + ": " + figure.meaning + "\n";
-    text += "\nDias = horas / horas por dia (" + numbers::decimalText(estimate::defaultHoursPerDay, U',')
-        + ", se não mudar); meses = horas / horas por mês ("
-        + numbers::decimalText(estimate::defaultHoursPerMonth, U',') + "); custo = horas × custo da hora.";
+        text += language::translate("calibration", figure.label) + ": "
+            + language::translate("calibration", figure.meaning) + "\n";
+    text += "\n"
+        + language::arg(
+                language::translate("calibration",
+                                    "Dias = horas / horas por dia (%1, se não mudar); meses = horas / horas por mês "
+                                    "(%2); custo = horas × custo da hora."),
+                {numbers::decimalText(estimate::defaultHoursPerDay, U','),
+                 numbers::decimalText(estimate::defaultHoursPerMonth, U',')});
     return text;
 }
 
@@ -99,9 +115,9 @@ std::string rateText(long double hoursPerPoint, char32_t separator)
 
 std::string rateSummary(const Calibration &calibration, char32_t separator)
 {
-    return rateText(calibration.rate, separator) + " horas por ponto, metade dos "
-        + std::to_string(calibration.projects) + " projetos entre " + rateText(calibration.p25, separator) + " e "
-        + rateText(calibration.p75, separator);
+    return language::arg(language::translate("calibration", "%1 horas por ponto, metade dos %2 projetos entre %3 e %4"),
+                         {rateText(calibration.rate, separator), std::to_string(calibration.projects),
+                          rateText(calibration.p25, separator), rateText(calibration.p75, separator)});
 }
 
 CalibratedEffort calibratedEffort(long double ptuc, const Calibration &calibration)
@@ -111,8 +127,38 @@ CalibratedEffort calibratedEffort(long double ptuc, const Calibration &calibrati
 
 std::string calibratedEffortText(const CalibratedEffort &effort, char32_t separator)
 {
-    return numbers::roundedText(effort.hours, 0, separator) + " h (de " + numbers::roundedText(effort.low, 0, separator)
-        + " a " + numbers::roundedText(effort.high, 0, separator) + " h)";
+    return language::arg(
+        language::translateKept("calibration", UCP_TRANSLATE_NOOP("calibration", "%1 h (de %2 a %3 h)")),
+        {numbers::roundedText(effort.hours, 0, separator), numbers::roundedText(effort.low, 0, separator),
+         numbers::roundedText(effort.high, 0, separator)});
+}
+
+std::string calibratedEffortLine(const CalibratedEffort &effort, char32_t separator)
+{
+    return language::arg(
+               language::translateKept("calibration", UCP_TRANSLATE_NOOP("calibration", "Esforço calibrado: %1")),
+               {calibratedEffortText(effort, separator)})
+        + '\n';
+}
+
+std::string historyLines(std::string_view path, std::string_view layout, std::size_t used, std::size_t leftOut)
+{
+    return language::arg(language::translate("calibration", "Histórico: %1 (%2)"), {path, layout}) + '\n'
+        + language::arg(language::translate("calibration", "Projetos usados: %1"), {std::to_string(used)}) + '\n'
+        + language::arg(language::translate("calibration", "Projetos deixados de fora: %1"), {std::to_string(leftOut)})
+        + '\n';
+}
+
+std::string moreLeftOutLine(std::size_t more)
+{
+    return language::arg(language::translate("calibration", "  e mais %1"), {std::to_string(more)}) + '\n';
+}
+
+std::string calibratedRateLine(const Calibration &calibration, char32_t separator)
+{
+    return language::arg(language::translate("calibration", "Taxa calibrada: %1"),
+                         {rateSummary(calibration, separator)})
+        + '\n';
 }
 
 std::vector<estimate::HistoryPoint> keptPoints(const std::vector<Project> &projects)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The calibration's figures as the window, the report and the command line all
-// show them, in Portuguese, with the locale's decimal separator:
+// show them, in the user's language, with the locale's decimal separator:
 //   rate and quartiles: hours per point to 2 places ("23,45");
 //   MAE: hours to 1 place; MMRE, MdMRE and PRED(25): percentages to 1 place
 //   ("34,5%"); SA: to 2 places ("0,42", "-0,10").
@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace calibration {
@@ -18,8 +19,8 @@ namespace calibration {
 enum class Model { Calibrated, Fixed, SchneiderWinters };
 inline constexpr std::array<Model, 3> models {Model::Calibrated, Model::Fixed, Model::SchneiderWinters};
 
-// "Calibrada", "20 h fixas", "Schneider e Winters"
-const char *modelName(Model model);
+// "Calibrada", "20 h fixas", "Schneider e Winters", in the user's language.
+std::string modelName(Model model);
 
 // The model's figures, or none (Schneider and Winters' without any project whose
 // ratings are known).
@@ -35,7 +36,7 @@ struct FigureRow {
 std::vector<FigureRow> figureRows(const Calibration &calibration, char32_t separator);
 
 // How the rate, its range, the figures and the days and money are computed, in
-// plain Portuguese, for the help.
+// plain words, for the help.
 std::string howCalibrationWorks();
 
 // "23,45"
@@ -53,6 +54,16 @@ struct CalibratedEffort {
 CalibratedEffort calibratedEffort(long double ptuc, const Calibration &calibration);
 // To the nearest whole hour, never grouped: "5234 h (de 4100 a 6700 h)"
 std::string calibratedEffortText(const CalibratedEffort &effort, char32_t separator);
+
+// The command line's table lines, each ending in a line break:
+// "Esforço calibrado: 5234 h (de 4100 a 6700 h)";
+std::string calibratedEffortLine(const CalibratedEffort &effort, char32_t separator);
+// a history's file or folder, its layout and how many projects were used and left out;
+std::string historyLines(std::string_view path, std::string_view layout, std::size_t used, std::size_t leftOut);
+// "  e mais 12", after the left-out rows listed;
+std::string moreLeftOutLine(std::size_t more);
+// "Taxa calibrada: " and the rate's summary.
+std::string calibratedRateLine(const Calibration &calibration, char32_t separator);
 
 // At most estimate::mostKeptPoints of the projects, spread evenly over them in
 // their order, for the plot an estimate keeps.

@@ -2,6 +2,7 @@
 
 #include "estimate/batchcolumns.h"
 #include "estimate/productivity.h"
+#include "language/language.h"
 #include "numbers/numbers.h"
 
 #include <algorithm>
@@ -48,21 +49,27 @@ std::optional<long double> positive(const std::vector<std::string> &fields, std:
                                     std::string &reason)
 {
     const std::string_view cell = column < fields.size() ? std::string_view(fields[column]) : std::string_view();
+    // Worded only for a row left out: a history's good rows cost no translation.
+    const auto why = [&](const char *pattern) {
+        reason = language::arg(language::translate("calibration", pattern),
+                               {language::translate("calibration", what), quotedCell(cell)});
+    };
     if (cell.find_first_not_of(" \t") == std::string_view::npos) {
-        reason = std::string(what) + " em branco";
+        why(UCP_TRANSLATE_NOOP("calibration", "%1 em branco"));
         return std::nullopt;
     }
     const std::optional<long double> value = readHistoryNumber(cell);
     if (!value) {
-        reason = std::string(what) + " não é um número: " + quotedCell(cell);
+        why(UCP_TRANSLATE_NOOP("calibration", "%1 não é um número: %2"));
         return std::nullopt;
     }
     if (*value <= 0) {
-        reason = std::string(what) + (*value == 0 ? " zero" : " negativo") + ": " + quotedCell(cell);
+        why(*value == 0 ? UCP_TRANSLATE_NOOP("calibration", "%1 zero: %2")
+                        : UCP_TRANSLATE_NOOP("calibration", "%1 negativo: %2"));
         return std::nullopt;
     }
     if (*value < leastAmount || *value > mostAmount) {
-        reason = std::string(what) + " fora do alcance de 0,000001 a 1000000000000: " + quotedCell(cell);
+        why(UCP_TRANSLATE_NOOP("calibration", "%1 fora do alcance de 0,000001 a 1000000000000: %2"));
         return std::nullopt;
     }
     return value;
@@ -83,17 +90,33 @@ bool batchHeader(const std::vector<std::string> &fields)
 
 } // namespace
 
-const char *layoutName(Layout layout)
+std::string layoutName(Layout layout)
 {
     switch (layout) {
     case Layout::BatchColumns:
-        return "colunas do modo em lote com actual-hours";
+        return language::translate("calibration", "colunas do modo em lote com actual-hours");
     case Layout::PtucAndHours:
-        return "project, ptuc e actual-hours";
+        return language::translate("calibration", "project, ptuc e actual-hours");
     case Layout::UcpBenchmark:
-        return "base pública de projetos UCP";
+        return language::translate("calibration", "base pública de projetos UCP");
     }
     return "";
+}
+
+std::string folderLayoutName()
+{
+    return language::translate("calibration", "pasta de estimativas .ucp");
+}
+
+std::string leftOutText(const LeftOut &left)
+{
+    if (left.line && !left.project.empty())
+        return language::arg(language::translate("calibration", "linha %1 (%2): %3"),
+                             {std::to_string(left.line), left.project, left.reason});
+    if (left.line)
+        return language::arg(language::translate("calibration", "linha %1: %2"),
+                             {std::to_string(left.line), left.reason});
+    return left.project + ": " + left.reason;
 }
 
 std::optional<long double> readHistoryNumber(std::string_view text)
@@ -123,14 +146,14 @@ History readHistory(csv::LineReader &lines)
     std::vector<std::string> fields;
     while (!haveHeader && lines.next(line)) {
         if (line.kind != csv::Line::Kind::Text) {
-            history.error = "a primeira linha não é um cabeçalho de texto";
+            history.error = language::translate("calibration", "a primeira linha não é um cabeçalho de texto");
             return history;
         }
         if (line.text.find_first_not_of(" \t") == std::string_view::npos)
             continue;
         delimiter = csv::delimiterOf(line.text);
         if (std::string problem = csv::split(line.text, delimiter, fields); !problem.empty()) {
-            history.error = "cabeçalho ilegível: " + problem;
+            history.error = language::arg(language::translate("calibration", "cabeçalho ilegível: %1"), {problem});
             return history;
         }
         for (const std::string &field : fields)
@@ -138,11 +161,11 @@ History readHistory(csv::LineReader &lines)
         haveHeader = true;
     }
     if (lines.readFailed()) {
-        history.error = "o arquivo não pôde ser lido";
+        history.error = language::translate("calibration", "o arquivo não pôde ser lido");
         return history;
     }
     if (!haveHeader) {
-        history.error = "o arquivo está vazio";
+        history.error = language::translate("calibration", "o arquivo está vazio");
         return history;
     }
 
@@ -158,7 +181,7 @@ History readHistory(csv::LineReader &lines)
             const auto points = positive(row, ptuc, "PTUC", reason);
             if (!points)
                 return std::nullopt;
-            const auto actual = positive(row, hours, "esforço real", reason);
+            const auto actual = positive(row, hours, UCP_TRANSLATE_NOOP("calibration", "esforço real"), reason);
             if (!actual)
                 return std::nullopt;
             project.ptuc = *points;
@@ -176,14 +199,14 @@ History readHistory(csv::LineReader &lines)
             const auto u = a ? read(*uucw, "UUCW") : std::nullopt;
             const auto t = u ? read(*tcf, "TCF") : std::nullopt;
             const auto e = t ? read(*ecf, "ECF") : std::nullopt;
-            const auto actual = e ? read(*effort, "esforço real") : std::nullopt;
+            const auto actual = e ? read(*effort, UCP_TRANSLATE_NOOP("calibration", "esforço real")) : std::nullopt;
             if (!actual)
                 return std::nullopt;
             Project project;
             project.ptuc = (*a + *u) * *t * *e;
             project.actualHours = *actual;
             if (project.ptuc < leastAmount || project.ptuc > mostAmount) {
-                reason = "PTUC fora do alcance de 0,000001 a 1000000000000";
+                reason = language::translate("calibration", "PTUC fora do alcance de 0,000001 a 1000000000000");
                 return std::nullopt;
             }
             return project;
@@ -193,19 +216,26 @@ History readHistory(csv::LineReader &lines)
         auto columns = std::make_shared<estimate::BatchColumns>();
         const estimate::HeaderProblem problem = columns->readHeaderColumns(fields, {actualHoursColumn});
         if (problem) {
-            history.error = "cabeçalho das colunas do modo em lote: "
-                + (problem.kind == estimate::HeaderProblem::Kind::Unknown
-                       ? "coluna " + std::to_string(problem.column) + ": coluna desconhecida "
-                           + quotedCell(problem.name)
-                           + " (conhecidas: project, method, actors-1..3, use-cases-1..3, F1..F8, T01..T13, "
-                             "actual-hours)"
-                       : estimate::BatchColumns::headerProblemText(problem, estimate::Language::Portuguese));
+            history.error = language::arg(
+                language::translate("calibration", "cabeçalho das colunas do modo em lote: %1"),
+                {problem.kind == estimate::HeaderProblem::Kind::Unknown
+                     ? language::arg(
+                         language::translate("calibration",
+                                             "coluna %1: coluna desconhecida %2 (conhecidas: project, method, "
+                                             "actors-1..3, use-cases-1..3, F1..F8, T01..T13, "
+                                             "actual-hours)"),
+                         {std::to_string(problem.column), quotedCell(problem.name)})
+                     : estimate::BatchColumns::headerProblemText(problem, estimate::Language::Portuguese)});
             return history;
         }
-        if (const std::string missing = columns->missingInputs(" a "); !missing.empty())
-            history.warnings.push_back("colunas ausentes contam como 0, como no modo em lote: " + missing);
+        if (const std::string missing = columns->missingInputs(" " + language::translate("calibration", "a") + " ");
+            !missing.empty())
+            history.warnings.push_back(language::arg(
+                language::translate("calibration", "colunas ausentes contam como 0, como no modo em lote: %1"),
+                {missing}));
         if (!columns->hasAllEnvironmental())
-            history.warnings.emplace_back("sem as colunas F1 a F8, a taxa de Schneider e Winters não é conhecida");
+            history.warnings.push_back(language::translate(
+                "calibration", "sem as colunas F1 a F8, a taxa de Schneider e Winters não é conhecida"));
         nameAt = columns->projectPosition();
         readRow = [columns, hours = *columns->extraAt(0), rated = columns->hasAllEnvironmental(),
                    sheet = std::make_shared<estimate::Sheet>()](const std::vector<std::string> &row,
@@ -216,7 +246,7 @@ History readHistory(csv::LineReader &lines)
                 reason = columns->rowProblemText(problem, row, estimate::Language::Portuguese);
                 return std::nullopt;
             }
-            const auto actual = positive(row, hours, "esforço real", reason);
+            const auto actual = positive(row, hours, UCP_TRANSLATE_NOOP("calibration", "esforço real"), reason);
             if (!actual)
                 return std::nullopt;
             // As the batch computes it: every "Calcular" in order, PTUC read back from its text.
@@ -225,15 +255,15 @@ History readHistory(csv::LineReader &lines)
                 estimate::calculateAll(*sheet, inputs, U'.');
                 ptuc = numbers::readDecimal(sheet->shown(estimate::Field::Ptuc), U'.');
             } catch (const numbers::EConvertError &) {
-                reason = "o PTUC não pôde ser calculado";
+                reason = language::translate("calibration", "o PTUC não pôde ser calculado");
                 return std::nullopt;
             }
             if (!(ptuc > 0)) {
-                reason = "PTUC zero: as contagens não dão pontos";
+                reason = language::translate("calibration", "PTUC zero: as contagens não dão pontos");
                 return std::nullopt;
             }
             if (ptuc < leastAmount || ptuc > mostAmount) {
-                reason = "PTUC fora do alcance de 0,000001 a 1000000000000";
+                reason = language::translate("calibration", "PTUC fora do alcance de 0,000001 a 1000000000000");
                 return std::nullopt;
             }
             Project project;
@@ -245,9 +275,11 @@ History readHistory(csv::LineReader &lines)
             return project;
         };
     } else {
-        history.error = "o cabeçalho não é de um histórico conhecido: espera-se \"project, ptuc, actual-hours\", "
-                        "as colunas do modo em lote com \"actual-hours\", ou as da base pública de projetos UCP "
-                        "(Project_No, UAW, UUCW, TCF, ECF, Real_Effort_Person_Hours)";
+        history.error = language::translate(
+            "calibration",
+            "o cabeçalho não é de um histórico conhecido: espera-se \"project, ptuc, actual-hours\", "
+            "as colunas do modo em lote com \"actual-hours\", ou as da base pública de "
+            "projetos UCP (Project_No, UAW, UUCW, TCF, ECF, Real_Effort_Person_Hours)");
         return history;
     }
 
@@ -258,11 +290,11 @@ History readHistory(csv::LineReader &lines)
     };
     while (lines.next(line)) {
         if (line.kind == csv::Line::Kind::TooLong) {
-            leaveOut(line.number, {}, "linha longa demais");
+            leaveOut(line.number, {}, language::translate("calibration", "linha longa demais"));
             continue;
         }
         if (line.kind == csv::Line::Kind::NotText) {
-            leaveOut(line.number, {}, "a linha não é texto");
+            leaveOut(line.number, {}, language::translate("calibration", "a linha não é texto"));
             continue;
         }
         if (line.text.find_first_not_of(" \t") == std::string_view::npos)
@@ -279,7 +311,7 @@ History readHistory(csv::LineReader &lines)
             continue;
         }
         if (history.projects.size() == mostProjects) {
-            history.error = "mais de 2 milhões de projetos: divida o histórico";
+            history.error = language::translate("calibration", "mais de 2 milhões de projetos: divida o histórico");
             history.projects.clear();
             history.projects.shrink_to_fit();
             return history;
@@ -289,7 +321,7 @@ History readHistory(csv::LineReader &lines)
         history.projects.push_back(std::move(*project));
     }
     if (lines.readFailed()) {
-        history.error = "o arquivo não pôde ser lido até o fim";
+        history.error = language::translate("calibration", "o arquivo não pôde ser lido até o fim");
         history.projects.clear();
     }
     return history;

@@ -32,8 +32,11 @@ enum class Layout {
     UcpBenchmark, // the public benchmark data set's columns
 };
 
-// "colunas do modo em lote", "projeto, PTUC e horas", "base pública de UCP"
-const char *layoutName(Layout layout);
+// "colunas do modo em lote com actual-hours", "project, ptuc e actual-hours", "base
+// pública de projetos UCP", in the user's language; folderLayoutName for a folder of
+// estimates.
+std::string layoutName(Layout layout);
+std::string folderLayoutName();
 
 // A PTUC or an effort outside these bounds is a slip, not a project, and would
 // take the figures past what arithmetic can hold.
@@ -49,19 +52,22 @@ inline constexpr std::size_t mostLeftOutKept = 1000;
 struct LeftOut {
     std::size_t line = 0; // from 1, the header being line 1
     std::string project; // as the row names it, possibly empty
-    std::string reason; // Portuguese, without the line: "esforço real negativo (-3)"
+    std::string reason; // in the user's language, without the line: "esforço real negativo: «-3»"
 };
+
+// "linha 4 (Loja): esforço real zero: «0»"; for a folder, the file's name and the reason.
+std::string leftOutText(const LeftOut &left);
 
 struct History {
     std::optional<Layout> layout;
     std::vector<Project> projects;
     std::vector<LeftOut> leftOut; // the first mostLeftOutKept
     std::size_t leftOutCount = 0; // all of them
-    // What the reader noticed but read past, in Portuguese: batch columns left
+    // What the reader noticed but read past, in the user's language: batch columns left
     // out, which count as 0 as the batch counts them.
     std::vector<std::string> warnings;
     // Set when nothing can be used: an empty file, an unknown header, an
-    // unreadable or oversized file. Portuguese, without a final period.
+    // unreadable or oversized file. In the user's language, without a final period.
     std::string error;
 };
 

@@ -1,6 +1,7 @@
 #include "cli/formats.h"
 
 #include "calibration/figures.h"
+#include "estimate/batchcolumns.h"
 #include "estimate/inventorycsv.h"
 #include "estimate/productivity.h"
 
@@ -17,7 +18,7 @@ std::string labelOf(estimate::Field field)
 {
     for (const estimate::Factor &factor : estimate::environmentalFactors)
         if (factor.result == field)
-            return factor.label;
+            return std::string(factor.label);
     for (const estimate::Factor &factor : estimate::technicalFactors)
         if (factor.result == field)
             return factor.label;
@@ -30,7 +31,7 @@ const std::array<Shown, estimate::fieldCount> &allResults()
         std::array<Shown, estimate::fieldCount> list;
         for (int number = 1; number <= estimate::fieldCount; ++number) {
             const estimate::Field field = estimate::fieldAt(number);
-            list[std::size_t(number - 1)] = {field, estimate::fieldName(field), labelOf(field)};
+            list[std::size_t(number - 1)] = {field, estimate::sourceFieldName(field), labelOf(field)};
         }
         return list;
     }();
@@ -41,39 +42,6 @@ void appendPadding(std::string &out, std::size_t width, std::size_t used)
 {
     if (width > used)
         out.append(width - used, ' ');
-}
-
-// "simples 2, médio 1, complexo 0"
-std::string classTotals(const estimate::ClassTotals &totals)
-{
-    std::string text;
-    for (const estimate::Complexity complexity : estimate::complexities) {
-        if (!text.empty())
-            text += ", ";
-        text += estimate::className(complexity);
-        text += ' ';
-        text += std::to_string(totals[std::size_t(complexity)]);
-    }
-    return text;
-}
-
-void appendInventoryTable(std::string &out, const estimate::Inventory &inventory)
-{
-    out += "Atores da lista (" + std::to_string(inventory.actors.size())
-        + "): " + classTotals(estimate::totals(inventory.actors)) + '\n';
-    out += "Casos de uso da lista (" + std::to_string(inventory.useCases.size())
-        + "): " + classTotals(estimate::totals(inventory.useCases)) + '\n';
-    bool any = false;
-    for (const estimate::UseCase &useCase : inventory.useCases) {
-        const std::string note = estimate::boundaryNote(useCase);
-        if (note.empty())
-            continue;
-        if (!any)
-            out += "Na fronteira entre duas classes:\n";
-        any = true;
-        out += "  " + useCase.name + ": " + note + '\n';
-    }
-    out += '\n';
 }
 
 // Each item as a JSON object: what the list says and the class it counts in.
@@ -112,7 +80,7 @@ void appendJsonItems(std::string &out, const estimate::Inventory &inventory, boo
         out += ", \"transactions\": ";
         out += std::to_string(useCase.transactions);
         close(estimate::classOf(useCase), useCase.setByHand.has_value(), useCase.note);
-        if (const std::string note = estimate::boundaryNote(useCase); !note.empty()) {
+        if (const std::string note = estimate::boundaryNote(useCase, false); !note.empty()) {
             out += ", \"boundary\": ";
             appendJsonString(out, note);
         }
@@ -156,27 +124,13 @@ std::string wholeHours(long double hours, char32_t separator)
 void appendEffortTable(std::string &out, const EffortValues &values, const EffortOutput &effort, char32_t separator)
 {
     if (values.calibrated) {
-        out += "Esforço calibrado: ";
-        out += calibration::calibratedEffortText(*values.calibrated, separator);
-        out += '\n';
+        out += calibration::calibratedEffortLine(*values.calibrated, separator);
     }
     if (!effort.atRate)
         return;
-    out += "Taxa (h por ponto): ";
-    out += values.rate ? numbers::decimalText(*values.rate, separator) : std::string("nenhuma");
-    out += " (";
-    out += estimate::rateSourceName(effort.plan.rate);
-    out += ")\n";
-    if (!values.figures)
-        return;
-    const estimate::Workload &workload = effort.plan.workload;
-    out += "Esforço na taxa (h): " + numbers::decimalText(values.figures->hours, separator) + '\n';
-    out += "Pessoas-dia: " + estimate::daysText(*values.figures, separator) + " ("
-        + numbers::decimalText(workload.hoursPerDay, separator) + " h por dia)\n";
-    out += "Pessoas-mês: " + estimate::monthsText(*values.figures, separator) + " ("
-        + numbers::decimalText(workload.hoursPerMonth, separator) + " h por mês)\n";
-    if (values.figures->cost)
-        out += "Custo: " + estimate::costText(*values.figures, workload, separator) + '\n';
+    out += estimate::rateLine(values.rate, effort.plan.rate, separator);
+    if (values.figures)
+        out += estimate::effortLines(*values.figures, effort.plan.workload, separator);
 }
 
 void appendJsonNumber(std::string &out, const std::optional<std::string> &text)
@@ -308,12 +262,26 @@ std::size_t widthOf(std::string_view text)
 void appendTable(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
                  const Origin *origin, const estimate::Inventory *inventory, const EffortOutput *effort)
 {
-    static const std::size_t nameWidth = [] {
-        std::size_t width = 0;
-        for (const Shown &result : shownResults())
-            width = std::max(width, widthOf(result.name));
-        return width;
-    }();
+    // The names and labels in the user's language, made again only when the
+    // translator changes: a batch writes them for every project.
+    struct Translated {
+        unsigned generation = ~0U;
+        std::vector<Shown> results;
+        std::size_t nameWidth = 0;
+    };
+    thread_local Translated translated;
+    if (translated.generation != language::generation()) {
+        translated.generation = language::generation();
+        translated.results = shownResults();
+        translated.nameWidth = 0;
+        for (Shown &result : translated.results) {
+            result.name = estimate::fieldName(result.field);
+            if (!result.label.empty())
+                result.label = estimate::translated(result.label.c_str());
+            translated.nameWidth = std::max(translated.nameWidth, widthOf(result.name));
+        }
+    }
+    const std::size_t nameWidth = translated.nameWidth;
     std::array<std::string, estimate::fieldCount> values;
     std::size_t valueWidth = 0;
     for (const Shown &result : shownResults()) {
@@ -321,24 +289,11 @@ void appendTable(std::string &out, const estimate::Inputs &inputs, const estimat
         value = sheet.text(result.field);
         valueWidth = std::max(valueWidth, widthOf(value));
     }
-    if (origin && origin->fromFile) {
-        out += "Arquivo ";
-        out += origin->project;
-        out += '\n';
-    } else if (origin) {
-        if (origin->hasProject) {
-            out += "Projeto ";
-            out += origin->project;
-            out += " (linha ";
-        } else {
-            out += "Projeto da linha ";
-        }
-        out += std::to_string(origin->line);
-        out += origin->hasProject ? ")\n" : "\n";
-    }
+    if (origin)
+        out += estimate::projectHeading(origin->fromFile, origin->hasProject, origin->project, origin->line);
     if (inventory)
-        appendInventoryTable(out, *inventory);
-    for (const Shown &result : shownResults()) {
+        out += estimate::inventoryLines(*inventory);
+    for (const Shown &result : translated.results) {
         const std::string &value = values[std::size_t(estimate::numberOf(result.field) - 1)];
         out += result.name;
         appendPadding(out, nameWidth + 2, widthOf(result.name));
@@ -350,15 +305,8 @@ void appendTable(std::string &out, const estimate::Inputs &inputs, const estimat
         }
         out += '\n';
     }
-    const estimate::Productivity suggestion = estimate::productivity(inputs.environmental);
-    out += "Produtividade (Schneider e Winters): ";
-    out += estimate::productivitySentence(suggestion);
-    out += '\n';
-    if (const auto suggested = estimate::suggestedEffort(suggestion, sheet.text(estimate::Field::Ptuc), separator)) {
-        out += "Esforço sugerido (h): ";
-        out += *suggested;
-        out += '\n';
-    }
+    out += estimate::productivityLines(estimate::productivity(inputs.environmental), sheet.text(estimate::Field::Ptuc),
+                                       separator);
     if (effort && effort->any())
         appendEffortTable(out, effortValues(inputs, sheet, separator, *effort), *effort, separator);
 }

@@ -40,15 +40,6 @@ std::string nameOf(const calibration::Project &project, std::size_t index)
         : estimate::quoted(project.name);
 }
 
-// "linha 4 (Loja): esforço real zero: «0»", or the file's name for a folder.
-std::string leftOutText(const calibration::LeftOut &left)
-{
-    std::string text = left.line ? "linha " + std::to_string(left.line) : std::string();
-    if (!left.project.empty())
-        text += left.line ? " (" + left.project + ")" : left.project;
-    return text + ": " + left.reason;
-}
-
 // " and 3 more", after the names listed.
 std::string andMore(std::size_t count)
 {
@@ -123,7 +114,7 @@ void warnAbout(const LoadedHistory &loaded, const estimate::Calibration *calibra
         for (const calibration::LeftOut &left : history.leftOut) {
             if (&left - history.leftOut.data() == std::ptrdiff_t(mostListed))
                 break;
-            warn(language::arg(language::translate("CliHistory", "left out: %1"), {leftOutText(left)}));
+            warn(language::arg(language::translate("CliHistory", "left out: %1"), {calibration::leftOutText(left)}));
         }
         if (history.leftOutCount > mostListed)
             warn(language::arg(language::translate("CliHistory", "%1 more left out"),
@@ -260,16 +251,14 @@ void appendCalibrationReport(std::string &out, const LoadedHistory &loaded, cons
         return;
     }
 
-    out += "Histórico: " + path + " (";
-    out += loaded.folder ? "pasta de estimativas .ucp" : calibration::layoutName(*history.layout);
-    out += ")\n";
-    out += "Projetos usados: " + std::to_string(history.projects.size()) + '\n';
-    out += "Projetos deixados de fora: " + std::to_string(history.leftOutCount) + '\n';
+    out += calibration::historyLines(
+        path, loaded.folder ? calibration::folderLayoutName() : calibration::layoutName(*history.layout),
+        history.projects.size(), history.leftOutCount);
     for (std::size_t i = 0; i < std::min(history.leftOut.size(), mostListed); ++i)
-        out += "  " + leftOutText(history.leftOut[i]) + '\n';
+        out += "  " + calibration::leftOutText(history.leftOut[i]) + '\n';
     if (history.leftOutCount > mostListed)
-        out += "  e mais " + std::to_string(history.leftOutCount - mostListed) + '\n';
-    out += "Taxa calibrada: " + calibration::rateSummary(figures, separator) + "\n\n";
+        out += calibration::moreLeftOutLine(history.leftOutCount - mostListed);
+    out += calibration::calibratedRateLine(figures, separator) + '\n';
 
     // The figures side by side, a column a model, right-aligned under its name.
     std::size_t labelWidth = 0;
@@ -291,7 +280,7 @@ void appendCalibrationReport(std::string &out, const LoadedHistory &loaded, cons
         }
         out += '\n';
     };
-    line("", [](std::size_t m) { return std::string(calibration::modelName(calibration::models[m])); });
+    line("", [](std::size_t m) { return calibration::modelName(calibration::models[m]); });
     for (const calibration::FigureRow &row : rows)
         line(row.label, [&row](std::size_t m) { return row.values[m]; });
     if (!verdicts.empty())

@@ -60,6 +60,18 @@ std::string guillemets(std::string_view text)
 
 } // namespace
 
+std::string projectHeading(bool fromFile, bool hasProject, std::string_view project, std::size_t line)
+{
+    const auto kept = [](const char *text) -> const std::string & { return language::translateKept("estimate", text); };
+    if (fromFile)
+        return language::arg(kept(UCP_TRANSLATE_NOOP("estimate", "Arquivo %1")), {project}) + '\n';
+    if (hasProject)
+        return language::arg(kept(UCP_TRANSLATE_NOOP("estimate", "Projeto %1 (linha %2)")),
+                             {project, std::to_string(line)})
+            + '\n';
+    return language::arg(kept(UCP_TRANSLATE_NOOP("estimate", "Projeto da linha %1")), {std::to_string(line)}) + '\n';
+}
+
 std::string counted(std::size_t count, std::string_view singular, std::string_view plural)
 {
     return std::to_string(count) + ' ' + std::string(count == 1 ? singular : plural);
@@ -106,18 +118,24 @@ WholeProblem readWholeNumber(std::string_view text, std::int32_t max, std::int32
 std::string wholeProblemText(WholeProblem problem, std::string_view text, std::int32_t max, Language language)
 {
     const bool english = language == Language::English;
-    const std::string range = english ? " (0 to " + std::to_string(max) + ")" : " (de 0 a " + std::to_string(max) + ")";
+    const std::string most = std::to_string(max);
+    const std::string range = english ? " (0 to " + most + ")" : std::string();
     switch (problem) {
     case WholeProblem::None:
         return {};
     case WholeProblem::Missing:
-        return (english ? "missing value" : "valor em branco") + range;
+        return english
+            ? "missing value" + range
+            : language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "valor em branco (de 0 a %1)")), {most});
     case WholeProblem::NotWhole:
-        return english ? quoted(text) + " is not a whole number" + range
-                       : guillemets(text) + " não é um número inteiro" + range;
+        return english
+            ? quoted(text) + " is not a whole number" + range
+            : language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "%1 não é um número inteiro (de 0 a %2)")),
+                            {guillemets(text), most});
     case WholeProblem::Outside:
-        return english ? quoted(text) + " is outside 0 to " + std::to_string(max)
-                       : guillemets(text) + " fora de 0 a " + std::to_string(max);
+        return english
+            ? quoted(text) + " is outside 0 to " + most
+            : language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "%1 fora de 0 a %2")), {guillemets(text), most});
     }
     return {};
 }
@@ -218,20 +236,27 @@ bool BatchColumns::hasAllEnvironmental() const
 std::string BatchColumns::headerProblemText(const HeaderProblem &problem, Language language)
 {
     const bool english = language == Language::English;
-    const std::string column = (english ? "column " : "coluna ") + std::to_string(problem.column);
+    const std::string number = std::to_string(problem.column);
+    const std::string column = "column " + number;
     switch (problem.kind) {
     case HeaderProblem::Kind::None:
         return {};
     case HeaderProblem::Kind::NoName:
-        return column + (english ? " has no name" : " sem nome");
+        return english ? column + " has no name"
+                       : language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "coluna %1 sem nome")), {number});
     case HeaderProblem::Kind::Unknown:
-        return english ? column + ": unknown column " + quoted(problem.name)
+        return english
+            ? column + ": unknown column " + quoted(problem.name)
                 + " (known: project, method, actors-1..3, use-cases-1..3, F1..F8, T01..T13)"
-                       : column + ": coluna desconhecida " + guillemets(problem.name)
-                + " (conhecidas: project, method, actors-1..3, use-cases-1..3, F1..F8, T01..T13)";
+            : language::arg(
+                translated(UCP_TRANSLATE_NOOP("estimate",
+                                              "coluna %1: coluna desconhecida %2 (conhecidas: project, method, "
+                                              "actors-1..3, use-cases-1..3, F1..F8, T01..T13)")),
+                {number, guillemets(problem.name)});
     case HeaderProblem::Kind::Twice:
         return english ? column + ": " + quoted(problem.name) + " is named twice"
-                       : column + ": " + guillemets(problem.name) + " aparece duas vezes";
+                       : language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "coluna %1: %2 aparece duas vezes")),
+                                       {number, guillemets(problem.name)});
     }
     return {};
 }
@@ -330,17 +355,30 @@ std::string BatchColumns::rowProblemText(const RowProblem &problem, const std::v
             return (missing ? "missing value: " : "extra value: ")
                 + ("the header names " + counted(kinds.size(), "column", "columns") + ", the row holds "
                    + counted(fields.size(), "value", "values"));
-        return (missing ? "faltam valores: " : "valores a mais: ")
-            + ("o cabeçalho nomeia " + counted(kinds.size(), "coluna", "colunas") + ", a linha tem "
-               + counted(fields.size(), "valor", "valores"));
+        const auto countedIn = [](std::size_t count, const char *one, const char *many) {
+            return language::arg(count == 1 ? translated(one) : translated(many), {std::to_string(count)});
+        };
+        return language::arg(
+            missing
+                ? translated(UCP_TRANSLATE_NOOP("estimate", "faltam valores: o cabeçalho nomeia %1, a linha tem %2"))
+                : translated(UCP_TRANSLATE_NOOP("estimate", "valores a mais: o cabeçalho nomeia %1, a linha tem %2")),
+            {countedIn(kinds.size(), UCP_TRANSLATE_NOOP("estimate", "%1 coluna"),
+                       UCP_TRANSLATE_NOOP("estimate", "%1 colunas")),
+             countedIn(fields.size(), UCP_TRANSLATE_NOOP("estimate", "%1 valor"),
+                       UCP_TRANSLATE_NOOP("estimate", "%1 valores"))});
     }
     case RowProblem::Kind::UnknownMethod:
-        return english ? "column " + header[problem.at] + ": " + methodError(fields[problem.at])
-                       : "coluna " + header[problem.at] + ": método desconhecido " + guillemets(fields[problem.at])
-                + " (karner ou adaptado)";
-    case RowProblem::Kind::Whole:
-        return (english ? "column " : "coluna ") + header[problem.at] + ": "
-            + wholeProblemText(problem.whole, fields[problem.at], problem.max, language);
+        return english
+            ? "column " + header[problem.at] + ": " + methodError(fields[problem.at])
+            : language::arg(
+                translated(UCP_TRANSLATE_NOOP("estimate", "coluna %1: método desconhecido %2 (karner ou adaptado)")),
+                {header[problem.at], guillemets(fields[problem.at])});
+    case RowProblem::Kind::Whole: {
+        const std::string whole = wholeProblemText(problem.whole, fields[problem.at], problem.max, language);
+        return english
+            ? "column " + header[problem.at] + ": " + whole
+            : language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "coluna %1: %2")), {header[problem.at], whole});
+    }
     }
     return {};
 }

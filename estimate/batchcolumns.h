@@ -7,7 +7,7 @@
 // this one reader, so a row gives both the same inputs and the same PTUC.
 //
 // Problems come as values; the command line words them in English (the texts
-// below, which its tests hold byte for byte), the history in Portuguese.
+// below, which its tests hold byte for byte), the history in the user's language.
 
 #include "estimate/estimate.h"
 
@@ -31,7 +31,11 @@ enum class WholeProblem {
 // Reads `text` (spaces around the digits allowed) into `value`, a whole number from
 // 0 to `max`; `value` is unchanged on a problem.
 WholeProblem readWholeNumber(std::string_view text, std::int32_t max, std::int32_t &value);
-// The language a problem is worded in: the command line's or the window's.
+// The language a problem is worded in: English, the command line's own words,
+// never translated; or Portuguese, the window's and the history's source, which
+// comes in the user's language when a catalogue is installed (so English under
+// the English one, Portuguese with none or under the command line's Portuguese).
+// A command line that speaks Portuguese asks for Language::Portuguese.
 enum class Language { English, Portuguese };
 
 // The problem: "\"x\" is not a whole number (0 to 5)", "«x» não é um número inteiro (de 0 a 5)".
@@ -44,6 +48,10 @@ std::string readWhole(std::string_view text, std::int32_t max, std::int32_t &val
 // "karner" or "adaptado", in any case; nothing for another name.
 std::optional<Method> methodNamed(std::string_view name);
 std::string methodError(std::string_view name);
+
+// Where a project of the command line's table comes from, in the user's language,
+// with its line break: "Arquivo loja.ucp", "Projeto Loja (linha 3)", "Projeto da linha 3".
+std::string projectHeading(bool fromFile, bool hasProject, std::string_view project, std::size_t line);
 
 // "1 value", "2 values": a count and its noun, singular for exactly one.
 std::string counted(std::size_t count, std::string_view singular, std::string_view plural);

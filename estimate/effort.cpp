@@ -8,19 +8,33 @@
 
 namespace estimate {
 
-const char *rateSourceName(RateSource source)
+namespace {
+
+const char *rateSourceSource(RateSource source)
 {
     switch (source) {
     case RateSource::Window:
-        return "20 horas por ponto";
+        return UCP_TRANSLATE_NOOP("estimate", "20 horas por ponto");
     case RateSource::SchneiderWinters:
-        return "sugestão de Schneider e Winters";
+        return UCP_TRANSLATE_NOOP("estimate", "sugestão de Schneider e Winters");
     case RateSource::Calibrated:
-        return "calibrada com projetos concluídos";
+        return UCP_TRANSLATE_NOOP("estimate", "calibrada com projetos concluídos");
     case RateSource::Typed:
-        return "informada";
+        return UCP_TRANSLATE_NOOP("estimate", "informada");
     }
     return "";
+}
+
+const std::string &kept(const char *text)
+{
+    return language::translateKept("estimate", text);
+}
+
+} // namespace
+
+std::string rateSourceName(RateSource source)
+{
+    return kept(rateSourceSource(source));
 }
 
 namespace {
@@ -52,11 +66,11 @@ std::string workloadProblem(const Workload &workload)
 {
     const auto usable = [](long double value) { return std::isfinite(value) && value > 0; };
     if (!usable(workload.hoursPerDay))
-        return "as horas por dia devem ser um número maior que zero";
+        return translated(UCP_TRANSLATE_NOOP("estimate", "as horas por dia devem ser um número maior que zero"));
     if (!usable(workload.hoursPerMonth))
-        return "as horas por mês devem ser um número maior que zero";
+        return translated(UCP_TRANSLATE_NOOP("estimate", "as horas por mês devem ser um número maior que zero"));
     if (workload.costPerHour && !(std::isfinite(*workload.costPerHour) && *workload.costPerHour >= 0))
-        return "o custo por hora deve ser um número de zero para cima";
+        return translated(UCP_TRANSLATE_NOOP("estimate", "o custo por hora deve ser um número de zero para cima"));
     return {};
 }
 
@@ -115,9 +129,38 @@ std::string estimateErrorText(long double estimatedHours, long double actualHour
     const std::string hours = numbers::roundedText(std::fabs(difference), 0, separator);
     // Judged on what is shown: a difference that rounds to nothing is no difference.
     if (share == numbers::roundedText(0, 1, separator) && hours == "0")
-        return "igual ao real";
-    return share + (difference < 0 ? "% abaixo do real (" : "% acima do real (") + hours
-        + (difference < 0 ? " horas a menos)" : " horas a mais)");
+        return translated(UCP_TRANSLATE_NOOP("estimate", "igual ao real"));
+    return language::arg(difference < 0
+                             ? translated(UCP_TRANSLATE_NOOP("estimate", "%1% abaixo do real (%2 horas a menos)"))
+                             : translated(UCP_TRANSLATE_NOOP("estimate", "%1% acima do real (%2 horas a mais)")),
+                         {share, hours});
+}
+
+std::string rateLine(std::optional<long double> rate, RateSource source, char32_t separator)
+{
+    return language::arg(
+               kept(UCP_TRANSLATE_NOOP("estimate", "Taxa (h por ponto): %1 (%2)")),
+               {rate ? numbers::decimalText(*rate, separator) : kept(UCP_TRANSLATE_NOOP("estimate", "nenhuma")),
+                rateSourceName(source)})
+        + '\n';
+}
+
+std::string effortLines(const EffortFigures &figures, const Workload &workload, char32_t separator)
+{
+    std::string lines = language::arg(kept(UCP_TRANSLATE_NOOP("estimate", "Esforço na taxa (h): %1")),
+                                      {numbers::decimalText(figures.hours, separator)})
+        + '\n'
+        + language::arg(kept(UCP_TRANSLATE_NOOP("estimate", "Pessoas-dia: %1 (%2 h por dia)")),
+                        {daysText(figures, separator), numbers::decimalText(workload.hoursPerDay, separator)})
+        + '\n'
+        + language::arg(kept(UCP_TRANSLATE_NOOP("estimate", "Pessoas-mês: %1 (%2 h por mês)")),
+                        {monthsText(figures, separator), numbers::decimalText(workload.hoursPerMonth, separator)})
+        + '\n';
+    if (figures.cost)
+        lines += language::arg(kept(UCP_TRANSLATE_NOOP("estimate", "Custo: %1")),
+                               {costText(figures, workload, separator)})
+            + '\n';
+    return lines;
 }
 
 } // namespace estimate

@@ -32,8 +32,8 @@ enum class RateSource {
 inline constexpr long double defaultHoursPerDay = 8;
 inline constexpr long double defaultHoursPerMonth = 160;
 
-// "20 horas por ponto (padrão)", "Schneider e Winters", "calibrada", "informada"
-const char *rateSourceName(RateSource source);
+// "20 horas por ponto", "sugestão de Schneider e Winters", ..., in the user's language.
+std::string rateSourceName(RateSource source);
 // "window", "schneider-winters", "calibrated", "typed": the file and the command line.
 const char *rateSourceKey(RateSource source);
 std::optional<RateSource> rateSourceFromKey(std::string_view key);
@@ -47,8 +47,8 @@ struct Workload {
     bool operator==(const Workload &) const = default;
 };
 
-// What makes a workload unusable (a non-positive or non-finite amount), in
-// Portuguese, or an empty text.
+// What makes a workload unusable (a non-positive or non-finite amount), in the
+// user's language, or an empty text.
 std::string workloadProblem(const Workload &workload);
 
 struct EffortFigures {
@@ -131,5 +131,11 @@ std::string costText(const EffortFigures &figures, const Workload &workload, cha
 //   "12,8% abaixo do real (766 horas a menos)", "igual ao real".
 // Shares to one place, hours to the nearest whole hour.
 std::string estimateErrorText(long double estimatedHours, long double actualHours, char32_t separator);
+
+// The command line's table lines, each ending in a line break: the rate and its
+// source ("Taxa (h por ponto): 20 (20 horas por ponto)"; "nenhuma" without a
+// rate), then the effort at it in hours, person-days, person-months and money.
+std::string rateLine(std::optional<long double> rate, RateSource source, char32_t separator);
+std::string effortLines(const EffortFigures &figures, const Workload &workload, char32_t separator);
 
 } // namespace estimate

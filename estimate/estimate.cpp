@@ -29,13 +29,24 @@ std::string keyOf(Field field)
     return "Edit" + std::to_string(numberOf(field));
 }
 
-std::string fieldName(Field field)
+std::string translated(const char *text)
 {
+    return language::translate("estimate", text);
+}
+
+namespace {
+
+// Whole sentences for the translator; `shown` gives them in the user's language.
+std::string nameOf(Field field, bool shown)
+{
+    const auto text = [shown](const char *source) { return shown ? translated(source) : std::string(source); };
     const int number = numberOf(field);
     if (number >= 1 && number <= 3)
-        return "Atores de peso " + std::to_string(actorWeights[std::size_t(number - 1)]);
+        return language::arg(text(UCP_TRANSLATE_NOOP("estimate", "Atores de peso %1")),
+                             {std::to_string(actorWeights[std::size_t(number - 1)])});
     if (number >= 5 && number <= 7)
-        return "Casos de Uso da linha " + std::to_string(number - 4);
+        return language::arg(text(UCP_TRANSLATE_NOOP("estimate", "Casos de Uso da linha %1")),
+                             {std::to_string(number - 4)});
     for (const Factor &factor : environmentalFactors)
         if (factor.result == field)
             return "EFator " + std::string(codeOf(factor));
@@ -62,10 +73,22 @@ std::string fieldName(Field field)
     case Field::Ptuc:
         return "PTUC";
     case Field::Effort:
-        return "Esforço (h)";
+        return text(UCP_TRANSLATE_NOOP("estimate", "Esforço (h)"));
     default:
         return {};
     }
+}
+
+} // namespace
+
+std::string fieldName(Field field)
+{
+    return nameOf(field, true);
+}
+
+std::string sourceFieldName(Field field)
+{
+    return nameOf(field, false);
 }
 
 long double weighted(Weight weight, std::int32_t rating)

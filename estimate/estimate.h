@@ -9,6 +9,7 @@
 // The fields are reached through `Fields`: the window implements it over its
 // result fields, and `Sheet` keeps the same 38 texts in memory for everything else.
 
+#include "language/language.h"
 #include "numbers/numbers.h"
 
 #include <array>
@@ -17,6 +18,11 @@
 #include <string_view>
 
 namespace estimate {
+
+// A text of the core's tables, written in Portuguese and marked with
+// UCP_TRANSLATE_NOOP("estimate", ...), in the user's language. The tables keep
+// the source, which files and keys may rely on; read it through this to show it.
+std::string translated(const char *text);
 
 // The 38 result fields, in the window's order. Each is known outside the code by
 // its key (keyOf): the window's object name for the field and its key in an
@@ -110,8 +116,11 @@ private:
 };
 
 // A field's name as the window labels it ("TPNAA", "FCA", "Esforço (h)"; a factor's
-// result by its code, "EFator F1"; a row by what it counts, "Atores de peso 2").
+// result by its code, "EFator F1"; a row by what it counts, "Atores de peso 2"),
+// in the user's language; sourceFieldName is always the Portuguese, for outputs
+// that programs read.
 std::string fieldName(Field field);
+std::string sourceFieldName(Field field);
 
 // ---- sizes ----
 
@@ -122,27 +131,33 @@ using Counts = std::array<std::int32_t, 3>;
 using Weights = std::array<std::int32_t, 3>;
 
 inline constexpr Weights actorWeights {1, 2, 3};
-// What each actor row counts.
+// What each actor row counts (translated() to show it).
 extern const std::array<const char *, 3> actorKinds;
 
 enum class Method { Karner, Adaptado };
 struct MethodInfo {
     Method method;
-    const char *name; // as the window's choice reads
+    const char *name; // as the window's choice reads (translated() to show it), and as outputs name it
     Weights weights; // of the use case rows
     const char *origin; // where its weights come from, after them in a sentence
 };
 // The names are the original program's, and they mislead: its "Karner" weighs use
 // cases 1, 2 and 3, while "Adaptado" takes the 5, 10 and 15 Karner published.
 inline constexpr std::array<MethodInfo, 2> methods {{
-    {Method::Karner, "Karner", {1, 2, 3}, "como fazia o programa original"},
-    {Method::Adaptado, "Adaptado", {5, 10, 15}, "os pesos do método publicado"},
+    {Method::Karner,
+     UCP_TRANSLATE_NOOP("estimate", "Karner"),
+     {1, 2, 3},
+     UCP_TRANSLATE_NOOP("estimate", "como fazia o programa original")},
+    {Method::Adaptado,
+     UCP_TRANSLATE_NOOP("estimate", "Adaptado"),
+     {5, 10, 15},
+     UCP_TRANSLATE_NOOP("estimate", "os pesos do método publicado")},
 }};
 constexpr const MethodInfo &methodInfo(Method method)
 {
     return methods[std::size_t(method)];
 }
-// What each use case row counts.
+// What each use case row counts (translated() to show it).
 extern const std::array<const char *, 3> useCaseKinds;
 // The two methods side by side, in plain words, for the help.
 std::string methodsCompared();
@@ -156,6 +171,7 @@ long double weighted(Weight weight, std::int32_t rating);
 // The weight as a number (1.5, -1...).
 long double weightValue(Weight weight);
 
+// Its texts are the Portuguese sources: show them through translated().
 struct Factor {
     const char *label; // "F1 - Familiaridade com o Processo Iterativo Unificado"
     Weight weight;

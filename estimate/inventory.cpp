@@ -8,11 +8,14 @@
 
 namespace estimate {
 
-const char *const actorRule
-    = "Atores: por uma interface de programação (API), simples (peso 1); por um protocolo, um terminal de "
-      "texto ou um banco de dados, médio (peso 2); por uma interface gráfica ou web, complexo (peso 3).";
-const char *const useCaseRule = "Casos de uso, pelas transações do fluxo principal e dos alternativos: de 1 a 3, "
-                                "simples; de 4 a 7, médio; 8 ou mais, complexo.";
+const char *const actorRule = UCP_TRANSLATE_NOOP(
+    "estimate",
+    "Atores: por uma interface de programação (API), simples (peso 1); por um protocolo, um terminal de "
+    "texto ou um banco de dados, médio (peso 2); por uma interface gráfica ou web, complexo (peso 3).");
+const char *const useCaseRule
+    = UCP_TRANSLATE_NOOP("estimate",
+                         "Casos de uso, pelas transações do fluxo principal e dos alternativos: de 1 a 3, "
+                         "simples; de 4 a 7, médio; 8 ou mais, complexo.");
 
 Complexity classify(ActorInterface interface)
 {
@@ -89,11 +92,15 @@ struct Word {
     const char *key;
     const char *name;
 };
-constexpr std::array<Word, 3> classWords {{{"simple", "simples"}, {"average", "médio"}, {"complex", "complexo"}}};
+constexpr std::array<Word, 3> classWords {{
+    {"simple", UCP_TRANSLATE_NOOP("estimate", "simples")},
+    {"average", UCP_TRANSLATE_NOOP("estimate", "médio")},
+    {"complex", UCP_TRANSLATE_NOOP("estimate", "complexo")},
+}};
 constexpr std::array<Word, 3> interfaceWords {{
-    {"api", "API"},
-    {"protocol", "protocolo, terminal ou banco de dados"},
-    {"gui", "interface gráfica ou web"},
+    {"api", UCP_TRANSLATE_NOOP("estimate", "API")},
+    {"protocol", UCP_TRANSLATE_NOOP("estimate", "protocolo, terminal ou banco de dados")},
+    {"gui", UCP_TRANSLATE_NOOP("estimate", "interface gráfica ou web")},
 }};
 
 std::optional<std::size_t> indexOfKey(const std::array<Word, 3> &words, std::string_view key)
@@ -105,12 +112,16 @@ std::optional<std::size_t> indexOfKey(const std::array<Word, 3> &words, std::str
     return std::nullopt;
 }
 
-// By its key or by the name the window shows.
+// By its key or by the name the window shows, in Portuguese or in the user's language.
 std::optional<std::size_t> indexOfWord(const std::array<Word, 3> &words, std::string_view word)
 {
     word = trimmed(word);
     for (std::size_t i = 0; i < words.size(); ++i)
         if (word == words[i].key || word == words[i].name)
+            return i;
+    // Translated only when the cell is neither: a list's rows mostly hold keys.
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (word == translated(words[i].name))
             return i;
     return std::nullopt;
 }
@@ -129,7 +140,8 @@ std::string quoted(std::string_view text)
 
 std::string listOf(const std::array<Word, 3> &words)
 {
-    return std::string("«") + words[0].key + "», «" + words[1].key + "» ou «" + words[2].key + "»";
+    return language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "«%1», «%2» ou «%3»")),
+                         {words[0].key, words[1].key, words[2].key});
 }
 
 std::string cell(const std::vector<std::string> &cells, std::size_t index)
@@ -145,13 +157,16 @@ std::string readClassAndNote(const std::vector<std::string> &cells, std::optiona
     if (!classText.empty()) {
         const auto index = indexOfWord(classWords, classText);
         if (!index)
-            return "a classe " + quoted(classText) + " não é " + listOf(classWords) + ".";
+            return language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "a classe %1 não é %2.")),
+                                 {quoted(classText), listOf(classWords)});
         setByHand = complexities[*index];
     }
     note = cell(cells, 3);
     if (cells.size() > 4)
-        return "há " + std::to_string(cells.size())
-            + " colunas; são no máximo 4: nome, interface ou transações, classe e observação.";
+        return language::arg(
+            translated(UCP_TRANSLATE_NOOP(
+                "estimate", "há %1 colunas; são no máximo 4: nome, interface ou transações, classe e observação.")),
+            {std::to_string(cells.size())});
     return {};
 }
 
@@ -183,7 +198,8 @@ template <typename Read> Pasted pasteLines(std::string_view text, Read read)
             continue;
         const std::string error = read(splitTabs(line), pasted);
         if (!error.empty())
-            pasted.errors.push_back("linha " + std::to_string(number) + ": " + error);
+            pasted.errors.push_back(language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "linha %1: %2")),
+                                                  {std::to_string(number), error}));
     }
     return pasted;
 }
@@ -232,9 +248,9 @@ std::vector<std::string> repeatedNames(const std::vector<UseCase> &useCases)
     return repeatedNamesOf(useCases);
 }
 
-const char *className(Complexity complexity)
+std::string className(Complexity complexity)
 {
-    return classWords[std::size_t(complexity)].name;
+    return translated(classWords[std::size_t(complexity)].name);
 }
 
 const char *classKey(Complexity complexity)
@@ -249,9 +265,9 @@ std::optional<Complexity> complexityFromKey(std::string_view key)
     return std::nullopt;
 }
 
-const char *interfaceName(ActorInterface interface)
+std::string interfaceName(ActorInterface interface)
 {
-    return interfaceWords[std::size_t(interface)].name;
+    return translated(interfaceWords[std::size_t(interface)].name);
 }
 
 const char *interfaceKey(ActorInterface interface)
@@ -266,43 +282,80 @@ std::optional<ActorInterface> interfaceFromKey(std::string_view key)
     return std::nullopt;
 }
 
-std::string boundaryNote(std::int64_t transactions)
+std::string boundaryNote(std::int64_t transactions, bool shown)
 {
     if (transactions < fewestTransactions || transactions > mostTransactions || !onBoundary(transactions))
         return {};
     const Complexity own = classify(transactions);
     const bool fewerChanges = classify(transactions - 1) != own;
     const Complexity other = classify(fewerChanges ? transactions - 1 : transactions + 1);
-    return std::to_string(transactions) + " transações: com uma a " + (fewerChanges ? "menos" : "mais") + " seria "
-        + className(other) + ".";
+    const auto text = [shown](const char *source) { return shown ? translated(source) : std::string(source); };
+    return language::arg(fewerChanges ? text(UCP_TRANSLATE_NOOP("estimate", "%1 transações: com uma a menos seria %2."))
+                                      : text(UCP_TRANSLATE_NOOP("estimate", "%1 transações: com uma a mais seria %2.")),
+                         {std::to_string(transactions), text(classWords[std::size_t(other)].name)});
 }
 
-std::string boundaryNote(const UseCase &useCase)
+std::string boundaryNote(const UseCase &useCase, bool shown)
 {
-    return useCase.setByHand ? std::string() : boundaryNote(useCase.transactions);
+    return useCase.setByHand ? std::string() : boundaryNote(useCase.transactions, shown);
+}
+
+std::string inventoryLines(const Inventory &inventory)
+{
+    const auto classTotals = [](const ClassTotals &totals) {
+        std::string text;
+        for (const Complexity complexity : complexities)
+            text += (text.empty() ? "" : ", ") + className(complexity) + ' '
+                + std::to_string(totals[std::size_t(complexity)]);
+        return text;
+    };
+    std::string lines = language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "Atores da lista (%1): %2")),
+                                      {std::to_string(inventory.actors.size()), classTotals(totals(inventory.actors))})
+        + '\n'
+        + language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "Casos de uso da lista (%1): %2")),
+                        {std::to_string(inventory.useCases.size()), classTotals(totals(inventory.useCases))})
+        + '\n';
+    bool any = false;
+    for (const UseCase &useCase : inventory.useCases) {
+        const std::string note = boundaryNote(useCase);
+        if (note.empty())
+            continue;
+        if (!any)
+            lines += translated(UCP_TRANSLATE_NOOP("estimate", "Na fronteira entre duas classes:")) + '\n';
+        any = true;
+        lines += "  " + useCase.name + ": " + note + '\n';
+    }
+    return lines + '\n';
 }
 
 TransactionsReading readTransactions(std::string_view text)
 {
     const std::string_view typed = trimmed(text);
-    const std::string range
-        = "um número inteiro de " + std::to_string(fewestTransactions) + " a " + std::to_string(mostTransactions);
+    const std::string fewest = std::to_string(fewestTransactions);
+    const std::string most = std::to_string(mostTransactions);
     if (typed.empty())
-        return {std::nullopt, "Informe o número de transações (" + range + ")."};
-    const std::string refused = quoted(typed) + " não vale como transações: ";
+        return {std::nullopt,
+                language::arg(translated(UCP_TRANSLATE_NOOP(
+                                  "estimate", "Informe o número de transações (um número inteiro de %1 a %2).")),
+                              {fewest, most})};
+    const auto refused = [&typed](const char *why, std::initializer_list<std::string_view> values) {
+        return language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "%1 não vale como transações: %2")),
+                             {quoted(typed), language::arg(translated(why), values)});
+    };
     std::string_view digits = typed;
     const bool negative = digits.front() == '-';
     if (negative || digits.front() == '+')
         digits.remove_prefix(1);
     if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return {std::nullopt, refused + "informe " + range + "."};
+        return {std::nullopt,
+                refused(UCP_TRANSLATE_NOOP("estimate", "informe um número inteiro de %1 a %2."), {fewest, most})};
     std::int64_t value = 0;
     const bool tooLong = std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc();
     if (negative || (!tooLong && value < fewestTransactions))
         return {std::nullopt,
-                refused + "um caso de uso tem ao menos " + std::to_string(fewestTransactions) + " transação."};
+                refused(UCP_TRANSLATE_NOOP("estimate", "um caso de uso tem ao menos %1 transação."), {fewest})};
     if (tooLong || value > mostTransactions)
-        return {std::nullopt, refused + "o máximo é " + std::to_string(mostTransactions) + "."};
+        return {std::nullopt, refused(UCP_TRANSLATE_NOOP("estimate", "o máximo é %1."), {most})};
     return {value, {}};
 }
 
@@ -315,8 +368,10 @@ ActorReading readActor(const std::vector<std::string> &cells)
     if (!interface)
         return {std::nullopt,
                 interfaceText.empty()
-                    ? "falta a interface do ator (" + listOf(interfaceWords) + ")."
-                    : "a interface " + quoted(interfaceText) + " não é " + listOf(interfaceWords) + ".",
+                    ? language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "falta a interface do ator (%1).")),
+                                    {listOf(interfaceWords)})
+                    : language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "a interface %1 não é %2.")),
+                                    {quoted(interfaceText), listOf(interfaceWords)}),
                 1};
     actor.interface = ActorInterface(*interface);
     if (std::string error = readClassAndNote(cells, actor.setByHand, actor.note); !error.empty())

@@ -86,29 +86,34 @@ std::vector<std::string> repeatedNames(const std::vector<UseCase> &useCases);
 
 // ---- words, for the window, the report and the command line ----
 
-// "simples", "médio", "complexo"
-const char *className(Complexity complexity);
+// "simples", "médio", "complexo", in the user's language.
+std::string className(Complexity complexity);
 // "simple", "average", "complex": the list's CSV and the command line.
 const char *classKey(Complexity complexity);
 std::optional<Complexity> complexityFromKey(std::string_view key);
 
-// "API", "protocolo, terminal ou banco de dados", "interface gráfica ou web"
-const char *interfaceName(ActorInterface interface);
+// "API", "protocolo, terminal ou banco de dados", "interface gráfica ou web", in
+// the user's language.
+std::string interfaceName(ActorInterface interface);
 // "api", "protocol", "gui"
 const char *interfaceKey(ActorInterface interface);
 std::optional<ActorInterface> interfaceFromKey(std::string_view key);
 
-// The rule in one sentence each, as the help and the report state it.
+// The rule in one sentence each, as the help and the report state it (translated() to show it).
 extern const char *const actorRule;
 extern const char *const useCaseRule;
 // Why a use case's class is fragile, or empty when it is not on a boundary:
-// "4 transações: com uma a menos seria simples."
-std::string boundaryNote(std::int64_t transactions);
+// "4 transações: com uma a menos seria simples." In the user's language, or in
+// Portuguese when not `shown` (for outputs that programs read).
+std::string boundaryNote(std::int64_t transactions, bool shown = true);
 // The same for a use case classified by the rule; empty when its class was set by hand.
-std::string boundaryNote(const UseCase &useCase);
+std::string boundaryNote(const UseCase &useCase, bool shown = true);
+// The command line's lines about a list: its totals per class and the use cases
+// on a boundary, then a blank line.
+std::string inventoryLines(const Inventory &inventory);
 
 // Reads a number of transactions as typed or pasted: a whole number from
-// fewestTransactions to mostTransactions, blanks around ignored. On failure, says why in Portuguese.
+// fewestTransactions to mostTransactions, blanks around ignored. On failure, says why in the user's language.
 struct TransactionsReading {
     std::optional<std::int64_t> value;
     std::string error;
@@ -119,11 +124,12 @@ TransactionsReading readTransactions(std::string_view text);
 // An actor's cells: name, interface, then optionally class and note; a use
 // case's: name, transactions, then optionally class and note. An interface or a
 // class may be written by its key ("gui", "average") or as the window shows it
-// ("interface gráfica ou web", "médio"); an empty class follows the rule.
+// ("interface gráfica ou web", "médio", or the same in the user's language); an
+// empty class follows the rule.
 
 struct ActorReading {
     std::optional<Actor> actor;
-    std::string error; // Portuguese, without the line
+    std::string error; // in the user's language, without the line
     std::size_t errorCell = 0; // which cell the error is about, from 0
 };
 struct UseCaseReading {

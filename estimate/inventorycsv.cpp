@@ -48,11 +48,13 @@ std::string splitProblem(csv::SplitError::Kind kind)
     case csv::SplitError::Kind::None:
         break;
     case csv::SplitError::Kind::UnclosedQuote:
-        return "as aspas abertas não se fecham na linha (um item ocupa uma linha).";
+        return translated(
+            UCP_TRANSLATE_NOOP("estimate", "as aspas abertas não se fecham na linha (um item ocupa uma linha)."));
     case csv::SplitError::Kind::TextAfterQuote:
-        return "há texto depois das aspas que fecham o campo.";
+        return translated(UCP_TRANSLATE_NOOP("estimate", "há texto depois das aspas que fecham o campo."));
     case csv::SplitError::Kind::StrayQuote:
-        return "o campo tem aspas sem estar entre aspas: escreva-o entre aspas, com \"\" para cada aspa.";
+        return translated(UCP_TRANSLATE_NOOP(
+            "estimate", "o campo tem aspas sem estar entre aspas: escreva-o entre aspas, com \"\" para cada aspa."));
     }
     return {};
 }
@@ -60,9 +62,12 @@ std::string splitProblem(csv::SplitError::Kind kind)
 std::string lineProblem(const csv::Line &line, std::size_t maxBytes)
 {
     if (line.kind == csv::Line::Kind::TooLong)
-        return "a linha passa de " + std::to_string(maxBytes) + " bytes.";
-    return "a linha não é texto: o byte " + std::to_string(line.badByte + 1)
-        + " é um NUL, um caractere de controle ou não é UTF-8.";
+        return language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "a linha passa de %1 bytes.")),
+                             {std::to_string(maxBytes)});
+    return language::arg(
+        translated(UCP_TRANSLATE_NOOP(
+            "estimate", "a linha não é texto: o byte %1 é um NUL, um caractere de controle ou não é UTF-8.")),
+        {std::to_string(line.badByte + 1)});
 }
 
 class Reader
@@ -106,7 +111,9 @@ private:
 bool Reader::header(const csv::Line &line)
 {
     if (line.kind != csv::Line::Kind::Text) {
-        fail(line.number, {}, lineProblem(line, maxInventoryLineBytes) + " É um arquivo CSV?");
+        fail(line.number, {},
+             lineProblem(line, maxInventoryLineBytes) + ' '
+                 + translated(UCP_TRANSLATE_NOOP("estimate", "É um arquivo CSV?")));
         return false;
     }
     delimiter = csv::delimiterOf(line.text);
@@ -121,14 +128,19 @@ bool Reader::header(const csv::Line &line)
         const std::string position = std::to_string(at + 1);
         if (known == inventoryColumns.end()) {
             fail(line.number, position,
-                 (name.empty() ? std::string("a coluna não tem nome")
-                               : "«" + std::string(name) + "» não é uma coluna da lista")
-                     + "; as colunas são " + quotedColumns() + ".");
+                 name.empty() ? language::arg(
+                     translated(UCP_TRANSLATE_NOOP("estimate", "a coluna não tem nome; as colunas são %1.")),
+                     {quotedColumns()})
+                              : language::arg(translated(UCP_TRANSLATE_NOOP(
+                                                  "estimate", "«%1» não é uma coluna da lista; as colunas são %2.")),
+                                              {name, quotedColumns()}));
             return false;
         }
         const Column column = Column(known - inventoryColumns.begin());
         if (std::find(columns.begin(), columns.end(), column) != columns.end()) {
-            fail(line.number, position, "a coluna «" + std::string(name) + "» aparece duas vezes.");
+            fail(
+                line.number, position,
+                language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "a coluna «%1» aparece duas vezes.")), {name}));
             return false;
         }
         columns.push_back(column);
@@ -136,8 +148,9 @@ bool Reader::header(const csv::Line &line)
     for (const Column required : {KindColumn, NameColumn})
         if (std::find(columns.begin(), columns.end(), required) == columns.end()) {
             fail(line.number, {},
-                 std::string("falta a coluna «") + inventoryColumns[required] + "» no cabeçalho; as colunas são "
-                     + quotedColumns() + ".");
+                 language::arg(
+                     translated(UCP_TRANSLATE_NOOP("estimate", "falta a coluna «%1» no cabeçalho; as colunas são %2.")),
+                     {inventoryColumns[required], quotedColumns()}));
             return false;
         }
     return true;
@@ -155,17 +168,26 @@ void Reader::row(const csv::Line &line)
     }
     if (fields.size() != columns.size()) {
         fail(line.number, {},
-             "a linha tem " + std::to_string(fields.size()) + (fields.size() == 1 ? " valor" : " valores")
-                 + ", e o cabeçalho nomeia " + std::to_string(columns.size())
-                 + (columns.size() == 1 ? " coluna." : " colunas."));
+             language::arg(
+                 fields.size() == 1
+                     ? translated(UCP_TRANSLATE_NOOP("estimate", "a linha tem %1 valor, e o cabeçalho nomeia %2."))
+                     : translated(UCP_TRANSLATE_NOOP("estimate", "a linha tem %1 valores, e o cabeçalho nomeia %2.")),
+                 {std::to_string(fields.size()),
+                  language::arg(columns.size() == 1 ? translated(UCP_TRANSLATE_NOOP("estimate", "%1 coluna"))
+                                                    : translated(UCP_TRANSLATE_NOOP("estimate", "%1 colunas")),
+                                {std::to_string(columns.size())})}));
         return;
     }
     const std::string_view kind = trimmed(*cell(KindColumn));
     const bool actor = kind == actorKind || kind == "ator";
     if (!actor && kind != useCaseKind && kind != "caso de uso") {
         fail(line.number, inventoryColumns[KindColumn],
-             (kind.empty() ? std::string("falta o tipo do item") : "o tipo «" + std::string(kind) + "» não é válido")
-                 + ": informe «" + actorKind + "» ou «" + useCaseKind + "».");
+             kind.empty() ? language::arg(
+                 translated(UCP_TRANSLATE_NOOP("estimate", "falta o tipo do item: informe «%1» ou «%2».")),
+                 {actorKind, useCaseKind})
+                          : language::arg(translated(UCP_TRANSLATE_NOOP(
+                                              "estimate", "o tipo «%1» não é válido: informe «%2» ou «%3».")),
+                                          {kind, actorKind, useCaseKind}));
         return;
     }
     // A value in the other kind's column is a slip of the kind or of the column.
@@ -173,8 +195,11 @@ void Reader::row(const csv::Line &line)
     const Column other = actor ? TransactionsColumn : InterfaceColumn;
     if (!trimmed(cell(other).value_or("")).empty()) {
         fail(line.number, inventoryColumns[other],
-             actor ? "um ator não tem transações: deixe a célula vazia ou mude o tipo para «use-case»."
-                   : "um caso de uso não tem interface: deixe a célula vazia ou mude o tipo para «actor».");
+             actor ? translated(UCP_TRANSLATE_NOOP(
+                 "estimate", "um ator não tem transações: deixe a célula vazia ou mude o tipo para «use-case»."))
+                   : translated(UCP_TRANSLATE_NOOP(
+                       "estimate",
+                       "um caso de uso não tem interface: deixe a célula vazia ou mude o tipo para «actor».")));
         return;
     }
     // The cells as a pasted row has them: name, interface or transactions, class, note.
@@ -218,15 +243,19 @@ InventoryCsvReading Reader::read()
         row(line);
         if (errors.size() >= maxInventoryErrors) {
             fail(0, {},
-                 "a leitura parou na linha " + std::to_string(line.number) + ", depois de "
-                     + std::to_string(maxInventoryErrors) + " erros.");
+                 language::arg(
+                     translated(UCP_TRANSLATE_NOOP("estimate", "a leitura parou na linha %1, depois de %2 erros.")),
+                     {std::to_string(line.number), std::to_string(maxInventoryErrors)}));
             break;
         }
     }
     if (lines.readFailed())
-        fail(0, {}, "o arquivo não pôde ser lido até o fim.");
+        fail(0, {}, translated(UCP_TRANSLATE_NOOP("estimate", "o arquivo não pôde ser lido até o fim.")));
     else if (!headerRead)
-        fail(0, {}, "o arquivo está vazio: falta o cabeçalho com as colunas (" + quotedColumns() + ").");
+        fail(0, {},
+             language::arg(translated(UCP_TRANSLATE_NOOP(
+                               "estimate", "o arquivo está vazio: falta o cabeçalho com as colunas (%1).")),
+                           {quotedColumns()}));
     if (!errors.empty())
         return {std::nullopt, std::move(errors)};
     return {std::move(inventory), {}};
@@ -247,12 +276,16 @@ void appendText(std::string &out, std::string_view text, char delimiter)
 
 std::string describe(const InventoryCsvError &error)
 {
-    std::string where;
+    const std::string line = std::to_string(error.line);
+    if (error.line && !error.column.empty())
+        return language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "linha %1, coluna %2: %3")),
+                             {line, error.column, error.message});
     if (error.line)
-        where = "linha " + std::to_string(error.line);
+        return language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "linha %1: %2")), {line, error.message});
     if (!error.column.empty())
-        where += (where.empty() ? "" : ", ") + std::string("coluna ") + error.column;
-    return where.empty() ? error.message : where + ": " + error.message;
+        return language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "coluna %1: %2")),
+                             {error.column, error.message});
+    return error.message;
 }
 
 InventoryCsvReading readInventoryCsv(csv::LineReader &lines)

@@ -13,10 +13,11 @@ constexpr std::int32_t longerHoursPerPoint = 28;
 
 } // namespace
 
-const char *const productivityRule
-    = "Regra de Schneider e Winters: contam-se F1 a F6 com nota abaixo de 3 e F7 e F8 com nota acima de 3; "
-      "até 2 fatores, 20 horas por ponto; 3 ou 4, 28 horas por ponto; 5 ou mais, repensar o projeto antes de "
-      "estimar.";
+const char *const productivityRule = UCP_TRANSLATE_NOOP(
+    "estimate",
+    "Regra de Schneider e Winters: contam-se F1 a F6 com nota abaixo de 3 e F7 e F8 com nota acima de 3; "
+    "até 2 fatores, 20 horas por ponto; 3 ou 4, 28 horas por ponto; 5 ou mais, repensar o projeto antes de "
+    "estimar.");
 
 bool weighsAgainst(std::size_t environmentalIndex, std::int32_t rating)
 {
@@ -37,15 +38,51 @@ Productivity productivity(const EnvironmentalRatings &ratings)
     return result;
 }
 
+namespace {
+
+// Kept translated: a batch writes the sentence for every project.
+const std::string &kept(const char *text)
+{
+    return language::translateKept("estimate", text);
+}
+
+} // namespace
+
 std::string productivitySentence(const Productivity &productivity)
 {
     const std::string count = numbers::integerText(productivity.count);
-    std::string sentence = productivity.count == 1 ? count + " fator ambiental contra a equipe: "
-                                                   : count + " fatores ambientais contra a equipe: ";
+    const bool one = productivity.count == 1;
     if (!productivity.hoursPerPoint)
-        return sentence + "sugere repensar o projeto antes de estimar.";
-    sentence += "sugere " + numbers::integerText(*productivity.hoursPerPoint) + " horas por ponto";
-    return sentence + (*productivity.hoursPerPoint == hoursPerPoint ? ", as mesmas da janela." : ".");
+        return language::arg(
+            one ? kept(UCP_TRANSLATE_NOOP(
+                "estimate", "%1 fator ambiental contra a equipe: sugere repensar o projeto antes de estimar."))
+                : kept(UCP_TRANSLATE_NOOP(
+                    "estimate", "%1 fatores ambientais contra a equipe: sugere repensar o projeto antes de estimar.")),
+            {count});
+    const std::string hours = numbers::integerText(*productivity.hoursPerPoint);
+    if (*productivity.hoursPerPoint == hoursPerPoint)
+        return language::arg(
+            one ? kept(UCP_TRANSLATE_NOOP("estimate",
+                                          "%1 fator ambiental contra a equipe: sugere %2 horas por ponto, as mesmas da "
+                                          "janela."))
+                : kept(UCP_TRANSLATE_NOOP("estimate",
+                                          "%1 fatores ambientais contra a equipe: sugere %2 horas por ponto, "
+                                          "as mesmas da janela.")),
+            {count, hours});
+    return language::arg(
+        one ? kept(UCP_TRANSLATE_NOOP("estimate", "%1 fator ambiental contra a equipe: sugere %2 horas por ponto."))
+            : kept(UCP_TRANSLATE_NOOP("estimate", "%1 fatores ambientais contra a equipe: sugere %2 horas por ponto.")),
+        {count, hours});
+}
+
+std::string productivityLines(const Productivity &productivity, std::string_view ptucText, char32_t separator)
+{
+    std::string lines = language::arg(kept(UCP_TRANSLATE_NOOP("estimate", "Produtividade (Schneider e Winters): %1")),
+                                      {productivitySentence(productivity)})
+        + '\n';
+    if (const auto suggested = suggestedEffort(productivity, ptucText, separator))
+        lines += language::arg(kept(UCP_TRANSLATE_NOOP("estimate", "Esforço sugerido (h): %1")), {*suggested}) + '\n';
+    return lines;
 }
 
 std::optional<std::string> suggestedEffort(const Productivity &productivity, std::string_view ptucText,

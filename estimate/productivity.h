@@ -25,10 +25,11 @@ struct Productivity {
 
 Productivity productivity(const EnvironmentalRatings &ratings);
 
-// "3 fatores ambientais contra a equipe: sugere 28 horas por ponto."
+// "3 fatores ambientais contra a equipe: sugere 28 horas por ponto.", in the
+// user's language.
 std::string productivitySentence(const Productivity &productivity);
 
-// The rule in one Portuguese sentence, for a reader who has not met it.
+// The rule in one sentence, for a reader who has not met it (translated() to show it).
 extern const char *const productivityRule;
 
 // The effort the suggestion gives from the PTUC text shown: PTUC x its hours, as
@@ -36,5 +37,9 @@ extern const char *const productivityRule;
 // (empty), or its text does not read under this separator (switched since).
 std::optional<std::string> suggestedEffort(const Productivity &productivity, std::string_view ptucText,
                                            char32_t separator);
+
+// The command line's table lines, each ending in a line break: the sentence, then
+// the suggested effort when there is one.
+std::string productivityLines(const Productivity &productivity, std::string_view ptucText, char32_t separator);
 
 } // namespace estimate

@@ -245,6 +245,12 @@ struct Refusal {
     QString reason;
 };
 
+// A message in the user's language, from its Portuguese source.
+QString worded(const char *source)
+{
+    return QString::fromStdString(language::translate("estimatefile", source));
+}
+
 [[noreturn]] void refuse(const QString &reason)
 {
     throw Refusal {reason};
@@ -266,8 +272,9 @@ QJsonValue member(const QJsonObject &object, const QString &key, const QString &
 {
     const auto found = object.constFind(key);
     if (found == object.constEnd())
-        refuse(within.isEmpty() ? QStringLiteral("falta a chave %1").arg(quoted(key))
-                                : QStringLiteral("falta a chave %1 em %2").arg(quoted(key), quoted(within)));
+        refuse(within.isEmpty() ? worded(UCP_TRANSLATE_NOOP("estimatefile", "falta a chave %1")).arg(quoted(key))
+                                : worded(UCP_TRANSLATE_NOOP("estimatefile", "falta a chave %1 em %2"))
+                                      .arg(quoted(key), quoted(within)));
     return *found;
 }
 
@@ -275,7 +282,7 @@ QString stringMember(const QJsonObject &object, const QString &key)
 {
     const QJsonValue value = member(object, key);
     if (!value.isString())
-        refuse(QStringLiteral("a chave %1 não é um texto").arg(quoted(key)));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a chave %1 não é um texto")).arg(quoted(key)));
     return value.toString();
 }
 
@@ -283,7 +290,7 @@ QJsonObject objectMember(const QJsonObject &object, const QString &key)
 {
     const QJsonValue value = member(object, key);
     if (!value.isObject())
-        refuse(QStringLiteral("a chave %1 não é um objeto").arg(quoted(key)));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a chave %1 não é um objeto")).arg(quoted(key)));
     return value.toObject();
 }
 
@@ -291,19 +298,23 @@ QJsonObject objectMember(const QJsonObject &object, const QString &key)
 std::int32_t wholeNumber(const QJsonValue &value, const QString &what, std::int32_t low, std::int32_t high)
 {
     if (!value.isDouble())
-        refuse(QStringLiteral("%1 não é um número").arg(what));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um número")).arg(what));
     const double number = value.toDouble();
     if (number != std::floor(number))
-        refuse(QStringLiteral("%1 é %2, não um número inteiro").arg(what, numberText(number)));
+        refuse(
+            worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é %2, não um número inteiro")).arg(what, numberText(number)));
     if (number < low || number > high)
-        refuse(QStringLiteral("%1 é %2, fora de %3 a %4").arg(what, numberText(number)).arg(low).arg(high));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é %2, fora de %3 a %4"))
+                   .arg(what, numberText(number))
+                   .arg(low)
+                   .arg(high));
     return std::int32_t(number);
 }
 
 // "atores simples": what a row counts, from the start of its description.
 QString rowName(const char *kind)
 {
-    const QString description = QString::fromUtf8(kind);
+    const QString description = QString::fromStdString(estimate::translated(kind));
     const QString name = description.left(description.indexOf(u':'));
     return name.left(1).toLower() + name.mid(1);
 }
@@ -313,12 +324,13 @@ estimate::Counts counts(const QJsonObject &root, const QString &key, const std::
 {
     const QJsonValue value = member(root, key);
     if (!value.isArray() || value.toArray().size() != 3)
-        refuse(QStringLiteral("a chave %1 não é uma lista de 3 números").arg(quoted(key)));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a chave %1 não é uma lista de 3 números")).arg(quoted(key)));
     const QJsonArray array = value.toArray();
     estimate::Counts counts {};
     for (std::size_t row = 0; row < 3; ++row)
-        counts[row]
-            = wholeNumber(array[qsizetype(row)], QStringLiteral("a contagem de %1").arg(rowName(kinds[row])), 0, most);
+        counts[row] = wholeNumber(
+            array[qsizetype(row)],
+            worded(UCP_TRANSLATE_NOOP("estimatefile", "a contagem de %1")).arg(rowName(kinds[row])), 0, most);
     return counts;
 }
 
@@ -331,7 +343,8 @@ std::array<std::int32_t, N> ratings(const QJsonObject &root, const QString &key,
     for (std::size_t i = 0; i < N; ++i) {
         const QString code = codeKey(factors[i]);
         ratings[i]
-            = wholeNumber(member(object, code, key), QStringLiteral("a nota de %1").arg(code), 0, estimate::maxRating);
+            = wholeNumber(member(object, code, key),
+                          worded(UCP_TRANSLATE_NOOP("estimatefile", "a nota de %1")).arg(code), 0, estimate::maxRating);
     }
     return ratings;
 }
@@ -349,10 +362,10 @@ std::string shownResult(const QJsonObject &results, Field field, char32_t separa
     const QJsonValue value = member(results, resultKey(field), resultsKey);
     if (value.isNull())
         return {};
-    const QString name = QStringLiteral("o resultado %1 (%2)")
+    const QString name = worded(UCP_TRANSLATE_NOOP("estimatefile", "o resultado %1 (%2)"))
                              .arg(resultKey(field), QString::fromStdString(estimate::fieldName(field)));
     if (!value.isString())
-        refuse(QStringLiteral("%1 não é um texto nem null").arg(name));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um texto nem null")).arg(name));
     const std::string text = value.toString().toStdString();
 
     // Only what the program writes: digits, "-", "E", one "."; and it must read.
@@ -368,8 +381,9 @@ std::string shownResult(const QJsonObject &results, Field field, char32_t separa
         reads = false;
     }
     if (!reads)
-        refuse(QStringLiteral("%1 é %2, que não é um número%3")
-                   .arg(name, quoted(value.toString()), holdsInteger(field) ? QStringLiteral(" inteiro") : QString()));
+        refuse((holdsInteger(field) ? worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é %2, que não é um número inteiro"))
+                                    : worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é %2, que não é um número")))
+                   .arg(name, quoted(value.toString())));
 
     std::string shown;
     for (const char c : text)
@@ -384,7 +398,7 @@ std::string optionalText(const QJsonObject &object, const QString &key, const QS
     if (found == object.constEnd())
         return {};
     if (!found->isString())
-        refuse(QStringLiteral("%1 não é um texto").arg(what));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um texto")).arg(what));
     return found->toString().toStdString();
 }
 
@@ -392,20 +406,21 @@ QJsonArray arrayMember(const QJsonObject &object, const QString &key, const QStr
 {
     const QJsonValue value = member(object, key, within);
     if (!value.isArray())
-        refuse(QStringLiteral("a chave %1 em %2 não é uma lista").arg(quoted(key), quoted(within)));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a chave %1 em %2 não é uma lista"))
+                   .arg(quoted(key), quoted(within)));
     return value.toArray();
 }
 
 // "o ator 3 da lista": items are numbered from 1, as a user counts them.
 QString itemName(const char *kind, qsizetype index)
 {
-    return QStringLiteral("%1 %2 da lista").arg(QLatin1String(kind)).arg(index + 1);
+    return worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 %2 da lista")).arg(worded(kind)).arg(index + 1);
 }
 
 QJsonObject itemObject(const QJsonValue &value, const QString &what)
 {
     if (!value.isObject())
-        refuse(QStringLiteral("%1 não é um objeto").arg(what));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um objeto")).arg(what));
     return value.toObject();
 }
 
@@ -413,10 +428,12 @@ std::optional<estimate::Complexity> classSetByHand(const QJsonObject &item, cons
 {
     if (!item.contains(classKey))
         return std::nullopt;
-    const std::string key = optionalText(item, classKey, QStringLiteral("a classe d%1").arg(what));
+    const std::string key
+        = optionalText(item, classKey, worded(UCP_TRANSLATE_NOOP("estimatefile", "a classe d%1")).arg(what));
     const auto complexity = estimate::complexityFromKey(key);
     if (!complexity)
-        refuse(QStringLiteral("a classe d%1 é %2, e só há \"simple\", \"average\" e \"complex\"")
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                         "a classe d%1 é %2, e só há \"simple\", \"average\" e \"complex\""))
                    .arg(what, quoted(QString::fromStdString(key))));
     return complexity;
 }
@@ -431,10 +448,11 @@ std::vector<Item> items(const QJsonObject &inventory, const QString &key, const 
         const QString what = itemName(kind, i);
         const QJsonObject object = itemObject(array[i], what);
         Item item;
-        item.name = optionalText(object, nameKey, QStringLiteral("o nome d%1").arg(what));
+        item.name = optionalText(object, nameKey, worded(UCP_TRANSLATE_NOOP("estimatefile", "o nome d%1")).arg(what));
         readOwn(object, what, item);
         item.setByHand = classSetByHand(object, what);
-        item.note = optionalText(object, noteKey, QStringLiteral("a observação d%1").arg(what));
+        item.note
+            = optionalText(object, noteKey, worded(UCP_TRANSLATE_NOOP("estimatefile", "a observação d%1")).arg(what));
         items.push_back(std::move(item));
     }
     return items;
@@ -447,19 +465,23 @@ estimate::Inventory inventory(const QJsonObject &root)
         return inventory;
     const QJsonObject object = objectMember(root, inventoryKey);
     inventory.actors = items<estimate::Actor>(
-        object, actorsKey, "o ator", [](const QJsonObject &item, const QString &what, estimate::Actor &actor) {
+        object, actorsKey, UCP_TRANSLATE_NOOP("estimatefile", "o ator"),
+        [](const QJsonObject &item, const QString &what, estimate::Actor &actor) {
             const QJsonValue interface = member(item, interfaceKey, what);
             const auto known = estimate::interfaceFromKey(interface.toString().toStdString());
             if (!interface.isString() || !known)
-                refuse(QStringLiteral("a interface d%1 não é \"api\", \"protocol\" nem \"gui\"").arg(what));
+                refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                                 "a interface d%1 não é \"api\", \"protocol\" nem \"gui\""))
+                           .arg(what));
             actor.interface = *known;
         });
     inventory.useCases = items<estimate::UseCase>(
-        object, useCasesKey, "o caso de uso",
+        object, useCasesKey, UCP_TRANSLATE_NOOP("estimatefile", "o caso de uso"),
         [](const QJsonObject &item, const QString &what, estimate::UseCase &useCase) {
-            useCase.transactions = wholeNumber(
-                member(item, transactionsKey, what), QStringLiteral("o número de transações d%1").arg(what),
-                std::int32_t(estimate::fewestTransactions), std::int32_t(estimate::mostTransactions));
+            useCase.transactions
+                = wholeNumber(member(item, transactionsKey, what),
+                              worded(UCP_TRANSLATE_NOOP("estimatefile", "o número de transações d%1")).arg(what),
+                              std::int32_t(estimate::fewestTransactions), std::int32_t(estimate::mostTransactions));
         });
     return inventory;
 }
@@ -471,7 +493,9 @@ estimate::Properties properties(const QJsonObject &root)
         return properties;
     const QJsonObject object = objectMember(root, propertiesKey);
     const auto property = [&](const QString &key) {
-        return optionalText(object, key, QStringLiteral("a chave %1 em %2").arg(quoted(key), quoted(propertiesKey)));
+        return optionalText(
+            object, key,
+            worded(UCP_TRANSLATE_NOOP("estimatefile", "a chave %1 em %2")).arg(quoted(key), quoted(propertiesKey)));
     };
     properties.project = property(projectKey);
     properties.estimator = property(estimatorKey);
@@ -488,7 +512,8 @@ estimate::Reasons reasons(const QJsonObject &root)
     const QJsonObject object = objectMember(root, reasonsKey);
     forEachFactor([&](std::size_t index, const estimate::Factor &factor) {
         const QString code = codeKey(factor);
-        reasons[index] = optionalText(object, code, QStringLiteral("o motivo da nota de %1").arg(code));
+        reasons[index] = optionalText(object, code,
+                                      worded(UCP_TRANSLATE_NOOP("estimatefile", "o motivo da nota de %1")).arg(code));
     });
     return reasons;
 }
@@ -514,11 +539,11 @@ long double amount(const QJsonValue &value, const QString &what, Bound bound)
     }
     const QString shown = value.isString() ? quoted(value.toString()) : numberText(value.toDouble());
     if (!reads || !std::isfinite(read))
-        refuse(QStringLiteral("%1 não é um número").arg(what));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um número")).arg(what));
     if (bound == Bound::Positive && read <= 0)
-        refuse(QStringLiteral("%1 é %2, e deve ser maior que zero").arg(what, shown));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é %2, e deve ser maior que zero")).arg(what, shown));
     if (bound == Bound::NotNegative && read < 0)
-        refuse(QStringLiteral("%1 é %2, e não pode ser negativo").arg(what, shown));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é %2, e não pode ser negativo")).arg(what, shown));
     return read;
 }
 
@@ -543,11 +568,13 @@ estimate::Accuracy accuracy(const QJsonObject &within, const QString &key, const
 {
     const QJsonObject object = itemObject(member(within, key, calibrationKey), what);
     const auto figure = [&](const QString &name, Bound bound) {
-        return amount(member(object, name, key), QStringLiteral("%1 de %2").arg(name, what), bound);
+        return amount(member(object, name, key), worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 de %2")).arg(name, what),
+                      bound);
     };
     estimate::Accuracy accuracy;
-    accuracy.predicted = wholeCount(figure(predictedKey, Bound::NotNegative),
-                                    QStringLiteral("%1 de %2 não é um número inteiro").arg(predictedKey, what));
+    accuracy.predicted = wholeCount(
+        figure(predictedKey, Bound::NotNegative),
+        worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 de %2 não é um número inteiro")).arg(predictedKey, what));
     accuracy.mae = figure(maeKey, Bound::NotNegative);
     accuracy.mmre = figure(mmreKey, Bound::NotNegative);
     accuracy.mdmre = figure(mdmreKey, Bound::NotNegative);
@@ -562,18 +589,23 @@ estimate::EffortPlan effortPlan(const QJsonObject &root)
     if (!root.contains(effortKey))
         return plan;
     const QJsonObject object = objectMember(root, effortKey);
-    const auto what = [](const QString &key) { return QStringLiteral("%1 em %2").arg(quoted(key), quoted(effortKey)); };
+    const auto what = [](const QString &key) {
+        return worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 em %2")).arg(quoted(key), quoted(effortKey));
+    };
     if (object.contains(rateKey)) {
         const QJsonValue rate = object.value(rateKey);
         const auto source = estimate::rateSourceFromKey(rate.toString().toStdString());
         if (!rate.isString() || !source)
-            refuse(QStringLiteral("%1 não é \"window\", \"schneider-winters\", \"calibrated\" nem \"typed\"")
-                       .arg(what(rateKey)));
+            refuse(
+                worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                          "%1 não é \"window\", \"schneider-winters\", \"calibrated\" nem \"typed\""))
+                    .arg(what(rateKey)));
         plan.rate = *source;
     }
     plan.typedRate = optionalAmount(object, typedRateKey, what(typedRateKey), Bound::Positive);
     if (plan.rate == estimate::RateSource::Typed && !plan.typedRate)
-        refuse(QStringLiteral("falta %1, as horas por ponto informadas").arg(what(typedRateKey)));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "falta %1, as horas por ponto informadas"))
+                   .arg(what(typedRateKey)));
     plan.workload.hoursPerDay = optionalAmount(object, hoursPerDayKey, what(hoursPerDayKey), Bound::Positive)
                                     .value_or(estimate::defaultHoursPerDay);
     plan.workload.hoursPerMonth = optionalAmount(object, hoursPerMonthKey, what(hoursPerMonthKey), Bound::Positive)
@@ -584,31 +616,39 @@ estimate::EffortPlan effortPlan(const QJsonObject &root)
     if (object.contains(calibrationKey)) {
         const QJsonObject figures = objectMember(object, calibrationKey);
         const auto figure = [&](const QString &key, Bound bound) {
-            return amount(member(figures, key, calibrationKey), QStringLiteral("%1 da calibração").arg(quoted(key)),
-                          bound);
+            return amount(member(figures, key, calibrationKey),
+                          worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 da calibração")).arg(quoted(key)), bound);
         };
         estimate::Calibration calibration;
-        calibration.projects = wholeCount(figure(projectsKey, Bound::Positive),
-                                          QStringLiteral("o número de projetos da calibração não é inteiro"));
+        calibration.projects = wholeCount(
+            figure(projectsKey, Bound::Positive),
+            worded(UCP_TRANSLATE_NOOP("estimatefile", "o número de projetos da calibração não é inteiro")));
         calibration.rate = figure(rateKey, Bound::Positive);
         calibration.p25 = figure(p25Key, Bound::Positive);
         calibration.p75 = figure(p75Key, Bound::Positive);
         calibration.guessingMae = figure(guessingMaeKey, Bound::NotNegative);
-        calibration.calibrated = accuracy(figures, calibratedKey, QStringLiteral("o modelo calibrado"));
-        calibration.fixed = accuracy(figures, fixedKey, QStringLiteral("as 20 horas por ponto"));
+        calibration.calibrated
+            = accuracy(figures, calibratedKey, worded(UCP_TRANSLATE_NOOP("estimatefile", "o modelo calibrado")));
+        calibration.fixed
+            = accuracy(figures, fixedKey, worded(UCP_TRANSLATE_NOOP("estimatefile", "as 20 horas por ponto")));
         if (figures.contains(schneiderWintersKey))
             calibration.schneiderWinters
-                = accuracy(figures, schneiderWintersKey, QStringLiteral("a sugestão de Schneider e Winters"));
+                = accuracy(figures, schneiderWintersKey,
+                           worded(UCP_TRANSLATE_NOOP("estimatefile", "a sugestão de Schneider e Winters")));
         if (figures.contains(pointsKey)) {
             const QJsonArray points = arrayMember(figures, pointsKey, calibrationKey);
             if (std::size_t(points.size()) > estimate::mostKeptPoints)
-                refuse(QStringLiteral("a calibração guarda %1 projetos para o gráfico, e o máximo é %2")
+                refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                                 "a calibração guarda %1 projetos para o gráfico, e o máximo é %2"))
                            .arg(points.size())
                            .arg(estimate::mostKeptPoints));
             for (qsizetype i = 0; i < points.size(); ++i) {
-                const QString what = QStringLiteral("o projeto %1 do gráfico da calibração").arg(i + 1);
+                const QString what
+                    = worded(UCP_TRANSLATE_NOOP("estimatefile", "o projeto %1 do gráfico da calibração")).arg(i + 1);
                 const QJsonObject point = itemObject(points.at(i), what);
-                const auto of = [&](const QString &key) { return QStringLiteral("%1 d%2").arg(quoted(key), what); };
+                const auto of = [&](const QString &key) {
+                    return worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 d%2")).arg(quoted(key), what);
+                };
                 calibration.points.push_back(
                     {optionalText(point, projectKey, of(projectKey)),
                      amount(member(point, ptucKey, pointsKey), of(ptucKey), Bound::Positive),
@@ -616,10 +656,12 @@ estimate::EffortPlan effortPlan(const QJsonObject &root)
             }
         }
         plan.calibration = calibration;
-        plan.calibrationSource = optionalText(figures, sourceKey, QStringLiteral("a origem da calibração"));
+        plan.calibrationSource
+            = optionalText(figures, sourceKey, worded(UCP_TRANSLATE_NOOP("estimatefile", "a origem da calibração")));
     }
     if (plan.rate == estimate::RateSource::Calibrated && !plan.calibration)
-        refuse(QStringLiteral("a taxa é a calibrada, mas falta %1").arg(what(calibrationKey)));
+        refuse(
+            worded(UCP_TRANSLATE_NOOP("estimatefile", "a taxa é a calibrada, mas falta %1")).arg(what(calibrationKey)));
     return plan;
 }
 
@@ -631,7 +673,7 @@ QString countsText(const estimate::Counts &counts)
 void checkAgainstList(const estimate::Counts &counts, const estimate::Counts &listed, const QString &what)
 {
     if (counts != listed)
-        refuse(QStringLiteral("as contagens de %1 %2 não batem com a lista, que dá %3")
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "as contagens de %1 %2 não batem com a lista, que dá %3"))
                    .arg(what, countsText(counts), countsText(listed)));
 }
 
@@ -639,17 +681,21 @@ EstimateDocument document(const QJsonObject &root, char32_t separator)
 {
     const QString format = stringMember(root, formatKey);
     if (format != QLatin1String(formatName))
-        refuse(QStringLiteral("o arquivo não é uma estimativa deste programa (o formato é %1)").arg(quoted(format)));
+        refuse(
+            worded(UCP_TRANSLATE_NOOP("estimatefile", "o arquivo não é uma estimativa deste programa (o formato é %1)"))
+                .arg(quoted(format)));
     const QJsonValue version = member(root, versionKey);
     if (!version.isDouble())
-        refuse(QStringLiteral("a chave %1 não é um número").arg(quoted(versionKey)));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a chave %1 não é um número")).arg(quoted(versionKey)));
     const double number = version.toDouble();
     if (number > formatVersion)
-        refuse(QStringLiteral("o arquivo é da versão %1 do formato, mais nova que a %2, que este programa lê")
-                   .arg(numberText(number))
-                   .arg(formatVersion));
+        refuse(
+            worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                      "o arquivo é da versão %1 do formato, mais nova que a %2, que este programa lê"))
+                .arg(numberText(number))
+                .arg(formatVersion));
     if (number != formatVersion && number != firstVersion)
-        refuse(QStringLiteral("a versão %1 do formato não existe").arg(numberText(number)));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a versão %1 do formato não existe")).arg(numberText(number)));
 
     EstimateDocument document;
     const QString method = stringMember(root, methodKey);
@@ -660,7 +706,7 @@ EstimateDocument document(const QJsonObject &root, char32_t separator)
             known = true;
         }
     if (!known)
-        refuse(QStringLiteral("o método é %1, e só há %2 e %3")
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "o método é %1, e só há %2 e %3"))
                    .arg(quoted(method), quoted(methodKeyword(estimate::Method::Karner)),
                         quoted(methodKeyword(estimate::Method::Adaptado))));
 
@@ -674,9 +720,9 @@ EstimateDocument document(const QJsonObject &root, char32_t separator)
     document.inputs.useCases = counts(root, useCasesKey, estimate::useCaseKinds, most);
     if (!list.empty()) {
         checkAgainstList(document.inputs.actors, estimate::countsOf(estimate::totals(list.actors)),
-                         QStringLiteral("atores"));
+                         worded(UCP_TRANSLATE_NOOP("estimatefile", "atores")));
         checkAgainstList(document.inputs.useCases, estimate::countsOf(estimate::totals(list.useCases)),
-                         QStringLiteral("casos de uso"));
+                         worded(UCP_TRANSLATE_NOOP("estimatefile", "casos de uso")));
     }
     document.inputs.environmental = ratings(root, environmentalKey, estimate::environmentalFactors);
     document.inputs.technical = ratings(root, technicalKey, estimate::technicalFactors);
@@ -702,18 +748,18 @@ QString whyNotSaved(const QString &path, qint64 size, const QString &otherwise)
     const QFileInfo folder(target.absolutePath());
     const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
     if (!folder.exists())
-        return QStringLiteral("a pasta «%1» não existe").arg(folderName);
+        return worded(UCP_TRANSLATE_NOOP("estimatefile", "a pasta «%1» não existe")).arg(folderName);
     if (!folder.isDir())
-        return QStringLiteral("«%1» não é uma pasta").arg(folderName);
+        return worded(UCP_TRANSLATE_NOOP("estimatefile", "«%1» não é uma pasta")).arg(folderName);
     if (target.isDir())
-        return QStringLiteral("já há uma pasta com esse nome");
+        return worded(UCP_TRANSLATE_NOOP("estimatefile", "já há uma pasta com esse nome"));
     if (!folder.isWritable() || (target.exists() && !target.isWritable()))
-        return QStringLiteral("não há permissão para gravar na pasta «%1»").arg(folderName);
+        return worded(UCP_TRANSLATE_NOOP("estimatefile", "não há permissão para gravar na pasta «%1»")).arg(folderName);
     const QStorageInfo storage(folder.absoluteFilePath());
     if (storage.isReadOnly())
-        return QStringLiteral("o disco da pasta «%1» só permite leitura").arg(folderName);
+        return worded(UCP_TRANSLATE_NOOP("estimatefile", "o disco da pasta «%1» só permite leitura")).arg(folderName);
     if (storage.bytesAvailable() < size)
-        return QStringLiteral("o disco está cheio");
+        return worded(UCP_TRANSLATE_NOOP("estimatefile", "o disco está cheio"));
     return otherwise;
 }
 
@@ -752,9 +798,11 @@ Opened fromJson(const QByteArray &json, char32_t separator)
     QJsonParseError error {};
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return refused(QStringLiteral("o arquivo não é JSON (erro no byte %1)").arg(error.offset));
+        return refused(
+            worded(UCP_TRANSLATE_NOOP("estimatefile", "o arquivo não é JSON (erro no byte %1)")).arg(error.offset));
     if (!parsed.isObject())
-        return refused(QStringLiteral("o arquivo não é uma estimativa (o JSON não é um objeto)"));
+        return refused(
+            worded(UCP_TRANSLATE_NOOP("estimatefile", "o arquivo não é uma estimativa (o JSON não é um objeto)")));
     try {
         return {document(parsed.object(), separator), {}};
     } catch (const Refusal &refusal) {
@@ -766,28 +814,31 @@ Opened load(const QString &path, char32_t separator)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return refused(QStringLiteral("o arquivo não existe"));
+        return refused(worded(UCP_TRANSLATE_NOOP("estimatefile", "o arquivo não existe")));
     if (info.isDir())
-        return refused(QStringLiteral("é uma pasta, não um arquivo"));
+        return refused(worded(UCP_TRANSLATE_NOOP("estimatefile", "é uma pasta, não um arquivo")));
     // A pipe or a device could block or never end.
     if (!info.isFile())
-        return refused(QStringLiteral("não é um arquivo comum"));
-    const QString tooLarge = QStringLiteral("o arquivo tem mais de %1 MiB").arg(maxFileSize >> 20);
+        return refused(worded(UCP_TRANSLATE_NOOP("estimatefile", "não é um arquivo comum")));
+    const QString tooLarge
+        = worded(UCP_TRANSLATE_NOOP("estimatefile", "o arquivo tem mais de %1 MiB")).arg(maxFileSize >> 20);
     if (info.size() > maxFileSize)
         return refused(tooLarge);
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return refused(info.isReadable() ? QStringLiteral("o arquivo não pôde ser aberto (%1)").arg(file.errorString())
-                                         : QStringLiteral("não há permissão para ler o arquivo"));
+        return refused(info.isReadable()
+                           ? worded(UCP_TRANSLATE_NOOP("estimatefile", "o arquivo não pôde ser aberto (%1)"))
+                                 .arg(file.errorString())
+                           : worded(UCP_TRANSLATE_NOOP("estimatefile", "não há permissão para ler o arquivo")));
     // It may have grown since: one byte more than allowed tells.
     const QByteArray bytes = file.read(maxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        return refused(QStringLiteral("houve um erro ao ler o arquivo"));
+        return refused(worded(UCP_TRANSLATE_NOOP("estimatefile", "houve um erro ao ler o arquivo")));
     if (bytes.size() > maxFileSize)
         return refused(tooLarge);
     if (bytes.trimmed().isEmpty())
-        return refused(QStringLiteral("o arquivo está vazio"));
+        return refused(worded(UCP_TRANSLATE_NOOP("estimatefile", "o arquivo está vazio")));
     return fromJson(bytes, separator);
 }
 
@@ -797,19 +848,22 @@ QString save(const QString &path, const estimate::Inputs &inputs, const estimate
     const QByteArray json = toJson(inputs, results, details);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return whyNotSaved(path, json.size(),
-                           QStringLiteral("o arquivo não pôde ser criado (%1)").arg(file.errorString()));
+        return whyNotSaved(
+            path, json.size(),
+            worded(UCP_TRANSLATE_NOOP("estimatefile", "o arquivo não pôde ser criado (%1)")).arg(file.errorString()));
     // Qt 6.4's commit() ignores a failure to flush its buffer and puts a file cut
     // short (full disk, size limit) in place of the old one: flush first. Qt has
     // no words for a write cut short.
     if (file.write(json) != json.size() || !file.flush()) {
         file.cancelWriting();
-        return whyNotSaved(path, json.size(), QStringLiteral("a gravação parou antes do fim"));
+        return whyNotSaved(path, json.size(),
+                           worded(UCP_TRANSLATE_NOOP("estimatefile", "a gravação parou antes do fim")));
     }
     if (!file.commit())
         return whyNotSaved(
             path, json.size(),
-            QStringLiteral("o arquivo novo não pôde tomar o lugar do antigo (%1)").arg(file.errorString()));
+            worded(UCP_TRANSLATE_NOOP("estimatefile", "o arquivo novo não pôde tomar o lugar do antigo (%1)"))
+                .arg(file.errorString()));
     return {};
 }
 

@@ -14,11 +14,11 @@ calibration::History readHistoryFolder(const QString &folder)
     calibration::History history;
     const QDir dir(folder);
     if (!QFileInfo(folder).isDir()) {
-        history.error = "a pasta não existe";
+        history.error = language::translate("estimatefile", "a pasta não existe");
         return history;
     }
     if (!dir.isReadable()) {
-        history.error = "a pasta não pôde ser lida";
+        history.error = language::translate("estimatefile", "a pasta não pôde ser lida");
         return history;
     }
     const auto leaveOut = [&history](const QString &file, std::string reason) {
@@ -36,13 +36,14 @@ calibration::History readHistoryFolder(const QString &folder)
         }
         const EstimateDocument &estimate = *opened.document;
         if (!estimate.details.effort.actualHours) {
-            leaveOut(file.fileName(), "sem o esforço real do projeto concluído");
+            leaveOut(file.fileName(), language::translate("estimatefile", "sem o esforço real do projeto concluído"));
             continue;
         }
         const estimate::Sheet sheet = estimate::calculated(estimate.inputs, U'.');
         const long double ptuc = numbers::readDecimal(sheet.text(estimate::Field::Ptuc), U'.');
         if (!(ptuc > 0)) {
-            leaveOut(file.fileName(), "PTUC zero: as entradas da estimativa não dão pontos");
+            leaveOut(file.fileName(),
+                     language::translate("estimatefile", "PTUC zero: as entradas da estimativa não dão pontos"));
             continue;
         }
         calibration::Project project;

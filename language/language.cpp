@@ -1,16 +1,24 @@
 #include "language/language.h"
 
 #include <atomic>
+#include <unordered_map>
 
 namespace language {
 
 namespace {
 std::atomic<Translator> installed {nullptr};
-}
+std::atomic<unsigned> installations {0};
+} // namespace
 
 void installTranslator(Translator translator)
 {
     installed.store(translator, std::memory_order_release);
+    installations.fetch_add(1, std::memory_order_release);
+}
+
+unsigned generation()
+{
+    return installations.load(std::memory_order_acquire);
 }
 
 std::string translate(const char *context, const char *source)
@@ -21,6 +29,23 @@ std::string translate(const char *context, const char *source)
             return text;
     }
     return source;
+}
+
+const std::string &translateKept(const char *context, const char *source)
+{
+    struct Kept {
+        unsigned generation = 0;
+        std::unordered_map<const char *, std::string> texts; // by the literal's address
+    };
+    thread_local Kept kept;
+    if (const unsigned now = generation(); kept.generation != now) {
+        kept.texts.clear();
+        kept.generation = now;
+    }
+    const auto found = kept.texts.find(source);
+    if (found != kept.texts.end())
+        return found->second;
+    return kept.texts.emplace(source, translate(context, source)).first->second;
 }
 
 std::string arg(std::string_view pattern, std::initializer_list<std::string_view> values)

@@ -25,6 +25,14 @@ void installTranslator(Translator translator);
 
 std::string translate(const char *context, const char *source);
 
+// Changes whenever a translator is installed: a text translated once and kept
+// (for what is written again on every row of a batch) is good while it holds.
+unsigned generation();
+
+// translate, kept for this thread until another translator is installed (the
+// reference holds until then): for texts written again on every row of a batch.
+const std::string &translateKept(const char *context, const char *source);
+
 // The pattern with %1 to %9 replaced by the values, in one pass: a value's own
 // "%1" stays as it is. A number with no value, and "%%", are left alone.
 std::string arg(std::string_view pattern, std::initializer_list<std::string_view> values);

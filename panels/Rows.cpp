@@ -101,7 +101,7 @@ CountRows buildCountRows(QWidget *parent, const char *counted, const std::array<
         const auto at = qsizetype(index);
         const QString rowName
             = QCoreApplication::translate("Panels", "%1 de peso %2").arg(what, QString::number(labelled[at]));
-        const QString kind = QString::fromUtf8(kinds[index]);
+        const QString kind = QString::fromStdString(estimate::translated(kinds[index]));
         built.counts[index] = spinField(parent, row.spinName, row.spinGeometry, estimate::maxCount);
         describe(built.counts[index], QCoreApplication::translate("Panels", "Quantidade de %1").arg(rowName), [=] {
             return QCoreApplication::translate("Panels", "%1\nPeso %2%3.")
@@ -134,11 +134,12 @@ FactorRows buildFactorRows(QWidget *parent, std::span<const FactorRow> rows, std
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const FactorRow &row = rows[i];
         const estimate::Factor &factor = factors[i];
-        const QString label = QString::fromUtf8(factor.label);
+        const QString label = QString::fromStdString(estimate::translated(factor.label));
         const long double weight = estimate::weightValue(factor.weight);
         const HelpText help = [=] {
-            return label + u'\n' + QString::fromUtf8(factor.measures) + QStringLiteral("\n0 = ")
-                + QString::fromUtf8(factor.atZero) + QStringLiteral("; 5 = ") + QString::fromUtf8(factor.atFive)
+            return label + u'\n' + QString::fromStdString(estimate::translated(factor.measures))
+                + QStringLiteral("\n0 = ") + QString::fromStdString(estimate::translated(factor.atZero))
+                + QStringLiteral("; 5 = ") + QString::fromStdString(estimate::translated(factor.atFive))
                 + QCoreApplication::translate("Panels", ".\nPeso %1.").arg(helpNumber(weight));
         };
         describe(placeLabel(parent, label, 16, row.labelTop), {}, help);

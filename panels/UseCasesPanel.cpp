@@ -35,18 +35,19 @@ UseCasesPanel::UseCasesPanel(QWidget *parent)
                   }})
 // clang-format on
 {
-    method
-        = place(new RadioGroup(
-                    tr("Método"),
-                    {QString::fromUtf8(estimate::methods[0].name), QString::fromUtf8(estimate::methods[1].name)}, this),
-                "RadioGroup1", 40, 32, 97, 73);
+    method = place(new RadioGroup(tr("Método"),
+                                  {QString::fromStdString(estimate::translated(estimate::methods[0].name)),
+                                   QString::fromStdString(estimate::translated(estimate::methods[1].name))},
+                                  this),
+                   "RadioGroup1", 40, 32, 97, 73);
     method->setItemIndex(0);
     const QList<QRadioButton *> choices = method->findChildren<QRadioButton *>();
     for (const estimate::MethodInfo &info : estimate::methods) {
         describe(choices.value(qsizetype(info.method)), {}, [&info] {
             return tr("Método %1: casos de uso simples pesam %2, médios %3 e complexos %4, %5.\n%6")
-                .arg(QString::fromUtf8(info.name), shownInteger(info.weights[0]), shownInteger(info.weights[1]),
-                     shownInteger(info.weights[2]), QString::fromUtf8(info.origin),
+                .arg(QString::fromStdString(estimate::translated(info.name)), shownInteger(info.weights[0]),
+                     shownInteger(info.weights[1]), shownInteger(info.weights[2]),
+                     QString::fromStdString(estimate::translated(info.origin)),
                      QString::fromStdString(estimate::methodsCompared()));
         });
     }

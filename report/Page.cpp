@@ -341,7 +341,7 @@ void Page::counts()
     const auto kinds = [](const std::array<const char *, 3> &list) {
         QStringList lines;
         for (const char *kind : list)
-            lines << QString::fromUtf8(kind);
+            lines << QString::fromStdString(estimate::translated(kind));
         return lines.join(QLatin1Char(' '));
     };
     const qreal left = wrapped(marginX, countTableWidth, kinds(estimate::actorKinds), font(7), muted);
@@ -380,8 +380,9 @@ void Page::factors(const QString &title, const QString &note, const std::array<e
 
     for (std::size_t i = 0; i < N; ++i)
         row(marginX, top + rowHeight * qreal(i + 1), columns,
-            {QString::fromUtf8(list[i].label), constantText(estimate::weightValue(list[i].weight), data.separator),
-             integerText(ratings[i]), shown(data, list[i].result)},
+            {QString::fromStdString(estimate::translated(list[i].label)),
+             constantText(estimate::weightValue(list[i].weight), data.separator), integerText(ratings[i]),
+             shown(data, list[i].result)},
             RowKind::Body, i % 2 == 1);
     const qreal bodyTop = top + rowHeight;
     const qreal bodyBottom = bodyTop + rowHeight * qreal(N);
@@ -421,7 +422,8 @@ void Page::productivity()
         y += std::max<qreal>(wrapped(marginX, contentWidth, second, font(9, true), ink), 13) + 1;
     }
     y += 2;
-    y += wrapped(marginX, contentWidth, QString::fromUtf8(estimate::productivityRule), font(7), muted);
+    y += wrapped(marginX, contentWidth, QString::fromStdString(estimate::translated(estimate::productivityRule)),
+                 font(7), muted);
 }
 
 // Anchored to the bottom margin, as many lines as its notes take.
@@ -485,7 +487,7 @@ void Page::drawReasons()
         if (striped)
             p.fillRect(QRectF(marginX, y, contentWidth, height), stripeFill);
         striped = !striped;
-        const QString factor = QString::fromUtf8(ratedFactor(i).label);
+        const QString factor = QString::fromStdString(estimate::translated(ratedFactor(i).label));
         text(QRectF(marginX + 4, y, columns[0].width - 8, rowHeight),
              QFontMetricsF(f).elidedText(factor, Qt::ElideRight, columns[0].width - 8), f, ink);
         text(QRectF(marginX + columns[0].width + 4, y, columns[1].width - 8, rowHeight), integerText(ratingOf(data, i)),
@@ -736,7 +738,7 @@ ListPages::ListPages(const Data &data, const estimate::Inventory &inventory, int
                 actorTotals(inventory), actorWeightSum(inventory));
     if (!inventory.useCases.empty())
         section(QCoreApplication::translate("ReportPage", "Casos de uso (método %1)")
-                    .arg(QString::fromUtf8(method(data).name)),
+                    .arg(QString::fromStdString(estimate::translated(method(data).name))),
                 estimate::useCaseRule, QCoreApplication::translate("ReportPage", "Transações"), 60,
                 useCaseRows(data, inventory), useCaseTotals(inventory), useCaseWeightSum(data, inventory));
 }
@@ -780,7 +782,7 @@ void ListPages::section(const QString &title, const char *ruleSentence, const QS
     const Block heading {16, [title](QPainter &p, qreal top) {
                              drawLine(p, QRectF(marginX, top, contentWidth, 14), title, font(10, true), accent);
                          }};
-    const QString ruleText = QString::fromUtf8(ruleSentence);
+    const QString ruleText = QString::fromStdString(estimate::translated(ruleSentence));
     const Block ruleBlock {wrappedHeight(contentWidth, ruleText, font(7)) + 4, [ruleText](QPainter &p, qreal top) {
                                p.setFont(font(7));
                                p.setPen(muted);

@@ -42,7 +42,8 @@ Rows summaryRows(const Data &data)
     add(QCoreApplication::translate("ReportSummary", "Data e hora"),
         data.when.toString(language::current() == language::Language::English ? QStringLiteral("yyyy-MM-dd HH:mm")
                                                                               : QStringLiteral("dd/MM/yyyy HH:mm")));
-    add(QCoreApplication::translate("ReportSummary", "Método"), QString::fromUtf8(method(data).name));
+    add(QCoreApplication::translate("ReportSummary", "Método"),
+        QString::fromStdString(estimate::translated(method(data).name)));
     const auto result = [&](Field field) { add(summaryLabel(field), emptyIfNotCalculated(data, field), field); };
     for (int i = 0; i < 3; ++i) {
         add(QCoreApplication::translate("ReportSummary", "Quantidade de atores de peso %1")
@@ -61,7 +62,8 @@ Rows summaryRows(const Data &data)
         result(field);
     const auto factorRows = [&](const auto &list, const auto &ratings, const estimate::FactorLine &line) {
         for (std::size_t i = 0; i < list.size(); ++i) {
-            add(QCoreApplication::translate("ReportSummary", "Nota %1").arg(QString::fromUtf8(list[i].label)),
+            add(QCoreApplication::translate("ReportSummary", "Nota %1")
+                    .arg(QString::fromStdString(estimate::translated(list[i].label))),
                 fromUtf8(numbers::integerText(ratings[i])));
             result(list[i].result);
         }
@@ -172,18 +174,18 @@ QString summaryText(const Data &data)
     countLine(estimate::actorKinds, estimate::actorWeights, data.inputs.actors, Field::ActorsRow1, Field::Tpnaa);
     countLine(estimate::useCaseKinds, method(data).weights, data.inputs.useCases, Field::UseCasesRow1, Field::Tpnauc);
     lines << ptnaFormula(data) << QString();
-    const auto factorLines
-        = [&](const QString &what, const auto &list, const auto &ratings, const estimate::FactorLine &line) {
-              lines << what;
-              for (std::size_t i = 0; i < list.size(); ++i)
-                  lines << QStringLiteral("  ")
-                          + QCoreApplication::translate("ReportSummary", "%1: nota %2 × %3 = %4")
-                                .arg(QString::fromUtf8(list[i].label), integerText(ratings[i]),
-                                     constantText(estimate::weightValue(list[i].weight), data.separator),
-                                     shown(data, list[i].result));
-              lines << QStringLiteral("  %1 = %2").arg(QString::fromUtf8(line.totalName), shown(data, line.total))
-                    << QStringLiteral("  ") + factorFormula(data, line) << QString();
-          };
+    const auto factorLines = [&](const QString &what, const auto &list, const auto &ratings,
+                                 const estimate::FactorLine &line) {
+        lines << what;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            lines << QStringLiteral("  ")
+                    + QCoreApplication::translate("ReportSummary", "%1: nota %2 × %3 = %4")
+                          .arg(QString::fromStdString(estimate::translated(list[i].label)), integerText(ratings[i]),
+                               constantText(estimate::weightValue(list[i].weight), data.separator),
+                               shown(data, list[i].result));
+        lines << QStringLiteral("  %1 = %2").arg(QString::fromUtf8(line.totalName), shown(data, line.total))
+              << QStringLiteral("  ") + factorFormula(data, line) << QString();
+    };
     factorLines(QCoreApplication::translate("ReportSummary", "Fatores ambientais:"), estimate::environmentalFactors,
                 data.inputs.environmental, estimate::fcaLine);
     factorLines(QCoreApplication::translate("ReportSummary", "Fatores técnicos:"), estimate::technicalFactors,

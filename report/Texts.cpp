@@ -84,7 +84,7 @@ QString integerText(std::int32_t value)
 // "Atores simples: outro sistema..." -> the kind, and what it means.
 QString kindName(const char *kind)
 {
-    const QString text = QString::fromUtf8(kind);
+    const QString text = QString::fromStdString(estimate::translated(kind));
     return text.left(text.indexOf(QLatin1Char(':')));
 }
 
@@ -98,8 +98,8 @@ QString methodLine(const Data &data)
     const estimate::Weights &w = method(data).weights;
     return QCoreApplication::translate(
                "Report", "Método %1: casos de uso simples, médios e complexos pesam %2, %3 e %4; atores, %5, %6 e %7.")
-        .arg(QString::fromUtf8(method(data).name), integerText(w[0]), integerText(w[1]), integerText(w[2]),
-             integerText(estimate::actorWeights[0]), integerText(estimate::actorWeights[1]),
+        .arg(QString::fromStdString(estimate::translated(method(data).name)), integerText(w[0]), integerText(w[1]),
+             integerText(w[2]), integerText(estimate::actorWeights[0]), integerText(estimate::actorWeights[1]),
              integerText(estimate::actorWeights[2]));
 }
 

@@ -91,8 +91,8 @@ TEST(Inventory, keys_and_names_of_classes_and_interfaces_go_both_ways)
     EXPECT_EQ(complexityFromKey(" average "), Complexity::Average);
     EXPECT_EQ(complexityFromKey("médio"), std::nullopt);
     EXPECT_EQ(interfaceFromKey("GUI"), std::nullopt);
-    EXPECT_STREQ(className(Complexity::Average), "médio");
-    EXPECT_STREQ(interfaceName(ActorInterface::Protocol), "protocolo, terminal ou banco de dados");
+    EXPECT_EQ(className(Complexity::Average), "médio");
+    EXPECT_EQ(interfaceName(ActorInterface::Protocol), "protocolo, terminal ou banco de dados");
 }
 
 TEST(Inventory, transactions_are_read_as_a_whole_number_from_one_to_a_million)

@@ -34,9 +34,9 @@ void editReason(MainWindow *window, std::size_t i)
     // The rating being typed is settled first: the dialog shows it, and the
     // history keeps the two steps in the order the user took them.
     factor.panel->ratings[factor.row]->commit();
-    const std::optional<QString> reason
-        = ReasonDialog::ask(window, QString::fromUtf8(factor.factor.label), factor.panel->ratings[factor.row]->text(),
-                            QString::fromStdString(window->details().reasons[i]));
+    const std::optional<QString> reason = ReasonDialog::ask(
+        window, QString::fromStdString(estimate::translated(factor.factor.label)),
+        factor.panel->ratings[factor.row]->text(), QString::fromStdString(window->details().reasons[i]));
     if (!reason)
         return;
     estimate::Details details = window->details();

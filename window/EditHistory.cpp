@@ -48,7 +48,7 @@ private:
 
 QString kindName(const char *kind)
 {
-    const QString text = QString::fromUtf8(kind);
+    const QString text = QString::fromStdString(estimate::translated(kind));
     return text.left(text.indexOf(u':'));
 }
 
@@ -96,7 +96,7 @@ EditHistory::EditHistory(MainWindow *window)
         if (applying || after == before)
             return;
         shownMethod = after;
-        const QString name = QString::fromUtf8(estimate::methods[std::size_t(after)].name);
+        const QString name = QString::fromStdString(estimate::translated(estimate::methods[std::size_t(after)].name));
         stack->push(new Step(
             tr("escolha do método %1").arg(name), [this, before] { showMethod(before); },
             [this, after] { showMethod(after); }, false));

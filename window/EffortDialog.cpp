@@ -84,7 +84,8 @@ EffortDialog::EffortDialog(const estimate::EffortPlan &plan, const estimate::Pro
         rates);
     schneiderWinters->setObjectName(QStringLiteral("TaxaSchneiderWinters"));
     schneiderWinters->setEnabled(productivity.hoursPerPoint.has_value());
-    schneiderWinters->setToolTip(suggestion + u'\n' + QString::fromUtf8(estimate::productivityRule));
+    schneiderWinters->setToolTip(suggestion + u'\n'
+                                 + QString::fromStdString(estimate::translated(estimate::productivityRule)));
     auto *suggestionNote = new QLabel(suggestion, rates);
     suggestionNote->setObjectName(QStringLiteral("NotaSchneiderWinters"));
     suggestionNote->setWordWrap(true);

@@ -48,7 +48,7 @@ template <> struct Kind<Actor> {
         case InventoryModel::ChoiceRole:
             return int(actor.interface);
         case Qt::ToolTipRole:
-            return QString::fromUtf8(estimate::actorRule);
+            return QString::fromStdString(estimate::translated(estimate::actorRule));
         default:
             return {};
         }
@@ -100,8 +100,9 @@ template <> struct Kind<UseCase> {
             }
             return {};
         case Qt::ToolTipRole:
-            return estimate::onBoundary(useCase.transactions) ? fromStd(estimate::boundaryNote(useCase.transactions))
-                                                              : QString::fromUtf8(estimate::useCaseRule);
+            return estimate::onBoundary(useCase.transactions)
+                ? fromStd(estimate::boundaryNote(useCase.transactions))
+                : QString::fromStdString(estimate::translated(estimate::useCaseRule));
         default:
             return {};
         }
