@@ -229,14 +229,15 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
     estimate::BatchColumns columns;
     std::string problem = csv::split(line.text, inputDelimiter, fields);
     if (problem.empty())
-        problem = columns.readHeader(fields);
+        problem = estimate::BatchColumns::headerProblemText(columns.readHeaderColumns(fields), settings.wording);
     if (!problem.empty()) {
         report(line.number, language::arg(language::translate("CliBatch", "header row: %1"), {problem}));
         return exitBadInput;
     }
 
     // A left-out factor weighs 0 and moves FCA or FCT without a word: say so, once.
-    if (const std::string missing = columns.missingInputs(); !missing.empty())
+    if (const std::string missing = columns.missingInputs(" " + language::translate("CliBatch", "to") + " ");
+        !missing.empty())
         report(0,
                language::arg(language::translate("CliBatch", "warning: columns left out count as 0: %1"), {missing}));
 
@@ -295,7 +296,8 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
         if (problem.empty())
             problem = csv::split(line.text, inputDelimiter, fields);
         if (problem.empty())
-            problem = columns.readRow(fields, project.inputs, name);
+            if (const estimate::RowProblem bad = columns.readRowInputs(fields, project.inputs, name))
+                problem = columns.rowProblemText(bad, fields, settings.wording);
         if (!problem.empty()) {
             report(line.number, language::arg(language::translate("CliBatch", "%1; row skipped"), {problem}));
             ++skipped;

@@ -6,6 +6,7 @@
 
 #include "cli/formats.h"
 #include "csv/csv.h"
+#include "estimate/batchcolumns.h"
 
 #include <cstdio>
 #include <string>
@@ -26,6 +27,9 @@ struct BatchSettings {
     std::string sourceName; // as messages name the file ("-" reads as "standard input")
     unsigned threads = 0; // that compute the rows: 0 for one a processor, 1 for none but the caller's
     const EffortOutput *effort = nullptr; // the effort columns, when --history or an effort option asks
+    // A bad header's or row's problem: English, the command line's own words, or
+    // Portuguese when it speaks Portuguese.
+    estimate::Language wording = estimate::Language::English;
 };
 
 // Reads the header and every row from `lines`, writes each project's results to `out`

@@ -10,6 +10,7 @@
 #include "estimate/inventorycsv.h"
 #include "estimatefile/estimatefile.h"
 #include "language/language.h"
+#include "translations/Language.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -29,6 +30,14 @@
 namespace cli {
 
 namespace {
+
+// A bad value's problem in the command line's language: its own English words, or
+// the Portuguese ones the window and the history use.
+estimate::Language problemWording()
+{
+    return language::commandLine() == language::Language::Portuguese ? estimate::Language::Portuguese
+                                                                     : estimate::Language::English;
+}
 
 struct ListOption {
     const char *shortName;
@@ -119,7 +128,8 @@ std::string readList(const QString &text, std::int32_t max, std::array<std::int3
             {given, std::to_string(N)});
     }
     for (std::size_t i = 0; i < N; ++i) {
-        const std::string problem = estimate::readWhole(parts[i], max, values[i]);
+        const std::string problem = estimate::wholeProblemText(estimate::readWholeNumber(parts[i], max, values[i]),
+                                                               parts[i], max, problemWording());
         if (!problem.empty())
             return language::arg(language::translate("CliOptions", "value %1 of %2: %3"),
                                  {std::to_string(i + 1), std::to_string(N), problem});
@@ -537,7 +547,9 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         const std::string name = parser.value(method).toStdString();
         const auto chosen = estimate::methodNamed(name);
         if (!chosen) {
-            error = "--method: " + estimate::methodError(name);
+            error = "--method: "
+                + language::arg(language::translate("CliOptions", "unknown method %1 (karner or adaptado)"),
+                                {estimate::quoted(name)});
             return false;
         }
         options.inputs.method = *chosen;
@@ -822,6 +834,7 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
         BatchSettings settings;
         settings.format = options.format.value_or(Format::Csv);
         settings.separator = options.separator;
+        settings.wording = problemWording();
         settings.sourceName = *options.batch;
         settings.effort = extra;
         const bool fromInput = *options.batch == "-";

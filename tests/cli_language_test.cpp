@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <regex>
 #include <set>
 
@@ -112,7 +114,8 @@ TEST(Language, a_batch_reports_its_bad_rows_in_the_users_language_and_still_comp
 {
     QTemporaryFile batch(QDir::tempPath() + QStringLiteral("/XXXXXX.csv"));
     ASSERT_TRUE(batch.open());
-    batch.write("project,method,actors-1,actors-2,actors-3\nLoja,karner,1,2,3\nBanco,karner,1,2,1001\n");
+    batch.write("project,method,actors-1,actors-2,actors-3\nLoja,karner,1,2,3\nBanco,karner,1,2,1001\n"
+                "Casa,marte,1,1,1\n");
     batch.close();
     const QStringList arguments {QStringLiteral("--batch"), batch.fileName()};
     const Ran english = runBuilt(cLocale, arguments);
@@ -122,11 +125,60 @@ TEST(Language, a_batch_reports_its_bad_rows_in_the_users_language_and_still_comp
     EXPECT_EQ(portuguese.out, english.out);
     const std::string name = batch.fileName().toStdString();
     EXPECT_NE(english.err.find("; row skipped\n"), std::string::npos) << english.err;
-    EXPECT_NE(english.err.find(name + ": 1 of 2 rows skipped\n"), std::string::npos) << english.err;
+    EXPECT_NE(english.err.find(name + ": 2 of 3 rows skipped\n"), std::string::npos) << english.err;
+    EXPECT_NE(english.err.find(":3: column actors-3: \"1001\" is outside 0 to 1000; row skipped\n"), std::string::npos)
+        << english.err;
+    EXPECT_NE(english.err.find("count as 0: use-cases-1 to use-cases-3, F1 to F8, T01 to T13\n"), std::string::npos)
+        << english.err;
     EXPECT_NE(portuguese.err.find("; linha ignorada\n"), std::string::npos) << portuguese.err;
     EXPECT_NE(portuguese.err.find(name + ": aviso: as colunas ausentes contam como 0: "), std::string::npos)
         << portuguese.err;
-    EXPECT_NE(portuguese.err.find(name + ": ignoradas: 1 de 2 linhas\n"), std::string::npos) << portuguese.err;
+    EXPECT_NE(portuguese.err.find(name + ": ignoradas: 2 de 3 linhas\n"), std::string::npos) << portuguese.err;
+    // The row's own problem too, in the words the window and the history use.
+    for (const char *said : {":3: coluna actors-3: «1001» fora de 0 a 1000; linha ignorada\n",
+                             ":4: coluna method: método desconhecido «marte» (karner ou adaptado); linha ignorada\n",
+                             "contam como 0: use-cases-1 a use-cases-3, F1 a F8, T01 a T13\n"})
+        EXPECT_NE(portuguese.err.find(said), std::string::npos) << said << "\nin\n" << portuguese.err;
+}
+
+// The table's labels come from the window's texts: English when English comes
+// first, the window's Portuguese otherwise; the numbers are the same.
+TEST(Language, the_table_speaks_english_when_english_comes_first)
+{
+    const QStringList arguments {QStringLiteral("-a"), QStringLiteral("2,1,3"),
+                                 QStringLiteral("-u"), QStringLiteral("4,10,2"),
+                                 QStringLiteral("-t"), QStringLiteral("1,2,3,4,5,0,1,2,3,4,5,0,1")};
+    const struct {
+        Locale locale;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {english,
+         {"Actors of weight 1 ", "F1 - Familiarity with the Unified Process\n", "T01 - Distributed system\n",
+          "\nEffort (h) ", "\nProductivity (Schneider and Winters): "}},
+        {englishByLang, {"T01 - Distributed system\n", "\nEffort (h) "}},
+        {cLocale, {"Esforço (h)", "T01 - Distribuição do sistema"}},
+        {portuguese, {"Esforço (h)", "T01 - Distribuição do sistema"}},
+    };
+    const Ran c = runBuilt(cLocale, arguments);
+    for (const auto &[locale, lines] : cases) {
+        const Ran ran = runBuilt(locale, arguments);
+        ASSERT_EQ(ran.status, 0) << ran.err;
+        for (const std::string &line : lines)
+            EXPECT_NE(ran.out.find(line), std::string::npos) << line << "\nin\n" << ran.out;
+        // Word for word the same numbers: every number of the C locale's table, in order.
+        const auto numbers = [](const std::string &table) {
+            std::vector<std::string> found;
+            std::string current;
+            for (const char ch : table + ' ') {
+                if ((ch >= '0' && ch <= '9') || (ch == '.' && !current.empty()))
+                    current += ch;
+                else if (!current.empty())
+                    found.push_back(std::exchange(current, {}));
+            }
+            return found;
+        };
+        EXPECT_EQ(numbers(ran.out), numbers(c.out)) << locale.lang;
+    }
 }
 
 // Under the C locale the program prints what it printed before it had a language,

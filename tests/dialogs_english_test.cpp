@@ -166,9 +166,8 @@ class DialogsEnglishTest : public WindowTestCase
 
     QTemporaryDir dir;
     const QSet<QString> untranslated = untranslatedSources();
-    // The core's own texts these windows show: the core translates them, not the
-    // window, so they are taken out before looking for Portuguese.
-    QStringList coreTexts;
+    // What the user typed, which a message may quote: not the program's words.
+    QStringList typed;
 
     QString write(const QString &name, const QByteArray &bytes) { return writeFixture(dir.path(), name, bytes); }
 
@@ -181,56 +180,12 @@ class DialogsEnglishTest : public WindowTestCase
         return found;
     }
 
-    void note(const std::string &text)
-    {
-        if (text.empty())
-            return;
-        coreTexts << QString::fromStdString(text);
-        // Longest first, so that a text holding a shorter one goes whole.
-        std::sort(coreTexts.begin(), coreTexts.end(),
-                  [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    }
-    void noteCoreTexts()
-    {
-        csv::LineReader lines {std::string_view(fourProjects)};
-        const calibration::History history = calibration::readHistory(lines);
-        if (history.layout)
-            note(calibration::layoutName(*history.layout));
-        for (const calibration::LeftOut &out : history.leftOut)
-            note(out.reason);
-        const estimate::Calibration calibration = calibrated();
-        note(calibration::rateSummary(calibration, U'.'));
-        for (const calibration::FigureRow &row : calibration::figureRows(calibration, U'.')) {
-            note(row.label);
-            note(row.meaning);
-        }
-        for (const std::string &verdict : calibration::verdicts(calibration))
-            note(verdict);
-        for (const calibration::Model model : calibration::models)
-            note(calibration::modelName(model));
-        for (const estimate::RateSource source : {estimate::RateSource::Window, estimate::RateSource::SchneiderWinters,
-                                                  estimate::RateSource::Calibrated, estimate::RateSource::Typed})
-            note(estimate::rateSourceName(source));
-        note(estimate::productivityRule);
-        for (const estimate::Complexity complexity : estimate::complexities)
-            note(estimate::className(complexity));
-        for (const auto interface :
-             {estimate::ActorInterface::Api, estimate::ActorInterface::Protocol, estimate::ActorInterface::Gui})
-            note(estimate::interfaceName(interface));
-        note(estimate::actorRule);
-        note(estimate::useCaseRule);
-        for (int transactions = 0; transactions < 12; ++transactions)
-            note(estimate::boundaryNote(transactions));
-        for (const estimate::EnvironmentalRatings &ratings : sampleRatings)
-            note(estimate::productivitySentence(estimate::productivity(ratings)));
-        note(calibration::calibratedEffortText(calibration::calibratedEffort(100, calibration), U'.'));
-    }
-
-    // What is Portuguese in `text` once the core's texts are out; empty when none.
+    // What is Portuguese in `text`, the core's texts included (they follow the
+    // window's language); empty when none.
     QString portugueseIn(QString text) const
     {
-        for (const QString &core : coreTexts)
-            text.replace(core, QStringLiteral(" "));
+        for (const QString &value : typed)
+            text.replace(value, QStringLiteral(" "));
         text.remove(u'&');
         if (untranslated.contains(text.trimmed()))
             return text.trimmed();
@@ -278,7 +233,6 @@ private slots:
     void initTestCase()
     {
         language::useInWindow(language::Language::English);
-        noteCoreTexts();
         QVERIFY(!untranslated.isEmpty());
     }
     void cleanupTestCase() { language::useInWindow(language::Language::Portuguese); }
@@ -289,8 +243,8 @@ private slots:
         WindowTestCase::init();
     }
 
-    // The check itself: a text left out of tr() is caught, the core's are not.
-    void the_check_finds_portuguese_and_spares_english_and_the_core_data()
+    // The check itself: a text left out of tr() is caught, English is spared.
+    void the_check_finds_portuguese_and_spares_english()
     {
         for (const char *text : {"Fechar", "Horas por ponto de caso de uso", "Lendo o histórico...", "Nome",
                                  "exclusão de 3 atores", "colagem de 2 lines"})
@@ -445,10 +399,8 @@ private slots:
 
         // A paste with refused lines, an empty one, a refused edit, a row added past the filter.
         const char *const pasted = "Caixa\tgui\nErrado\tnenhuma\tsimple\nOutro\tmarte\n";
-        const std::vector<std::string> refused = estimate::pasteActors(pasted).errors;
-        QVERIFY(!refused.empty());
-        for (const std::string &error : refused)
-            note(error); // the core's words for each line
+        QVERIFY(!estimate::pasteActors(pasted).errors.empty());
+        typed = {QStringLiteral("Errado"), QStringLiteral("nenhuma"), QStringLiteral("Outro"), QStringLiteral("marte")};
         QGuiApplication::clipboard()->setText(QString::fromUtf8(pasted));
         actors->actions.paste->trigger();
         QVERIFY(!list->message->text().isEmpty());
@@ -524,9 +476,7 @@ private slots:
     {
         // A list the reader refuses, a list too large, then one it takes.
         const QByteArray refused = "kind,name,interface\nactor,Cliente,marte\n";
-        for (const estimate::InventoryCsvError &error :
-             estimate::readInventoryCsv(std::string_view(refused.constData(), std::size_t(refused.size()))).errors)
-            note(estimate::describe(error)); // the core's words for each line
+        typed = {QStringLiteral("marte")};
         FileDialog::setNextFileName(write(QStringLiteral("bad.csv"), refused));
         MessageBox::setNextAnswer(MessageBox::mrOk);
         importInventory(form.get());

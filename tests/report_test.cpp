@@ -216,30 +216,9 @@ QStringList translatedSourcePieces()
 // The core's own texts on the report's pages, as the core writes them before its
 // catalogue translates them: a piece of ours found in one of these ("Atores" in
 // "Atores simples: ...") proves nothing about ours.
-QStringList coreSources(const report::Data &data, const estimate::EffortPlan &plan)
-{
-    QStringList texts;
-    for (const auto &list : {estimate::actorKinds, estimate::useCaseKinds})
-        for (const char *kind : list)
-            texts << QString::fromUtf8(kind);
-    for (int number = 1; number <= estimate::fieldCount; ++number)
-        texts << QString::fromUtf8(estimate::fieldName(estimate::fieldAt(number)));
-    for (const char *rule : {estimate::actorRule, estimate::useCaseRule, estimate::productivityRule})
-        texts << QString::fromUtf8(rule);
-    texts << QString::fromStdString(estimate::productivitySentence(estimate::productivity(data.inputs.environmental)));
-    if (plan.calibration) {
-        texts << QString::fromStdString(calibration::rateSummary(*plan.calibration, data.separator));
-        for (const calibration::FigureRow &row : calibration::figureRows(*plan.calibration, data.separator))
-            texts << QString::fromStdString(row.label) << QString::fromStdString(row.meaning);
-        for (const std::string &verdict : calibration::verdicts(*plan.calibration))
-            texts << QString::fromStdString(verdict);
-    }
-    return texts;
-}
-
-// The pieces of our Portuguese found in `text` as whole words, but for those the
-// core's texts hold too.
-QStringList portugueseIn(const QString &text, const QStringList &core)
+// The pieces of our Portuguese found in `text` as whole words; the core's texts
+// follow the language too, so none is spared.
+QStringList portugueseIn(const QString &text)
 {
     const QStringList pieces = translatedSourcePieces();
     if (pieces.size() < 50)
@@ -251,7 +230,7 @@ QStringList portugueseIn(const QString &text, const QStringList &core)
     };
     QStringList found;
     for (const QString &piece : pieces)
-        if (holds(text, piece) && !holds(core.join(u'\n'), piece))
+        if (holds(text, piece))
             found << piece;
     return found;
 }
@@ -1069,7 +1048,8 @@ private slots:
 
         const QStringList lines = pdftext::lines(pdf);
         const QString text = lines.join(u' ').simplified();
-        const QString method = QString::fromUtf8(estimate::methodInfo(data.inputs.method).name);
+        const QString method
+            = QString::fromStdString(estimate::translated(estimate::methodInfo(data.inputs.method).name));
         const QStringList everyCase {
             // the first page
             "Use Case Points Estimate", "loja-virtual.ucp 15 December 2026 at 14:30",
@@ -1085,7 +1065,7 @@ private slots:
             "header; negative values fall left of the axis.",
             // the reasons
             "Reasons for ratings", "Factor Rating Reason",
-            QString::fromUtf8(estimate::environmentalFactors[1].label) + " 2 a new team",
+            QString::fromStdString(estimate::translated(estimate::environmentalFactors[1].label)) + " 2 a new team",
             // the effort and the history
             "Rate (hours per point) ", "chosen: ", "Person-days ", " 6 hours per day", "Person-months ",
             " 132 hours per month", "Cost ", " per hour", "Calibration from finished projects",
@@ -1103,7 +1083,7 @@ private slots:
             "Page 4 of 4"};
         for (const QString &part : everyCase + expected)
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n in \n") + lines.join(u'\n')));
-        const QStringList left = portugueseIn(lines.join(u'\n') + u'\n' + text, coreSources(data, details.effort));
+        const QStringList left = portugueseIn(lines.join(u'\n') + u'\n' + text);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
     }
 
@@ -1119,17 +1099,17 @@ private slots:
             const QString text = report::summaryText(data);
             const estimate::Weights &weights = estimate::methodInfo(data.inputs.method).weights;
             const QStringList rows = tsv.split(u'\n');
-            for (const QString &row :
-                 QStringList {QStringLiteral("Estimate\tloja-virtual.ucp\t"),
-                              QStringLiteral("Date and time\t2026-12-15 14:30\t"),
-                              QStringLiteral("Number of actors of weight 1\t2\t"),
-                              QStringLiteral("Number of use cases in row 1 (weight %1)\t5\t").arg(weights[0]),
-                              QStringLiteral("Rating of %1\t5\t")
-                                  .arg(QString::fromUtf8(estimate::environmentalFactors[0].label)),
-                              QStringLiteral("Suggested hours per point\t28\t"),
-                              report::summaryLabel(Field::Fca)
-                                  + QStringLiteral("\t%1\tout of date").arg(::text(data, Field::Fca)),
-                              report::summaryLabel(Field::Effort) + QStringLiteral("\t\tnot calculated")})
+            for (const QString &row : QStringList {
+                     QStringLiteral("Estimate\tloja-virtual.ucp\t"),
+                     QStringLiteral("Date and time\t2026-12-15 14:30\t"),
+                     QStringLiteral("Number of actors of weight 1\t2\t"),
+                     QStringLiteral("Number of use cases in row 1 (weight %1)\t5\t").arg(weights[0]),
+                     QStringLiteral("Rating of %1\t5\t")
+                         .arg(QString::fromStdString(estimate::translated(estimate::environmentalFactors[0].label))),
+                     QStringLiteral("Suggested hours per point\t28\t"),
+                     report::summaryLabel(Field::Fca)
+                         + QStringLiteral("\t%1\tout of date").arg(::text(data, Field::Fca)),
+                     report::summaryLabel(Field::Effort) + QStringLiteral("\t\tnot calculated")})
                 QVERIFY2(rows.contains(row), qPrintable(row + QStringLiteral("\n in \n") + tsv));
             QVERIFY(report::summaryLabel(Field::PtnaTpnaa).endsWith(QStringLiteral(" (PTNA panel)")));
             QVERIFY(rows.filter(QStringLiteral("Factors against the team (Schneider and Winters)\t3")).size() == 1);
@@ -1137,15 +1117,15 @@ private slots:
             for (const QString &line :
                  {QStringLiteral("loja-virtual.ucp — 15 December 2026 at 14:30"),
                   QStringLiteral("Environmental factors:"), QStringLiteral("Technical factors:"),
-                  QStringLiteral("  %1: rating 5 × ").arg(QString::fromUtf8(estimate::environmentalFactors[0].label)),
+                  QStringLiteral("  %1: rating 5 × ")
+                      .arg(QString::fromStdString(estimate::translated(estimate::environmentalFactors[0].label))),
                   QStringLiteral("Effort = PTUC × 20 hours per point = — hours"),
                   QStringLiteral("Productivity (Schneider and Winters): "),
                   QStringLiteral(" Effort at 28 hours per point: "),
                   QStringLiteral("— not calculated: this value’s panel was not calculated in the window."),
                   QStringLiteral("* out of date: calculated before the inputs last changed;")})
                 QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n in \n") + text));
-            const QStringList left
-                = portugueseIn(tsv + u'\n' + text + u'\n' + report::summaryHtml(data), coreSources(data, {}));
+            const QStringList left = portugueseIn(tsv + u'\n' + text + u'\n' + report::summaryHtml(data));
             QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
 
             data.fileName.clear();

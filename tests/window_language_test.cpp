@@ -75,31 +75,6 @@ QSet<QString> portugueseWords()
     return portuguese.subtract(english);
 }
 
-// What the core says: it speaks the window's language by itself, and its own
-// tests check that; here it is taken out so that only the window's words remain.
-QStringList coreTexts(const QString &fileError)
-{
-    QStringList texts {QString::fromStdString(estimate::methodsCompared()),
-                       QString::fromStdString(calibration::howCalibrationWorks()), fileError};
-    for (const auto &factors : {std::span<const estimate::Factor>(estimate::environmentalFactors),
-                                std::span<const estimate::Factor>(estimate::technicalFactors)})
-        for (const estimate::Factor &factor : factors)
-            texts << QString::fromUtf8(factor.label) << QString::fromUtf8(factor.measures)
-                  << QString::fromUtf8(factor.atZero) << QString::fromUtf8(factor.atFive);
-    for (const auto *kinds : {&estimate::actorKinds, &estimate::useCaseKinds})
-        for (const char *kind : *kinds) {
-            texts << QString::fromUtf8(kind);
-            texts << texts.last().section(u':', 0, 0); // the row's name, as the undo entry says it
-        }
-    for (const estimate::MethodInfo &method : estimate::methods)
-        texts << QString::fromUtf8(method.name) << QString::fromUtf8(method.origin);
-    for (const estimate::FactorLine &line : {estimate::fcaLine, estimate::fctLine})
-        texts << QString::fromUtf8(line.name) << QString::fromUtf8(line.totalName);
-    // The longest first, so that a text inside another goes with it.
-    std::sort(texts.begin(), texts.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
-    return texts;
-}
-
 // Every text a user meets, each with where it was met.
 class Texts
 {
@@ -253,19 +228,10 @@ private slots:
         QVERIFY2(MessageBox::shown().size() == 6, "a box the test asks for did not show");
         QVERIFY2(FileDialog::asked().size() == 2, "a file dialog the test asks for did not show");
 
-        const QStringList fromTheCore = coreTexts(estimatefile::load(missing, decimalSeparator()).error);
-        // Shown in the main window but written by the dialogs' code (EffortStatus,
-        // DetailsEditing), which another change translates. To go when both are in.
-        const QStringList othersTexts {QStringLiteral("Esforço"), QStringLiteral("&Motivo da nota...")};
+        // The core's texts too: the window shows them, and they must follow it.
         QStringList leftovers;
         for (const auto &[where, shown] : texts.seen) {
-            if (othersTexts.contains(shown))
-                continue;
-            QString text = shown;
-            for (const QString &core : fromTheCore)
-                if (!core.isEmpty())
-                    text.replace(core, QStringLiteral(" "));
-            const QSet<QString> left = wordsOf(text).intersect(portuguese);
+            const QSet<QString> left = wordsOf(shown).intersect(portuguese);
             if (!left.isEmpty())
                 leftovers << where + QStringLiteral(": «") + shown + QStringLiteral("» says ")
                         + QStringList(left.begin(), left.end()).join(QStringLiteral(", "));

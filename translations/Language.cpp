@@ -30,6 +30,7 @@ std::unique_ptr<QTranslator> &qtTexts()
 }
 
 Language inWindow = Language::Portuguese;
+std::optional<Language> inCommandLine;
 
 std::string fromCatalogues(const char *context, const char *source)
 {
@@ -149,6 +150,7 @@ void useInWindow(Language language)
 void useInCommandLine(std::optional<Language> language)
 {
     unload();
+    inCommandLine = language;
     if (language == Language::English)
         load(QStringLiteral("usecasepoint_en"), programCatalogues);
     else if (language == Language::Portuguese)
@@ -159,6 +161,11 @@ void useInCommandLine(std::optional<Language> language)
 Language current()
 {
     return inWindow;
+}
+
+std::optional<Language> commandLine()
+{
+    return inCommandLine;
 }
 
 QString code(Language language)

@@ -36,6 +36,8 @@ void useInCommandLine(std::optional<Language> language);
 
 // The language the window's texts are in, after useInWindow (Portuguese before).
 Language current();
+// The command line's, after useInCommandLine: none when it speaks as it always has.
+std::optional<Language> commandLine();
 
 // "pt_BR" or "en": to write dates and a document's language the same way.
 QString code(Language language);

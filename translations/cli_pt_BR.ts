@@ -55,6 +55,10 @@
         <source>rows</source>
         <translation>linhas</translation>
     </message>
+    <message>
+        <source>to</source>
+        <translation>a</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -467,6 +471,10 @@ Documentação completa: man %1
     <message>
         <source>--%1 cannot be used with --inventory: the list&apos;s totals are the counts</source>
         <translation>--%1 não pode ser usada com --inventory: os totais da lista são as contagens</translation>
+    </message>
+    <message>
+        <source>unknown method %1 (karner or adaptado)</source>
+        <translation>método desconhecido %1 (karner ou adaptado)</translation>
     </message>
 </context>
 <context>
