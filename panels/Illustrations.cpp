@@ -3,6 +3,7 @@
 
 #include "panels/Illustrations.h"
 
+#include "translations/Language.h"
 #include "widgets/Glyph.h"
 #include "widgets/Placement.h"
 
@@ -39,9 +40,14 @@ QLabel *picture(QWidget *parent, const char *name, const QString &resource, cons
 void buildIllustrations(QWidget *area)
 {
     sunkenFrame(area, "Bevel1", {816, 150, 153, 131});
-    picture(area, "Image1", QStringLiteral(":/images/ator.bmp"), {840, 169, 113, 105}, false);
+    // Their captions are drawn in: the English window has its own pair.
+    const bool english = language::current() == language::Language::English;
+    picture(area, "Image1", english ? QStringLiteral(":/images/ator-en.bmp") : QStringLiteral(":/images/ator.bmp"),
+            {840, 169, 113, 105}, false);
     sunkenFrame(area, "Bevel2", {816, 357, 153, 132});
-    picture(area, "Image2", QStringLiteral(":/images/casodeuso.bmp"), {841, 370, 112, 105}, true);
+    picture(area, "Image2",
+            english ? QStringLiteral(":/images/casodeuso-en.bmp") : QStringLiteral(":/images/casodeuso.bmp"),
+            {841, 370, 112, 105}, true);
 
     QGroupBox *credits
         = groupBox(area, "GroupBox9", QCoreApplication::translate("Illustrations", "Sobre..."), {664, 497, 145, 177});

@@ -451,7 +451,8 @@ void letter(QPainter &p, const QRect &box, const QString &text)
     p.drawText(box, Qt::AlignCenter, text);
 }
 
-QImage actor(int scale)
+// The caption in the window's language: "Ator" or "Actor".
+QImage actor(int scale, const QString &caption)
 {
     QImage image = canvas(112, 97, scale);
     QPainter p(&image);
@@ -463,12 +464,12 @@ QImage actor(int scale)
     p.drawLine(QPointF(38, 33), QPointF(74, 33)); // arms
     p.setPen(QPen(QColor(maroon), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPolyline(QPolygonF {{40, 73}, {56, 52}, {72, 73}}); // legs
-    letter(p, QRect(0, 78, 112, 16), QStringLiteral("Ator"));
+    letter(p, QRect(0, 78, 112, 16), caption);
     p.end();
     return image;
 }
 
-QImage useCase(int scale)
+QImage useCase(int scale, const QString &caption)
 {
     QImage image = canvas(133, 104, scale);
     QPainter p(&image);
@@ -476,7 +477,7 @@ QImage useCase(int scale)
     p.setPen(QPen(QColor(maroon), 2));
     p.setBrush(QColor(paleYellow));
     p.drawEllipse(QPointF(66.5, 41), 56, 31);
-    letter(p, QRect(0, 80, 133, 16), QStringLiteral("Caso de Uso"));
+    letter(p, QRect(0, 80, 133, 16), caption);
     p.end();
     return image;
 }
@@ -546,11 +547,15 @@ int main(int argc, char **argv)
     }
     const QString dir = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
     try {
-        save(actor(1), dir + "ator.bmp", "BMP");
-        save(useCase(1), dir + "casodeuso.bmp", "BMP");
+        for (const int scale : {1, 2}) {
+            const QString at = scale == 2 ? QStringLiteral("@2x") : QString();
+            save(actor(scale, QStringLiteral("Ator")), dir + "ator" + at + ".bmp", "BMP");
+            save(useCase(scale, QStringLiteral("Caso de Uso")), dir + "casodeuso" + at + ".bmp", "BMP");
+            // The English window's.
+            save(actor(scale, QStringLiteral("Actor")), dir + "ator-en" + at + ".bmp", "BMP");
+            save(useCase(scale, QStringLiteral("Use Case")), dir + "casodeuso-en" + at + ".bmp", "BMP");
+        }
         save(emblem(1), dir + "emblema.jpg", "JPG", 95);
-        save(actor(2), dir + "ator@2x.bmp", "BMP");
-        save(useCase(2), dir + "casodeuso@2x.bmp", "BMP");
         save(emblem(2), dir + "emblema@2x.jpg", "JPG", 95);
         writeBmp4(glyphSheet(fromPixelMap(calculator)), dir + "calcular.bmp");
         writeBmp4(glyphSheet(fromPixelMap(door)), dir + "fechar.bmp");
