@@ -264,7 +264,7 @@ std::string parserError(const QString &qtText)
         {"Missing value after '", "'.", UCP_TRANSLATE_NOOP("CliOptions", "Missing value after '%1'.")},
         {"Unexpected value after '", "'.", UCP_TRANSLATE_NOOP("CliOptions", "Unexpected value after '%1'.")},
     }};
-    const std::string text = qtText.toStdString();
+    std::string text = qtText.toStdString();
     for (const Known &k : known) {
         if (text.size() > k.before.size() + k.after.size() && text.starts_with(k.before) && text.ends_with(k.after)) {
             const std::string_view name
