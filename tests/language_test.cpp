@@ -45,6 +45,17 @@ TEST(Translate, FallsBackToTheSourceWhereTheCatalogueIsSilent)
     EXPECT_EQ(language::translate("Teste", "olá"), "olá");
 }
 
+TEST(Translate, AKeptTextFollowsTheNextTranslator)
+{
+    static const char *const source = "linha ignorada";
+    EXPECT_EQ(language::translateKept("Teste", source), "linha ignorada");
+    language::installTranslator(&shout);
+    EXPECT_EQ(language::translateKept("Teste", source), "linha ignorada!");
+    EXPECT_EQ(&language::translateKept("Teste", source), &language::translateKept("Teste", source));
+    language::installTranslator(nullptr);
+    EXPECT_EQ(language::translateKept("Teste", source), "linha ignorada");
+}
+
 TEST(Preferred, TheFirstOfEnglishAndPortugueseInTheUsersOrder)
 {
     using language::Language;
