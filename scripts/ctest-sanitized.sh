@@ -9,7 +9,8 @@ build=$1
 export ASAN_OPTIONS=abort_on_error=1:halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-ctest --test-dir "$build" --output-on-failure && exit 0
+# One test a processor, as the plain suite runs.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" && exit 0
 
 log=$build/Testing/Temporary/LastTest.log
 failed=$build/Testing/Temporary/LastTestsFailed.log

@@ -18,7 +18,8 @@ phase "format and layering checks"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build
 phase "the build"
-ctest --test-dir build --output-on-failure
+# One test a processor: every test keeps to its own files, settings and display.
+ctest --test-dir build --output-on-failure -j "$(nproc)"
 phase "the tests"
 scripts/check-tidy.sh build # the code against .clang-tidy, from the build just made
 phase "clang-tidy"
