@@ -8,69 +8,52 @@
 #include <QTranslator>
 
 #include <memory>
-#include <vector>
 
 namespace language {
 
 namespace {
 
-// Read by language::translate from any thread; written only at start, before
-// threads run (useInWindow, useInCommandLine).
-std::vector<std::unique_ptr<QTranslator>> &loaded()
-{
-    static std::vector<std::unique_ptr<QTranslator>> translators;
-    return translators;
-}
-
-// Qt's own catalogue, for its dialogs and buttons; the window's alone.
-std::unique_ptr<QTranslator> &qtTexts()
-{
-    static std::unique_ptr<QTranslator> translator;
-    return translator;
-}
+// The program's catalogue, read by language::translate from any thread, and Qt's
+// own, for its dialogs and buttons; both replaced only at start, before threads run.
+std::unique_ptr<QTranslator> program;
+std::unique_ptr<QTranslator> qtTexts;
 
 Language inWindow = Language::Portuguese;
 std::optional<Language> inCommandLine;
 
-std::string fromCatalogues(const char *context, const char *source)
+std::string fromProgram(const char *context, const char *source)
 {
-    for (const auto &translator : loaded()) {
-        const QString text = translator->translate(context, source);
-        if (!text.isEmpty())
-            return text.toStdString();
-    }
-    return {};
+    return program->translate(context, source).toStdString();
+}
+
+// Also into the application, when there is one, for tr() and Qt's dialogs.
+std::unique_ptr<QTranslator> loaded(const QString &name, const QString &folder)
+{
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(name, folder))
+        return nullptr;
+    if (QCoreApplication::instance())
+        QCoreApplication::installTranslator(translator.get());
+    return translator;
 }
 
 void unload()
 {
     installTranslator(nullptr);
-    for (const auto &translator : loaded())
-        if (QCoreApplication::instance())
-            QCoreApplication::removeTranslator(translator.get());
-    loaded().clear();
-    if (qtTexts() && QCoreApplication::instance())
-        QCoreApplication::removeTranslator(qtTexts().get());
-    qtTexts().reset();
+    for (std::unique_ptr<QTranslator> *translator : {&program, &qtTexts}) {
+        if (*translator && QCoreApplication::instance())
+            QCoreApplication::removeTranslator(translator->get());
+        translator->reset();
+    }
 }
 
-void load(const QString &name, const QString &folder)
+void useProgram(const QString &name)
 {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(name, folder))
-        return;
-    if (QCoreApplication::instance())
-        QCoreApplication::installTranslator(translator.get());
-    loaded().push_back(std::move(translator));
+    program = loaded(name, QStringLiteral(":/translations"));
+    if (program)
+        installTranslator(&fromProgram);
 }
 
-void installLoaded()
-{
-    if (!loaded().empty())
-        installTranslator(&fromCatalogues);
-}
-
-const QString programCatalogues = QStringLiteral(":/translations");
 constexpr const char *settingKey = "language";
 // The settings the window keeps its recent files in.
 const QString settingsName = QStringLiteral("usecasepoint");
@@ -132,19 +115,10 @@ void useInWindow(Language language)
 {
     unload();
     inWindow = language;
-    if (language == Language::English) {
-        load(QStringLiteral("usecasepoint_en"), programCatalogues);
-        // Qt's own texts are English already.
-    } else {
-        // Falls back from pt_BR to pt by itself.
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-            if (QCoreApplication::instance())
-                QCoreApplication::installTranslator(translator.get());
-            qtTexts() = std::move(translator);
-        }
-    }
-    installLoaded();
+    if (language == Language::English)
+        useProgram(QStringLiteral("usecasepoint_en")); // Qt's own texts are English already
+    else // falls back from pt_BR to pt by itself
+        qtTexts = loaded(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 }
 
 void useInCommandLine(std::optional<Language> language)
@@ -152,10 +126,9 @@ void useInCommandLine(std::optional<Language> language)
     unload();
     inCommandLine = language;
     if (language == Language::English)
-        load(QStringLiteral("usecasepoint_en"), programCatalogues);
+        useProgram(QStringLiteral("usecasepoint_en"));
     else if (language == Language::Portuguese)
-        load(QStringLiteral("usecasepoint-cli_pt_BR"), programCatalogues);
-    installLoaded();
+        useProgram(QStringLiteral("usecasepoint-cli_pt_BR"));
 }
 
 Language current()
@@ -166,11 +139,6 @@ Language current()
 std::optional<Language> commandLine()
 {
     return inCommandLine;
-}
-
-QString code(Language language)
-{
-    return language == Language::English ? QStringLiteral("en") : QStringLiteral("pt_BR");
 }
 
 } // namespace language

@@ -39,7 +39,4 @@ Language current();
 // The command line's, after useInCommandLine: none when it speaks as it always has.
 std::optional<Language> commandLine();
 
-// "pt_BR" or "en": to write dates and a document's language the same way.
-QString code(Language language);
-
 } // namespace language
