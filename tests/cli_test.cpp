@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -736,7 +737,9 @@ TEST(Formats, table_and_json_end_with_the_productivity_suggestion)
 TEST(EstimateFiles, each_is_computed_from_its_inputs_and_a_bad_one_is_reported_and_skipped)
 {
     const std::string example = USECASEPOINT_EXAMPLE_ESTIMATE;
-    const std::string missing = ::testing::TempDir() + "/sumiu.ucp";
+    const QTemporaryDir folder; // a name that no test beside this one can create
+    ASSERT_TRUE(folder.isValid());
+    const std::string missing = folder.filePath(QStringLiteral("sumiu.ucp")).toStdString();
     const estimatefile::Opened opened = estimatefile::load(QString::fromStdString(example), U',');
     ASSERT_TRUE(opened.document) << opened.error.toStdString();
     const estimate::Sheet expected = estimate::calculated(opened.document->inputs, U',');
@@ -766,7 +769,9 @@ TEST(EstimateFiles, each_is_computed_from_its_inputs_and_a_bad_one_is_reported_a
 
 TEST(EstimateFiles, a_batch_file_given_without_batch_is_named_as_one)
 {
-    const std::string folder = ::testing::TempDir();
+    const QTemporaryDir scratch; // tests run side by side: the files are this test's alone
+    ASSERT_TRUE(scratch.isValid());
+    const std::string folder = scratch.path().toStdString();
     const auto write = [&](const std::string &name, const std::string &text) {
         const std::string path = folder + "/" + name;
         std::FILE *file = std::fopen(path.c_str(), "wb");
@@ -862,7 +867,9 @@ TEST(Inventory, totals_past_a_thousand_are_used_as_they_are_and_repeated_names_w
     std::string list = "kind,name,transactions\n";
     for (int i = 0; i < 1500; ++i)
         list += "use-case,Relatório " + std::to_string(i % 1000) + ",2\n";
-    const std::string path = ::testing::TempDir() + "/lista.csv";
+    const QTemporaryDir folder; // tests run side by side: the list is this test's alone
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = folder.filePath(QStringLiteral("lista.csv")).toStdString();
     std::FILE *file = std::fopen(path.c_str(), "wb");
     ASSERT_NE(file, nullptr);
     std::fputs(list.c_str(), file);

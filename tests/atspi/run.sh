@@ -51,7 +51,10 @@ unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY QT_QPA
 
 # The X server picks a free display itself and writes its number once it takes
 # connections: no race with another display starting beside it, and no fixed wait.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+# -noreset: by default the server resets when its last client leaves (the bus
+# launcher and the client each open the display and close it again), and a window
+# connecting during that reset is refused ("could not connect to display").
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
 xvfb=$!
 for ((tenths = 0; tenths < 1200; ++tenths)); do
   [[ -s $scratch/display ]] && break
