@@ -8,9 +8,11 @@
 // window; pasting many lines. Goal: each under 16 ms, a frame; the window opens
 // in under 60 ms.
 
+#include "estimatefile/estimatefile.h"
 #include "panels/FactorPanel.h"
 #include "widgets/Application.h"
 #include "widgets/SpinEdit.h"
+#include "window/EstimateDocument.h"
 #include "window/InventoryModel.h"
 #include "window/InventoryWindow.h"
 #include "window/MainWindow.h"
@@ -19,6 +21,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
 #include <memory>
@@ -26,7 +29,8 @@
 
 namespace {
 
-// The window with a list as a large project's file brings it.
+// The window with a large project's file opened: what an edit is measured
+// against for the unsaved mark is that long list too.
 struct LongList {
     MainWindow window;
 
@@ -40,7 +44,17 @@ struct LongList {
             useCase.note = "nota";
             details.inventory.useCases.push_back(std::move(useCase));
         }
-        window.setDetails(details);
+        const QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("longa.ucp"));
+        estimate::Inputs inputs;
+        inputs.useCases = estimate::countsOf(estimate::totals(details.inventory.useCases));
+        const QString error = estimatefile::save(file, inputs, estimate::Sheet {}, details);
+        if (!error.isEmpty())
+            qFatal("the list's file was not saved: %s", qPrintable(error));
+        // Read here first: a file the window refuses would wait on its message box.
+        if (const estimatefile::Opened read = estimatefile::load(file, U'.'); !read.document)
+            qFatal("the list's file was not read: %s", qPrintable(read.error));
+        window.document()->open(file);
         window.show();
         QCoreApplication::processEvents();
     }
@@ -160,6 +174,9 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The files opened go into recent files: a folder of its own, not the user's.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     Application app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
