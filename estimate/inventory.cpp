@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
-#include <set>
 #include <string>
+#include <unordered_set>
 
 namespace estimate {
 
@@ -77,8 +77,10 @@ std::string_view trimmed(std::string_view text)
 
 template <typename Item> std::vector<std::string> repeatedNamesOf(const std::vector<Item> &items)
 {
-    std::set<std::string_view> seen;
-    std::set<std::string_view> reported;
+    // Hashed, not ordered: a long list's names are looked up once each.
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(items.size());
+    std::unordered_set<std::string_view> reported;
     std::vector<std::string> result;
     for (const Item &item : items) {
         const std::string_view name = trimmed(item.name);

@@ -31,7 +31,10 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <functional>
 #include <limits>
+#include <numeric>
+#include <utility>
 
 using estimate::Actor;
 using estimate::ActorInterface;
@@ -396,6 +399,93 @@ private slots:
         QCOMPARE(order, QStringList({"Login", "Relatório", "Logout"}));
     }
 
+    // Texts whose UTF-8 bytes order them otherwise than QString does: U+E000 to
+    // U+FFFF sort after the characters past U+FFFF in UTF-16, before them in UTF-8.
+    static QStringList textsOfEveryRange()
+    {
+        return {QString(),
+                QStringLiteral("Login"),
+                QStringLiteral("Log"),
+                QStringLiteral("login"),
+                QStringLiteral("Ação"),
+                QStringLiteral("Acao"),
+                QStringLiteral("日本語"),
+                QString(QChar(0xE000)) + u'a',
+                QString(QChar(0xFFFD)),
+                QStringLiteral("😀"),
+                QStringLiteral("😀a"),
+                QString(QChar(0xD7FF)),
+                QStringLiteral("Ω")};
+    }
+
+    void texts_compare_as_their_qstrings_do()
+    {
+        const QStringList texts = textsOfEveryRange();
+        for (const QString &a : texts)
+            for (const QString &b : texts) {
+                const int expected = QString::compare(a, b, Qt::CaseSensitive);
+                const int got = InventoryModel::compareTexts(a.toStdString(), b.toStdString());
+                if ((got < 0) != (expected < 0) || (got == 0) != (expected == 0))
+                    QFAIL(qPrintable(QStringLiteral("«%1» against «%2»: %3, QString says %4")
+                                         .arg(a, b, QString::number(got), QString::number(expected))));
+            }
+    }
+
+    void each_heading_sorts_as_the_rows_values_compare_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<Qt::SortOrder>("order");
+        for (const auto &[name, column] :
+             {std::pair("name", InventoryModel::NameColumn), std::pair("transactions", InventoryModel::RuleColumn),
+              std::pair("class", InventoryModel::ClassColumn), std::pair("note", InventoryModel::NoteColumn)}) {
+            QTest::addRow("%s up", name) << int(column) << Qt::AscendingOrder;
+            QTest::addRow("%s down", name) << int(column) << Qt::DescendingOrder;
+        }
+    }
+
+    // The same order as comparing what each row gives for SortRole, as Qt's proxy
+    // would (equal rows in the list's order), and the list's own order on opening.
+    void each_heading_sorts_as_the_rows_values_compare()
+    {
+        QFETCH(int, column);
+        QFETCH(Qt::SortOrder, order);
+        const QStringList texts = textsOfEveryRange();
+        std::vector<UseCase> rows;
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            // Transactions and classes repeat, so that equal rows show whether they keep their order.
+            UseCase row = useCase(texts[i].toStdString(), 1 + (i * 5) % 9);
+            if (i % 4 == 1)
+                row.setByHand = Complexity(i % 3);
+            row.note = texts[(i * 7) % texts.size()].toStdString();
+            rows.push_back(std::move(row));
+        }
+        form->setDetails(withUseCases(rows));
+        InventoryWindow *list = openList();
+        QSortFilterProxyModel *proxy = list->useCases->proxy;
+        QCOMPARE(list->useCases->view->horizontalHeader()->sortIndicatorSection(), -1);
+        for (int row = 0; row < proxy->rowCount(); ++row)
+            QCOMPARE(proxy->mapToSource(proxy->index(row, 0)).row(), row);
+
+        InventoryModel *model = list->useCases->model;
+        std::vector<int> expected(rows.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        const auto value = [&](int row) { return model->index(row, column).data(InventoryModel::SortRole); };
+        const auto less = [&](int a, int b) {
+            const QVariant left = value(a);
+            const QVariant right = value(b);
+            if (left.typeId() == QMetaType::QString)
+                return QString::compare(left.toString(), right.toString(), Qt::CaseSensitive) < 0;
+            return QVariant::compare(left, right) == QPartialOrdering::Less;
+        };
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](int a, int b) { return order == Qt::AscendingOrder ? less(a, b) : less(b, a); });
+        list->useCases->view->sortByColumn(column, order);
+        std::vector<int> shown;
+        for (int row = 0; row < proxy->rowCount(); ++row)
+            shown.push_back(proxy->mapToSource(proxy->index(row, 0)).row());
+        QCOMPARE(shown, expected);
+    }
+
     void the_counts_follow_the_list_and_come_back_to_the_keyboard_when_it_empties()
     {
         SpinEdit *simple = form->actors->counts[0];
@@ -535,6 +625,54 @@ private slots:
         QVERIFY(!form->document()->hasUnsavedChanges());
         QCOMPARE(form->undoStack->count(), 0);
     }
+    // The list is measured against the file apart from the fields: a key typed
+    // beside a changed list must neither hide nor invent a change of the list.
+    // Its edits keep the class, so that the counts, which are fields, stay.
+    void the_unsaved_mark_weighs_the_list_and_the_fields_together()
+    {
+        QTemporaryDir folder;
+        form->setDetails(withUseCases({useCase("A", 2), useCase("B", 5)}));
+        FileDialog::setNextFileName(folder.filePath(QStringLiteral("lista.ucp")));
+        QVERIFY(form->document()->saveAs());
+        SpinEdit *rating = form->environmental->ratings[0];
+        const QString savedRating = rating->text();
+        const QString otherRating = savedRating == QStringLiteral("3") ? QStringLiteral("4") : QStringLiteral("3");
+        InventoryWindow *list = openList();
+
+        QWidget *main = form.get();
+        struct Step {
+            const char *what;
+            QWidget *in; // the window with the keyboard
+            std::function<void()> act;
+            bool unsaved;
+        };
+        const auto undo = [&] { QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier); };
+        const std::vector<Step> steps {
+            {"a row edited", list, [&] { typeTransactions(list->useCases, 0, QStringLiteral("3")); }, true},
+            {"a rating typed", main, [&] { typeInto(rating, otherRating); }, true},
+            {"the rating typed back", main, [&] { typeInto(rating, savedRating); }, true},
+            {"the row typed back", list, [&] { typeTransactions(list->useCases, 0, QStringLiteral("2")); }, false},
+            {"the rating typed again", main, [&] { typeInto(rating, otherRating); }, true},
+            {"and back", main, [&] { typeInto(rating, savedRating); }, false},
+            {"the row's edit undone", list, undo, true},
+            {"and the one before", list, undo, false},
+            {"a row removed", list,
+             [&] {
+                 list->useCases->goTo(1, InventoryModel::NameColumn);
+                 press(list->useCases, Qt::Key_Delete);
+             },
+             true},
+            {"the removal undone", list, undo, false},
+        };
+        for (const Step &step : steps) {
+            activate(step.in);
+            step.act();
+            QVERIFY2(form->document()->hasUnsavedChanges() == step.unsaved, step.what);
+            QCOMPARE(form->isWindowModified(), step.unsaved);
+        }
+        QCOMPARE(useCaseNames(*form), QStringList({"A", "B"}));
+    }
+
     void a_list_goes_out_to_csv_and_comes_back_as_one_step_to_undo()
     {
         QTemporaryDir folder;

@@ -97,7 +97,7 @@ EstimateDocument::EstimateDocument(MainWindow *window)
         // The project may have been named or renamed.
         showName();
     });
-    saved = current();
+    takeAsSaved();
 }
 
 void EstimateDocument::openAsked()
@@ -132,7 +132,7 @@ void EstimateDocument::clearRecentFiles()
 
 EstimateDocument::State EstimateDocument::current() const
 {
-    State state {window->currentInputs(), {}, window->details()};
+    State state {window->currentInputs(), {}};
     for (int number = 1; number <= estimate::fieldCount; ++number) {
         const estimate::Field field = estimate::fieldAt(number);
         state.results.setText(field, window->resultField(field)->text().toStdString());
@@ -144,9 +144,27 @@ void EstimateDocument::noteChange()
 {
     if (settingEstimate)
         return;
-    const bool unsaved = current() != saved;
+    const bool unsaved = current() != saved || detailsDifferFromSaved();
     if (unsaved != unsavedChanges)
         setUnsaved(unsaved);
+}
+
+bool EstimateDocument::detailsDifferFromSaved()
+{
+    // A key typed in a field leaves the details as they were: no need to compare again.
+    if (window->detailsRevision() != comparedRevision) {
+        detailsDiffer = window->details() != savedDetails;
+        comparedRevision = window->detailsRevision();
+    }
+    return detailsDiffer;
+}
+
+void EstimateDocument::takeAsSaved()
+{
+    saved = current();
+    savedDetails = window->details();
+    comparedRevision = window->detailsRevision();
+    detailsDiffer = false;
 }
 
 void EstimateDocument::setUnsaved(bool unsaved)
@@ -178,7 +196,7 @@ void EstimateDocument::show(const estimate::Inputs &inputs, const estimate::Fiel
     // The details first: a list sets the counts it totals.
     window->setDetails(details);
     window->showEstimate(inputs, results);
-    saved = current();
+    takeAsSaved();
     // Another estimate's changes are not this one's to undo.
     window->undoStack->clear();
 }
@@ -256,7 +274,7 @@ bool EstimateDocument::saveTo(const QString &file)
         return false;
     }
     currentFile = file;
-    saved = current();
+    takeAsSaved();
     setUnsaved(false);
     rememberRecentFile(file);
     return true;

@@ -18,6 +18,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
+
 class MainWindow;
 
 class EstimateDocument : public QObject
@@ -47,15 +49,18 @@ public:
     static void clearRecentFiles();
 
 private:
-    // What the window holds that "Salvar" writes.
+    // What the window holds that "Salvar" writes, less the details, which are
+    // kept and compared apart: a long list would be copied at every key.
     struct State {
         estimate::Inputs inputs;
         estimate::Sheet results;
-        estimate::Details details;
         bool operator==(const State &) const = default;
     };
     State current() const;
     void noteChange();
+    // The window's state is what "Salvar" writes from now on.
+    void takeAsSaved();
+    bool detailsDifferFromSaved();
     bool saveTo(const QString &file);
     void showName();
     void setUnsaved(bool unsaved);
@@ -65,6 +70,10 @@ private:
     QString currentFile;
     QString failedName; // what the last save as, which failed, was given: the next is offered it
     State saved; // what a change is measured against
+    estimate::Details savedDetails;
+    // Whether the window's details differ from savedDetails, as they were at that revision.
+    std::uint64_t comparedRevision = 0;
+    bool detailsDiffer = false;
     bool settingEstimate = false; // the program, not the user, is writing the fields
     bool unsavedChanges = false;
 };

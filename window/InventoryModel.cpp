@@ -71,6 +71,7 @@ template <> struct Kind<Actor> {
             choices << QString::fromUtf8(estimate::interfaceName(interface));
         return choices;
     }
+    static int ruleOrder(const Actor &actor) { return int(actor.interface); }
     static std::string fragility(const Actor &) { return {}; }
 };
 
@@ -116,6 +117,7 @@ template <> struct Kind<UseCase> {
         return {};
     }
     static QStringList ruleChoices() { return {}; }
+    static std::int64_t ruleOrder(const UseCase &useCase) { return useCase.transactions; }
     static std::string fragility(const UseCase &useCase) { return estimate::boundaryNote(useCase.transactions); }
 };
 
@@ -150,26 +152,28 @@ public:
 private:
     void apply(bool forward)
     {
-        switch (step) {
-        case Step::Insert:
-        case Step::Remove:
-            if ((step == Step::Insert) == forward)
-                for (const Run &run : runs)
-                    model->insertAt(run.at, run.items);
-            else
-                for (auto run = runs.rbegin(); run != runs.rend(); ++run)
-                    model->eraseAt(run->at, int(run->items.size()));
-            break;
-        case Step::Replace:
-            model->replaceAt(row, forward ? after : before);
-            break;
-        case Step::Move:
-            forward ? model->moveAt(row, to) : model->moveAt(to, row);
-            break;
-        }
         // Only a new name can change which names repeat, and finding them is
         // the dearest part of a long list's recount.
-        model->writeBack(step != Step::Replace || before.name != after.name);
+        const bool names = step != Step::Replace || before.name != after.name;
+        model->change(names, [&](std::vector<Item> &windowList) {
+            switch (step) {
+            case Step::Insert:
+            case Step::Remove:
+                if ((step == Step::Insert) == forward)
+                    for (const Run &run : runs)
+                        model->insertAt(run.at, run.items, windowList);
+                else
+                    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+                        model->eraseAt(run->at, int(run->items.size()), windowList);
+                break;
+            case Step::Replace:
+                model->replaceAt(row, forward ? after : before, windowList);
+                break;
+            case Step::Move:
+                forward ? model->moveAt(row, to, windowList) : model->moveAt(to, row, windowList);
+                break;
+            }
+        });
     }
 
     ItemsModel<Item> *model;
@@ -293,6 +297,24 @@ public:
         return true;
     }
 
+    bool lessThan(int left, int right, int column) const override
+    {
+        const Item &a = items[std::size_t(left)];
+        const Item &b = items[std::size_t(right)];
+        switch (column) {
+        case NameColumn:
+            return compareTexts(a.name, b.name) < 0;
+        case RuleColumn:
+            return K::ruleOrder(a) < K::ruleOrder(b);
+        case ClassColumn:
+            return estimate::classOf(a) < estimate::classOf(b);
+        case NoteColumn:
+            return compareTexts(a.note, b.note) < 0;
+        default:
+            return false;
+        }
+    }
+
     QString itemWord(int count) const override { return word(count); }
     QStringList ruleChoices() const override { return K::ruleChoices(); }
     estimate::ClassTotals classTotals() const override { return estimate::totals(items); }
@@ -381,53 +403,62 @@ public:
 
     // ---- the primitive changes, for the commands ----
 
-    // Each refuses a place outside the list, which a list replaced from
-    // elsewhere under an old step could ask for.
-    void insertAt(int at, const std::vector<Item> &added)
+    // A command's changes, made to the window's list in place (what the document
+    // saves and the counts follow) in one go: a long list is neither copied nor
+    // compared at every edit.
+    template <class Changes> void change(bool namesChanged, const Changes &changes)
+    {
+        {
+            const QScopedValueRollback guard(writing, true);
+            window->changeInventory([&](estimate::Inventory &inventory) {
+                Q_ASSERT(K::list(inventory).size() == items.size());
+                changes(K::list(inventory));
+            });
+        }
+        emit changed(namesChanged);
+    }
+
+    // Each makes its change to the rows shown and the same to `windowList`, which
+    // is as they are between changes. Each refuses a place outside the list,
+    // which a list replaced from elsewhere under an old step could ask for.
+    void insertAt(int at, const std::vector<Item> &added, std::vector<Item> &windowList)
     {
         if (added.empty() || at < 0 || at > rowCount())
             return;
         beginInsertRows({}, at, at + int(added.size()) - 1);
-        items.insert(items.begin() + at, added.begin(), added.end());
+        for (std::vector<Item> *list : {&items, &windowList})
+            list->insert(list->begin() + at, added.begin(), added.end());
         endInsertRows();
     }
-    void eraseAt(int at, int count)
+    void eraseAt(int at, int count, std::vector<Item> &windowList)
     {
         if (at < 0 || count <= 0 || at + count > rowCount())
             return;
         beginRemoveRows({}, at, at + count - 1);
-        items.erase(items.begin() + at, items.begin() + at + count);
+        for (std::vector<Item> *list : {&items, &windowList})
+            list->erase(list->begin() + at, list->begin() + at + count);
         endRemoveRows();
     }
-    void replaceAt(int row, const Item &item)
+    void replaceAt(int row, const Item &item, std::vector<Item> &windowList)
     {
         if (row < 0 || row >= rowCount())
             return;
         items[std::size_t(row)] = item;
+        windowList[std::size_t(row)] = item;
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     }
-    void moveAt(int from, int to)
+    void moveAt(int from, int to, std::vector<Item> &windowList)
     {
         if (from < 0 || from >= rowCount() || to < 0 || to >= rowCount() || from == to)
             return;
         beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-        if (to > from)
-            std::rotate(items.begin() + from, items.begin() + from + 1, items.begin() + to + 1);
-        else
-            std::rotate(items.begin() + to, items.begin() + from, items.begin() + from + 1);
-        endMoveRows();
-    }
-    // The window's details take the list as it is now: what the document saves
-    // and the counts follow.
-    void writeBack(bool namesChanged)
-    {
-        estimate::Details details = window->details();
-        K::list(details.inventory) = items;
-        {
-            const QScopedValueRollback guard(writing, true);
-            window->setDetails(details);
+        for (std::vector<Item> *list : {&items, &windowList}) {
+            if (to > from)
+                std::rotate(list->begin() + from, list->begin() + from + 1, list->begin() + to + 1);
+            else
+                std::rotate(list->begin() + to, list->begin() + from, list->begin() + from + 1);
         }
-        emit changed(namesChanged);
+        endMoveRows();
     }
 
 private:
@@ -492,6 +523,27 @@ private:
 };
 
 } // namespace
+
+int InventoryModel::compareTexts(std::string_view a, std::string_view b)
+{
+    // Byte order is code point order, and so UTF-16's but for the characters
+    // from U+E000 to U+FFFF (lead bytes 0xEE and 0xEF), which UTF-16 puts after
+    // those past U+FFFF (0xF0 to 0xF4, as surrogates). Where two texts first
+    // differ both are at the same character, so its first differing byte decides.
+    const auto [inA, inB] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    if (inA == a.end() || inB == b.end())
+        return inA != a.end() ? 1 : inB != b.end() ? -1 : 0;
+    const auto rank = [](char byte) {
+        const auto unit = static_cast<unsigned char>(byte);
+        return unit == 0xEE || unit == 0xEF ? unit + 0x10 : int(unit);
+    };
+    const int left = rank(*inA);
+    const int right = rank(*inB);
+    if (left != right)
+        return left < right ? -1 : 1;
+    // 0xFE and 0xFF, in no valid text: an order all the same.
+    return static_cast<unsigned char>(*inA) < static_cast<unsigned char>(*inB) ? -1 : 1;
+}
 
 Qt::ItemFlags InventoryModel::flags(const QModelIndex &index) const
 {

@@ -13,6 +13,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <string_view>
+
 class MainWindow;
 
 class InventoryModel : public QAbstractTableModel
@@ -49,6 +51,15 @@ public:
     virtual Pasting paste(const QString &text, int at) = 0;
     // The rows as a spreadsheet pastes them, in the order given.
     virtual QString copiedRows(const QList<int> &rows) const = 0;
+
+    // Whether the list's row `left` sorts before `right` by `column`, as SortRole
+    // orders them, without making a QVariant or a QString of each.
+    virtual bool lessThan(int left, int right, int column) const = 0;
+    // Orders two of the list's texts as QString::compare orders them once
+    // converted (by UTF-16 units), reading the UTF-8 in place: sorting a long list
+    // by name had converted both names at every comparison. Every text the window
+    // stores comes from a QString, so it is valid UTF-8.
+    static int compareTexts(std::string_view a, std::string_view b);
 
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
     Qt::ItemFlags flags(const QModelIndex &index) const override;

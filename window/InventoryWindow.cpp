@@ -57,6 +57,28 @@ private:
     int offset;
 };
 
+// Sorts by the model's own order, which reads the rows in place.
+class SortingProxy : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    SortingProxy(InventoryModel *model, QObject *parent)
+        : QSortFilterProxyModel(parent)
+        , model(model)
+    {
+        setSourceModel(model);
+    }
+
+protected:
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
+    {
+        return model->lessThan(left.row(), right.row(), left.column());
+    }
+
+private:
+    InventoryModel *model;
+};
+
 // The classes as a heading of counts, in the order of estimate::complexities.
 QString pluralHeading(estimate::Complexity complexity)
 {
@@ -90,18 +112,20 @@ InventorySection::InventorySection(InventoryModel *model, const QString &caption
     , model(model)
 {
     setObjectName(name);
-    proxy = new QSortFilterProxyModel(this);
-    proxy->setSourceModel(model);
+    proxy = new SortingProxy(model, this);
     proxy->setSortRole(InventoryModel::SortRole);
     proxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
     proxy->setFilterKeyColumn(-1);
 
     view = new QTableView(this);
     view->setObjectName(name + QStringLiteral("Tabela"));
+    // Before the model: set after, it resizes each of a long list's rows one by one.
+    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
     view->setModel(proxy);
-    view->setSortingEnabled(true);
-    // The list's own order until a heading is clicked.
+    // The list's own order until a heading is clicked: set before sorting is
+    // enabled, which sorts at once by the indicator's column (the first, else).
     view->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    view->setSortingEnabled(true);
     view->horizontalHeader()->setStretchLastSection(true);
     view->setColumnWidth(InventoryModel::NameColumn, 260);
     view->setColumnWidth(InventoryModel::RuleColumn, 200);
@@ -111,7 +135,6 @@ InventorySection::InventorySection(InventoryModel *model, const QString &caption
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                           | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
     view->setWordWrap(false);
-    view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 8);
     view->setAccessibleName(QString(caption).remove(u'&'));
     const QStringList rules = model->ruleChoices();
     if (!rules.isEmpty())

@@ -191,6 +191,14 @@ void MainWindow::setDetails(const estimate::Details &details)
     if (details == estimateDetails)
         return;
     estimateDetails = details;
+    ++revision;
+    emit detailsChanged();
+}
+
+void MainWindow::changeInventory(const std::function<void(estimate::Inventory &)> &change)
+{
+    change(estimateDetails.inventory);
+    ++revision;
     emit detailsChanged();
 }
 

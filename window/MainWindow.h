@@ -17,6 +17,8 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 class ActorsPanel;
@@ -96,6 +98,11 @@ public:
     // the list follow.
     const estimate::Details &details() const { return estimateDetails; }
     void setDetails(const estimate::Details &details);
+    // The list's change, made in place: a long list is neither copied nor
+    // compared. The change must be one (the list's model knows it is).
+    void changeInventory(const std::function<void(estimate::Inventory &)> &change);
+    // Goes up with every change of the details: the same number, the same details.
+    std::uint64_t detailsRevision() const { return revision; }
     // Every change to the estimate, to undo and redo; emptied when another
     // estimate takes the window's place.
     QUndoStack *undoStack = nullptr;
@@ -124,5 +131,6 @@ private:
     EstimateDocument *estimateDocument = nullptr;
     EditHistory *editHistory = nullptr;
     estimate::Details estimateDetails;
+    std::uint64_t revision = 0;
     StaleMarks *staleMarks = nullptr;
 };
