@@ -181,7 +181,7 @@ void ProjectColumns::push_back(const Project &project)
 {
     const std::size_t length = project.name.size();
     if (length > nameRoom) {
-        constexpr std::size_t blockSize = 64 * 1024;
+        constexpr std::size_t blockSize = std::size_t(64) << 10;
         nameRoom = std::max(blockSize, length);
         nameBlocks.push_back(std::make_unique_for_overwrite<char[]>(nameRoom));
         nameEnd = nameBlocks.back().get();
