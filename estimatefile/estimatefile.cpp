@@ -844,10 +844,13 @@ QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &result
     }
     root[resultsKey] = shown;
     const QJsonDocument document(root);
-    QByteArray json = document.toJson(QJsonDocument::Indented);
-    if (json.size() > mostIndentedSize)
-        json = document.toJson(QJsonDocument::Compact);
-    return json;
+    // Compact first: past the size for indenting, indented is larger still, and a
+    // large list need not be written out twice as long to learn it.
+    QByteArray compact = document.toJson(QJsonDocument::Compact);
+    if (compact.size() > mostIndentedSize)
+        return compact;
+    QByteArray indented = document.toJson(QJsonDocument::Indented);
+    return indented.size() > mostIndentedSize ? compact : indented;
 }
 
 Opened fromJson(const QByteArray &json, char32_t separator)
