@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace calibration {
@@ -31,24 +32,35 @@ long double medianWithout(const std::vector<long double> &sorted, std::size_t sk
     return (at(remaining / 2 - 1) + at(remaining / 2)) / 2;
 }
 
-// Judges predictions (none where a project cannot be predicted). `allGuessing`
-// is MAE0 of all the projects, which serves when every one was predicted.
-Accuracy accuracy(const std::vector<Project> &projects, const std::vector<std::optional<long double>> &predictions,
-                  long double allGuessing)
+// Judges predictions (none where a project cannot be predicted), made one at a
+// time by `predict` rather than kept. `allGuessing` is MAE0 of all the projects,
+// which serves when every one was predicted.
+template <typename Projects, typename Predict>
+Accuracy accuracy(const Projects &projects, const Predict &predict, long double allGuessing)
 {
     Accuracy result;
+    const std::size_t n = projects.size();
+    std::size_t predicted = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        predicted += predict(i) ? 1 : 0;
     std::vector<long double> errors;
+    errors.reserve(predicted);
+    // MAE0 of the projects predicted, when they are not all of them.
     std::vector<long double> actuals;
+    if (predicted != n)
+        actuals.reserve(predicted);
     long double absoluteErrors = 0;
     std::size_t withinTolerance = 0;
-    for (std::size_t i = 0; i < projects.size(); ++i) {
-        if (!predictions[i])
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::optional<long double> prediction = predict(i);
+        if (!prediction)
             continue;
-        const long double actual = projects[i].actualHours;
-        const long double error = std::fabs(actual - *predictions[i]);
+        const long double actual = projects.actualHours(i);
+        const long double error = std::fabs(actual - *prediction);
         absoluteErrors += error;
         errors.push_back(error / actual);
-        actuals.push_back(actual);
+        if (predicted != n)
+            actuals.push_back(actual);
         withinTolerance += errors.back() <= predTolerance ? 1 : 0;
     }
     result.predicted = errors.size();
@@ -60,10 +72,72 @@ Accuracy accuracy(const std::vector<Project> &projects, const std::vector<std::o
     for (const long double error : errors)
         sum += error;
     result.mmre = sum / count;
-    result.mdmre = median(errors);
+    result.mdmre = median(std::move(errors));
     result.pred25 = static_cast<long double>(withinTolerance) / count;
-    const long double guessing = errors.size() == projects.size() ? allGuessing : guessingMae(std::move(actuals));
+    const long double guessing = predicted == n ? allGuessing : guessingMae(std::move(actuals));
     result.sa = guessing > 0 ? 1 - result.mae / guessing : 0;
+    return result;
+}
+
+// A vector of projects read as the columns are.
+struct ProjectVector {
+    const std::vector<Project> &projects;
+    std::size_t size() const { return projects.size(); }
+    long double ptuc(std::size_t i) const { return projects[i].ptuc; }
+    long double actualHours(std::size_t i) const { return projects[i].actualHours; }
+    std::optional<long double> schneiderWintersRate(std::size_t i) const { return projects[i].schneiderWintersRate; }
+};
+
+template <typename Projects> std::optional<Calibration> calibrateAll(const Projects &projects)
+{
+    const std::size_t n = projects.size();
+    if (n < fewestProjects)
+        return std::nullopt;
+    std::vector<long double> sorted(n);
+    std::vector<std::size_t> rank(n);
+    {
+        // Each project's rate with its place, sorted: where each one stands among the others.
+        std::vector<std::pair<long double, std::size_t>> rates(n);
+        for (std::size_t i = 0; i < n; ++i)
+            rates[i] = {projects.actualHours(i) / projects.ptuc(i), i};
+        std::sort(rates.begin(), rates.end());
+        for (std::size_t k = 0; k < n; ++k) {
+            sorted[k] = rates[k].first;
+            rank[rates[k].second] = k;
+        }
+    }
+
+    Calibration result;
+    result.projects = n;
+    result.rate = quantile(sorted, 0.5L);
+    result.p25 = quantile(sorted, 0.25L);
+    result.p75 = quantile(sorted, 0.75L);
+    {
+        std::vector<long double> actuals(n);
+        for (std::size_t i = 0; i < n; ++i)
+            actuals[i] = projects.actualHours(i);
+        result.guessingMae = guessingMae(std::move(actuals));
+    }
+
+    result.calibrated = accuracy(
+        projects,
+        [&](std::size_t i) { return std::optional<long double>(medianWithout(sorted, rank[i]) * projects.ptuc(i)); },
+        result.guessingMae);
+    result.fixed = accuracy(
+        projects,
+        [&](std::size_t i) {
+            return std::optional<long double>(static_cast<long double>(estimate::hoursPerPoint) * projects.ptuc(i));
+        },
+        result.guessingMae);
+    const Accuracy schneiderWinters = accuracy(
+        projects,
+        [&](std::size_t i) {
+            const std::optional<long double> rate = projects.schneiderWintersRate(i);
+            return rate ? std::optional<long double>(*rate * projects.ptuc(i)) : std::nullopt;
+        },
+        result.guessingMae);
+    if (schneiderWinters.predicted > 0)
+        result.schneiderWinters = schneiderWinters;
     return result;
 }
 
@@ -95,46 +169,30 @@ long double guessingMae(std::vector<long double> values)
 
 std::optional<Calibration> calibrate(const std::vector<Project> &projects)
 {
-    const std::size_t n = projects.size();
-    if (n < fewestProjects)
-        return std::nullopt;
-    // Each project's rate with its place, sorted: where each one stands among the others.
-    std::vector<std::pair<long double, std::size_t>> rates(n);
-    for (std::size_t i = 0; i < n; ++i)
-        rates[i] = {projects[i].actualHours / projects[i].ptuc, i};
-    std::sort(rates.begin(), rates.end());
-    std::vector<long double> sorted(n);
-    std::vector<std::size_t> rank(n);
-    for (std::size_t k = 0; k < n; ++k) {
-        sorted[k] = rates[k].first;
-        rank[rates[k].second] = k;
+    return calibrateAll(ProjectVector {projects});
+}
+
+std::optional<Calibration> calibrate(const ProjectColumns &projects)
+{
+    return calibrateAll(projects);
+}
+
+void ProjectColumns::push_back(const Project &project)
+{
+    const std::size_t length = project.name.size();
+    if (length > nameRoom) {
+        constexpr std::size_t blockSize = std::size_t(64) << 10;
+        nameRoom = std::max(blockSize, length);
+        nameBlocks.push_back(std::make_unique_for_overwrite<char[]>(nameRoom));
+        nameEnd = nameBlocks.back().get();
     }
-
-    Calibration result;
-    result.projects = n;
-    result.rate = quantile(sorted, 0.5L);
-    result.p25 = quantile(sorted, 0.25L);
-    result.p75 = quantile(sorted, 0.75L);
-    std::vector<long double> actuals(n);
-    for (std::size_t i = 0; i < n; ++i)
-        actuals[i] = projects[i].actualHours;
-    result.guessingMae = guessingMae(actuals);
-
-    std::vector<std::optional<long double>> predictions(n);
-    for (std::size_t i = 0; i < n; ++i)
-        predictions[i] = medianWithout(sorted, rank[i]) * projects[i].ptuc;
-    result.calibrated = accuracy(projects, predictions, result.guessingMae);
-    for (std::size_t i = 0; i < n; ++i)
-        predictions[i] = static_cast<long double>(estimate::hoursPerPoint) * projects[i].ptuc;
-    result.fixed = accuracy(projects, predictions, result.guessingMae);
-    for (std::size_t i = 0; i < n; ++i)
-        predictions[i] = projects[i].schneiderWintersRate
-            ? std::optional<long double>(*projects[i].schneiderWintersRate * projects[i].ptuc)
-            : std::nullopt;
-    const Accuracy schneiderWinters = accuracy(projects, predictions, result.guessingMae);
-    if (schneiderWinters.predicted > 0)
-        result.schneiderWinters = schneiderWinters;
-    return result;
+    std::copy(project.name.begin(), project.name.end(), nameEnd);
+    names.push_back(std::string_view(nameEnd, length));
+    nameEnd += length;
+    nameRoom -= length;
+    ptucs.push_back(project.ptuc);
+    hours.push_back(project.actualHours);
+    rates.push_back(project.schneiderWintersRate.value_or(std::numeric_limits<long double>::quiet_NaN()));
 }
 
 std::vector<std::string> verdicts(const Calibration &calibration)

@@ -26,8 +26,10 @@
 #include "estimate/effort.h"
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace calibration {
@@ -47,12 +49,67 @@ struct Project {
     std::size_t line = 0; // where a CSV history holds it, from 1; 0 when not from one
 };
 
+// Values added one by one and never moved: the column grows a block at a time,
+// so a million of them take their own size, not the twice that a vector takes
+// while it grows.
+template <typename T> class Column
+{
+public:
+    void push_back(const T &value)
+    {
+        if (count % blockSize == 0)
+            blocks.push_back(std::make_unique_for_overwrite<T[]>(blockSize));
+        blocks.back()[count % blockSize] = value;
+        ++count;
+    }
+    const T &operator[](std::size_t index) const { return blocks[index / blockSize][index % blockSize]; }
+    std::size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+
+private:
+    static constexpr std::size_t blockSize = 4096;
+    std::vector<std::unique_ptr<T[]>> blocks;
+    std::size_t count = 0;
+};
+
+// The projects of a large history as the calibration dialog keeps them: a column
+// for each thing calibrating and the list of projects read, and the names packed
+// end to end. A million take about 80 bytes each, where a Project took 112 and a
+// vector of them, while it grew, half as much again.
+class ProjectColumns
+{
+public:
+    void push_back(const Project &project);
+    std::size_t size() const { return ptucs.size(); }
+    bool empty() const { return ptucs.empty(); }
+
+    std::string_view name(std::size_t index) const { return names[index]; }
+    long double ptuc(std::size_t index) const { return ptucs[index]; }
+    long double actualHours(std::size_t index) const { return hours[index]; }
+    std::optional<long double> schneiderWintersRate(std::size_t index) const
+    {
+        const long double rate = rates[index];
+        return rate == rate ? std::optional(rate) : std::nullopt; // NaN for none
+    }
+
+private:
+    Column<std::string_view> names; // into nameBlocks, which never move
+    std::vector<std::unique_ptr<char[]>> nameBlocks;
+    char *nameEnd = nullptr; // where the last block's room begins
+    std::size_t nameRoom = 0;
+    Column<long double> ptucs;
+    Column<long double> hours;
+    Column<long double> rates;
+};
+
 using estimate::Accuracy;
 using estimate::Calibration;
 
 // The figures, or nothing when there are fewer than fewestProjects projects.
 // Projects must have a positive PTUC and effort (the readers leave out the others).
 std::optional<Calibration> calibrate(const std::vector<Project> &projects);
+// The same figures, to the last bit, from the columns.
+std::optional<Calibration> calibrate(const ProjectColumns &projects);
 
 // The p-th quantile (0 to 1) of sorted values by linear interpolation.
 long double quantile(const std::vector<long double> &sorted, long double p);

@@ -161,18 +161,35 @@ std::string calibratedRateLine(const Calibration &calibration, char32_t separato
         + '\n';
 }
 
-std::vector<estimate::HistoryPoint> keptPoints(const std::vector<Project> &projects)
+namespace {
+
+template <typename Point> std::vector<estimate::HistoryPoint> pointsOf(std::size_t n, const Point &point)
 {
-    const std::size_t n = projects.size();
     const std::size_t kept = std::min(n, estimate::mostKeptPoints);
     std::vector<estimate::HistoryPoint> points;
     points.reserve(kept);
     for (std::size_t k = 0; k < kept; ++k) {
         // Evenly from the first to the last project.
         const std::size_t i = kept == n ? k : (kept < 2 ? 0 : k * (n - 1) / (kept - 1));
-        points.push_back({projects[i].name, projects[i].ptuc, projects[i].actualHours});
+        points.push_back(point(i));
     }
     return points;
+}
+
+} // namespace
+
+std::vector<estimate::HistoryPoint> keptPoints(const std::vector<Project> &projects)
+{
+    return pointsOf(projects.size(), [&](std::size_t i) {
+        return estimate::HistoryPoint {projects[i].name, projects[i].ptuc, projects[i].actualHours};
+    });
+}
+
+std::vector<estimate::HistoryPoint> keptPoints(const ProjectColumns &projects)
+{
+    return pointsOf(projects.size(), [&](std::size_t i) {
+        return estimate::HistoryPoint {std::string(projects.name(i)), projects.ptuc(i), projects.actualHours(i)};
+    });
 }
 
 } // namespace calibration

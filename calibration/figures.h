@@ -68,5 +68,6 @@ std::string calibratedRateLine(const Calibration &calibration, char32_t separato
 // At most estimate::mostKeptPoints of the projects, spread evenly over them in
 // their order, for the plot an estimate keeps.
 std::vector<estimate::HistoryPoint> keptPoints(const std::vector<Project> &projects);
+std::vector<estimate::HistoryPoint> keptPoints(const ProjectColumns &projects);
 
 } // namespace calibration

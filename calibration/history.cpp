@@ -137,6 +137,15 @@ std::optional<long double> readHistoryNumber(std::string_view text)
 
 History readHistory(csv::LineReader &lines)
 {
+    std::vector<Project> projects;
+    History history = readHistory(lines, [&projects](Project &&project) { projects.push_back(std::move(project)); });
+    if (history.error.empty())
+        history.projects = std::move(projects);
+    return history;
+}
+
+History readHistory(csv::LineReader &lines, const std::function<void(Project &&)> &use)
+{
     History history;
     csv::Line line;
     // The header: the first line that is not blank.
@@ -288,6 +297,7 @@ History readHistory(csv::LineReader &lines)
         if (history.leftOut.size() < mostLeftOutKept)
             history.leftOut.push_back({number, std::move(project), std::move(reason)});
     };
+    std::size_t used = 0;
     while (lines.next(line)) {
         if (line.kind == csv::Line::Kind::TooLong) {
             leaveOut(line.number, {}, language::translate("calibration", "linha longa demais"));
@@ -310,20 +320,17 @@ History readHistory(csv::LineReader &lines)
             leaveOut(line.number, std::move(name), std::move(reason));
             continue;
         }
-        if (history.projects.size() == mostProjects) {
+        if (used == mostProjects) {
             history.error = language::translate("calibration", "mais de 2 milhões de projetos: divida o histórico");
-            history.projects.clear();
-            history.projects.shrink_to_fit();
             return history;
         }
         project->name = std::move(name);
         project->line = line.number;
-        history.projects.push_back(std::move(*project));
+        use(std::move(*project));
+        ++used;
     }
-    if (lines.readFailed()) {
+    if (lines.readFailed())
         history.error = language::translate("calibration", "o arquivo não pôde ser lido até o fim");
-        history.projects.clear();
-    }
     return history;
 }
 

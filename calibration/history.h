@@ -20,6 +20,7 @@
 #include "csv/csv.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -74,6 +75,10 @@ struct History {
 // Reads every line. The actual-hours and PTUC of a used project lie from
 // leastAmount to mostAmount.
 History readHistory(csv::LineReader &lines);
+// The same, handing each used project to `use` as it is read rather than keeping
+// it: History::projects stays empty. With History::error set, what `use` was
+// given is no history, and the caller drops it.
+History readHistory(csv::LineReader &lines, const std::function<void(Project &&)> &use);
 
 // A number as a history writes it: "." or "," as its separator, blanks around
 // ignored. None for anything else, including "nan" and "inf".

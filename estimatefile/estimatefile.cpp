@@ -17,6 +17,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <type_traits>
 
 namespace estimatefile {
 
@@ -41,11 +42,13 @@ const QString dateKey = QStringLiteral("date");
 const QString notesKey = QStringLiteral("notes");
 const QString reasonsKey = QStringLiteral("reasons");
 const QString inventoryKey = QStringLiteral("inventory");
-const QString nameKey = QStringLiteral("name");
-const QString interfaceKey = QStringLiteral("interface");
-const QString transactionsKey = QStringLiteral("transactions");
-const QString classKey = QStringLiteral("class");
-const QString noteKey = QStringLiteral("note");
+// A list item's, looked up 100,000 times in a large list: Latin-1 compares with
+// the parsed keys without a conversion.
+constexpr QLatin1String nameKey("name");
+constexpr QLatin1String interfaceKey("interface");
+constexpr QLatin1String transactionsKey("transactions");
+constexpr QLatin1String classKey("class");
+constexpr QLatin1String noteKey("note");
 const QString effortKey = QStringLiteral("effort");
 const QString actualHoursKey = QStringLiteral("actualHours");
 const QString rateKey = QStringLiteral("rate");
@@ -268,13 +271,43 @@ QString numberText(double value)
     return QString::fromStdString(numbers::decimalText(value, U'.'));
 }
 
-QJsonValue member(const QJsonObject &object, const QString &key, const QString &within = {})
+// What a reason names ("o nome do caso de uso 3 da lista"), a text or a call that
+// words it: worded only for a refusal, since a list of 100,000 items would
+// otherwise spend most of its opening on messages nobody reads. Only ever a
+// parameter: it refers to what it was made from.
+class Name
+{
+public:
+    Name(const QString &text)
+        : text(&text)
+    { }
+    template <typename Make>
+    requires std::is_invocable_r_v<QString, const Make &> Name(const Make &make)
+        : maker(&make)
+        , call([](const void *maker) { return (*static_cast<const Make *>(maker))(); })
+    { }
+    QString operator()() const { return text ? *text : call(maker); }
+
+private:
+    const QString *text = nullptr;
+    const void *maker = nullptr;
+    QString (*call)(const void *) = nullptr;
+};
+
+QJsonValue member(const QJsonObject &object, const QString &key)
 {
     const auto found = object.constFind(key);
     if (found == object.constEnd())
-        refuse(within.isEmpty() ? worded(UCP_TRANSLATE_NOOP("estimatefile", "falta a chave %1")).arg(quoted(key))
-                                : worded(UCP_TRANSLATE_NOOP("estimatefile", "falta a chave %1 em %2"))
-                                      .arg(quoted(key), quoted(within)));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "falta a chave %1")).arg(quoted(key)));
+    return *found;
+}
+
+template <typename Key> QJsonValue member(const QJsonObject &object, const Key &key, Name within)
+{
+    const auto found = object.constFind(key);
+    if (found == object.constEnd())
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "falta a chave %1 em %2"))
+                   .arg(quoted(QString(key)), quoted(within())));
     return *found;
 }
 
@@ -295,17 +328,17 @@ QJsonObject objectMember(const QJsonObject &object, const QString &key)
 }
 
 // `what` names the value for the reason: "a nota de F1".
-std::int32_t wholeNumber(const QJsonValue &value, const QString &what, std::int32_t low, std::int32_t high)
+std::int32_t wholeNumber(const QJsonValue &value, Name what, std::int32_t low, std::int32_t high)
 {
     if (!value.isDouble())
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um número")).arg(what));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um número")).arg(what()));
     const double number = value.toDouble();
     if (number != std::floor(number))
-        refuse(
-            worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é %2, não um número inteiro")).arg(what, numberText(number)));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é %2, não um número inteiro"))
+                   .arg(what(), numberText(number)));
     if (number < low || number > high)
         refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é %2, fora de %3 a %4"))
-                   .arg(what, numberText(number))
+                   .arg(what(), numberText(number))
                    .arg(low)
                    .arg(high));
     return std::int32_t(number);
@@ -392,13 +425,13 @@ std::string shownResult(const QJsonObject &results, Field field, char32_t separa
 }
 
 // An optional text member of a list item or of the properties.
-std::string optionalText(const QJsonObject &object, const QString &key, const QString &what)
+template <typename Key> std::string optionalText(const QJsonObject &object, const Key &key, Name what)
 {
     const auto found = object.constFind(key);
     if (found == object.constEnd())
         return {};
     if (!found->isString())
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um texto")).arg(what));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um texto")).arg(what()));
     return found->toString().toStdString();
 }
 
@@ -417,24 +450,24 @@ QString itemName(const char *kind, qsizetype index)
     return worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 %2 da lista")).arg(worded(kind)).arg(index + 1);
 }
 
-QJsonObject itemObject(const QJsonValue &value, const QString &what)
+QJsonObject itemObject(const QJsonValue &value, Name what)
 {
     if (!value.isObject())
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um objeto")).arg(what));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um objeto")).arg(what()));
     return value.toObject();
 }
 
-std::optional<estimate::Complexity> classSetByHand(const QJsonObject &item, const QString &what)
+std::optional<estimate::Complexity> classSetByHand(const QJsonObject &item, Name what)
 {
-    if (!item.contains(classKey))
+    if (item.constFind(classKey) == item.constEnd())
         return std::nullopt;
-    const std::string key
-        = optionalText(item, classKey, worded(UCP_TRANSLATE_NOOP("estimatefile", "a classe d%1")).arg(what));
+    const std::string key = optionalText(
+        item, classKey, [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "a classe d%1")).arg(what()); });
     const auto complexity = estimate::complexityFromKey(key);
     if (!complexity)
         refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
                                          "a classe d%1 é %2, e só há \"simple\", \"average\" e \"complex\""))
-                   .arg(what, quoted(QString::fromStdString(key))));
+                   .arg(what(), quoted(QString::fromStdString(key))));
     return complexity;
 }
 
@@ -444,15 +477,18 @@ std::vector<Item> items(const QJsonObject &inventory, const QString &key, const 
 {
     std::vector<Item> items;
     const QJsonArray array = arrayMember(inventory, key, inventoryKey);
+    items.reserve(std::size_t(array.size()));
     for (qsizetype i = 0; i < array.size(); ++i) {
-        const QString what = itemName(kind, i);
-        const QJsonObject object = itemObject(array[i], what);
+        const auto what = [&] { return itemName(kind, i); };
+        const QJsonObject object = itemObject(array.at(i), what);
         Item item;
-        item.name = optionalText(object, nameKey, worded(UCP_TRANSLATE_NOOP("estimatefile", "o nome d%1")).arg(what));
+        item.name = optionalText(object, nameKey,
+                                 [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "o nome d%1")).arg(what()); });
         readOwn(object, what, item);
         item.setByHand = classSetByHand(object, what);
-        item.note
-            = optionalText(object, noteKey, worded(UCP_TRANSLATE_NOOP("estimatefile", "a observação d%1")).arg(what));
+        item.note = optionalText(object, noteKey, [&] {
+            return worded(UCP_TRANSLATE_NOOP("estimatefile", "a observação d%1")).arg(what());
+        });
         items.push_back(std::move(item));
     }
     return items;
@@ -466,22 +502,22 @@ estimate::Inventory inventory(const QJsonObject &root)
     const QJsonObject object = objectMember(root, inventoryKey);
     inventory.actors = items<estimate::Actor>(
         object, actorsKey, UCP_TRANSLATE_NOOP("estimatefile", "o ator"),
-        [](const QJsonObject &item, const QString &what, estimate::Actor &actor) {
+        [](const QJsonObject &item, Name what, estimate::Actor &actor) {
             const QJsonValue interface = member(item, interfaceKey, what);
             const auto known = estimate::interfaceFromKey(interface.toString().toStdString());
             if (!interface.isString() || !known)
                 refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
                                                  "a interface d%1 não é \"api\", \"protocol\" nem \"gui\""))
-                           .arg(what));
+                           .arg(what()));
             actor.interface = *known;
         });
     inventory.useCases = items<estimate::UseCase>(
         object, useCasesKey, UCP_TRANSLATE_NOOP("estimatefile", "o caso de uso"),
-        [](const QJsonObject &item, const QString &what, estimate::UseCase &useCase) {
-            useCase.transactions
-                = wholeNumber(member(item, transactionsKey, what),
-                              worded(UCP_TRANSLATE_NOOP("estimatefile", "o número de transações d%1")).arg(what),
-                              std::int32_t(estimate::fewestTransactions), std::int32_t(estimate::mostTransactions));
+        [](const QJsonObject &item, Name what, estimate::UseCase &useCase) {
+            useCase.transactions = wholeNumber(
+                member(item, transactionsKey, what),
+                [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "o número de transações d%1")).arg(what()); },
+                std::int32_t(estimate::fewestTransactions), std::int32_t(estimate::mostTransactions));
         });
     return inventory;
 }
@@ -738,6 +774,23 @@ Opened refused(const QString &reason)
     return {std::nullopt, reason};
 }
 
+// A size in MiB, rounded up: a file one byte over the limit must not read as at it.
+QString wholeMiB(qint64 bytes)
+{
+    return QString::number((bytes + (qint64(1) << 20) - 1) >> 20);
+}
+
+QString tooLargeToRead(qint64 size)
+{
+    return worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                     "o arquivo tem %1 MiB, mais que os %2 MiB que um arquivo de estimativa pode "
+                                     "ter; se veio de uma versão anterior deste programa, que gravava listas longas "
+                                     "com recuo, grave-o sem os espaços (por exemplo, com jq -c) e abra-o de novo; "
+                                     "senão, divida a lista de atores e casos de uso em estimativas menores"))
+        .arg(wholeMiB(size))
+        .arg(maxFileSize >> 20);
+}
+
 // ---- writing ----
 
 // Why QSaveFile failed, in the user's words when the file system tells;
@@ -790,7 +843,14 @@ QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &result
             = text.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(QString::fromStdString(resultInFile(text)));
     }
     root[resultsKey] = shown;
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    const QJsonDocument document(root);
+    // Compact first: past the size for indenting, indented is larger still, and a
+    // large list need not be written out twice as long to learn it.
+    QByteArray compact = document.toJson(QJsonDocument::Compact);
+    if (compact.size() > mostIndentedSize)
+        return compact;
+    QByteArray indented = document.toJson(QJsonDocument::Indented);
+    return indented.size() > mostIndentedSize ? compact : indented;
 }
 
 Opened fromJson(const QByteArray &json, char32_t separator)
@@ -820,10 +880,8 @@ Opened load(const QString &path, char32_t separator)
     // A pipe or a device could block or never end.
     if (!info.isFile())
         return refused(worded(UCP_TRANSLATE_NOOP("estimatefile", "não é um arquivo comum")));
-    const QString tooLarge
-        = worded(UCP_TRANSLATE_NOOP("estimatefile", "o arquivo tem mais de %1 MiB")).arg(maxFileSize >> 20);
     if (info.size() > maxFileSize)
-        return refused(tooLarge);
+        return refused(tooLargeToRead(info.size()));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -836,7 +894,7 @@ Opened load(const QString &path, char32_t separator)
     if (file.error() != QFileDevice::NoError)
         return refused(worded(UCP_TRANSLATE_NOOP("estimatefile", "houve um erro ao ler o arquivo")));
     if (bytes.size() > maxFileSize)
-        return refused(tooLarge);
+        return refused(tooLargeToRead(std::max(file.size(), qint64(bytes.size()))));
     if (bytes.trimmed().isEmpty())
         return refused(worded(UCP_TRANSLATE_NOOP("estimatefile", "o arquivo está vazio")));
     return fromJson(bytes, separator);
@@ -846,6 +904,15 @@ QString save(const QString &path, const estimate::Inputs &inputs, const estimate
              const estimate::Details &details)
 {
     const QByteArray json = toJson(inputs, results, details);
+    // What could not be opened again is not written: the old file stays.
+    if (json.size() > maxFileSize)
+        return worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                         "a estimativa daria um arquivo de %1 MiB, mais que os %2 MiB que um "
+                                         "arquivo de estimativa pode ter: nada foi gravado, e o arquivo que havia "
+                                         "ficou como estava; divida a lista de atores e casos de uso em estimativas "
+                                         "menores"))
+            .arg(wholeMiB(json.size()))
+            .arg(maxFileSize >> 20);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return whyNotSaved(

@@ -24,9 +24,15 @@ namespace estimatefile {
 inline constexpr const char *formatName = "usecasepoint-estimate";
 // The newest version written and read; 1 is still written when it says it all.
 inline constexpr int formatVersion = 2;
-// Anything larger is refused before a byte of it is read: room for ten thousand
-// use cases with long names and notes.
+// The one limit of an estimate file, for reading and writing alike: a larger
+// file is refused before a byte of it is read, and never written. Written
+// compact, it holds some 300,000 use cases with short names; no estimate needs
+// that many, so one past it is a mistake to say plainly rather than to read.
 inline constexpr qint64 maxFileSize = qint64(16) << 20; // 16 MiB
+// Files are written indented, one key a line, to be read and compared as text,
+// while that takes at most this much (a list of some 10,000 use cases); a larger
+// estimate is written compact, in about 40 % of the bytes.
+inline constexpr qint64 mostIndentedSize = qint64(1) << 20; // 1 MiB
 
 struct EstimateDocument {
     estimate::Inputs inputs;
@@ -50,8 +56,9 @@ QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &result
 Opened fromJson(const QByteArray &json, char32_t separator);
 
 Opened load(const QString &path, char32_t separator);
-// Atomic: on failure the old file stays as it was. Returns the reason, or an
-// empty text when the file was saved.
+// Atomic: on failure the old file stays as it was, and so it does when the
+// estimate would take more than maxFileSize. Returns the reason, or an empty text
+// when the file was saved.
 QString save(const QString &path, const estimate::Inputs &inputs, const estimate::Fields &results,
              const estimate::Details &details = {});
 

@@ -11,6 +11,15 @@ namespace estimatefile {
 
 calibration::History readHistoryFolder(const QString &folder)
 {
+    std::vector<calibration::Project> projects;
+    calibration::History history = readHistoryFolder(
+        folder, [&projects](calibration::Project &&project) { projects.push_back(std::move(project)); });
+    history.projects = std::move(projects);
+    return history;
+}
+
+calibration::History readHistoryFolder(const QString &folder, const std::function<void(calibration::Project &&)> &use)
+{
     calibration::History history;
     const QDir dir(folder);
     if (!QFileInfo(folder).isDir()) {
@@ -53,7 +62,7 @@ calibration::History readHistoryFolder(const QString &folder)
         project.actualHours = *estimate.details.effort.actualHours;
         if (const auto rate = estimate::productivity(estimate.inputs.environmental).hoursPerPoint)
             project.schneiderWintersRate = *rate;
-        history.projects.push_back(std::move(project));
+        use(std::move(project));
     }
     return history;
 }

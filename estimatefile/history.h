@@ -15,5 +15,7 @@ namespace estimatefile {
 // open, with the reason, and those without an actual effort. The folder's
 // subfolders are not read. An unreadable folder is History::error.
 calibration::History readHistoryFolder(const QString &folder);
+// The same, handing each used project to `use` (History::projects stays empty).
+calibration::History readHistoryFolder(const QString &folder, const std::function<void(calibration::Project &&)> &use);
 
 } // namespace estimatefile

@@ -85,7 +85,7 @@ TEST(Calibration, small_histories_give_the_figures_worked_out_by_hand)
 
 TEST(Calibration, fewer_than_three_projects_give_no_figures)
 {
-    EXPECT_FALSE(calibrate({}));
+    EXPECT_FALSE(calibrate(std::vector<Project>()));
     EXPECT_FALSE(calibrate(projectsOf({{10, 100}, {10, 200}})));
     EXPECT_TRUE(calibrate(projectsOf({{10, 100}, {10, 200}, {10, 300}})));
 }
@@ -150,6 +150,54 @@ TEST(Calibration, fast_figures_equal_their_definitions_computed_pair_by_pair)
         }
         expectClose(calibration->guessingMae, guessing / static_cast<long double>(n));
         expectClose(calibration->calibrated.mae, absoluteErrors / static_cast<long double>(n));
+    }
+}
+
+// The calibration dialog keeps a large history in columns: the same figures to the
+// last bit, the same names and points, across the columns' blocks (4096 values,
+// 64 KiB of names) and with a name longer than a block.
+TEST(Calibration, projects_kept_in_columns_give_what_the_same_projects_give_in_a_vector)
+{
+    const struct {
+        const char *what;
+        std::size_t n;
+        std::size_t nameLength; // 0: "Projeto N"
+        int rated; // one project in this many has a Schneider-Winters rate; 0 for none
+    } cases[] = {
+        {"three, every one rated", 3, 0, 1},
+        {"past a block of values, some rated", 9'000, 0, 3},
+        {"none rated", 5'000, 0, 0},
+        {"names past a block of names, and empty ones", 300, 70'000, 2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::mt19937 random(std::uint32_t(c.n));
+        std::vector<Project> projects;
+        ProjectColumns columns;
+        for (std::size_t i = 0; i < c.n; ++i) {
+            Project project;
+            project.name = c.nameLength == 0 ? "Projeto " + std::to_string(i)
+                : i % 3 == 0                 ? std::string()
+                                             : std::string(c.nameLength + i, char('a' + i % 26));
+            project.ptuc = static_cast<long double>(1 + random() % 900) / 7;
+            project.actualHours = static_cast<long double>(100 + random() % 4000) / 3;
+            if (c.rated != 0 && i % std::size_t(c.rated) == 0)
+                project.schneiderWintersRate = i % 2 ? 20 : 28;
+            columns.push_back(project);
+            projects.push_back(std::move(project));
+        }
+        ASSERT_EQ(columns.size(), c.n);
+        for (std::size_t i = 0; i < c.n; ++i) {
+            ASSERT_EQ(columns.name(i), projects[i].name) << i;
+            ASSERT_EQ(columns.ptuc(i), projects[i].ptuc) << i;
+            ASSERT_EQ(columns.actualHours(i), projects[i].actualHours) << i;
+            ASSERT_EQ(columns.schneiderWintersRate(i), projects[i].schneiderWintersRate) << i;
+        }
+        const std::optional<Calibration> fromColumns = calibrate(columns);
+        ASSERT_TRUE(fromColumns);
+        EXPECT_EQ(fromColumns, calibrate(projects));
+        EXPECT_EQ(fromColumns->schneiderWinters.has_value(), c.rated != 0);
+        EXPECT_EQ(keptPoints(columns), keptPoints(projects));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "estimatefile/estimatefile.h"
 #include "tests/support/RunCli.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -799,6 +800,33 @@ TEST(EstimateFiles, a_batch_file_given_without_batch_is_named_as_one)
     const Ran other = runCli({write("notas.ucp", "project notes, F1\n")});
     EXPECT_EQ(other.status, cli::exitBadInput);
     EXPECT_EQ(other.err.find("batch"), std::string::npos) << other.err;
+}
+
+// A script gets the reason and a status, never a wait: size, limit and what to do.
+TEST(EstimateFiles, one_past_the_size_limit_is_refused_with_its_size_and_what_to_do)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string large = folder.filePath(QStringLiteral("grande.ucp")).toStdString();
+    {
+        QFile file(QString::fromStdString(large));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(estimatefile::maxFileSize + 5 * (1 << 20)));
+    }
+    const std::string said = "usecasepoint-cli: " + large
+        + ": o arquivo tem 21 MiB, mais que os 16 MiB que um arquivo de estimativa pode ter; se veio de uma versão "
+          "anterior deste programa, que gravava listas longas com recuo, grave-o sem os espaços (por exemplo, com jq "
+          "-c) e abra-o de novo; senão, divida a lista de atores e casos de uso em estimativas menores\n";
+    const std::string example = USECASEPOINT_EXAMPLE_ESTIMATE;
+
+    const Ran alone = runCli({large});
+    EXPECT_EQ(alone.status, cli::exitBadInput);
+    EXPECT_EQ(alone.err, said);
+    EXPECT_EQ(alone.out, "");
+    // Beside a good file, the good one is still computed.
+    const Ran mixed = runCli({"-f", "csv", example, large});
+    EXPECT_EQ(mixed.status, cli::exitRowsSkipped);
+    EXPECT_EQ(mixed.err, said);
+    EXPECT_EQ(linesOf(mixed.out).size(), 2u) << mixed.out;
 }
 
 // ---- lists of actors and use cases ----

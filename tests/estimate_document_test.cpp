@@ -341,7 +341,13 @@ private slots:
                                    << cannot.arg("pasta.ucp", "é uma pasta, não um arquivo.");
         QTest::newRow("missing file") << "nada.ucp" << QByteArray() << cannot.arg("nada.ucp", "o arquivo não existe.");
         QTest::newRow("larger than the limit") << "grande.ucp" << QByteArray(estimatefile::maxFileSize + 1, ' ')
-                                               << cannot.arg("grande.ucp", "o arquivo tem mais de 16 MiB.");
+                                               << cannot.arg("grande.ucp",
+                                                             "o arquivo tem 17 MiB, mais que os 16 MiB que um arquivo "
+                                                             "de estimativa pode ter; se veio de uma versão anterior "
+                                                             "deste programa, que gravava listas longas com recuo, "
+                                                             "grave-o sem os espaços (por exemplo, com jq -c) e abra-o "
+                                                             "de novo; senão, divida a lista de atores e casos de uso "
+                                                             "em estimativas menores.");
     }
     void refused_file_shows_why_and_leaves_the_window_as_it_was()
     {
@@ -398,6 +404,38 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!form->document()->hasUnsavedChanges());
         QCOMPARE(estimatefile::load(file, U'.').document->inputs.actors[0], 7);
+    }
+
+    // What could not be opened again is not written: the box says why and what to do.
+    void a_list_too_large_to_open_again_is_not_saved_and_the_old_file_stays()
+    {
+        openModifiedEstimate(true);
+        const QString file = inFolder(QStringLiteral("estimativa.ucp"));
+        const QByteArray old = contentsOf(file);
+        estimate::Details details = form->details();
+        for (int i = 0; i < 17'000; ++i)
+            details.inventory.useCases.push_back(
+                {"Caso de uso " + std::to_string(i) + std::string(1000, 'x'), 1 + i % 9, std::nullopt, ""});
+        form->setDetails(details);
+        const qsizetype size
+            = estimatefile::toJson(form->currentInputs(), form->resultFields(), form->details()).size();
+        QVERIFY(size > estimatefile::maxFileSize);
+
+        MessageBox::setNextAnswer(MessageBox::mrOk);
+        activate(form.get());
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text,
+                 QStringLiteral("Não foi possível salvar «estimativa.ucp»: a estimativa daria um arquivo de %1 MiB, "
+                                "mais que os 16 MiB que um arquivo de estimativa pode ter: nada foi gravado, e o "
+                                "arquivo que havia ficou como estava; divida a lista de atores e casos de uso em "
+                                "estimativas menores.")
+                     .arg((size + (1 << 20) - 1) >> 20));
+        QCOMPARE(contentsOf(file), old);
+        QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList(QStringLiteral("estimativa.ucp")));
+        QVERIFY(form->document()->hasUnsavedChanges());
+        QCOMPARE(form->document()->file(), file);
     }
 
     void saving_takes_the_value_being_typed()

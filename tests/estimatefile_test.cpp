@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -290,7 +291,11 @@ TEST_F(EstimateFile, what_is_not_a_readable_file_is_refused_before_reading)
         QString reason;
     } cases[] = {
         // Zeros: read, they would not be JSON.
-        {path(QStringLiteral("grande.ucp")), "o arquivo tem mais de 16 MiB"},
+        // Its size rounded up, so one byte over does not read as at the limit.
+        {path(QStringLiteral("grande.ucp")),
+         "o arquivo tem 17 MiB, mais que os 16 MiB que um arquivo de estimativa pode ter; se veio de uma versão "
+         "anterior deste programa, que gravava listas longas com recuo, grave-o sem os espaços (por exemplo, com jq "
+         "-c) e abra-o de novo; senão, divida a lista de atores e casos de uso em estimativas menores"},
         {path(QStringLiteral("pasta.ucp")), "é uma pasta, não um arquivo"},
         {path(QStringLiteral("nenhum.ucp")), "o arquivo não existe"},
         // Opening a pipe would wait for a writer; a device may never end.
@@ -351,6 +356,90 @@ TEST_F(EstimateFile, a_save_that_fails_while_writing_keeps_the_old_file)
     // And the next save, with room, replaces it.
     ASSERT_EQ(estimatefile::save(file, someInputs(Method::Adaptado), staleResults(U'.')), QString());
     EXPECT_EQ(estimatefile::load(file, U'.').document->inputs, someInputs(Method::Adaptado));
+}
+
+namespace {
+
+// `count` use cases named "Caso de uso N" padded to `nameLength` characters.
+Details longList(int count, int nameLength)
+{
+    Details details;
+    for (int i = 0; i < count; ++i) {
+        std::string name = "Caso de uso " + std::to_string(i);
+        name.resize(std::size_t(std::max<int>(nameLength, int(name.size()))), 'x');
+        details.inventory.useCases.push_back({std::move(name), 1 + i % 9, std::nullopt, i % 4 ? "" : "nota"});
+    }
+    return details;
+}
+
+Inputs countsOfList(const Details &details)
+{
+    Inputs inputs = someInputs(Method::Karner);
+    inputs.actors = countsOf(totals(details.inventory.actors));
+    inputs.useCases = countsOf(totals(details.inventory.useCases));
+    return inputs;
+}
+
+} // namespace
+
+// Small files stay one key a line, to read and compare as text; a large list is
+// written compact, so that what is written up to the limit can be opened again.
+TEST_F(EstimateFile, a_large_estimate_is_written_compact_and_opens_as_it_was_saved)
+{
+    const struct {
+        const char *what;
+        int useCases;
+        int nameLength;
+        bool indented;
+    } cases[] = {
+        {"a short list", 10, 0, true},
+        {"well under the size for indenting", 5'000, 0, true},
+        {"well over it", 12'000, 0, false},
+        // Indented it would pass the limit, as a list of 200,000 did.
+        {"200,000 use cases", 200'000, 0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Details details = longList(c.useCases, c.nameLength);
+        const Inputs inputs = countsOfList(details);
+        const QString file = path(QStringLiteral("lista.ucp"));
+        ASSERT_EQ(estimatefile::save(file, inputs, calculated(inputs, U'.'), details), QString());
+        const QByteArray bytes = contentsOf(file);
+        const QByteArray indented = QJsonDocument::fromJson(bytes).toJson(QJsonDocument::Indented);
+        EXPECT_EQ(bytes == indented, c.indented) << bytes.size() << " bytes";
+        EXPECT_EQ(indented.size() <= estimatefile::mostIndentedSize, c.indented) << indented.size() << " indented";
+        EXPECT_LE(bytes.size(), estimatefile::maxFileSize);
+        const estimatefile::Opened opened = estimatefile::load(file, U'.');
+        ASSERT_TRUE(opened.document) << opened.error.toStdString();
+        EXPECT_EQ(opened.document->details, details);
+        EXPECT_EQ(opened.document->inputs, inputs);
+    }
+}
+
+TEST_F(EstimateFile, an_estimate_past_the_size_limit_is_not_written_and_the_old_file_stays)
+{
+    const QString file = path(QStringLiteral("estimativa.ucp"));
+    const Inputs old = someInputs(Method::Karner);
+    ASSERT_EQ(estimatefile::save(file, old, calculated(old, U'.')), QString());
+    const QByteArray before = contentsOf(file);
+
+    // 17,000 names of a thousand characters: 17 MB even written compact.
+    const Details details = longList(17'000, 1000);
+    const Inputs inputs = countsOfList(details);
+    const QByteArray json = estimatefile::toJson(inputs, calculated(inputs, U'.'), details);
+    ASSERT_GT(json.size(), estimatefile::maxFileSize);
+    const QString reason = estimatefile::save(file, inputs, calculated(inputs, U'.'), details);
+    EXPECT_EQ(reason,
+              QStringLiteral("a estimativa daria um arquivo de %1 MiB, mais que os 16 MiB que um arquivo de "
+                             "estimativa pode ter: nada foi gravado, e o arquivo que havia ficou como estava; "
+                             "divida a lista de atores e casos de uso em estimativas menores")
+                  .arg((json.size() + (1 << 20) - 1) >> 20));
+    EXPECT_EQ(contentsOf(file), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList({"estimativa.ucp"}));
+    // Nor is a new file made.
+    EXPECT_FALSE(
+        estimatefile::save(path(QStringLiteral("nova.ucp")), inputs, calculated(inputs, U'.'), details).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("nova.ucp"))));
 }
 
 namespace {

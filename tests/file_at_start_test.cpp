@@ -1,7 +1,9 @@
 // `usecasepoint FILE.ucp`: the program's own start (runUseCasePoint, as main()
 // calls it) with a file argument. A good file is on screen at the first frame; a
 // bad one shows its box before that frame, and the window is a new estimate.
-// BAD_FILE set in the environment chooses the bad file.
+// BAD_FILE set in the environment chooses the bad file: "large", one past the
+// size limit with its box left unanswered, as when a script starts the window;
+// anything else, an empty one.
 
 #include "tests/support/TestSupport.h"
 #include "widgets/SpinEdit.h"
@@ -10,15 +12,22 @@
 
 #include "estimatefile/estimatefile.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 namespace {
 
 const bool badFile = qEnvironmentVariableIsSet("BAD_FILE");
+const bool largeFile = qgetenv("BAD_FILE") == "large";
+QString errorFile;
 QStringList failures;
 
 void check(bool ok, const QString &what)
@@ -29,6 +38,9 @@ void check(bool ok, const QString &what)
 
 void answerTheBoxes()
 {
+    // A box nobody answers must hold up nothing: it is really shown.
+    if (largeFile)
+        return;
     // The box comes before the event loop runs: answers must be ready with the application.
     scriptDialogs();
     if (badFile)
@@ -58,6 +70,31 @@ void checkWindow(QWidget *window, const QString &path)
     const QString faults = dialogScriptFaults();
     check(faults.isEmpty(), faults);
     const QList<SeenBox> &boxes = MessageBox::shown();
+    if (largeFile) {
+        // The first frame came with the box still open on top of the window.
+        MessageBox *box = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *shown = qobject_cast<MessageBox *>(widget); shown && shown->isVisible())
+                box = shown;
+        check(box, QStringLiteral("no box on screen at the first frame"));
+        const QString said = QStringLiteral(
+            "Não foi possível abrir «estimativa.ucp»: o arquivo tem 17 MiB, mais que os 16 MiB que um arquivo de "
+            "estimativa pode ter; se veio de uma versão anterior deste programa, que gravava listas longas com recuo, "
+            "grave-o sem os espaços (por exemplo, com jq -c) e abra-o de novo; senão, divida a lista de atores e "
+            "casos de uso em estimativas menores.");
+        if (box) {
+            check(box->describe().text == said, QStringLiteral("box: ") + box->describe().text);
+            box->done(MessageBox::mrOk);
+        }
+        std::fflush(stderr);
+        QFile err(errorFile);
+        const QString written = err.open(QIODevice::ReadOnly) ? QString::fromUtf8(err.readAll()) : QString();
+        // Qt may add its own warnings; the reason is one line of its own.
+        check(written.split(u'\n').contains("usecasepoint: " + said),
+              QStringLiteral("the reason is not on the standard error: ") + written);
+        check(form->document()->file().isEmpty(), QStringLiteral("file: ") + form->document()->file());
+        return;
+    }
     if (badFile) {
         check(boxes.size() == 1, QStringLiteral("%1 boxes before the first frame").arg(boxes.size()));
         if (!boxes.isEmpty())
@@ -101,6 +138,22 @@ int main(int argc, char **argv)
             return 2;
         if (!badFile)
             file.write(estimatefile::toJson(someInputs(), estimate::calculated(someInputs(), U'.')));
+        if (largeFile && !file.resize(estimatefile::maxFileSize + 1))
+            return 2;
+    }
+    // What the program writes on its standard error, read back at the first frame.
+    int keptError = -1;
+    if (largeFile) {
+        errorFile = folder.filePath(QStringLiteral("stderr.txt"));
+        keptError = dup(STDERR_FILENO);
+        if (keptError < 0 || !std::freopen(QFile::encodeName(errorFile).constData(), "w", stderr))
+            return 2;
+        // A box that waited for its answer would never let the first frame come.
+        std::thread([] {
+            std::this_thread::sleep_for(std::chrono::seconds(30));
+            std::fputs("FAIL: no first frame in 30 s: the box waits for an answer\n", stdout);
+            std::_Exit(1);
+        }).detach();
     }
     QByteArray program(argc > 0 ? argv[0] : "file_at_start_test");
     QByteArray argument = path.toLocal8Bit();
@@ -110,6 +163,10 @@ int main(int argc, char **argv)
         checkWindow(window, path);
         QCoreApplication::exit(failures.isEmpty() ? 0 : 1);
     });
+    if (keptError >= 0) {
+        std::fflush(stderr);
+        dup2(keptError, STDERR_FILENO);
+    }
     // The answers went with the application object.
     for (const QString &failure : failures)
         std::fprintf(stderr, "FAIL: %s\n", qPrintable(failure));

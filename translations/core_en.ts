@@ -1200,10 +1200,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <source>o arquivo tem mais de %1 MiB</source>
-        <translation>the file is larger than %1 MiB</translation>
-    </message>
-    <message>
         <source>o arquivo não pôde ser aberto (%1)</source>
         <translation>the file could not be opened (%1)</translation>
     </message>
@@ -1246,6 +1242,14 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>PTUC zero: as entradas da estimativa não dão pontos</source>
         <translation>PTUC is zero: the estimate&apos;s inputs give no points</translation>
+    </message>
+    <message>
+        <source>o arquivo tem %1 MiB, mais que os %2 MiB que um arquivo de estimativa pode ter; se veio de uma versão anterior deste programa, que gravava listas longas com recuo, grave-o sem os espaços (por exemplo, com jq -c) e abra-o de novo; senão, divida a lista de atores e casos de uso em estimativas menores</source>
+        <translation>the file is %1 MiB, more than the %2 MiB an estimate file may hold; if it came from an earlier version of this program, which wrote long lists indented, save it without the spaces (with jq -c, for example) and open it again; otherwise, split the list of actors and use cases into smaller estimates</translation>
+    </message>
+    <message>
+        <source>a estimativa daria um arquivo de %1 MiB, mais que os %2 MiB que um arquivo de estimativa pode ter: nada foi gravado, e o arquivo que havia ficou como estava; divida a lista de atores e casos de uso em estimativas menores</source>
+        <translation>the estimate would make a file of %1 MiB, more than the %2 MiB an estimate file may hold: nothing was saved, and the file that was there is as it was; split the list of actors and use cases into smaller estimates</translation>
     </message>
 </context>
 </TS>

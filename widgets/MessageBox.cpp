@@ -125,16 +125,20 @@ MessageBox::Shown MessageBox::describe() const
     return seen;
 }
 
-MessageBox::Result MessageBox::run()
+std::optional<MessageBox::Result> MessageBox::scriptedAnswer()
 {
     Script &answers = script();
-    if (!answers.answers.isEmpty() || answers.scripted) {
-        answers.shown.append(describe());
-        if (!answers.answers.isEmpty())
-            return answers.answers.takeFirst();
-        answers.surprises.append(windowTitle() + QStringLiteral(": ") + answers.shown.last().text);
-        return escapeResult;
-    }
+    if (answers.answers.isEmpty() && !answers.scripted)
+        return std::nullopt;
+    answers.shown.append(describe());
+    if (!answers.answers.isEmpty())
+        return answers.answers.takeFirst();
+    answers.surprises.append(windowTitle() + QStringLiteral(": ") + answers.shown.last().text);
+    return escapeResult;
+}
+
+void MessageBox::centreOnScreen()
+{
     adjustSize();
     const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen) {
@@ -142,7 +146,25 @@ MessageBox::Result MessageBox::run()
         frame.moveCenter(screen->geometry().center());
         move(frame.topLeft());
     }
+}
+
+MessageBox::Result MessageBox::run()
+{
+    if (const std::optional<Result> answer = scriptedAnswer())
+        return *answer;
+    centreOnScreen();
     return Result(exec());
+}
+
+void MessageBox::showWithoutWaiting()
+{
+    if (scriptedAnswer()) {
+        deleteLater();
+        return;
+    }
+    connect(this, &QDialog::finished, this, &QObject::deleteLater);
+    centreOnScreen();
+    open();
 }
 
 void MessageBox::keyPressEvent(QKeyEvent *event)
@@ -182,6 +204,14 @@ void showErrorBox(QWidget *parent, const QString &title, const QString &message)
     box.setDefaultButton(box.addButton(QStringLiteral("OK"), MessageBox::mrOk));
     box.setEscapeResult(MessageBox::mrCancel);
     box.run();
+}
+
+void showErrorBoxWithoutWaiting(QWidget *parent, const QString &title, const QString &message)
+{
+    auto *box = new MessageBox(parent, title, withClosingPeriod(message), QStyle::SP_MessageBoxCritical);
+    box->setDefaultButton(box->addButton(QStringLiteral("OK"), MessageBox::mrOk));
+    box->setEscapeResult(MessageBox::mrCancel);
+    box->showWithoutWaiting();
 }
 
 QString withClosingPeriod(const QString &message)

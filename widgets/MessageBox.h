@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QStyle>
 
+#include <optional>
+
 class QPushButton;
 
 // A modal box with an icon, a text and a centred row of buttons. The letter of
@@ -29,6 +31,9 @@ public:
     // Shows the box centred on the screen and waits for the answer; with an
     // answer queued by setNextAnswer, notes the box and returns that instead.
     Result run();
+    // Shows a box made with new and returns at once: nothing waits on its answer,
+    // and it deletes itself when answered. Scripted, it is noted as run() notes it.
+    void showWithoutWaiting();
 
     // What a box would have shown the user.
     struct Shown {
@@ -61,6 +66,10 @@ protected:
     void reject() override;
 
 private:
+    // Notes the box and gives the scripted answer, when boxes are scripted.
+    std::optional<Result> scriptedAnswer();
+    void centreOnScreen();
+
     class QHBoxLayout *buttonRow;
     Result escapeResult = mrCancel;
 };
@@ -70,6 +79,9 @@ bool confirmClose(QWidget *parent);
 
 // The error box: the message with the closing "." rule, under the given title.
 void showErrorBox(QWidget *parent, const QString &title, const QString &message);
+// The same box, which nothing waits on: for what is told before anyone may be
+// there to answer, such as a file named at start by a script.
+void showErrorBoxWithoutWaiting(QWidget *parent, const QString &title, const QString &message);
 
 // Appends "." to a message that ends in a character sorting after "."
 // (a letter or a digit, say), and to no other.

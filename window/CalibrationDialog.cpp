@@ -29,22 +29,24 @@
 
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <string_view>
 
-// The projects used, by reference to the history's own list: a million rows
-// cost nothing until they scroll into view.
+// The projects used, kept in the columns they were read into: a million rows
+// cost nothing more until they scroll into view.
 class ProjectsModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
     using QAbstractTableModel::QAbstractTableModel;
 
-    void setProjects(std::vector<calibration::Project> shown)
+    void setProjects(calibration::ProjectColumns shown)
     {
         beginResetModel();
         list = std::move(shown);
         endResetModel();
     }
-    const std::vector<calibration::Project> &projects() const { return list; }
+    const calibration::ProjectColumns &projects() const { return list; }
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(list.size()); }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 4; }
@@ -56,17 +58,19 @@ public:
             return index.column() == 0 ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
         if (role != Qt::DisplayRole)
             return {};
-        const calibration::Project &project = list[std::size_t(index.row())];
+        const std::size_t row = std::size_t(index.row());
         const char32_t separator = decimalSeparator();
         switch (index.column()) {
-        case 0:
-            return QString::fromStdString(project.name);
+        case 0: {
+            const std::string_view name = list.name(row);
+            return QString::fromUtf8(name.data(), qsizetype(name.size()));
+        }
         case 1:
-            return QString::fromStdString(numbers::decimalText(project.ptuc, separator));
+            return QString::fromStdString(numbers::decimalText(list.ptuc(row), separator));
         case 2:
-            return QString::fromStdString(numbers::decimalText(project.actualHours, separator));
+            return QString::fromStdString(numbers::decimalText(list.actualHours(row), separator));
         default:
-            return QString::fromStdString(calibration::rateText(project.actualHours / project.ptuc, separator));
+            return QString::fromStdString(calibration::rateText(list.actualHours(row) / list.ptuc(row), separator));
         }
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -79,19 +83,20 @@ public:
     }
 
 private:
-    std::vector<calibration::Project> list;
+    calibration::ProjectColumns list;
 };
 
 struct CalibrationDialog::Reading {
     QString path;
     Kind kind = Kind::CsvFile;
-    calibration::History history;
+    calibration::History history; // without its projects: they are read into `projects`
+    calibration::ProjectColumns projects;
     std::optional<estimate::Calibration> calibration;
 };
 
 namespace {
 
-calibration::History readCsv(const QString &path)
+calibration::History readCsv(const QString &path, const std::function<void(calibration::Project &&)> &use)
 {
     std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!file) {
@@ -100,7 +105,7 @@ calibration::History readCsv(const QString &path)
         return history;
     }
     csv::LineReader lines(file);
-    calibration::History history = calibration::readHistory(lines);
+    calibration::History history = calibration::readHistory(lines, use);
     std::fclose(file);
     return history;
 }
@@ -273,7 +278,7 @@ void CalibrationDialog::choose(Kind kind)
 
 void CalibrationDialog::clear()
 {
-    projectsModel->setProjects({});
+    projectsModel->setProjects(calibration::ProjectColumns());
     leftOut->setRowCount(0);
     leftOutSummary->clear();
     rate->clear();
@@ -303,15 +308,19 @@ void CalibrationDialog::load(const QString &path, Kind kind)
     reading->kind = kind;
     worker = QThread::create([reading] {
         try {
-            reading->history = reading->kind == Kind::Folder ? estimatefile::readHistoryFolder(reading->path)
-                                                             : readCsv(reading->path);
+            // Each row straight into the columns: no row's texts are kept.
+            const auto use
+                = [&projects = reading->projects](calibration::Project &&project) { projects.push_back(project); };
+            reading->history = reading->kind == Kind::Folder ? estimatefile::readHistoryFolder(reading->path, use)
+                                                             : readCsv(reading->path, use);
             if (reading->history.error.empty()) {
-                reading->calibration = calibration::calibrate(reading->history.projects);
+                reading->calibration = calibration::calibrate(reading->projects);
                 if (reading->calibration)
-                    reading->calibration->points = calibration::keptPoints(reading->history.projects);
+                    reading->calibration->points = calibration::keptPoints(reading->projects);
             }
         } catch (const std::exception &failure) {
             reading->history = {};
+            reading->projects = calibration::ProjectColumns();
             reading->history.error
                 = QCoreApplication::translate("CalibrationDialog", "o histórico não pôde ser lido (%1)")
                       .arg(QString::fromUtf8(failure.what()))
@@ -346,7 +355,7 @@ void CalibrationDialog::showReading(Reading &reading)
             withClosingPeriod(tr("O histórico não pôde ser usado: %1").arg(QString::fromStdString(history.error))));
         return;
     }
-    projectsModel->setProjects(std::move(history.projects));
+    projectsModel->setProjects(std::move(reading.projects));
     leftOut->setRowCount(int(history.leftOut.size()));
     for (std::size_t i = 0; i < history.leftOut.size(); ++i) {
         const calibration::LeftOut &out = history.leftOut[i];

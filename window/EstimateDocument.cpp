@@ -20,6 +20,8 @@
 #include <QStandardPaths>
 #include <QUndoStack>
 
+#include <cstdio>
+
 namespace {
 
 const QString fileSuffix = QStringLiteral("ucp");
@@ -216,13 +218,19 @@ void EstimateDocument::newEstimate()
     }
 }
 
-bool EstimateDocument::open(const QString &path)
+bool EstimateDocument::open(const QString &path, Telling telling)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
     const estimatefile::Opened opened = estimatefile::load(file, decimalSeparator());
     if (!opened.document) {
-        showErrorBox(window, Application::title(),
-                     tr("Não foi possível abrir «%1»: %2").arg(fileName(file), opened.error));
+        const QString message = tr("Não foi possível abrir «%1»: %2").arg(fileName(file), opened.error);
+        if (telling == Telling::Box) {
+            showErrorBox(window, Application::title(), message);
+        } else {
+            std::fprintf(stderr, "usecasepoint: %s\n", qUtf8Printable(withClosingPeriod(message)));
+            std::fflush(stderr);
+            showErrorBoxWithoutWaiting(window, Application::title(), message);
+        }
         return false;
     }
     show(opened.document->inputs, opened.document->results, opened.document->details);

@@ -35,7 +35,11 @@ public:
 
     // Each returns false when the estimate was not opened or saved; a refusal or a
     // failure has shown its box, and the window stays as it was.
-    bool open(const QString &path);
+    // How a refusal to open is told: a box the user answers, or, for the file
+    // named at start, a line on the standard error and a box that nothing waits
+    // on, so that a script starting the window with a bad file never hangs on it.
+    enum class Telling { Box, AtStart };
+    bool open(const QString &path, Telling telling = Telling::Box);
     bool save(); // to the current file, or asks for one
     bool saveAs();
     void newEstimate(); // the window as it starts, with no file

@@ -121,9 +121,10 @@ int runUseCasePoint(int &argc, char **argv, std::function<void(QWidget *window)>
         return 2;
     }
     MainWindow *window = application.createForm<MainWindow>();
-    // `usecasepoint FILE.ucp`: a file it cannot open leaves a new estimate, after the box.
+    // `usecasepoint FILE.ucp`: a file it cannot open leaves a new estimate, its
+    // reason on the standard error and in a box that holds up nothing.
     if (const QStringList files = parser.positionalArguments(); !files.isEmpty())
-        guarded([&] { window->document()->open(files.first()); });
+        guarded([&] { window->document()->open(files.first(), EstimateDocument::Telling::AtStart); });
     if (afterFirstFrame)
         new FirstFrameWatcher(window, std::move(afterFirstFrame));
     return application.run();
