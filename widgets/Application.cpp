@@ -1,6 +1,7 @@
 #include "widgets/Application.h"
 
 #include "translations/Language.h"
+#include "widgets/ClassicStyle.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
 
@@ -39,7 +40,7 @@ QString messageOf(const std::exception_ptr &failure)
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
 {
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(new ClassicStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     // The desktop matches the window to its .desktop file (and so to its icon) by this.
     setDesktopFileName(QStringLiteral(USECASEPOINT_APP_ID));
     useClassicFont();

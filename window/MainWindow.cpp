@@ -59,10 +59,7 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowIcon(programIcon());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    // Group boxes of the classic kind: an etched frame with the caption set into
-    // its top line, so the panels' contents sit where their positions say.
-    setStyleSheet(QStringLiteral("QGroupBox { border: 2px groove palette(midlight); margin-top: 6px; }"
-                                 "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
+    // Its group boxes are of the classic kind through the program's style (ClassicStyle).
 
     // The menu bar on top, and under it the client area the panels are laid out in.
     menuBar = new QMenuBar(this);
