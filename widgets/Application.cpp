@@ -37,7 +37,7 @@ QString messageOf(const std::exception_ptr &failure)
 
 } // namespace
 
-Application::Application(int &argc, char **argv)
+Application::Application(int &argc, char **argv, language::Language windowLanguage)
     : QApplication(argc, argv)
 {
     setStyle(new ClassicStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
@@ -45,9 +45,9 @@ Application::Application(int &argc, char **argv)
     setDesktopFileName(QStringLiteral(USECASEPOINT_APP_ID));
     useClassicFont();
     readDecimalSeparator();
-    // Qt's own dialogs (open, save, print) and buttons speak the window's language,
-    // Portuguese until the program says otherwise.
-    language::useInWindow(language::Language::Portuguese);
+    // Qt's own dialogs (open, save, print) and buttons speak the window's language;
+    // its catalogues are read once, here.
+    language::useInWindow(windowLanguage);
 }
 
 Application::~Application() = default;
