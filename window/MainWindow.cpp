@@ -29,6 +29,7 @@
 #include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -56,7 +57,6 @@ MainWindow::MainWindow(QWidget *parent)
     , fields(std::make_unique<WindowFields>(this))
 {
     setObjectName(QStringLiteral("FormPrincipal"));
-    setWindowIcon(programIcon());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     // Its group boxes are of the classic kind through the program's style (ClassicStyle).
@@ -255,6 +255,18 @@ bool MainWindow::mayClose()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->setAccepted(mayClose());
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // The icon's four drawings are decoded when it goes to the display: after the
+    // first frame rather than before it.
+    if (event->type() == QEvent::Paint && !iconAsked) {
+        iconAsked = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+    }
+    return handled;
 }
 
 void MainWindow::askBeforeSessionEnds()

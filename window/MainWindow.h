@@ -109,6 +109,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void createPanels();
@@ -125,4 +126,5 @@ private:
     EditHistory *editHistory = nullptr;
     estimate::Details estimateDetails;
     StaleMarks *staleMarks = nullptr;
+    bool iconAsked = false;
 };
