@@ -81,14 +81,14 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("actor") << ":/images/ator.bmp" << QByteArray("bmp") << QSize(112, 97);
         QTest::newRow("use case") << ":/images/casodeuso.bmp" << QByteArray("bmp") << QSize(133, 104);
-        QTest::newRow("emblem") << ":/images/emblema.jpg" << QByteArray("jpeg") << QSize(113, 44);
+        QTest::newRow("emblem") << ":/images/emblema.png" << QByteArray("png") << QSize(113, 44);
         QTest::newRow("calculate glyph") << ":/glyphs/calcular.bmp" << QByteArray("bmp") << QSize(32, 16);
         QTest::newRow("close glyph") << ":/glyphs/fechar.bmp" << QByteArray("bmp") << QSize(32, 16);
         QTest::newRow("icon") << ":/icons/usecasepoint.ico" << QByteArray("ico") << QSize(32, 32);
         QTest::newRow("icon png") << ":/icons/usecasepoint.png" << QByteArray("png") << QSize(32, 32);
         QTest::newRow("actor, double size") << ":/images/ator@2x.bmp" << QByteArray("bmp") << QSize(224, 194);
         QTest::newRow("use case, double size") << ":/images/casodeuso@2x.bmp" << QByteArray("bmp") << QSize(266, 208);
-        QTest::newRow("emblem, double size") << ":/images/emblema@2x.jpg" << QByteArray("jpeg") << QSize(226, 88);
+        QTest::newRow("emblem, double size") << ":/images/emblema@2x.png" << QByteArray("png") << QSize(226, 88);
         QTest::newRow("calculate glyph, double size")
             << ":/glyphs/calcular@2x.bmp" << QByteArray("bmp") << QSize(64, 32);
         QTest::newRow("close glyph, double size") << ":/glyphs/fechar@2x.bmp" << QByteArray("bmp") << QSize(64, 32);
@@ -334,7 +334,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("actor") << ":/images/ator.bmp";
         QTest::newRow("use case") << ":/images/casodeuso.bmp";
-        QTest::newRow("emblem") << ":/images/emblema.jpg";
+        QTest::newRow("emblem") << ":/images/emblema.png";
     }
     void picture_for_a_screen_takes_the_same_room_at_either_density()
     {
