@@ -107,6 +107,8 @@ private slots:
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
         QCOMPARE(image.size(), size);
+        // The reader the window uses, which asks no other format's plugin, reads it the same.
+        QCOMPARE(builtInImage(path), image);
     }
 
     void each_bitmap_declares_its_colour_depth_data()

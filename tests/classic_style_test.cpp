@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -136,6 +137,24 @@ private slots:
             }
             QVERIFY2(drawn == expected, qPrintable(QStringLiteral("at pixel ratio %1").arg(pixelRatio)));
         }
+    }
+
+    // Read without waking the image plugins, and as Qt's own style gives them.
+    void a_bar_too_narrow_shows_qts_own_arrows()
+    {
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        for (const auto which :
+             {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton})
+            for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+                QStyleOption option;
+                option.direction = direction;
+                const QIcon ours = QApplication::style()->standardIcon(which, &option);
+                const QIcon qts = fusion->standardIcon(which, &option);
+                QVERIFY(!ours.isNull());
+                QCOMPARE(ours.availableSizes(), qts.availableSizes());
+                for (const QSize &size : qts.availableSizes())
+                    QCOMPARE(ours.pixmap(size).toImage(), qts.pixmap(size).toImage());
+            }
     }
 };
 

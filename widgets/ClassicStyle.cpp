@@ -1,7 +1,13 @@
 #include "widgets/ClassicStyle.h"
 
+#include "widgets/Glyph.h"
+
+#include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOptionGroupBox>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -43,6 +49,23 @@ void drawEtchedFrame(QPainter *painter, const QRect &frame, const QPalette &pale
     painter->fillRect(QRect(QPoint(left + 1, bottom), QPoint(right, bottom)), light);
     painter->fillRect(QRect(QPoint(right - 1, top + 2), QPoint(right - 1, bottom - 1)), dark);
     painter->fillRect(QRect(QPoint(left + 2, bottom - 1), QPoint(right - 1, bottom - 1)), dark);
+}
+
+// Qt's arrows for a tool or menu bar too narrow for its entries, as Qt gives them.
+QIcon extensionIcon(bool horizontal, bool rightToLeft)
+{
+    const QString folder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+    QIcon icon;
+    if (horizontal)
+        for (const int size : {8, 16, 32})
+            icon.addPixmap(QPixmap::fromImage(builtInImage(
+                folder
+                + (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1.png") : QStringLiteral("toolbar-ext-h-%1.png"))
+                      .arg(size))));
+    else
+        for (const int size : {5, 10, 20})
+            icon.addPixmap(QPixmap::fromImage(builtInImage(folder + QStringLiteral("toolbar-ext-v-%1.png").arg(size))));
+    return icon;
 }
 
 } // namespace
@@ -105,6 +128,18 @@ QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     default:
         return QProxyStyle::subControlRect(control, option, subControl, widget);
     }
+}
+
+QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    // Every menu bar asks for the first at its construction, before the window's first frame.
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+        const Qt::LayoutDirection direction = option ? option->direction
+            : widget                                 ? widget->layoutDirection()
+                                                     : QGuiApplication::layoutDirection();
+        return extensionIcon(icon == SP_ToolBarHorizontalExtensionButton, direction == Qt::RightToLeft);
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 QSize ClassicStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
