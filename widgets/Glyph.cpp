@@ -1,6 +1,7 @@
 #include "widgets/Glyph.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 
@@ -21,7 +22,12 @@ QString doubleSizePath(const QString &resourcePath, qreal devicePixelRatio)
 
 QPixmap cutGlyph(const QString &resourcePath, int index, qreal devicePixelRatio)
 {
-    const QImage sheet = builtInImage(resourcePath);
+    // Each button cuts two images from its sheet, and five buttons share one: read once.
+    static QHash<QString, QImage> sheets;
+    auto found = sheets.constFind(resourcePath);
+    if (found == sheets.constEnd())
+        found = sheets.insert(resourcePath, builtInImage(resourcePath));
+    const QImage &sheet = *found;
     const int side = sheet.height();
     if (sheet.isNull() || index < 0 || (index + 1) * side > sheet.width())
         return {};
