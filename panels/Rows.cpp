@@ -150,7 +150,7 @@ FactorRows buildFactorRows(QWidget *parent, std::span<const FactorRow> rows, std
         QLabel *weightLabel = placeDecoration(parent, {}, row.weightAt.x(), row.weightAt.y());
         followSeparator(weightLabel, [weightLabel, weight] {
             weightLabel->setText(shownDecimal(weight));
-            weightLabel->adjustSize();
+            fitToText(weightLabel);
         });
         SpinEdit *rating = spinField(parent, row.spinName, row.spinGeometry, estimate::maxRating);
         describe(rating, QCoreApplication::translate("Panels", "%1, Valor").arg(label), [=] {
