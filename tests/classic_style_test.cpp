@@ -3,7 +3,7 @@
 // contents rectangles, the same margins and size hints, so that the panels and the
 // dialogs' boxes look and lay out as they did.
 
-#include "support/WidgetTestSupport.h"
+#include "tests/support/WidgetTestSupport.h"
 #include "widgets/ClassicStyle.h"
 
 #include <QApplication>

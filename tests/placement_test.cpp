@@ -1,6 +1,6 @@
 // A placed label takes the size QLabel's own adjustSize() gives it, measured once.
 
-#include "support/WidgetTestSupport.h"
+#include "tests/support/WidgetTestSupport.h"
 #include "widgets/Placement.h"
 
 #include <QFont>
