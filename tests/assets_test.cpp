@@ -81,14 +81,14 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("actor") << ":/images/ator.bmp" << QByteArray("bmp") << QSize(112, 97);
         QTest::newRow("use case") << ":/images/casodeuso.bmp" << QByteArray("bmp") << QSize(133, 104);
-        QTest::newRow("emblem") << ":/images/emblema.png" << QByteArray("png") << QSize(113, 44);
+        QTest::newRow("emblem") << ":/images/emblema.bmp" << QByteArray("bmp") << QSize(113, 44);
         QTest::newRow("calculate glyph") << ":/glyphs/calcular.bmp" << QByteArray("bmp") << QSize(32, 16);
         QTest::newRow("close glyph") << ":/glyphs/fechar.bmp" << QByteArray("bmp") << QSize(32, 16);
         QTest::newRow("icon") << ":/icons/usecasepoint.ico" << QByteArray("ico") << QSize(32, 32);
         QTest::newRow("icon png") << ":/icons/usecasepoint.png" << QByteArray("png") << QSize(32, 32);
         QTest::newRow("actor, double size") << ":/images/ator@2x.bmp" << QByteArray("bmp") << QSize(224, 194);
         QTest::newRow("use case, double size") << ":/images/casodeuso@2x.bmp" << QByteArray("bmp") << QSize(266, 208);
-        QTest::newRow("emblem, double size") << ":/images/emblema@2x.png" << QByteArray("png") << QSize(226, 88);
+        QTest::newRow("emblem, double size") << ":/images/emblema@2x.bmp" << QByteArray("bmp") << QSize(226, 88);
         QTest::newRow("calculate glyph, double size")
             << ":/glyphs/calcular@2x.bmp" << QByteArray("bmp") << QSize(64, 32);
         QTest::newRow("close glyph, double size") << ":/glyphs/fechar@2x.bmp" << QByteArray("bmp") << QSize(64, 32);
@@ -117,11 +117,13 @@ private slots:
         QTest::addColumn<int>("bits");
         QTest::newRow("actor") << ":/images/ator.bmp" << 24;
         QTest::newRow("use case") << ":/images/casodeuso.bmp" << 24;
+        QTest::newRow("emblem") << ":/images/emblema.bmp" << 24;
         QTest::newRow("calculate glyph") << ":/glyphs/calcular.bmp" << 4;
         QTest::newRow("close glyph") << ":/glyphs/fechar.bmp" << 4;
         QTest::newRow("icon") << ":/icons/usecasepoint.ico" << 4;
         QTest::newRow("actor, double size") << ":/images/ator@2x.bmp" << 24;
         QTest::newRow("use case, double size") << ":/images/casodeuso@2x.bmp" << 24;
+        QTest::newRow("emblem, double size") << ":/images/emblema@2x.bmp" << 24;
         QTest::newRow("calculate glyph, double size") << ":/glyphs/calcular@2x.bmp" << 4;
         QTest::newRow("close glyph, double size") << ":/glyphs/fechar@2x.bmp" << 4;
     }
@@ -336,7 +338,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("actor") << ":/images/ator.bmp";
         QTest::newRow("use case") << ":/images/casodeuso.bmp";
-        QTest::newRow("emblem") << ":/images/emblema.png";
+        QTest::newRow("emblem") << ":/images/emblema.bmp";
     }
     void picture_for_a_screen_takes_the_same_room_at_either_density()
     {

@@ -129,7 +129,8 @@ void save(const QImage &image, const QString &path, const char *format, int qual
 }
 
 // The emblem keeps the look of the photograph it was, a JPEG at quality 95, but is
-// stored as PNG: the window then needs no JPEG decoder (and its library) at start.
+// stored as a BMP, as the other pictures are: the window then needs no JPEG decoder
+// (nor its library) at start, and a BMP is read faster than a PNG.
 QImage asJpeg(const QImage &image)
 {
     QBuffer buffer;
@@ -567,8 +568,8 @@ int main(int argc, char **argv)
             save(actor(scale, QStringLiteral("Actor")), dir + "ator-en" + at + ".bmp", "BMP");
             save(useCase(scale, QStringLiteral("Use Case")), dir + "casodeuso-en" + at + ".bmp", "BMP");
         }
-        save(asJpeg(emblem(1)), dir + "emblema.png", "PNG");
-        save(asJpeg(emblem(2)), dir + "emblema@2x.png", "PNG");
+        save(asJpeg(emblem(1)), dir + "emblema.bmp", "BMP");
+        save(asJpeg(emblem(2)), dir + "emblema@2x.bmp", "BMP");
         writeBmp4(glyphSheet(fromPixelMap(calculator)), dir + "calcular.bmp");
         writeBmp4(glyphSheet(fromPixelMap(door)), dir + "fechar.bmp");
         writeBmp4(glyphSheet(calculator2x()), dir + "calcular@2x.bmp");
