@@ -76,6 +76,7 @@ FactorPanel *FactorPanel::technical(QWidget *parent)
 
 FactorPanel::FactorPanel(QWidget *parent, const Layout &layout)
     : QGroupBox(panelText(layout.caption), parent)
+    , rows(layout.rows)
 {
     setObjectName(QString::fromLatin1(layout.name));
     setGeometry(layout.geometry);
@@ -89,6 +90,12 @@ FactorPanel::FactorPanel(QWidget *parent, const Layout &layout)
                                        [this](std::size_t row) { return reasons[row]; });
     ratings = std::move(built.ratings);
     values = std::move(built.results);
+}
+
+void FactorPanel::paintEvent(QPaintEvent *event)
+{
+    QGroupBox::paintEvent(event);
+    drawFactorMarks(this, rows);
 }
 
 void FactorPanel::setReason(std::size_t row, const QString &reason)

@@ -7,10 +7,13 @@
 
 #include <QGroupBox>
 
+#include <span>
+
 #include <array>
 #include <cassert>
 #include <vector>
 
+struct FactorRow;
 class ResultField;
 class SpinEdit;
 
@@ -49,6 +52,9 @@ public:
         return current;
     }
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     struct Layout;
     FactorPanel(QWidget *parent, const Layout &layout);
@@ -56,4 +62,5 @@ private:
     std::int32_t valueOf(std::size_t row) const;
 
     std::vector<QString> reasons;
+    std::span<const FactorRow> rows;
 };

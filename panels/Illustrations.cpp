@@ -51,7 +51,7 @@ void buildIllustrations(QWidget *area)
 
     QGroupBox *credits
         = groupBox(area, "GroupBox9", QCoreApplication::translate("Illustrations", "Sobre..."), {664, 497, 145, 177});
-    picture(credits, "Image3", QStringLiteral(":/images/emblema.jpg"), {16, 16, 121, 49}, false);
+    picture(credits, "Image3", QStringLiteral(":/images/emblema.bmp"), {16, 16, 121, 49}, false);
     const struct {
         const char *name;
         const char *text;

@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPainter>
+#include <QStyle>
 
 QString panelText(const char *text)
 {
@@ -144,14 +146,12 @@ FactorRows buildFactorRows(QWidget *parent, std::span<const FactorRow> rows, std
         };
         describe(placeLabel(parent, label, 16, row.labelTop), {}, help);
         // The weight is a number like the results, so it takes the separator of the moment.
-        // The weight, "X" and "=" are for the eye: the rating's name and help tell the weight.
+        // The weight is for the eye: the rating's name and help tell it.
         QLabel *weightLabel = placeDecoration(parent, {}, row.weightAt.x(), row.weightAt.y());
         followSeparator(weightLabel, [weightLabel, weight] {
             weightLabel->setText(shownDecimal(weight));
-            weightLabel->adjustSize();
+            fitToText(weightLabel);
         });
-        placeDecoration(parent, QStringLiteral("X"), row.timesAt.x(), row.timesAt.y());
-        placeDecoration(parent, QStringLiteral("="), row.equalsAt.x(), row.equalsAt.y());
         SpinEdit *rating = spinField(parent, row.spinName, row.spinGeometry, estimate::maxRating);
         describe(rating, QCoreApplication::translate("Panels", "%1, Valor").arg(label), [=] {
             const QString reason = reasonOf ? reasonOf(i) : QString();
@@ -168,6 +168,24 @@ FactorRows buildFactorRows(QWidget *parent, std::span<const FactorRow> rows, std
         built.results.push_back(result);
     }
     return built;
+}
+
+void drawFactorMarks(QWidget *panel, std::span<const FactorRow> rows)
+{
+    // As a plain label of the panel's font, sized to its text, would draw it: 42
+    // widgets fewer to build, polish and paint at start.
+    QPainter painter(panel);
+    const QFontMetrics metrics = panel->fontMetrics();
+    const QString times = QStringLiteral("X"), equals = QStringLiteral("=");
+    const auto draw = [&](QPoint at, const QString &text) {
+        const QRect room(at, metrics.boundingRect(QRect(), Qt::AlignLeft, text).size());
+        panel->style()->drawItemText(&painter, room, Qt::AlignLeft | Qt::AlignVCenter, panel->palette(),
+                                     panel->isEnabled(), text, QPalette::WindowText);
+    };
+    for (const FactorRow &row : rows) {
+        draw(row.timesAt, times);
+        draw(row.equalsAt, equals);
+    }
 }
 
 ResultField *buildResultRow(QWidget *parent, const ResultRow &row)

@@ -87,9 +87,14 @@ struct FactorRows {
     std::vector<ResultField *> results;
 };
 // Row i is `factors[i]`; `resultHeading` is the heading over the result fields ("EFator").
+// The rows' "X" and "=" are no widgets: the panel draws them (drawFactorMarks).
 // A rating's help ends with "Motivo: …" while `reasonOf(i)` gives one.
 FactorRows buildFactorRows(QWidget *parent, std::span<const FactorRow> rows, std::span<const estimate::Factor> factors,
                            const char *resultHeading, const std::function<QString(std::size_t)> &reasonOf = {});
+
+// Draws each row's "X" and "=" where a label would have shown them; for the eye
+// alone, as the rating's name and help tell the weight. Called from the panel's paintEvent.
+void drawFactorMarks(QWidget *panel, std::span<const FactorRow> rows);
 
 // A labelled result field. Its spoken name is its label without the "=", or
 // `spokenName` where that would repeat another field's.

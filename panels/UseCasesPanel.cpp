@@ -70,6 +70,6 @@ void UseCasesPanel::applyMethod()
     // The rows' labels name the weights the calculation now uses.
     for (std::size_t row = 0; row < weightLabels.size(); ++row) {
         weightLabels[row]->setText(weightLabelText(weightsInUse[row]));
-        weightLabels[row]->adjustSize();
+        fitToText(weightLabels[row]);
     }
 }

@@ -44,8 +44,8 @@ measure_startup() {
       extra = (probe_kib - floor_kib) / 1024
       printf "time:   floor %.1f ms, usecasepoint %.1f ms, ratio %.2f (medians of the rounds; goal <= 1.30: %s)\n",
              floor_ms, probe_ms, ratio, ratio <= 1.30 ? "met" : "missed"
-      printf "memory: floor %.1f MiB, usecasepoint %.1f MiB peak RSS, %+.1f MiB (goal <= 8 MiB more: %s)\n",
-             floor_kib / 1024, probe_kib / 1024, extra, extra <= 8 ? "met" : "missed"
+      printf "memory: floor %.1f MiB, usecasepoint %.1f MiB peak RSS, %+.1f MiB (goal <= 6 MiB more: %s)\n",
+             floor_kib / 1024, probe_kib / 1024, extra, extra <= 6 ? "met" : "missed"
     }'
 }
 # Run again by itself inside Xvfb for the start-up part.

@@ -432,7 +432,9 @@ private slots:
     void decorative_texts_are_nothing_to_read()
     {
         const QList<DecorativeLabel *> decorations = form->findChildren<DecorativeLabel *>();
-        QCOMPARE(decorations.size(), 6 + 21 * 3);
+        // The count panels' weights and the factors' (the factor panels draw their
+        // "X" and "=" themselves: no object at all).
+        QCOMPARE(decorations.size(), 6 + 21);
         QStringList texts;
         for (DecorativeLabel *label : decorations) {
             texts << label->text();
@@ -446,7 +448,6 @@ private slots:
             QVERIFY(!face->valueInterface());
         }
         QVERIFY(texts.contains(QStringLiteral("1          =")));
-        QVERIFY(texts.contains(QStringLiteral("X")));
         QVERIFY(texts.contains(QStringLiteral("0.5")));
 
         const QRegularExpression fragment(QStringLiteral("^\\s*-?[0-9]*([.,][0-9]+)?\\s*[=X]?\\s*$"));

@@ -81,14 +81,14 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("actor") << ":/images/ator.bmp" << QByteArray("bmp") << QSize(112, 97);
         QTest::newRow("use case") << ":/images/casodeuso.bmp" << QByteArray("bmp") << QSize(133, 104);
-        QTest::newRow("emblem") << ":/images/emblema.jpg" << QByteArray("jpeg") << QSize(113, 44);
+        QTest::newRow("emblem") << ":/images/emblema.bmp" << QByteArray("bmp") << QSize(113, 44);
         QTest::newRow("calculate glyph") << ":/glyphs/calcular.bmp" << QByteArray("bmp") << QSize(32, 16);
         QTest::newRow("close glyph") << ":/glyphs/fechar.bmp" << QByteArray("bmp") << QSize(32, 16);
         QTest::newRow("icon") << ":/icons/usecasepoint.ico" << QByteArray("ico") << QSize(32, 32);
         QTest::newRow("icon png") << ":/icons/usecasepoint.png" << QByteArray("png") << QSize(32, 32);
         QTest::newRow("actor, double size") << ":/images/ator@2x.bmp" << QByteArray("bmp") << QSize(224, 194);
         QTest::newRow("use case, double size") << ":/images/casodeuso@2x.bmp" << QByteArray("bmp") << QSize(266, 208);
-        QTest::newRow("emblem, double size") << ":/images/emblema@2x.jpg" << QByteArray("jpeg") << QSize(226, 88);
+        QTest::newRow("emblem, double size") << ":/images/emblema@2x.bmp" << QByteArray("bmp") << QSize(226, 88);
         QTest::newRow("calculate glyph, double size")
             << ":/glyphs/calcular@2x.bmp" << QByteArray("bmp") << QSize(64, 32);
         QTest::newRow("close glyph, double size") << ":/glyphs/fechar@2x.bmp" << QByteArray("bmp") << QSize(64, 32);
@@ -107,6 +107,8 @@ private slots:
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
         QCOMPARE(image.size(), size);
+        // The reader the window uses, which asks no other format's plugin, reads it the same.
+        QCOMPARE(builtInImage(path), image);
     }
 
     void each_bitmap_declares_its_colour_depth_data()
@@ -115,11 +117,13 @@ private slots:
         QTest::addColumn<int>("bits");
         QTest::newRow("actor") << ":/images/ator.bmp" << 24;
         QTest::newRow("use case") << ":/images/casodeuso.bmp" << 24;
+        QTest::newRow("emblem") << ":/images/emblema.bmp" << 24;
         QTest::newRow("calculate glyph") << ":/glyphs/calcular.bmp" << 4;
         QTest::newRow("close glyph") << ":/glyphs/fechar.bmp" << 4;
         QTest::newRow("icon") << ":/icons/usecasepoint.ico" << 4;
         QTest::newRow("actor, double size") << ":/images/ator@2x.bmp" << 24;
         QTest::newRow("use case, double size") << ":/images/casodeuso@2x.bmp" << 24;
+        QTest::newRow("emblem, double size") << ":/images/emblema@2x.bmp" << 24;
         QTest::newRow("calculate glyph, double size") << ":/glyphs/calcular@2x.bmp" << 4;
         QTest::newRow("close glyph, double size") << ":/glyphs/fechar@2x.bmp" << 4;
     }
@@ -334,7 +338,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::newRow("actor") << ":/images/ator.bmp";
         QTest::newRow("use case") << ":/images/casodeuso.bmp";
-        QTest::newRow("emblem") << ":/images/emblema.jpg";
+        QTest::newRow("emblem") << ":/images/emblema.bmp";
     }
     void picture_for_a_screen_takes_the_same_room_at_either_density()
     {

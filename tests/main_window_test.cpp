@@ -51,7 +51,8 @@ private slots:
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        QVERIFY(!form->windowIcon().isNull());
+        // Set once the first frame is painted.
+        QTRY_VERIFY(!form->windowIcon().isNull());
     }
 
     void window_has_its_size_before_it_is_shown()

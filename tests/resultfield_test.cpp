@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTimer>
@@ -91,8 +92,11 @@ private slots:
     {
         QFETCH(bool, dark);
         QFETCH(bool, stale);
-        // The program runs every window in Fusion; the theme may change under it.
-        QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+        // The program runs every window in Fusion (under its own group boxes); the
+        // theme may change under it.
+        const auto *style = qobject_cast<const QProxyStyle *>(QApplication::style());
+        QVERIFY(style);
+        QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
         if (dark) {
             QApplication::setPalette(darkTheme());
             QCoreApplication::processEvents();

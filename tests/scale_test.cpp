@@ -109,8 +109,8 @@ private slots:
 
     void window_icon_has_a_drawing_for_the_doubled_title_bar()
     {
-        const QList<QSize> sizes = form->windowIcon().availableSizes();
-        QVERIFY(sizes.contains(QSize(64, 64)));
+        // Set once the first frame is painted.
+        QTRY_VERIFY(form->windowIcon().availableSizes().contains(QSize(64, 64)));
         QCOMPARE(form->windowIcon().pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
     }
 };

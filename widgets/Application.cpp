@@ -1,6 +1,7 @@
 #include "widgets/Application.h"
 
 #include "translations/Language.h"
+#include "widgets/ClassicStyle.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
 
@@ -36,17 +37,17 @@ QString messageOf(const std::exception_ptr &failure)
 
 } // namespace
 
-Application::Application(int &argc, char **argv)
+Application::Application(int &argc, char **argv, language::Language windowLanguage)
     : QApplication(argc, argv)
 {
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(new ClassicStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     // The desktop matches the window to its .desktop file (and so to its icon) by this.
     setDesktopFileName(QStringLiteral(USECASEPOINT_APP_ID));
     useClassicFont();
     readDecimalSeparator();
-    // Qt's own dialogs (open, save, print) and buttons speak the window's language,
-    // Portuguese until the program says otherwise.
-    language::useInWindow(language::Language::Portuguese);
+    // Qt's own dialogs (open, save, print) and buttons speak the window's language;
+    // its catalogues are read once, here.
+    language::useInWindow(windowLanguage);
 }
 
 Application::~Application() = default;

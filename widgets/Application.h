@@ -4,6 +4,8 @@
 // event loop, keeps the decimal separator in step with the locale, and reports
 // any failure that leaves an event handler in the error box.
 
+#include "translations/Language.h"
+
 #include <QApplication>
 
 #include <exception>
@@ -14,7 +16,8 @@ class Application : public QApplication
 {
     Q_OBJECT
 public:
-    Application(int &argc, char **argv);
+    // The window, and Qt's own dialogs and buttons, speak `windowLanguage`.
+    Application(int &argc, char **argv, language::Language windowLanguage = language::Language::Portuguese);
     ~Application() override;
 
     // What the program's boxes are titled: its name as the desktop shows it.

@@ -1,7 +1,9 @@
 #include "widgets/Glyph.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
+#include <QImageReader>
 
 namespace {
 
@@ -20,7 +22,12 @@ QString doubleSizePath(const QString &resourcePath, qreal devicePixelRatio)
 
 QPixmap cutGlyph(const QString &resourcePath, int index, qreal devicePixelRatio)
 {
-    const QImage sheet(resourcePath);
+    // Each button cuts two images from its sheet, and five buttons share one: read once.
+    static QHash<QString, QImage> sheets;
+    auto found = sheets.constFind(resourcePath);
+    if (found == sheets.constEnd())
+        found = sheets.insert(resourcePath, builtInImage(resourcePath));
+    const QImage &sheet = *found;
     const int side = sheet.height();
     if (sheet.isNull() || index < 0 || (index + 1) * side > sheet.width())
         return {};
@@ -55,10 +62,17 @@ QPixmap pictureForScreen(const QString &resourcePath, qreal devicePixelRatio)
 {
     const QString sharper = doubleSizePath(resourcePath, devicePixelRatio);
     if (sharper.isEmpty())
-        return QPixmap(resourcePath);
-    QPixmap picture(sharper);
+        return QPixmap::fromImage(builtInImage(resourcePath));
+    QPixmap picture = QPixmap::fromImage(builtInImage(sharper));
     picture.setDevicePixelRatio(2);
     return picture;
+}
+
+QImage builtInImage(const QString &path)
+{
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 QIcon programIcon()
@@ -67,8 +81,8 @@ QIcon programIcon()
     // at start, and a desktop takes larger ones from the installed icon theme.
     QIcon icon;
     for (const int size : {16, 32, 48, 64})
-        icon.addFile(size == 32 ? QStringLiteral(":/icons/usecasepoint.png")
-                                : QStringLiteral(":/icons/usecasepoint-%1.png").arg(size),
-                     QSize(size, size));
+        icon.addPixmap(
+            QPixmap::fromImage(builtInImage(size == 32 ? QStringLiteral(":/icons/usecasepoint.png")
+                                                       : QStringLiteral(":/icons/usecasepoint-%1.png").arg(size))));
     return icon;
 }

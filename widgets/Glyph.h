@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -18,6 +19,12 @@ QPixmap glyphImage(const QString &resourcePath, int index, qreal devicePixelRati
 
 // A picture for a screen of `devicePixelRatio`, chosen the same way.
 QPixmap pictureForScreen(const QString &resourcePath, qreal devicePixelRatio);
+
+// A picture read in the format its suffix names, by that format's reader alone (for
+// BMP and PNG, Qt's built-in ones). Left to itself, a reader first asks every image
+// format plugin whether it reads the format, loading each one (and libjpeg with the
+// JPEG one) for nothing.
+QImage builtInImage(const QString &path);
 
 // The window icon, 16 to 64 pixels.
 QIcon programIcon();

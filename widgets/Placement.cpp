@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
 
 namespace {
 
@@ -11,7 +12,7 @@ QLabel *placed(QLabel *label, int left, int top)
 {
     label->setTextFormat(Qt::PlainText);
     label->move(left, top);
-    label->adjustSize();
+    fitToText(label);
     return label;
 }
 
@@ -36,6 +37,23 @@ QAccessibleInterface *decorationInterface(const QString &className, QObject *obj
 }
 
 } // namespace
+
+void fitToText(QLabel *label)
+{
+    Q_ASSERT(label->textFormat() == Qt::PlainText && !label->wordWrap() && label->indent() <= 0);
+    if (label->text().isEmpty()) {
+        label->adjustSize(); // QLabel's rules for no text are its own
+        return;
+    }
+    // As QLabel measures itself: the text's box, centring aside.
+    const int flags = (int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
+                       & ~(Qt::AlignVCenter | Qt::AlignHCenter))
+        | Qt::TextExpandTabs;
+    const QRect text = label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), flags, label->text());
+    const QMargins margins
+        = label->contentsMargins() + QMargins(label->margin(), label->margin(), label->margin(), label->margin());
+    label->resize(text.size().grownBy(margins));
+}
 
 QLabel *placeLabel(QWidget *parent, const QString &text, int left, int top)
 {

@@ -9,6 +9,10 @@
 class QGroupBox;
 class QWidget;
 
+// Sizes a plain-text label to its text, as adjustSize() would, measuring the text
+// once: QLabel's own size hints lay it out three times, and the window has 120 labels.
+void fitToText(QLabel *label);
+
 // A label that sizes itself to its text, placed at its left and top.
 QLabel *placeLabel(QWidget *parent, const QString &text, int left, int top);
 

@@ -29,6 +29,7 @@
 #include <QScopedValueRollback>
 #include <QSessionManager>
 #include <QStatusBar>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
@@ -56,13 +57,9 @@ MainWindow::MainWindow(QWidget *parent)
     , fields(std::make_unique<WindowFields>(this))
 {
     setObjectName(QStringLiteral("FormPrincipal"));
-    setWindowIcon(programIcon());
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    // Group boxes of the classic kind: an etched frame with the caption set into
-    // its top line, so the panels' contents sit where their positions say.
-    setStyleSheet(QStringLiteral("QGroupBox { border: 2px groove palette(midlight); margin-top: 6px; }"
-                                 "QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 2px; }"));
+    // Its group boxes are of the classic kind through the program's style (ClassicStyle).
 
     // The menu bar on top, and under it the client area the panels are laid out in.
     menuBar = new QMenuBar(this);
@@ -266,6 +263,18 @@ bool MainWindow::mayClose()
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     event->setAccepted(mayClose());
+}
+
+bool MainWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // The icon's four drawings are decoded when it goes to the display: after the
+    // first frame rather than before it.
+    if (event->type() == QEvent::Paint && !iconAsked) {
+        iconAsked = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(programIcon()); });
+    }
+    return handled;
 }
 
 void MainWindow::askBeforeSessionEnds()

@@ -116,6 +116,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     void createPanels();
@@ -133,4 +134,5 @@ private:
     estimate::Details estimateDetails;
     std::uint64_t revision = 0;
     StaleMarks *staleMarks = nullptr;
+    bool iconAsked = false;
 };

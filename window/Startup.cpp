@@ -109,8 +109,7 @@ int runUseCasePoint(int &argc, char **argv, std::function<void(QWidget *window)>
 {
     if (const std::optional<int> status = answeredInTheTerminal(argc, argv))
         return *status;
-    Application application(argc, argv);
-    language::useInWindow(windowLanguage());
+    Application application(argc, argv, windowLanguage());
     // Qt has taken its own options out; any other is a mistake, never a file's name.
     QCommandLineParser parser;
     addOptions(parser);

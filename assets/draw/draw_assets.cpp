@@ -5,6 +5,7 @@
 //   cmake --build build --target draw-assets
 // and look at the new files before committing them.
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -125,6 +126,18 @@ void save(const QImage &image, const QString &path, const char *format, int qual
 {
     if (!image.save(path, format, quality))
         throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// The emblem keeps the look of the photograph it was, a JPEG at quality 95, but is
+// stored as a BMP, as the other pictures are: the window then needs no JPEG decoder
+// (nor its library) at start, and a BMP is read faster than a PNG.
+QImage asJpeg(const QImage &image)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "JPG", 95))
+        throw std::runtime_error("cannot encode the emblem as JPEG");
+    return QImage::fromData(buffer.data(), "JPG");
 }
 
 void writeBmp4(const QImage &image, const QString &path)
@@ -555,8 +568,8 @@ int main(int argc, char **argv)
             save(actor(scale, QStringLiteral("Actor")), dir + "ator-en" + at + ".bmp", "BMP");
             save(useCase(scale, QStringLiteral("Use Case")), dir + "casodeuso-en" + at + ".bmp", "BMP");
         }
-        save(emblem(1), dir + "emblema.jpg", "JPG", 95);
-        save(emblem(2), dir + "emblema@2x.jpg", "JPG", 95);
+        save(asJpeg(emblem(1)), dir + "emblema.bmp", "BMP");
+        save(asJpeg(emblem(2)), dir + "emblema@2x.bmp", "BMP");
         writeBmp4(glyphSheet(fromPixelMap(calculator)), dir + "calcular.bmp");
         writeBmp4(glyphSheet(fromPixelMap(door)), dir + "fechar.bmp");
         writeBmp4(glyphSheet(calculator2x()), dir + "calcular@2x.bmp");

@@ -1,0 +1,153 @@
+#include "widgets/ClassicStyle.h"
+
+#include "widgets/Glyph.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleOptionGroupBox>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The frame starts this far below the box's top, so the caption's middle sits on it.
+constexpr int frameTop = 6;
+// The two etched lines.
+constexpr int frameWidth = 2;
+// The caption's left indent and the room on each side of its text.
+constexpr int captionIndent = 8;
+constexpr int captionPadding = 2;
+
+bool plainBox(const QStyleOptionComplex *option)
+{
+    const auto *box = qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    return box && !(box->subControls & QStyle::SC_GroupBoxCheckBox);
+}
+
+// Where the caption's text goes; the frame leaves room around it.
+QRect captionRect(const QStyleOptionGroupBox &box)
+{
+    return {box.rect.left() + captionIndent + captionPadding, box.rect.top(),
+            box.fontMetrics.horizontalAdvance(box.text), box.fontMetrics.height()};
+}
+
+// A sunken line and a raised one beside it: dark outside at the top and left and
+// inside at the bottom and right, light where the dark is not.
+void drawEtchedFrame(QPainter *painter, const QRect &frame, const QPalette &palette)
+{
+    const QColor dark = palette.color(QPalette::Midlight);
+    const QColor light = dark.lighter();
+    const int left = frame.left(), top = frame.top(), right = frame.right(), bottom = frame.bottom();
+    painter->fillRect(QRect(QPoint(left, top), QPoint(right, top)), dark);
+    painter->fillRect(QRect(QPoint(left, top), QPoint(left, bottom)), dark);
+    painter->fillRect(QRect(QPoint(left + 1, top + 1), QPoint(right, top + 1)), light);
+    painter->fillRect(QRect(QPoint(left + 1, top + 1), QPoint(left + 1, bottom)), light);
+    painter->fillRect(QRect(QPoint(right, top + 1), QPoint(right, bottom)), light);
+    painter->fillRect(QRect(QPoint(left + 1, bottom), QPoint(right, bottom)), light);
+    painter->fillRect(QRect(QPoint(right - 1, top + 2), QPoint(right - 1, bottom - 1)), dark);
+    painter->fillRect(QRect(QPoint(left + 2, bottom - 1), QPoint(right - 1, bottom - 1)), dark);
+}
+
+// Qt's arrows for a tool or menu bar too narrow for its entries, as Qt gives them.
+QIcon extensionIcon(bool horizontal, bool rightToLeft)
+{
+    const QString folder = QStringLiteral(":/qt-project.org/styles/commonstyle/images/");
+    QIcon icon;
+    if (horizontal)
+        for (const int size : {8, 16, 32})
+            icon.addPixmap(QPixmap::fromImage(builtInImage(
+                folder
+                + (rightToLeft ? QStringLiteral("toolbar-ext-h-rtl-%1.png") : QStringLiteral("toolbar-ext-h-%1.png"))
+                      .arg(size))));
+    else
+        for (const int size : {5, 10, 20})
+            icon.addPixmap(QPixmap::fromImage(builtInImage(folder + QStringLiteral("toolbar-ext-v-%1.png").arg(size))));
+    return icon;
+}
+
+} // namespace
+
+ClassicStyle::ClassicStyle(QStyle *base)
+    : QProxyStyle(base)
+{ }
+
+void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                      const QWidget *widget) const
+{
+    if (control != CC_GroupBox || !plainBox(option)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    const auto &box = *qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    // The caption is centred in at least the room of its shown text and a blank,
+    // as Qt's own boxes give it, and interrupts the frame's top line there.
+    QRect caption;
+    if (!box.text.isEmpty()) {
+        caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
+        caption.setWidth(
+            std::max(caption.width(), box.fontMetrics.size(Qt::TextShowMnemonic, box.text + u' ').width()));
+    }
+    painter->save();
+    painter->setClipRegion(QRegion(box.rect) - caption.adjusted(-captionPadding, 0, captionPadding, 0));
+    drawEtchedFrame(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), box.palette);
+    painter->restore();
+    if (box.text.isEmpty())
+        return;
+    int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (!styleHint(SH_UnderlineShortcut, option, widget))
+        alignment |= Qt::TextHideMnemonic;
+    QPalette palette = box.palette;
+    if (box.textColor.isValid())
+        palette.setColor(QPalette::WindowText, box.textColor);
+    drawItemText(painter, caption, alignment, palette, box.state & State_Enabled, box.text, QPalette::WindowText);
+    if (box.state & State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(box);
+        focus.rect = caption;
+        drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+    }
+}
+
+QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex *option, SubControl subControl,
+                                   const QWidget *widget) const
+{
+    if (control != CC_GroupBox || !plainBox(option))
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    const auto &box = *qstyleoption_cast<const QStyleOptionGroupBox *>(option);
+    const QRect frame = box.rect.adjusted(0, frameTop, 0, 0);
+    switch (subControl) {
+    case SC_GroupBoxFrame:
+        return frame;
+    case SC_GroupBoxContents:
+        return frame.adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth);
+    case SC_GroupBoxLabel:
+        return captionRect(box);
+    default:
+        return QProxyStyle::subControlRect(control, option, subControl, widget);
+    }
+}
+
+QIcon ClassicStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    // Every menu bar asks for the first at its construction, before the window's first frame.
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+        const Qt::LayoutDirection direction = option ? option->direction
+            : widget                                 ? widget->layoutDirection()
+                                                     : QGuiApplication::layoutDirection();
+        return extensionIcon(icon == SP_ToolBarHorizontalExtensionButton, direction == Qt::RightToLeft);
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+QSize ClassicStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                     const QWidget *widget) const
+{
+    if (type != CT_GroupBox || !qstyleoption_cast<const QStyleOptionGroupBox *>(option)
+        || (qstyleoption_cast<const QStyleOptionGroupBox *>(option)->subControls & SC_GroupBoxCheckBox))
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    // The caption's line (or the contents) and the frame around it.
+    return size + QSize(2 * frameWidth, frameTop + 2 * frameWidth);
+}
