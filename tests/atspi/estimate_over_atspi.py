@@ -233,13 +233,13 @@ def run(window, expected):
              "\n".join("  %s: %r, expected %r" % item for item in wrong))
     note("read the 38 results back through the Text interface, each as the command line computes it")
 
-    # What a screen reader reads of the decorations ("1          =", "X", "=", the
-    # factors' weights): nothing. They are fillers without a name or a text, and no
+    # What a screen reader reads of the decorations ("1          =", the factors'
+    # weights; their "X" and "=" are painted by the panel): nothing. They are fillers without a name or a text, and no
     # object but the fields, which show numbers, reads as such a fragment.
     fragment = re.compile(r"^\s*-?[0-9]*([.,][0-9]+)?\s*[=X]?\s*$")
     silent = [node for node in everything if node.getRoleName() == "filler" and not node.name
               and "Text" not in pyatspi.listInterfaces(node)]
-    if len(silent) < 6 + 21 * 3:
+    if len(silent) < 6 + 21:
         fail("decorative texts: only %d silent fillers on the bus" % len(silent))
     noise = []
     for node in everything:
