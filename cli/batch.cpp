@@ -108,8 +108,8 @@ void computeChunk(Chunk &chunk, const Context &context, Scratch &scratch)
         ++chunk.rows;
         std::string_view name;
         problem = lineProblem(line);
-        if (problem.empty())
-            problem = csv::split(line.text, context.inputDelimiter, scratch.fields);
+        if (problem.empty() && csv::splitFields(line.text, context.inputDelimiter, scratch.fields))
+            problem = csv::split(line.text, context.inputDelimiter, scratch.fields); // its words, for the few bad rows
         if (problem.empty())
             if (const estimate::RowProblem bad = context.columns.readRowInputs(scratch.fields, scratch.inputs, name))
                 problem = context.columns.rowProblemText(bad, scratch.fields, settings.wording);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace cli {
@@ -12,6 +13,26 @@ constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 // Once a block holds `size` bytes and still ends inside a line, the line is read
 // this much at a time.
 constexpr std::size_t lineReadBytes = 4096;
+
+// Whether every byte is printable ASCII (0x20 to 0x7F), as nearly every row is,
+// eight bytes at a time; any other line goes to csv::firstNonText, which alone
+// says what is wrong with it.
+bool printableAscii(std::string_view text)
+{
+    constexpr std::uint64_t highBits = 0x8080808080808080U;
+    constexpr std::uint64_t spaces = 0x2020202020202020U;
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        if ((word | ((word - spaces) & ~word)) & highBits)
+            return false;
+    }
+    for (; at < text.size(); ++at)
+        if (static_cast<unsigned char>(text[at]) < 0x20 || static_cast<unsigned char>(text[at]) >= 0x80)
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -112,7 +133,8 @@ csv::Line BatchInput::lineOf(std::string_view raw, std::size_t number, std::size
         raw.remove_prefix(byteOrderMark.size());
     if (tooLong || raw.size() > maxBytes) {
         line.kind = csv::Line::Kind::TooLong;
-    } else if (const std::size_t bad = csv::firstNonText(raw); bad != std::string_view::npos) {
+    } else if (const std::size_t bad = printableAscii(raw) ? std::string_view::npos : csv::firstNonText(raw);
+               bad != std::string_view::npos) {
         line.kind = csv::Line::Kind::NotText;
         line.badByte = bad;
     } else {
