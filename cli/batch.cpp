@@ -14,6 +14,10 @@
 #include <thread>
 #include <utility>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace cli {
 
 namespace {
@@ -33,6 +37,18 @@ constexpr std::size_t otherChunkBytes = std::size_t(4) * 1024;
 // and each one more costs processor time (threads sharing a core run slower) and
 // memory (a chunk in flight and its results, a malloc arena of its own).
 constexpr unsigned automaticThreads = 4;
+
+// The processors this process may run on: those it is bound to (taskset, a
+// container's cpuset), which hardware_concurrency does not count.
+unsigned processors()
+{
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return unsigned(std::max(1, CPU_COUNT(&set)));
+#endif
+    return std::max(1U, std::thread::hardware_concurrency());
+}
 
 bool flush(std::string &pending, std::FILE *out)
 {
@@ -372,11 +388,11 @@ int runBatch(BatchInput &input, std::FILE *out, std::FILE *err, const BatchSetti
 
     // This thread cuts the input into chunks and writes their results in order;
     // the pipeline's threads parse and compute them.
-    const unsigned processors = std::max(1U, std::thread::hardware_concurrency());
+    const unsigned available = processors();
     const std::size_t threads = settings.threads == 1 ? 0
         : settings.threads > 1                        ? settings.threads
-        : processors == 1                             ? 0
-                                                      : std::min(processors, automaticThreads);
+        : available == 1                              ? 0
+                                                      : std::min(available, automaticThreads);
     const Context context {settings,
                            columns,
                            inputDelimiter,
