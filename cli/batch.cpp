@@ -25,17 +25,17 @@ namespace {
 // Writes what is gathered once it passes this size: few calls, flat memory.
 constexpr std::size_t flushBytes = std::size_t(64) * 1024;
 
-// The input a thread parses and computes at a time: a few hundred rows, whose
-// results (about twice as long as CSV, tens of times as long as JSON or a table)
-// stay small beside what the threads cost to wake.
+// The input a thread parses and computes at a time: a few hundred rows, so that
+// waking a thread costs little beside them, while their results (about twice the
+// input as CSV, tens of times as JSON or a table) stay a few hundred KiB.
 constexpr std::size_t csvChunkBytes = std::size_t(32) * 1024;
 constexpr std::size_t otherChunkBytes = std::size_t(4) * 1024;
 
 // Threads, besides the caller's, that compute rows when the settings leave it to
-// the batch. The caller only cuts the input into chunks and writes the results;
-// more threads than this finish a million rows sooner than the floor copies them,
-// and each one more costs processor time (threads sharing a core run slower) and
-// memory (a chunk in flight and its results, a malloc arena of its own).
+// the batch. The caller only cuts the input into chunks and writes the results.
+// Four finish a million rows sooner than the floor copies them, even on a busy
+// machine; more cost processor time (15 took 15 to 40 % more than one) and memory
+// (two chunks in flight and their results, a malloc arena each) for little.
 constexpr unsigned automaticThreads = 4;
 
 // The processors this process may run on: those it is bound to (taskset, a
