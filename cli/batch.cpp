@@ -1,16 +1,22 @@
 #include "cli/batch.h"
 
+#include "cli/batchinput.h"
 #include "estimate/batchcolumns.h"
 #include "language/language.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <exception>
-#include <memory>
-#include <semaphore>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace cli {
 
@@ -18,6 +24,31 @@ namespace {
 
 // Writes what is gathered once it passes this size: few calls, flat memory.
 constexpr std::size_t flushBytes = std::size_t(64) * 1024;
+
+// The input a thread parses and computes at a time: a few hundred rows, so that
+// waking a thread costs little beside them, while their results (about twice the
+// input as CSV, tens of times as JSON or a table) stay a few hundred KiB.
+constexpr std::size_t csvChunkBytes = std::size_t(32) * 1024;
+constexpr std::size_t otherChunkBytes = std::size_t(4) * 1024;
+
+// Threads, besides the caller's, that compute rows when the settings leave it to
+// the batch. The caller only cuts the input into chunks and writes the results.
+// Four finish a million rows sooner than the floor copies them, even on a busy
+// machine; more cost processor time (15 took 15 to 40 % more than one) and memory
+// (two chunks in flight and their results, a malloc arena each) for little.
+constexpr unsigned automaticThreads = 4;
+
+// The processors this process may run on: those it is bound to (taskset, a
+// container's cpuset), which hardware_concurrency does not count.
+unsigned processors()
+{
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return unsigned(std::max(1, CPU_COUNT(&set)));
+#endif
+    return std::max(1U, std::thread::hardware_concurrency());
+}
 
 bool flush(std::string &pending, std::FILE *out)
 {
@@ -43,138 +74,213 @@ bool blank(std::string_view text)
     return text.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-// How many rows a thread computes at a time.
-constexpr std::size_t chunkRows = 1024;
-
-struct Project {
-    estimate::Inputs inputs;
-    std::size_t line = 0;
-    std::string name;
+// What every chunk is read and written with.
+struct Context {
+    const BatchSettings &settings;
+    const estimate::BatchColumns &columns;
+    char inputDelimiter = ',';
+    std::size_t maxLineBytes = csv::maxLineBytes;
+    const EffortOutput *effort = nullptr; // null when it adds nothing
+    std::string_view program;
+    std::string_view source;
 };
 
+// Lines of the input, parsed and computed by one thread into its results and the
+// reports of its bad rows, which the caller writes in order.
 struct Chunk {
-    std::vector<Project> projects;
-    bool first = false; // holds the file's first project
+    std::string input; // whole lines
+    std::size_t firstLine = 0;
+    std::string text;
+    std::string reports; // as written to the error stream
+    std::size_t rows = 0;
+    std::size_t skipped = 0;
+    std::exception_ptr failure;
+    bool done = false;
 };
 
-// Each project's results, as the format writes them, into `out` (emptied first).
-void computeChunk(const Chunk &chunk, const BatchSettings &settings, bool hasProject, std::string &out)
+// A thread's own, kept from one chunk to the next.
+struct Scratch {
+    std::vector<std::string> fields;
+    estimate::Inputs inputs;
+    estimate::Sheet sheet; // every step writes all it shows
+};
+
+void computeChunk(Chunk &chunk, const Context &context, Scratch &scratch)
 {
+    const BatchSettings &settings = context.settings;
     const char delimiter = csvDelimiter(settings.separator);
-    out.clear();
+    chunk.text.clear();
+    chunk.reports.clear();
+    chunk.rows = 0;
+    chunk.skipped = 0;
     Origin origin;
-    origin.hasProject = hasProject;
-    estimate::Sheet sheet; // one for the chunk: every step writes all it shows
-    const EffortOutput *effort = settings.effort && settings.effort->any() ? settings.effort : nullptr;
-    for (const Project &project : chunk.projects) {
-        origin.line = project.line;
-        origin.project = project.name;
-        origin.method = estimate::methodInfo(project.inputs.method).name;
-        estimate::calculateAll(sheet, project.inputs, settings.separator);
+    origin.hasProject = context.columns.hasProject();
+    std::size_t number = chunk.firstLine;
+    std::string problem;
+    forEachLine(chunk.input, [&](std::string_view raw) {
+        const csv::Line line = BatchInput::lineOf(raw, number++, context.maxLineBytes);
+        if (line.kind == csv::Line::Kind::Text && blank(line.text))
+            return;
+        ++chunk.rows;
+        std::string_view name;
+        problem = lineProblem(line);
+        if (problem.empty() && csv::splitFields(line.text, context.inputDelimiter, scratch.fields))
+            problem = csv::split(line.text, context.inputDelimiter, scratch.fields); // its words, for the few bad rows
+        if (problem.empty())
+            if (const estimate::RowProblem bad = context.columns.readRowInputs(scratch.fields, scratch.inputs, name))
+                problem = context.columns.rowProblemText(bad, scratch.fields, settings.wording);
+        if (!problem.empty()) {
+            std::string &out = chunk.reports;
+            out.append(context.program).append(": ").append(context.source);
+            out.append(":").append(std::to_string(line.number)).append(": ");
+            out.append(language::arg(language::translate("CliBatch", "%1; row skipped"), {problem})).append("\n");
+            ++chunk.skipped;
+            return;
+        }
+        origin.line = line.number;
+        origin.project = name;
+        origin.method = estimate::methodInfo(scratch.inputs.method).name;
+        estimate::calculateAll(scratch.sheet, scratch.inputs, settings.separator);
         switch (settings.format) {
         case Format::Csv:
-            if (effort)
-                appendCsvRow(out, sheet, delimiter, &origin, effort, &project.inputs);
+            if (context.effort)
+                appendCsvRow(chunk.text, scratch.sheet, delimiter, &origin, context.effort, &scratch.inputs);
             else
-                appendCsvRow(out, sheet, delimiter, &origin);
+                appendCsvRow(chunk.text, scratch.sheet, delimiter, &origin);
             break;
         case Format::Json:
-            appendJson(out, project.inputs, sheet, settings.separator, &origin, nullptr, effort);
+            appendJson(chunk.text, scratch.inputs, scratch.sheet, settings.separator, &origin, nullptr, context.effort);
             break;
         case Format::Table:
-            if (!chunk.first || &project != &chunk.projects.front())
-                out += '\n'; // a blank line between two projects
-            appendTable(out, project.inputs, sheet, settings.separator, &origin, nullptr, effort);
+            chunk.text += '\n'; // a blank line between two projects: the writer drops the first
+            appendTable(chunk.text, scratch.inputs, scratch.sheet, settings.separator, &origin, nullptr,
+                        context.effort);
             break;
         }
-    }
+    });
 }
 
-// Threads that live for the whole batch, one a slot: the caller fills a slot's
-// chunk, the slot's thread computes it into the slot's text, and the caller writes
-// the slots in turn. Chunks and texts keep their memory from one use to the next,
-// so a batch allocates and touches new pages only at its start.
-class Workers
+// Chunks in a ring, in input order: the caller fills one, hands it to the threads
+// and writes the ring's oldest once it is computed. Twice as many chunks as threads:
+// a thread that finishes before the oldest finds another waiting. Threads start one
+// at a time, when a chunk is handed over and every thread is busy, up to the limit:
+// a short input needs none, and no thread is started to wait. Chunks and their
+// texts keep their memory from one turn to the next.
+class Pipeline
 {
 public:
-    Workers(std::size_t count, const BatchSettings &settings, bool hasProject)
-        : slots(count)
+    Pipeline(std::size_t threadLimit, const Context &context)
+        : limit(threadLimit)
+        , context(context)
+        , ring(std::max<std::size_t>(2 * threadLimit, 1))
     {
-        for (Slot &slot : slots) {
-            slot.chunk.projects.reserve(chunkRows);
-            slot.thread = std::thread([&slot, &settings, hasProject] {
-                for (;;) {
-                    slot.ready.acquire();
-                    if (slot.stop)
-                        return;
-                    try {
-                        computeChunk(slot.chunk, settings, hasProject, slot.text);
-                    } catch (...) {
-                        slot.failure = std::current_exception();
-                    }
-                    slot.done.release();
-                }
-            });
-        }
+        threads.reserve(limit);
     }
-    ~Workers()
+    ~Pipeline()
     {
-        for (Slot &slot : slots) {
-            if (slot.busy)
-                slot.done.acquire();
-            slot.stop = true;
-            slot.ready.release();
-            slot.thread.join();
+        {
+            const std::lock_guard<std::mutex> hold(mutex);
+            stopping = true;
         }
+        ready.notify_all();
+        for (std::thread &thread : threads)
+            thread.join();
     }
-    Workers(const Workers &) = delete;
-    Workers &operator=(const Workers &) = delete;
+    Pipeline(const Pipeline &) = delete;
+    Pipeline &operator=(const Pipeline &) = delete;
 
-    // Hands `chunk` to the next slot (taking its projects, leaving it empty), after
-    // passing that slot's previous text, if any, to `write`.
-    template <class Write> void compute(Chunk &chunk, Write write)
+    bool full() const { return filled - written == ring.size(); }
+    bool empty() const { return filled == written; }
+    // The chunk to fill next; only while the ring is not full.
+    Chunk &slot() { return ring[filled % ring.size()]; }
+
+    // Hands over the slot's chunk: computed here when there are no threads to take
+    // it, or when it is the last and none has started.
+    void hand(bool last)
     {
-        Slot &slot = slots[next];
-        next = (next + 1) % slots.size();
-        collect(slot, write);
-        std::swap(slot.chunk, chunk);
-        chunk.projects.clear();
-        chunk.first = false;
-        slot.busy = true;
-        slot.ready.release();
+        Chunk &chunk = slot();
+        if (threads.empty() && (limit == 0 || last)) {
+            if (!scratch)
+                scratch.emplace();
+            computeChunk(chunk, context, *scratch);
+            chunk.done = true;
+            ++filled;
+            return;
+        }
+        bool start = false;
+        {
+            const std::lock_guard<std::mutex> hold(mutex);
+            chunk.done = false;
+            ++filled;
+            start = threads.size() < limit && filled - taken > threads.size() - busy;
+        }
+        if (start)
+            threads.emplace_back([this] { work(); });
+        else
+            ready.notify_one();
     }
-    // Passes every text still being computed to `write`, in order.
-    template <class Write> void finish(Write write)
+
+    // The oldest chunk once it is computed (waiting for it if `wait`), or null.
+    Chunk *oldest(bool wait)
     {
-        for (std::size_t i = 0; i < slots.size(); ++i)
-            collect(slots[(next + i) % slots.size()], write);
+        if (empty())
+            return nullptr;
+        Chunk &chunk = ring[written % ring.size()];
+        std::unique_lock<std::mutex> hold(mutex);
+        if (!chunk.done) {
+            if (!wait)
+                return nullptr;
+            computed.wait(hold, [&] { return chunk.done; });
+        }
+        return &chunk;
+    }
+    // The oldest chunk is written: its place is free.
+    void pop()
+    {
+        const std::lock_guard<std::mutex> hold(mutex);
+        ++written;
     }
 
 private:
-    struct Slot {
-        Chunk chunk;
-        std::string text;
-        std::binary_semaphore ready {0};
-        std::binary_semaphore done {0};
-        bool busy = false;
-        bool stop = false;
-        std::exception_ptr failure;
-        std::thread thread;
-    };
-
-    template <class Write> void collect(Slot &slot, Write write)
+    void work()
     {
-        if (!slot.busy)
-            return;
-        slot.done.acquire();
-        slot.busy = false;
-        if (slot.failure)
-            std::rethrow_exception(std::exchange(slot.failure, nullptr));
-        write(slot.text);
+        Scratch own;
+        std::unique_lock<std::mutex> hold(mutex);
+        for (;;) {
+            ready.wait(hold, [&] { return stopping || taken < filled; });
+            if (stopping)
+                return;
+            const std::size_t index = taken++;
+            Chunk &chunk = ring[index % ring.size()];
+            ++busy;
+            hold.unlock();
+            try {
+                computeChunk(chunk, context, own);
+            } catch (...) {
+                chunk.failure = std::current_exception();
+            }
+            hold.lock();
+            chunk.done = true;
+            --busy;
+            if (index == written)
+                computed.notify_one();
+        }
     }
 
-    std::vector<Slot> slots;
-    std::size_t next = 0;
+    const std::size_t limit;
+    const Context &context;
+    std::vector<Chunk> ring;
+    std::vector<std::thread> threads;
+    std::optional<Scratch> scratch; // the caller's, with no threads
+    std::mutex mutex;
+    std::condition_variable ready; // a chunk to compute, or the end
+    std::condition_variable computed; // the oldest chunk
+    // Chunks counted from the first: handed over, taken by a thread, written.
+    std::size_t filled = 0;
+    std::size_t taken = 0;
+    std::size_t written = 0;
+    std::size_t busy = 0; // threads computing a chunk
+    bool stopping = false;
 };
 
 } // namespace
@@ -187,7 +293,7 @@ void cannotWrite(std::FILE *err, const char *program)
     std::fprintf(err, "%s: %s\n", program, problem.c_str());
 }
 
-int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const BatchSettings &settings, const char *program)
+int runBatch(BatchInput &input, std::FILE *out, std::FILE *err, const BatchSettings &settings, const char *program)
 {
     const std::string source
         = settings.sourceName == "-" ? language::translate("CliBatch", "standard input") : settings.sourceName;
@@ -199,20 +305,39 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
     };
     const auto readFailure = [&] {
         report(0,
-               language::arg(language::translate("CliBatch", "cannot read: %1"), {std::strerror(lines.readError())}));
+               language::arg(language::translate("CliBatch", "cannot read: %1"), {std::strerror(input.readError())}));
         return exitBadInput;
     };
+    const std::size_t chunkBytes = settings.chunkBytes ? settings.chunkBytes
+        : settings.format == Format::Csv               ? csvChunkBytes
+                                                       : otherChunkBytes;
 
-    // The header: the first line that is not blank.
+    // The header: the first line that is not blank. What follows it in its block
+    // is the first chunk.
+    std::string block;
+    std::size_t blockLines = 0;
+    std::size_t number = 0;
+    std::string_view after; // the block's lines after the header
+    std::size_t afterLines = 0;
     csv::Line line;
     bool found = false;
-    while (lines.next(line)) {
-        if (line.kind != csv::Line::Kind::Text || !blank(line.text)) {
-            found = true;
-            break;
+    bool ended = false; // the header line ends in "\n"
+    while (!found && input.next(block, chunkBytes, blockLines)) {
+        after = block;
+        for (std::size_t read = 1; !after.empty(); ++read) {
+            const std::size_t end = after.find('\n');
+            line = BatchInput::lineOf(after.substr(0, end), ++number, input.lineLimit());
+            ended = end != std::string_view::npos;
+            after.remove_prefix(ended ? end + 1 : after.size());
+            if (line.kind != csv::Line::Kind::Text || !blank(line.text)) {
+                found = true;
+                afterLines = blockLines - read;
+                break;
+            }
         }
     }
-    if (lines.readFailed())
+    // A read that failed after the header's line is reported after the rows before it.
+    if (input.readFailed() && (!found || !ended))
         return readFailure();
     if (!found) {
         report(0, language::translate("CliBatch", "empty file: a header row naming the columns is needed"));
@@ -241,19 +366,15 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
         report(0,
                language::arg(language::translate("CliBatch", "warning: columns left out count as 0: %1"), {missing}));
 
-    const char outputDelimiter = csvDelimiter(settings.separator);
     std::string pending;
     if (settings.format == Format::Csv) {
         Origin origin;
         origin.hasProject = columns.hasProject();
-        appendCsvHeader(pending, outputDelimiter, &origin, settings.effort);
+        appendCsvHeader(pending, csvDelimiter(settings.separator), &origin, settings.effort);
     }
 
-    // Rows are read here and computed in chunks, by as many threads as the machine
-    // has, at most that many chunks at a time; their results are written in order.
-    const std::size_t threads = settings.threads ? settings.threads : std::max(1U, std::thread::hardware_concurrency());
     bool writeFailed = false;
-    const auto write = [&](const std::string &text) {
+    const auto write = [&](std::string_view text) {
         if (writeFailed)
             return;
         if (pending.empty() && text.size() >= flushBytes) {
@@ -264,55 +385,66 @@ int runBatch(csv::LineReader &lines, std::FILE *out, std::FILE *err, const Batch
         if (pending.size() >= flushBytes)
             writeFailed = !flush(pending, out);
     };
-    std::unique_ptr<Workers> workers;
-    if (threads > 1)
-        workers = std::make_unique<Workers>(threads, settings, columns.hasProject());
-    std::string computed; // the caller's own, with no threads
-    Chunk chunk;
-    chunk.first = true;
-    chunk.projects.reserve(chunkRows);
-    const auto dispatch = [&] {
-        if (chunk.projects.empty())
-            return;
-        if (workers) {
-            workers->compute(chunk, write);
-        } else {
-            computeChunk(chunk, settings, columns.hasProject(), computed);
-            write(computed);
-            chunk.projects.clear();
-            chunk.first = false;
+
+    // This thread cuts the input into chunks and writes their results in order;
+    // the pipeline's threads parse and compute them.
+    const unsigned available = processors();
+    const std::size_t threads = settings.threads == 1 ? 0
+        : settings.threads > 1                        ? settings.threads
+        : available == 1                              ? 0
+                                                      : std::min(available, automaticThreads);
+    const Context context {settings,
+                           columns,
+                           inputDelimiter,
+                           input.lineLimit(),
+                           settings.effort && settings.effort->any() ? settings.effort : nullptr,
+                           program,
+                           source};
+    Pipeline pipeline(threads, context);
+    std::size_t rows = 0;
+    std::size_t skipped = 0;
+    bool anyResult = false;
+    const auto writeChunk = [&](Chunk &chunk) {
+        if (!chunk.reports.empty())
+            std::fwrite(chunk.reports.data(), 1, chunk.reports.size(), err);
+        rows += chunk.rows;
+        skipped += chunk.skipped;
+        if (chunk.failure)
+            std::rethrow_exception(std::exchange(chunk.failure, nullptr));
+        std::string_view text = chunk.text;
+        if (settings.format == Format::Table && !anyResult && !text.empty())
+            text.remove_prefix(1); // no blank line before the first project
+        anyResult = anyResult || !text.empty();
+        write(text);
+    };
+    // Writes the computed chunks at the ring's start; with `wait`, at least one.
+    const auto writeComputed = [&](bool wait) {
+        for (Chunk *chunk; (chunk = pipeline.oldest(wait)); wait = false) {
+            writeChunk(*chunk);
+            pipeline.pop();
         }
     };
 
-    std::size_t rows = 0;
-    std::size_t skipped = 0;
-    Project project;
-    std::string_view name;
-    while (!writeFailed && lines.next(line)) {
-        if (line.kind == csv::Line::Kind::Text && blank(line.text))
-            continue;
-        ++rows;
-        problem = lineProblem(line);
-        if (problem.empty())
-            problem = csv::split(line.text, inputDelimiter, fields);
-        if (problem.empty())
-            if (const estimate::RowProblem bad = columns.readRowInputs(fields, project.inputs, name))
-                problem = columns.rowProblemText(bad, fields, settings.wording);
-        if (!problem.empty()) {
-            report(line.number, language::arg(language::translate("CliBatch", "%1; row skipped"), {problem}));
-            ++skipped;
-            continue;
+    std::size_t next = number + 1; // the first line of the next chunk
+    while (!writeFailed) {
+        writeComputed(pipeline.full());
+        Chunk &chunk = pipeline.slot();
+        std::size_t lines = 0;
+        if (!after.empty()) {
+            chunk.input.assign(after);
+            lines = afterLines;
+            after = {};
+        } else if (!input.next(chunk.input, chunkBytes, lines)) {
+            break;
         }
-        project.line = line.number;
-        project.name = name;
-        chunk.projects.push_back(project);
-        if (chunk.projects.size() == chunkRows)
-            dispatch();
+        chunk.firstLine = next;
+        next += lines;
+        pipeline.hand(input.atEnd());
     }
-    dispatch();
-    if (workers)
-        workers->finish(write);
-    const bool readFailed = lines.readFailed();
+    while (!pipeline.empty())
+        writeComputed(true);
+
+    const bool readFailed = input.readFailed();
     if (writeFailed || !flush(pending, out) || std::fflush(out) != 0 || std::ferror(out)) {
         cannotWrite(err, program);
         return exitWriteFailed;

@@ -837,14 +837,19 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
         settings.wording = problemWording();
         settings.sourceName = *options.batch;
         settings.effort = extra;
+        // For benchmarks (docs/development.md): the number of threads, fixed.
+        bool fixed = false;
+        if (const int threads = qEnvironmentVariableIntValue("USECASEPOINT_BATCH_THREADS", &fixed);
+            fixed && threads > 0)
+            settings.threads = unsigned(threads);
         const bool fromInput = *options.batch == "-";
         std::FILE *file = fromInput ? streams.in : std::fopen(options.batch->c_str(), "rb");
         if (!file) {
             cannotOpen(*options.batch, streams.err);
             return exitBadInput;
         }
-        csv::LineReader lines(file);
-        const int status = runBatch(lines, streams.out, streams.err, settings, programName);
+        BatchInput input(file);
+        const int status = runBatch(input, streams.out, streams.err, settings, programName);
         if (!fromInput)
             std::fclose(file);
         return status;

@@ -81,7 +81,7 @@ std::string sampleCsv()
 std::string batchOutput(cli::Format format, char32_t separator, unsigned threads = 0)
 {
     static const std::string input = sampleCsv();
-    csv::LineReader lines {std::string_view(input)};
+    cli::BatchInput lines {std::string_view(input)};
     std::FILE *out = std::tmpfile();
     std::FILE *err = std::tmpfile();
     cli::BatchSettings settings;

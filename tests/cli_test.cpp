@@ -639,7 +639,7 @@ TEST(Batch, threads_write_the_rows_in_order_as_one_thread_does)
             settings.threads = threads;
             std::FILE *out = std::tmpfile();
             std::FILE *err = std::tmpfile();
-            csv::LineReader lines(input);
+            cli::BatchInput lines(input);
             EXPECT_EQ(cli::runBatch(lines, out, err, settings, "usecasepoint-cli"), cli::exitRowsSkipped);
             const std::string written = readAll(out);
             EXPECT_EQ(linesOf(readAll(err)).size(), 6u + 1u); // rows 5, 1002, 1999, 2996, 3993, 4990, and the count
@@ -653,6 +653,122 @@ TEST(Batch, threads_write_the_rows_in_order_as_one_thread_does)
             ASSERT_EQ(rows.size(), 1u + 5000u - 6u);
             EXPECT_TRUE(rows[1].starts_with("2;p0;Karner;"));
             EXPECT_TRUE(rows.back().starts_with("5001;p4999;Adaptado;"));
+        }
+    }
+}
+
+// Runs a batch from a file or from bytes, cut into chunks of `chunkBytes` (0: the
+// format's own).
+Ran runBatchCut(const std::string &input, bool fromFile, std::size_t chunkBytes, unsigned threads,
+                cli::Format format = cli::Format::Csv)
+{
+    cli::BatchSettings settings;
+    settings.format = format;
+    settings.sourceName = "-";
+    settings.threads = threads;
+    settings.chunkBytes = chunkBytes;
+    std::FILE *in = std::tmpfile();
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::rewind(in);
+    std::FILE *out = std::tmpfile();
+    std::FILE *err = std::tmpfile();
+    Ran ran;
+    if (fromFile) {
+        cli::BatchInput lines(in);
+        ran.status = cli::runBatch(lines, out, err, settings, "usecasepoint-cli");
+    } else {
+        cli::BatchInput lines(input);
+        ran.status = cli::runBatch(lines, out, err, settings, "usecasepoint-cli");
+    }
+    std::fclose(in);
+    ran.out = readAll(out);
+    ran.err = readAll(err);
+    return ran;
+}
+
+// The threads take the input in chunks of whole lines; wherever it is cut, every row
+// keeps its line number and its report, and a line too long is refused whole. A
+// quote does not join lines: a record is one line.
+TEST(Batch, any_cut_of_the_input_keeps_each_rows_line_and_report)
+{
+    const std::string spaces(csv::maxLineBytes, ' ');
+    struct Case {
+        const char *name;
+        std::string input;
+        int status;
+        std::size_t resultLines; // header included
+        std::string err;
+    };
+    const std::vector<Case> cases {
+        {"a_quoted_line_break_leaves_two_bad_rows", "project,F1\n\"Loja\nNova\",3\nFim,2\n", cli::exitRowsSkipped, 2,
+         allButF1
+             + "usecasepoint-cli: standard input:2: column 1 opens a quote that the line does not close; row "
+               "skipped\n"
+               "usecasepoint-cli: standard input:3: column 1 holds a quote but is not quoted; row skipped\n"
+             + skipped + "2 of 3 rows skipped\n"},
+        {"crlf_blank_lines_and_no_last_line_end", "F1\r\n\r\n1\r\n \t\r\n9\r\n2", cli::exitRowsSkipped, 3,
+         allButF1 + "usecasepoint-cli: standard input:5: column F1: \"9\" is outside 0 to 5; row skipped\n" + skipped
+             + "1 of 3 rows skipped\n"},
+        // At the limit a "\r" is the line's end; one byte more is too long, before and
+        // after a cut, and so is a line many times the limit.
+        {"lines_at_and_over_the_limit",
+         "F1\n" + spaces.substr(1) + "1\r\n" + spaces + "1\n" + std::string(5 * csv::maxLineBytes, '1') + "\n2\n",
+         cli::exitRowsSkipped, 3,
+         allButF1 + "usecasepoint-cli: standard input:3: line longer than 16384 bytes; row skipped\n"
+             + "usecasepoint-cli: standard input:4: line longer than 16384 bytes; row skipped\n" + skipped
+             + "2 of 4 rows skipped\n"},
+        // A byte order mark is dropped from line 1 only, blank or not.
+        {"byte_order_marks",
+         "\xEF\xBB\xBF\n\n  \nF1\n3\n\xEF\xBB\xBF"
+         "4\n",
+         cli::exitRowsSkipped, 2,
+         allButF1
+             + "usecasepoint-cli: standard input:6: column F1: \"\xEF\xBB\xBF"
+               "4\" is not a whole number (0 to 5); "
+               "row skipped\n"
+             + skipped + "1 of 2 rows skipped\n"},
+        {"not_text_between_good_rows", std::string("F1\n1\n2\xC3\n\x01\n3\n"), cli::exitRowsSkipped, 3,
+         allButF1
+             + "usecasepoint-cli: standard input:3: not text (byte 2 is a NUL, a control character or not UTF-8); "
+               "row skipped\n"
+               "usecasepoint-cli: standard input:4: not text (byte 1 is a NUL, a control character or not UTF-8); "
+               "row skipped\n"
+             + skipped + "2 of 4 rows skipped\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ran whole = runBatchCut(c.input, false, 0, 1);
+        EXPECT_EQ(whole.status, c.status);
+        EXPECT_EQ(whole.err, c.err);
+        EXPECT_EQ(linesOf(whole.out).size(), c.resultLines);
+        for (const bool fromFile : {false, true}) {
+            for (const std::size_t chunkBytes : {std::size_t(1), std::size_t(2), std::size_t(7), std::size_t(4096)}) {
+                for (const unsigned threads : {1U, 3U}) {
+                    SCOPED_TRACE(testing::Message() << chunkBytes << " bytes a chunk, " << threads << " threads, "
+                                                    << (fromFile ? "file" : "bytes"));
+                    const Ran cut = runBatchCut(c.input, fromFile, chunkBytes, threads);
+                    EXPECT_EQ(cut.status, c.status);
+                    EXPECT_EQ(cut.err, c.err);
+                    EXPECT_EQ(cut.out, whole.out);
+                }
+            }
+        }
+    }
+}
+
+// A table puts a blank line between two projects and none before the first, even
+// when the chunks before it hold only bad rows.
+TEST(Batch, a_table_is_its_projects_tables_one_blank_line_apart_however_cut)
+{
+    const std::string fourth = runBatchCut("F1\n\n\n1\n", false, 0, 1, cli::Format::Table).out;
+    const std::string fifth = runBatchCut("F1\n\n\n\n2\n", false, 0, 1, cli::Format::Table).out;
+    ASSERT_TRUE(fourth.starts_with("Projeto da linha 4\n")) << fourth;
+    for (const std::size_t chunkBytes : {std::size_t(1), std::size_t(3), std::size_t(0)}) {
+        for (const unsigned threads : {1U, 2U}) {
+            SCOPED_TRACE(testing::Message() << chunkBytes << " bytes a chunk, " << threads << " threads");
+            const Ran ran = runBatchCut("F1\n9\n9\n1\n2\n", false, chunkBytes, threads, cli::Format::Table);
+            EXPECT_EQ(ran.status, cli::exitRowsSkipped);
+            EXPECT_EQ(ran.out, fourth + "\n" + fifth);
         }
     }
 }

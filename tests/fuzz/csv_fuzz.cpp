@@ -66,7 +66,7 @@ int batch(std::string_view file, std::size_t maxBytes, const cli::BatchSettings 
     std::size_t outSize = 0, errSize = 0;
     std::FILE *outFile = open_memstream(&outData, &outSize);
     std::FILE *errFile = open_memstream(&errData, &errSize);
-    csv::LineReader lines(file, maxBytes);
+    cli::BatchInput lines(file, maxBytes);
     const int status = cli::runBatch(lines, outFile, errFile, settings, "fuzz");
     std::fclose(outFile);
     std::fclose(errFile);
