@@ -61,9 +61,8 @@ void drawEtchedFrame(QPainter *painter, const QRect &frame, const QRect &caption
     const QColor dark = palette.color(QPalette::Midlight);
     const QColor light = dark.lighter();
     const int left = frame.left(), top = frame.top(), right = frame.right(), bottom = frame.bottom();
-    const auto fill = [&](QPoint from, QPoint to, const QColor &colour) {
-        fillAround(painter, QRect(from, to), caption, colour);
-    };
+    const auto fill
+        = [&](QPoint from, QPoint to, const QColor &colour) { fillAround(painter, QRect(from, to), caption, colour); };
     fill(QPoint(left, top), QPoint(right, top), dark);
     fill(QPoint(left, top), QPoint(left, bottom), dark);
     fill(QPoint(left + 1, top + 1), QPoint(right, top + 1), light);
