@@ -34,21 +34,43 @@ QRect captionRect(const QStyleOptionGroupBox &box)
             box.fontMetrics.horizontalAdvance(box.text), box.fontMetrics.height()};
 }
 
+// Fills `line` but for where it crosses `hole`: what a clip of the box less the
+// caption would leave, without clipping each of the frame's eight lines to a region.
+void fillAround(QPainter *painter, const QRect &line, const QRect &hole, const QColor &colour)
+{
+    const QRect crossed = line & hole;
+    if (crossed.isEmpty()) {
+        painter->fillRect(line, colour);
+        return;
+    }
+    const QRect parts[] = {
+        {line.left(), line.top(), line.width(), crossed.top() - line.top()},
+        {line.left(), crossed.bottom() + 1, line.width(), line.bottom() - crossed.bottom()},
+        {line.left(), crossed.top(), crossed.left() - line.left(), crossed.height()},
+        {crossed.right() + 1, crossed.top(), line.right() - crossed.right(), crossed.height()},
+    };
+    for (const QRect &part : parts)
+        if (!part.isEmpty())
+            painter->fillRect(part, colour);
+}
+
 // A sunken line and a raised one beside it: dark outside at the top and left and
-// inside at the bottom and right, light where the dark is not.
-void drawEtchedFrame(QPainter *painter, const QRect &frame, const QPalette &palette)
+// inside at the bottom and right, light where the dark is not; none across `caption`.
+void drawEtchedFrame(QPainter *painter, const QRect &frame, const QRect &caption, const QPalette &palette)
 {
     const QColor dark = palette.color(QPalette::Midlight);
     const QColor light = dark.lighter();
     const int left = frame.left(), top = frame.top(), right = frame.right(), bottom = frame.bottom();
-    painter->fillRect(QRect(QPoint(left, top), QPoint(right, top)), dark);
-    painter->fillRect(QRect(QPoint(left, top), QPoint(left, bottom)), dark);
-    painter->fillRect(QRect(QPoint(left + 1, top + 1), QPoint(right, top + 1)), light);
-    painter->fillRect(QRect(QPoint(left + 1, top + 1), QPoint(left + 1, bottom)), light);
-    painter->fillRect(QRect(QPoint(right, top + 1), QPoint(right, bottom)), light);
-    painter->fillRect(QRect(QPoint(left + 1, bottom), QPoint(right, bottom)), light);
-    painter->fillRect(QRect(QPoint(right - 1, top + 2), QPoint(right - 1, bottom - 1)), dark);
-    painter->fillRect(QRect(QPoint(left + 2, bottom - 1), QPoint(right - 1, bottom - 1)), dark);
+    const auto fill
+        = [&](QPoint from, QPoint to, const QColor &colour) { fillAround(painter, QRect(from, to), caption, colour); };
+    fill(QPoint(left, top), QPoint(right, top), dark);
+    fill(QPoint(left, top), QPoint(left, bottom), dark);
+    fill(QPoint(left + 1, top + 1), QPoint(right, top + 1), light);
+    fill(QPoint(left + 1, top + 1), QPoint(left + 1, bottom), light);
+    fill(QPoint(right, top + 1), QPoint(right, bottom), light);
+    fill(QPoint(left + 1, bottom), QPoint(right, bottom), light);
+    fill(QPoint(right - 1, top + 2), QPoint(right - 1, bottom - 1), dark);
+    fill(QPoint(left + 2, bottom - 1), QPoint(right - 1, bottom - 1), dark);
 }
 
 // Qt's arrows for a tool or menu bar too narrow for its entries, as Qt gives them.
@@ -90,10 +112,8 @@ void ClassicStyle::drawComplexControl(ComplexControl control, const QStyleOption
         caption.setWidth(
             std::max(caption.width(), box.fontMetrics.size(Qt::TextShowMnemonic, box.text + u' ').width()));
     }
-    painter->save();
-    painter->setClipRegion(QRegion(box.rect) - caption.adjusted(-captionPadding, 0, captionPadding, 0));
-    drawEtchedFrame(painter, subControlRect(control, option, SC_GroupBoxFrame, widget), box.palette);
-    painter->restore();
+    drawEtchedFrame(painter, subControlRect(control, option, SC_GroupBoxFrame, widget) & box.rect,
+                    caption.adjusted(-captionPadding, 0, captionPadding, 0), box.palette);
     if (box.text.isEmpty())
         return;
     int alignment = Qt::AlignCenter | Qt::TextShowMnemonic;
