@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -131,11 +132,15 @@ private slots:
         for (const qreal pixelRatio : {1.0, 2.0}) {
             const QImage expected = rendered(before.window.get(), pixelRatio);
             const QImage drawn = rendered(now.window.get(), pixelRatio);
+            QString kept; // on a difference, both images stay in a folder of this run's own to look at
             if (drawn != expected) {
-                expected.save(QStringLiteral("/tmp/classic-expected.png"));
-                drawn.save(QStringLiteral("/tmp/classic-drawn.png"));
+                QTemporaryDir folder;
+                folder.setAutoRemove(false);
+                expected.save(folder.filePath(QStringLiteral("expected.png")));
+                drawn.save(folder.filePath(QStringLiteral("drawn.png")));
+                kept = QStringLiteral(" (both in %1)").arg(folder.path());
             }
-            QVERIFY2(drawn == expected, qPrintable(QStringLiteral("at pixel ratio %1").arg(pixelRatio)));
+            QVERIFY2(drawn == expected, qPrintable(QStringLiteral("at pixel ratio %1%2").arg(pixelRatio).arg(kept)));
         }
     }
 
