@@ -266,6 +266,19 @@ QString quoted(const QString &text)
     return u'"' + (text.size() > shownLength ? text.left(shownLength) + QStringLiteral("…") : text) + u'"';
 }
 
+// A text's UTF-8. A list's names are mostly ASCII: those are narrowed straight
+// into the string, without toStdString's QByteArray between, which a list of
+// 100,000 names would pay for 100,000 times.
+std::string utf8Of(const QString &text)
+{
+    const QStringView view(text);
+    if (std::any_of(view.begin(), view.end(), [](QChar c) { return c.unicode() >= 0x80; }))
+        return text.toStdString();
+    std::string bytes(std::size_t(view.size()), '\0');
+    std::transform(view.begin(), view.end(), bytes.begin(), [](QChar c) { return char(c.unicode()); });
+    return bytes;
+}
+
 QString numberText(double value)
 {
     return QString::fromStdString(numbers::decimalText(value, U'.'));
@@ -399,7 +412,7 @@ std::string shownResult(const QJsonObject &results, Field field, char32_t separa
                              .arg(resultKey(field), QString::fromStdString(estimate::fieldName(field)));
     if (!value.isString())
         refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um texto nem null")).arg(name));
-    const std::string text = value.toString().toStdString();
+    const std::string text = utf8Of(value.toString());
 
     // Only what the program writes: digits, "-", "E", one "."; and it must read.
     const bool written = text.find_first_not_of("0123456789-E.") == std::string::npos
@@ -424,15 +437,20 @@ std::string shownResult(const QJsonObject &results, Field field, char32_t separa
     return shown;
 }
 
-// An optional text member of a list item or of the properties.
-template <typename Key> std::string optionalText(const QJsonObject &object, const Key &key, Name what)
+// A member that may be absent, and when present must be a text: its UTF-8.
+std::string textOrNothing(const QJsonObject &object, QJsonObject::const_iterator found, Name what)
 {
-    const auto found = object.constFind(key);
     if (found == object.constEnd())
         return {};
     if (!found->isString())
         refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um texto")).arg(what()));
-    return found->toString().toStdString();
+    return utf8Of(found->toString());
+}
+
+// An optional text member of a list item or of the properties.
+template <typename Key> std::string optionalText(const QJsonObject &object, const Key &key, Name what)
+{
+    return textOrNothing(object, object.constFind(key), what);
 }
 
 QJsonArray arrayMember(const QJsonObject &object, const QString &key, const QString &within)
@@ -457,12 +475,13 @@ QJsonObject itemObject(const QJsonValue &value, Name what)
     return value.toObject();
 }
 
-std::optional<estimate::Complexity> classSetByHand(const QJsonObject &item, Name what)
+std::optional<estimate::Complexity> classSetByHand(const QJsonObject &item, QJsonObject::const_iterator found,
+                                                   Name what)
 {
-    if (item.constFind(classKey) == item.constEnd())
+    if (found == item.constEnd())
         return std::nullopt;
-    const std::string key = optionalText(
-        item, classKey, [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "a classe d%1")).arg(what()); });
+    const std::string key = textOrNothing(
+        item, found, [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "a classe d%1")).arg(what()); });
     const auto complexity = estimate::complexityFromKey(key);
     if (!complexity)
         refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
@@ -471,9 +490,11 @@ std::optional<estimate::Complexity> classSetByHand(const QJsonObject &item, Name
     return complexity;
 }
 
-// The items of one list; `readOwn` reads what only that kind has.
+// The items of one list; `readOwn` reads the value of `ownKey`, which only that
+// kind has and every item of it must.
 template <typename Item, typename ReadOwn>
-std::vector<Item> items(const QJsonObject &inventory, const QString &key, const char *kind, ReadOwn readOwn)
+std::vector<Item> items(const QJsonObject &inventory, const QString &key, const char *kind, QLatin1String ownKey,
+                        ReadOwn readOwn)
 {
     std::vector<Item> items;
     const QJsonArray array = arrayMember(inventory, key, inventoryKey);
@@ -481,14 +502,20 @@ std::vector<Item> items(const QJsonObject &inventory, const QString &key, const 
     for (qsizetype i = 0; i < array.size(); ++i) {
         const auto what = [&] { return itemName(kind, i); };
         const QJsonObject object = itemObject(array.at(i), what);
+        // Each key looked up once: a list may hold 100,000 items.
+        const QJsonObject::const_iterator end = object.constEnd();
+        const QJsonObject::const_iterator name = object.constFind(nameKey), own = object.constFind(ownKey),
+                                          setByHand = object.constFind(classKey), note = object.constFind(noteKey);
         Item item;
-        item.name = optionalText(object, nameKey,
-                                 [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "o nome d%1")).arg(what()); });
-        readOwn(object, what, item);
-        item.setByHand = classSetByHand(object, what);
-        item.note = optionalText(object, noteKey, [&] {
-            return worded(UCP_TRANSLATE_NOOP("estimatefile", "a observação d%1")).arg(what());
-        });
+        item.name = textOrNothing(object, name,
+                                  [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "o nome d%1")).arg(what()); });
+        if (own == end)
+            refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "falta a chave %1 em %2"))
+                       .arg(quoted(QString(ownKey)), quoted(what())));
+        readOwn(QJsonValue(*own), what, item);
+        item.setByHand = classSetByHand(object, setByHand, what);
+        item.note = textOrNothing(
+            object, note, [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "a observação d%1")).arg(what()); });
         items.push_back(std::move(item));
     }
     return items;
@@ -501,9 +528,8 @@ estimate::Inventory inventory(const QJsonObject &root)
         return inventory;
     const QJsonObject object = objectMember(root, inventoryKey);
     inventory.actors = items<estimate::Actor>(
-        object, actorsKey, UCP_TRANSLATE_NOOP("estimatefile", "o ator"),
-        [](const QJsonObject &item, Name what, estimate::Actor &actor) {
-            const QJsonValue interface = member(item, interfaceKey, what);
+        object, actorsKey, UCP_TRANSLATE_NOOP("estimatefile", "o ator"), interfaceKey,
+        [](const QJsonValue &interface, Name what, estimate::Actor &actor) {
             const auto known = estimate::interfaceFromKey(interface.toString().toStdString());
             if (!interface.isString() || !known)
                 refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
@@ -512,10 +538,10 @@ estimate::Inventory inventory(const QJsonObject &root)
             actor.interface = *known;
         });
     inventory.useCases = items<estimate::UseCase>(
-        object, useCasesKey, UCP_TRANSLATE_NOOP("estimatefile", "o caso de uso"),
-        [](const QJsonObject &item, Name what, estimate::UseCase &useCase) {
+        object, useCasesKey, UCP_TRANSLATE_NOOP("estimatefile", "o caso de uso"), transactionsKey,
+        [](const QJsonValue &transactions, Name what, estimate::UseCase &useCase) {
             useCase.transactions = wholeNumber(
-                member(item, transactionsKey, what),
+                transactions,
                 [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "o número de transações d%1")).arg(what()); },
                 std::int32_t(estimate::fewestTransactions), std::int32_t(estimate::mostTransactions));
         });
@@ -895,7 +921,9 @@ Opened load(const QString &path, char32_t separator)
         return refused(worded(UCP_TRANSLATE_NOOP("estimatefile", "houve um erro ao ler o arquivo")));
     if (bytes.size() > maxFileSize)
         return refused(tooLargeToRead(std::max(file.size(), qint64(bytes.size()))));
-    if (bytes.trimmed().isEmpty())
+    // Not bytes.trimmed(): a file that ends with a newline would be copied whole.
+    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    if (std::all_of(bytes.begin(), bytes.end(), isSpace))
         return refused(worded(UCP_TRANSLATE_NOOP("estimatefile", "o arquivo está vazio")));
     return fromJson(bytes, separator);
 }
