@@ -72,8 +72,9 @@ void BatchInput::cutLongLines(std::string &block, std::size_t from, std::size_t 
     std::size_t lineStart = unfinished;
     std::size_t at = from;
     for (;;) {
-        const void *found = std::memchr(block.data() + at, '\n', block.size() - at);
-        std::size_t end = found ? std::size_t(static_cast<const char *>(found) - block.data()) : block.size();
+        const std::size_t newline = block.find('\n', at);
+        const bool found = newline != std::string::npos;
+        std::size_t end = found ? newline : block.size();
         if (skipping) {
             block.erase(at, end - at);
             end = at;
