@@ -1,5 +1,7 @@
 #include "estimate/inventory.h"
 
+#include "csv/spreadsheet.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -398,8 +400,11 @@ Pasted pasteActors(std::string_view text)
 {
     return pasteLines(text, [](const std::vector<std::string> &cells, Pasted &pasted) {
         ActorReading reading = readActor(cells);
-        if (reading.actor)
+        if (reading.actor) {
+            reading.actor->name = unguardedCell(reading.actor->name);
+            reading.actor->note = unguardedCell(reading.actor->note);
             pasted.actors.push_back(std::move(*reading.actor));
+        }
         return reading.error;
     });
 }
@@ -408,8 +413,11 @@ Pasted pasteUseCases(std::string_view text)
 {
     return pasteLines(text, [](const std::vector<std::string> &cells, Pasted &pasted) {
         UseCaseReading reading = readUseCase(cells);
-        if (reading.useCase)
+        if (reading.useCase) {
+            reading.useCase->name = unguardedCell(reading.useCase->name);
+            reading.useCase->note = unguardedCell(reading.useCase->note);
             pasted.useCases.push_back(std::move(*reading.useCase));
+        }
         return reading.error;
     });
 }
@@ -418,8 +426,8 @@ std::string copiedRows(const std::vector<Actor> &actors)
 {
     std::string text;
     for (const Actor &actor : actors)
-        text += flat(actor.name) + '\t' + interfaceName(actor.interface) + '\t' + classCell(actor.setByHand) + '\t'
-            + flat(actor.note) + '\n';
+        text += guardedCell(flat(actor.name)) + '\t' + interfaceName(actor.interface) + '\t'
+            + classCell(actor.setByHand) + '\t' + guardedCell(flat(actor.note)) + '\n';
     return text;
 }
 
@@ -427,9 +435,31 @@ std::string copiedRows(const std::vector<UseCase> &useCases)
 {
     std::string text;
     for (const UseCase &useCase : useCases)
-        text += flat(useCase.name) + '\t' + std::to_string(useCase.transactions) + '\t' + classCell(useCase.setByHand)
-            + '\t' + flat(useCase.note) + '\n';
+        text += guardedCell(flat(useCase.name)) + '\t' + std::to_string(useCase.transactions) + '\t'
+            + classCell(useCase.setByHand) + '\t' + guardedCell(flat(useCase.note)) + '\n';
     return text;
+}
+
+namespace {
+
+bool runsAsFormula(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of('\'');
+    return start != std::string_view::npos && csv::startsAsFormula(text.substr(start));
+}
+
+} // namespace
+
+std::string guardedCell(std::string_view text)
+{
+    return runsAsFormula(text) ? "'" + std::string(text) : std::string(text);
+}
+
+std::string unguardedCell(std::string_view cell)
+{
+    if (!cell.empty() && cell.front() == '\'' && runsAsFormula(cell))
+        cell.remove_prefix(1);
+    return std::string(cell);
 }
 
 } // namespace estimate

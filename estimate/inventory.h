@@ -154,4 +154,10 @@ Pasted pasteUseCases(std::string_view text);
 std::string copiedRows(const std::vector<Actor> &actors);
 std::string copiedRows(const std::vector<UseCase> &useCases);
 
+// Free text (a name, a note) for a spreadsheet's cell: text a spreadsheet would run
+// as a formula once its leading apostrophes are passed gets one more "'" in front,
+// which unguardedCell takes off again, so that every text comes back as it was.
+std::string guardedCell(std::string_view text);
+std::string unguardedCell(std::string_view cell);
+
 } // namespace estimate

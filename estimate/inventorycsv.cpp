@@ -1,7 +1,5 @@
 #include "estimate/inventorycsv.h"
 
-#include "csv/spreadsheet.h"
-
 #include <algorithm>
 
 namespace estimate {
@@ -17,21 +15,6 @@ bool sameName(std::string_view a, std::string_view b)
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
     return a.size() == b.size()
         && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
-}
-
-// Text a spreadsheet would run, once its leading apostrophes are passed: such text
-// is written after one more apostrophe, so that one taken off gives it back.
-bool guarded(std::string_view text)
-{
-    const std::size_t start = text.find_first_not_of('\'');
-    return start != std::string_view::npos && csv::startsAsFormula(text.substr(start));
-}
-
-std::string unguarded(std::string_view field)
-{
-    if (!field.empty() && field.front() == '\'' && guarded(field))
-        field.remove_prefix(1);
-    return std::string(field);
 }
 
 std::string quotedColumns()
@@ -212,8 +195,8 @@ void Reader::row(const csv::Line &line)
             fail(line.number, errorColumn(reading.errorCell), reading.error);
             return;
         }
-        reading.actor->name = unguarded(text(NameColumn));
-        reading.actor->note = unguarded(text(NoteColumn));
+        reading.actor->name = unguardedCell(text(NameColumn));
+        reading.actor->note = unguardedCell(text(NoteColumn));
         inventory.actors.push_back(std::move(*reading.actor));
     } else {
         UseCaseReading reading = readUseCase(cells);
@@ -221,8 +204,8 @@ void Reader::row(const csv::Line &line)
             fail(line.number, errorColumn(reading.errorCell), reading.error);
             return;
         }
-        reading.useCase->name = unguarded(text(NameColumn));
-        reading.useCase->note = unguarded(text(NoteColumn));
+        reading.useCase->name = unguardedCell(text(NameColumn));
+        reading.useCase->note = unguardedCell(text(NoteColumn));
         inventory.useCases.push_back(std::move(*reading.useCase));
     }
 }
@@ -267,9 +250,7 @@ void appendText(std::string &out, std::string_view text, char delimiter)
     std::string flat(text);
     std::replace_if(
         flat.begin(), flat.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }, ' ');
-    if (guarded(flat))
-        flat.insert(0, 1, '\'');
-    csv::appendField(out, flat, delimiter);
+    csv::appendField(out, guardedCell(flat), delimiter);
 }
 
 } // namespace

@@ -406,8 +406,11 @@ bool holdsInteger(Field field)
 std::string shownResult(const QJsonObject &results, Field field, char32_t separator)
 {
     const QJsonValue value = member(results, resultKey(field), resultsKey);
+    // An empty field: as a fresh window shows it. The PTNA panel's three show "0"
+    // there and are never empty after, and its Calcular reads them, so a null taken
+    // as "" would open an estimate that no Calcular could go on from.
     if (value.isNull())
-        return {};
+        return std::string(estimate::initialText(field));
     const QString name = worded(UCP_TRANSLATE_NOOP("estimatefile", "o resultado %1 (%2)"))
                              .arg(resultKey(field), QString::fromStdString(estimate::fieldName(field)));
     if (!value.isString())

@@ -597,7 +597,21 @@ TEST(Batch, names_that_begin_like_a_formula_are_written_as_text_and_numbers_as_t
         {"\tx", ',', "\"'\tx\""},
         {"\r=1", ';', "\"'\r=1\""},
         {"=A1;\"x\"", ';', "\"'=A1;\"\"x\"\"\""},
+        // A spreadsheet trims blanks and reads quotes as quoting before it looks
+        // for the sign.
+        {" =1+1", ',', "\"' =1+1\""},
+        {"\n=1+1", ',', "\"'\n=1+1\""},
+        {" \r\n\v\f@x", ';', "\"' \r\n\v\f@x\""},
+        {"\"=1+1\"", ',', "\"'\"\"=1+1\"\"\""},
+        {" \" \"-1", ',', "\"' \"\" \"\"-1\""},
+        {"\u00a0\u3000+1", ';', "\"'\u00a0\u3000+1\""},
+        {"\ufeff=1", ',', "\"'\ufeff=1\""},
         {"Loja = virtual", ',', "Loja = virtual"},
+        {"  Loja - virtual", ',', "\"  Loja - virtual\""},
+        {"\"Loja\" = 1", ',', "\"\"\"Loja\"\" = 1\""},
+        {"\u00a0Loja", ',', "\u00a0Loja"},
+        {"   ", ',', "\"   \""},
+        {"'=1", ',', "'=1"},
         {"", ',', ""},
     };
     for (const auto &c : cells) {
@@ -607,13 +621,16 @@ TEST(Batch, names_that_begin_like_a_formula_are_written_as_text_and_numbers_as_t
     }
 
     // Through a batch: the project is guarded, the results (F7's weighted -5) are not.
-    const Ran ran = runCli({"--batch", "-"}, "project;F7\n=HYPERLINK(1);5\n-1;5\nLoja;5\n");
+    const Ran ran
+        = runCli({"--batch", "-"}, "project;F7\n=HYPERLINK(1);5\n-1;5\nLoja;5\n\" =1+1\";5\n\"\"\"=1+1\"\"\";5\n");
     ASSERT_EQ(ran.status, 0) << ran.err;
     const std::vector<std::string> lines = linesOf(ran.out);
-    ASSERT_EQ(lines.size(), 4u);
+    ASSERT_EQ(lines.size(), 6u);
     EXPECT_TRUE(lines[1].starts_with("2,\"'=HYPERLINK(1)\",Karner,")) << lines[1];
     EXPECT_TRUE(lines[2].starts_with("3,\"'-1\",Karner,")) << lines[2];
     EXPECT_TRUE(lines[3].starts_with("4,Loja,Karner,")) << lines[3];
+    EXPECT_TRUE(lines[4].starts_with("5,\"' =1+1\",Karner,")) << lines[4];
+    EXPECT_TRUE(lines[5].starts_with("6,\"'\"\"=1+1\"\"\",Karner,")) << lines[5];
     for (std::size_t row = 1; row < lines.size(); ++row)
         EXPECT_NE(lines[row].find(",-5,"), std::string::npos) << lines[row];
 }

@@ -14,6 +14,7 @@
 #include "window/MainWindow.h"
 
 #include "estimate/inventorycsv.h"
+#include "estimatefile/estimatefile.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -215,6 +216,65 @@ private slots:
                                                 failure);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QCOMPARE(fromList, window);
+    }
+
+    // A result field may be null in a file (an empty field); once opened, F9 must
+    // calculate it as the command line calculates the same file, with no box.
+    void empty_results_in_a_file_calculate_with_f9_as_on_the_command_line_data()
+    {
+        QTest::addColumn<QList<int>>("nulls"); // the EditN written as null
+        QTest::addColumn<bool>("comma");
+        QList<int> every;
+        QList<int> countsAndFactors;
+        for (int number = 1; number <= 38; ++number) {
+            every << number;
+            if (number <= 8 || (number >= 12 && number <= 36))
+                countsAndFactors << number;
+        }
+        QTest::newRow("the PTNA panel's three") << QList<int> {9, 10, 11} << false;
+        QTest::newRow("the PTNA panel's TPNAUC") << QList<int> {10} << true;
+        QTest::newRow("the PTNA panel's TPNAA and PTNA") << QList<int> {9, 11} << false;
+        QTest::newRow("every result") << every << true;
+        QTest::newRow("the counts' and the factors'") << countsAndFactors << false;
+        QTest::newRow("TPNAA, FCA, FCT and PTUC") << QList<int> {4, 34, 36, 37} << true;
+    }
+    void empty_results_in_a_file_calculate_with_f9_as_on_the_command_line()
+    {
+        QFETCH(QList<int>, nulls);
+        QFETCH(bool, comma);
+        estimate::Inputs inputs;
+        inputs.method = estimate::Method::Adaptado;
+        inputs.actors = {2, 3, 4};
+        inputs.useCases = {4, 5, 6};
+        inputs.environmental = {3, 3, 4, 2, 5, 1, 0, 2};
+        inputs.technical = {2, 3, 4, 1, 3, 2, 5, 0, 3, 4, 1, 2, 3};
+        // The results of another estimate, so that only F9 can give the right ones.
+        estimate::Inputs other = inputs;
+        other.actors = {9, 0, 1};
+        other.environmental[0] = 0;
+        QJsonObject root
+            = QJsonDocument::fromJson(estimatefile::toJson(inputs, estimate::calculated(other, U'.'))).object();
+        QJsonObject results = root[QStringLiteral("results")].toObject();
+        for (const int number : nulls)
+            results[QStringLiteral("Edit%1").arg(number)] = QJsonValue();
+        root[QStringLiteral("results")] = results;
+        QTemporaryDir folder;
+        const QString file = writeFixture(folder.path(), QStringLiteral("nulos.ucp"), QJsonDocument(root).toJson());
+
+        switchLocale(comma ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c());
+        QVERIFY(form->document()->open(file));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_F9);
+        QCOMPARE(MessageBox::shown().size(), 0);
+        QStringList window;
+        for (int number = 1; number <= 38; ++number)
+            window << named<ResultField>(QStringLiteral("Edit%1").arg(number))->text();
+        QString failure;
+        const QStringList cli = cliResults({QStringLiteral("--separator"), comma ? "," : ".", file}, failure);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(window, cli);
+        QVERIFY(!window[37].isEmpty()); // the effort was computed
     }
 
     void command_line_prints_every_text_the_window_shows()

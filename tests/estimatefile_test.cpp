@@ -20,9 +20,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 using namespace estimate;
 using estimatefile::EstimateDocument;
@@ -169,6 +171,30 @@ TEST_F(EstimateFile, files_at_the_edges_of_the_rules_open)
     EXPECT_EQ(*opened.document, *estimatefile::load(exampleFile, U'.').document);
 }
 
+TEST_F(EstimateFile, a_null_result_opens_as_a_fresh_window_shows_the_field)
+{
+    const estimate::Sheet shown = estimatefile::load(exampleFile, U'.').document->results;
+    const estimate::Sheet fresh;
+    const std::vector<std::vector<int>> cases {{9, 10, 11}, {10}, {1, 4, 8}, {12, 33, 34, 37, 38}};
+    for (const std::vector<int> &nulls : cases) {
+        QJsonObject root = QJsonDocument::fromJson(contentsOf(exampleFile)).object();
+        QJsonObject results = root[QStringLiteral("results")].toObject();
+        for (const int number : nulls)
+            results[QStringLiteral("Edit%1").arg(number)] = QJsonValue();
+        root[QStringLiteral("results")] = results;
+        const estimatefile::Opened opened = estimatefile::fromJson(QJsonDocument(root).toJson(), U'.');
+        ASSERT_TRUE(opened.document) << opened.error.toStdString();
+        for (int number = 1; number <= estimate::fieldCount; ++number) {
+            const estimate::Field field = estimate::fieldAt(number);
+            const bool isNull = std::find(nulls.begin(), nulls.end(), number) != nulls.end();
+            EXPECT_EQ(opened.document->results.text(field), isNull ? fresh.text(field) : shown.text(field))
+                << "Edit" << number;
+        }
+    }
+    EXPECT_EQ(fresh.text(estimate::Field::PtnaTpnauc), "0");
+    EXPECT_EQ(fresh.text(estimate::Field::Tpnaa), "");
+}
+
 namespace {
 
 // A file made from the example with one change.
@@ -252,6 +278,10 @@ TEST_F(EstimateFile, a_bad_file_is_refused_with_its_reason)
         {"a rating of 7", example(setIn("environmental", "F1", 7)), "a nota de F1 é 7, fora de 0 a 5"},
         {"a rating of -1", example(setIn("technical", "T13", -1)), "a nota de T13 é -1, fora de 0 a 5"},
         {"a rating missing", example(removeFrom("technical", "T07")), "falta a chave \"T07\" em \"technical\""},
+        // Unlike a result, an input has no empty form in the window.
+        {"a count as null", example(set("actors", QJsonArray {2, QJsonValue(), 4})),
+         "a contagem de atores médios não é um número"},
+        {"a rating as null", example(setIn("environmental", "F8", QJsonValue())), "a nota de F8 não é um número"},
         {"ratings as a list", example(set("environmental", QJsonArray {1, 2, 3})),
          "a chave \"environmental\" não é um objeto"},
         {"a result missing", example(removeFrom("results", "Edit38")), "falta a chave \"Edit38\" em \"results\""},

@@ -200,4 +200,19 @@ TEST(Inventory, copied_rows_paste_back_as_the_same_items)
     // A tab or a line break inside a name would split the row: they become blanks.
     EXPECT_EQ(copiedRows(std::vector<UseCase> {{"Dois\tnomes\nem um", 2, std::nullopt, "a\r\nb"}}),
               "Dois nomes em um\t2\t\ta  b\n");
+    // Text a spreadsheet would run, after blanks and quotes too, is copied after a
+    // "'", which pasting takes off again.
+    const std::vector<UseCase> formulas {
+        {"=1+1", 1, std::nullopt, "-x"},
+        {" =1+1", 2, std::nullopt, "\"@x\""},
+        {"''=já", 3, std::nullopt, "loja = 1"},
+    };
+    EXPECT_EQ(copiedRows(formulas),
+              "'=1+1\t1\t\t'-x\n"
+              "' =1+1\t2\t\t'\"@x\"\n"
+              "'''=já\t3\t\tloja = 1\n");
+    EXPECT_EQ(pasteUseCases(copiedRows(formulas)).useCases, formulas);
+    const std::vector<Actor> formulaActors {{"\u00a0+55", ActorInterface::Api, std::nullopt, "'apóstrofo"}};
+    EXPECT_EQ(copiedRows(formulaActors), "'\u00a0+55\tAPI\t\t'apóstrofo\n");
+    EXPECT_EQ(pasteActors(copiedRows(formulaActors)).actors, formulaActors);
 }

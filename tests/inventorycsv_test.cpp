@@ -204,6 +204,8 @@ TEST(InventoryCsv, written_lists_read_back_the_same)
     awkward.useCases.push_back({"'=já guardado", 4, std::nullopt, "''+duas"});
     awkward.useCases.push_back({"'apóstrofo comum", 1, std::nullopt, "\tcom tab"});
     awkward.useCases.push_back({"日本語 العربية עברית", 5, std::nullopt, ""});
+    awkward.useCases.push_back({" =1+1", 2, std::nullopt, "\"=A1\""});
+    awkward.useCases.push_back({"' -1", 2, std::nullopt, "\u00a0@x"});
     for (const char delimiter : {',', ';'}) {
         const std::string written = inventoryCsv(awkward, delimiter);
         const InventoryCsvReading reading = readInventoryCsv(written);
@@ -221,11 +223,19 @@ TEST(InventoryCsv, free_text_is_written_so_a_spreadsheet_never_runs_it)
               "kind,name,interface,transactions,class,note\n"
               "actor,'=1+2,gui,,,'-x\n"
               "use-case,''=1,,3,average,Loja = virtual\n");
-    // A line break would end the item's line: it is written as a blank.
-    const Inventory broken {{{"Dois\nnomes", ActorInterface::Api, std::nullopt, "a\r\nb"}}, {}};
+    // A line break would end the item's line: it is written as a blank, and the
+    // blanks and quotes a spreadsheet passes over before a sign do not hide it.
+    const Inventory broken {{{"Dois\nnomes", ActorInterface::Api, std::nullopt, "a\r\nb"},
+                             {"\r=1", ActorInterface::Api, std::nullopt, "\n+1"},
+                             {" =1+1", ActorInterface::Api, std::nullopt, "\"@x\""},
+                             {" \"Loja\"", ActorInterface::Api, std::nullopt, "\u3000-1"}},
+                            {}};
     EXPECT_EQ(inventoryCsv(broken, ';'),
               "kind;name;interface;transactions;class;note\n"
-              "actor;Dois nomes;api;;;a  b\n");
+              "actor;Dois nomes;api;;;a  b\n"
+              "actor;' =1;api;;;' +1\n"
+              "actor;' =1+1;api;;;\"'\"\"@x\"\"\"\n"
+              "actor;\" \"\"Loja\"\"\";api;;;'\u3000-1\n");
 }
 
 TEST(InventoryCsv, repeated_names_and_totals_past_a_typed_count_are_kept)

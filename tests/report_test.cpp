@@ -807,19 +807,43 @@ private slots:
                                          << "' =1.ucp";
         QTest::newRow("plain") << "loja=1.ucp"
                                << "loja=1.ucp";
+        // A spreadsheet trims blanks (HTML collapses them) and reads quotes as
+        // quoting before it looks for the sign.
+        QTest::newRow("blank") << " =1+1"
+                               << "' =1+1";
+        QTest::newRow("line feed") << "\n=1+1"
+                                   << "' =1+1";
+        QTest::newRow("blanks and a line feed") << " \n @x"
+                                                << "'   @x";
+        QTest::newRow("quoted") << "\"=1+1\""
+                                << "'\"=1+1\"";
+        QTest::newRow("no-break space") << "\u00a0-1"
+                                        << "'\u00a0-1";
+        QTest::newRow("blank before a name") << " loja"
+                                             << " loja";
+        QTest::newRow("quoted name") << "\"loja\" = 1"
+                                     << "\"loja\" = 1";
     }
     void summary_keeps_a_name_that_looks_like_a_formula_as_text()
     {
         QFETCH(QString, fileName);
         QFETCH(QString, cell);
-        report::Data data = sampleReport(U',');
-        data.fileName = fileName;
+        // The same whether the name is the file's or the project's.
+        for (const bool asProject : {false, true}) {
+            report::Data data = sampleReport(U',');
+            if (asProject)
+                data.properties.project = fileName.toStdString();
+            else
+                data.fileName = fileName;
+            const QStringList rows = report::summaryTsv(data).split(QLatin1Char('\n'));
+            QCOMPARE(rows.first(), QStringLiteral("Estimativa\t") + cell);
+            // The HTML table keeps the name's own characters, guarded the same way.
+            const QString guarded = cell.startsWith(u'\'') ? QLatin1Char('\'') + fileName : fileName;
+            QVERIFY(report::summaryHtml(data).contains(
+                QStringLiteral("<td>Estimativa</td><td>%1</td>").arg(guarded.toHtmlEscaped())));
+        }
+        const report::Data data = sampleReport(U',');
         const QStringList rows = report::summaryTsv(data).split(QLatin1Char('\n'));
-        QCOMPARE(rows.first(), QStringLiteral("Estimativa\t") + cell);
-        // The HTML table keeps the name's own characters, guarded the same way.
-        const QString guarded = cell.startsWith(u'\'') ? QLatin1Char('\'') + fileName : fileName;
-        QVERIFY(report::summaryHtml(data).contains(
-            QStringLiteral("<td>Estimativa</td><td>%1</td>").arg(guarded.toHtmlEscaped())));
         // Numbers stay numbers, a negative one too.
         QCOMPARE(text(data, Field::EnvironmentalF8), QStringLiteral("-4"));
         QVERIFY(rows.contains(report::summaryLabel(Field::EnvironmentalF8) + QStringLiteral("\t-4")));
