@@ -11,6 +11,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #endif
@@ -134,6 +135,23 @@ QString replace(const QString &path, qint64 size, const std::function<bool(QIODe
             worded(UCP_TRANSLATE_NOOP("savefile", "o arquivo novo não pôde tomar o lugar do antigo (%1)"))
                 .arg(file.errorString()));
     return {};
+}
+
+Stamp stampOf(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {true, qint64(status.st_size), qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+            quint64(status.st_dev), quint64(status.st_ino)};
+#else
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    return {true, info.size(), info.lastModified().toMSecsSinceEpoch() * 1'000'000, 0, 0};
+#endif
 }
 
 QString replace(const QString &path, const QByteArray &bytes)

@@ -28,4 +28,16 @@ QString whyNotWritten(const QString &path, qint64 size, const QString &otherwise
 // (another program may be saving it right now).
 void removeLeftovers(const QString &path);
 
+// Which file stands at a path: each save through QSaveFile puts a new one there (a
+// new inode), so another writer's save shows even within the same size and time.
+struct Stamp {
+    bool exists = false;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    quint64 device = 0;
+    quint64 inode = 0;
+    bool operator==(const Stamp &) const = default;
+};
+Stamp stampOf(const QString &path);
+
 } // namespace savefile
