@@ -960,7 +960,7 @@ QString exportPdf(const QString &path, const Data &data, const estimate::Details
         return QCoreApplication::translate("ReportPage", "Não foi possível exportar «%1»: %2.").arg(path, reason);
     };
     // A PDF of the estimate is about this large; it only tells a full disk.
-    constexpr qint64 likelySize = 64 * 1024;
+    constexpr qint64 likelySize = qint64(64) * 1024;
     const QString reason = savefile::replace(
         path, likelySize,
         [&](QIODevice &file) {
