@@ -1,6 +1,7 @@
 #include "estimatefile/estimatefile.h"
 
-#include <QDir>
+#include "savefile/savefile.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -8,8 +9,6 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QSaveFile>
-#include <QStorageInfo>
 
 #include <algorithm>
 #include <array>
@@ -820,31 +819,6 @@ QString tooLargeToRead(qint64 size)
         .arg(maxFileSize >> 20);
 }
 
-// ---- writing ----
-
-// Why QSaveFile failed, in the user's words when the file system tells;
-// `otherwise` when it does not.
-QString whyNotSaved(const QString &path, qint64 size, const QString &otherwise)
-{
-    const QFileInfo target(path);
-    const QFileInfo folder(target.absolutePath());
-    const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
-    if (!folder.exists())
-        return worded(UCP_TRANSLATE_NOOP("estimatefile", "a pasta «%1» não existe")).arg(folderName);
-    if (!folder.isDir())
-        return worded(UCP_TRANSLATE_NOOP("estimatefile", "«%1» não é uma pasta")).arg(folderName);
-    if (target.isDir())
-        return worded(UCP_TRANSLATE_NOOP("estimatefile", "já há uma pasta com esse nome"));
-    if (!folder.isWritable() || (target.exists() && !target.isWritable()))
-        return worded(UCP_TRANSLATE_NOOP("estimatefile", "não há permissão para gravar na pasta «%1»")).arg(folderName);
-    const QStorageInfo storage(folder.absoluteFilePath());
-    if (storage.isReadOnly())
-        return worded(UCP_TRANSLATE_NOOP("estimatefile", "o disco da pasta «%1» só permite leitura")).arg(folderName);
-    if (storage.bytesAvailable() < size)
-        return worded(UCP_TRANSLATE_NOOP("estimatefile", "o disco está cheio"));
-    return otherwise;
-}
-
 } // namespace
 
 QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &results, const estimate::Details &details)
@@ -944,25 +918,7 @@ QString save(const QString &path, const estimate::Inputs &inputs, const estimate
                                          "menores"))
             .arg(wholeMiB(json.size()))
             .arg(maxFileSize >> 20);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return whyNotSaved(
-            path, json.size(),
-            worded(UCP_TRANSLATE_NOOP("estimatefile", "o arquivo não pôde ser criado (%1)")).arg(file.errorString()));
-    // Qt 6.4's commit() ignores a failure to flush its buffer and puts a file cut
-    // short (full disk, size limit) in place of the old one: flush first. Qt has
-    // no words for a write cut short.
-    if (file.write(json) != json.size() || !file.flush()) {
-        file.cancelWriting();
-        return whyNotSaved(path, json.size(),
-                           worded(UCP_TRANSLATE_NOOP("estimatefile", "a gravação parou antes do fim")));
-    }
-    if (!file.commit())
-        return whyNotSaved(
-            path, json.size(),
-            worded(UCP_TRANSLATE_NOOP("estimatefile", "o arquivo novo não pôde tomar o lugar do antigo (%1)"))
-                .arg(file.errorString()));
-    return {};
+    return savefile::replace(path, json);
 }
 
 } // namespace estimatefile

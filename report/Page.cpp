@@ -10,6 +10,7 @@
 
 #include "calibration/calibration.h"
 #include "calibration/figures.h"
+#include "savefile/savefile.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -18,7 +19,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -959,24 +959,19 @@ QString exportPdf(const QString &path, const Data &data, const estimate::Details
     const auto failure = [&](const QString &reason) {
         return QCoreApplication::translate("ReportPage", "Não foi possível exportar «%1»: %2.").arg(path, reason);
     };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
-    bool painted = false;
-    {
-        QPdfWriter writer(&file);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        writer.setTitle(title(data));
-        writer.setCreator(QStringLiteral("Use Case Point"));
-        painted = render(writer, data, details);
-    }
-    if (!painted) {
-        file.cancelWriting();
-        return failure(QCoreApplication::translate("ReportPage", "a página não pôde ser desenhada"));
-    }
-    if (!file.commit())
-        return failure(file.errorString());
-    return {};
+    // A PDF of the estimate is about this large; it only tells a full disk.
+    constexpr qint64 likelySize = qint64(64) * 1024;
+    const QString reason = savefile::replace(
+        path, likelySize,
+        [&](QIODevice &file) {
+            QPdfWriter writer(&file);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            writer.setTitle(title(data));
+            writer.setCreator(QStringLiteral("Use Case Point"));
+            return render(writer, data, details);
+        },
+        QCoreApplication::translate("ReportPage", "a página não pôde ser desenhada"));
+    return reason.isEmpty() ? QString() : failure(reason);
 }
 
 } // namespace report

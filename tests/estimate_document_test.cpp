@@ -4,6 +4,7 @@
 
 #include "support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
+#include "widgets/FileDialog.h"
 #include "widgets/Locale.h"
 #include "widgets/Placement.h"
 #include "widgets/RadioGroup.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -404,6 +406,56 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!form->document()->hasUnsavedChanges());
         QCOMPARE(estimatefile::load(file, U'.').document->inputs.actors[0], 7);
+    }
+
+    // Another window saves the same file meanwhile (estimatefile::save, as its Salvar
+    // does): this window's Salvar asks before writing over it.
+    void a_file_saved_by_another_since_it_was_opened_is_not_overwritten_without_asking_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("inTheFile"); // the file's first actors count after
+        QTest::addColumn<bool>("unsaved");
+        QTest::newRow("Substituir") << int(MessageBox::mrYes) << 7 << false;
+        QTest::newRow("Salvar como") << int(MessageBox::mrNo) << 5 << false;
+        QTest::newRow("Cancelar") << int(MessageBox::mrCancel) << 5 << true;
+    }
+
+    void a_file_saved_by_another_since_it_was_opened_is_not_overwritten_without_asking()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, inTheFile);
+        QFETCH(bool, unsaved);
+        openModifiedEstimate(true); // the file holds 2, the window 7
+        const QString file = inFolder(QStringLiteral("estimativa.ucp"));
+        const QString copy = inFolder(QStringLiteral("copia.ucp"));
+        writeEstimate(file, 5);
+
+        MessageBox::setNextAnswer(MessageBox::Result(answer));
+        if (answer == MessageBox::mrNo)
+            FileDialog::setNextFileName(copy);
+        activate(form.get());
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QVERIFY2(MessageBox::shown().first().text.startsWith(
+                     QStringLiteral("«estimativa.ucp» foi gravado por outra janela ou outro programa")),
+                 qPrintable(MessageBox::shown().first().text));
+        QCOMPARE(MessageBox::shown().first().buttons, QStringList({"S&ubstituir", "Salvar c&omo...", "&Cancelar"}));
+        QCOMPARE(estimatefile::load(file, U'.').document->inputs.actors[0], inTheFile);
+        QCOMPARE(form->document()->hasUnsavedChanges(), unsaved);
+        QCOMPARE(QFileInfo::exists(copy), answer == MessageBox::mrNo);
+        if (answer == MessageBox::mrNo)
+            QCOMPARE(estimatefile::load(copy, U'.').document->inputs.actors[0], 7);
+
+        // What this window saved is what it measures against: its next save asks nothing.
+        if (!unsaved) {
+            typeInto(form->actors->counts[0], QStringLiteral("8"));
+            activate(form.get());
+            QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(MessageBox::shown().size(), 1);
+            QVERIFY(!form->document()->hasUnsavedChanges());
+            QCOMPARE(estimatefile::load(form->document()->file(), U'.').document->inputs.actors[0], 8);
+        }
     }
 
     // What could not be opened again is not written: the box says why and what to do.

@@ -2,6 +2,7 @@
 // clipboard as a user does, with the six counts following it, its changes undone
 // and redone on the window's stack, and the list through a save and a reopening.
 
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/FileDialog.h"
 #include "widgets/Help.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
@@ -697,6 +699,37 @@ private slots:
         form->undoStack->undo();
         QVERIFY(form->details().inventory.empty());
         QVERIFY(!form->useCases->counts[0]->isReadOnly());
+    }
+
+    // Writing stops partway, as on a full disk: the process's file size limit is set
+    // below the list's size for the one export.
+    void an_export_that_fails_while_writing_keeps_the_old_csv_and_says_so()
+    {
+        QTemporaryDir folder;
+        form->setDetails(withUseCases(
+            {useCase("Emitir nota", 4), useCase("Consultar saldo", 2), useCase("Transferir entre contas", 9)}));
+        const QString path = folder.filePath(QStringLiteral("lista.csv"));
+        const QByteArray old("kind,name\nuse-case,antigo\n");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(old), old.size());
+        }
+        const qsizetype boxesBefore = MessageBox::shown().size();
+        {
+            const FileSizeLimit full(64);
+            QVERIFY(full.active());
+            FileDialog::setNextFileName(path);
+            MessageBox::setNextAnswer(MessageBox::mrOk);
+            fileEntry(*form, QStringLiteral("Exportar lis&ta..."))->trigger();
+        }
+        QCOMPARE(MessageBox::shown().size(), boxesBefore + 1);
+        QCOMPARE(MessageBox::shown().constLast().text,
+                 QStringLiteral("Não foi possível exportar «lista.csv»: a gravação parou antes do fim."));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList(QStringLiteral("lista.csv")));
     }
 
     void a_csv_with_a_bad_line_is_refused_whole_naming_it()

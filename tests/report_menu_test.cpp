@@ -5,6 +5,7 @@
 #include "estimatefile/estimatefile.h"
 #include "tests/PdfText.h"
 #include "tests/ReportSample.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
@@ -269,6 +270,35 @@ private slots:
         QVERIFY(box.hasIcon);
         QCOMPARE(box.buttons, QStringList {QStringLiteral("OK")});
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+
+    // Writing stops partway, as on a full disk: the process's file size limit is set
+    // below the PDF's size for the one export. The PDF that was there stays.
+    void an_export_that_fails_while_writing_keeps_the_old_pdf_and_says_so()
+    {
+        typeSampleEstimate();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("entregue.pdf"));
+        const QByteArray old("%PDF-1.4 old");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(old), old.size());
+        }
+        {
+            const FileSizeLimit full(1024);
+            QVERIFY(full.active());
+            exportThroughTheMenu(Gesture::Keys, path, QDir::home().filePath(QStringLiteral("estimativa.pdf")),
+                                 MessageBox::mrOk);
+        }
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().first().text,
+                 QStringLiteral("Não foi possível exportar «%1»: a gravação parou antes do fim.").arg(path));
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("entregue.pdf")));
     }
 
     void a_bare_name_over_an_existing_pdf_asks_before_replacing_it()

@@ -1156,30 +1156,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>use cases</translation>
     </message>
     <message>
-        <source>a pasta «%1» não existe</source>
-        <translation>the folder “%1” does not exist</translation>
-    </message>
-    <message>
-        <source>«%1» não é uma pasta</source>
-        <translation>“%1” is not a folder</translation>
-    </message>
-    <message>
-        <source>já há uma pasta com esse nome</source>
-        <translation>there is already a folder with that name</translation>
-    </message>
-    <message>
-        <source>não há permissão para gravar na pasta «%1»</source>
-        <translation>there is no permission to write in the folder “%1”</translation>
-    </message>
-    <message>
-        <source>o disco da pasta «%1» só permite leitura</source>
-        <translation>the disk of the folder “%1” is read-only</translation>
-    </message>
-    <message>
-        <source>o disco está cheio</source>
-        <translation>the disk is full</translation>
-    </message>
-    <message>
         <source>o arquivo não é JSON (erro no byte %1)</source>
         <translation>the file is not JSON (error at byte %1)</translation>
     </message>
@@ -1216,18 +1192,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the file is empty</translation>
     </message>
     <message>
-        <source>o arquivo não pôde ser criado (%1)</source>
-        <translation>the file could not be created (%1)</translation>
-    </message>
-    <message>
-        <source>a gravação parou antes do fim</source>
-        <translation>writing stopped before the end</translation>
-    </message>
-    <message>
-        <source>o arquivo novo não pôde tomar o lugar do antigo (%1)</source>
-        <translation>the new file could not replace the old one (%1)</translation>
-    </message>
-    <message>
         <source>a pasta não existe</source>
         <translation>the folder does not exist</translation>
     </message>
@@ -1250,6 +1214,49 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>a estimativa daria um arquivo de %1 MiB, mais que os %2 MiB que um arquivo de estimativa pode ter: nada foi gravado, e o arquivo que havia ficou como estava; divida a lista de atores e casos de uso em estimativas menores</source>
         <translation>the estimate would make a file of %1 MiB, more than the %2 MiB an estimate file may hold: nothing was saved, and the file that was there is as it was; split the list of actors and use cases into smaller estimates</translation>
+    </message>
+</context>
+<context>
+    <name>savefile</name>
+    <message>
+        <source>a pasta «%1» não existe</source>
+        <translation>the folder “%1” does not exist</translation>
+    </message>
+    <message>
+        <source>«%1» não é uma pasta</source>
+        <translation>“%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>já há uma pasta com esse nome</source>
+        <translation>there is already a folder with that name</translation>
+    </message>
+    <message>
+        <source>o disco da pasta «%1» só permite leitura</source>
+        <translation>the disk of the folder “%1” is read-only</translation>
+    </message>
+    <message>
+        <source>não há permissão para gravar no arquivo «%1»</source>
+        <translation>there is no permission to write to the file “%1”</translation>
+    </message>
+    <message>
+        <source>não há permissão para gravar na pasta «%1»</source>
+        <translation>there is no permission to write in the folder “%1”</translation>
+    </message>
+    <message>
+        <source>o disco está cheio</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>o arquivo não pôde ser criado (%1)</source>
+        <translation>the file could not be created (%1)</translation>
+    </message>
+    <message>
+        <source>a gravação parou antes do fim</source>
+        <translation>writing stopped before the end</translation>
+    </message>
+    <message>
+        <source>o arquivo novo não pôde tomar o lugar do antigo (%1)</source>
+        <translation>the new file could not replace the old one (%1)</translation>
     </message>
 </context>
 </TS>

@@ -395,6 +395,18 @@ Actual effort: %3 hours</translation>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
     </message>
+    <message>
+        <source>«%1» foi gravado por outra janela ou outro programa depois que esta janela o abriu ou salvou. Substituí-lo pelo que esta janela mostra perde o que foi gravado lá.</source>
+        <translation>“%1” was saved by another window or program after this window opened or saved it. Replacing it with what this window shows loses what was saved there.</translation>
+    </message>
+    <message>
+        <source>S&amp;ubstituir</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>Salvar c&amp;omo...</source>
+        <translation>Save &amp;As...</translation>
+    </message>
 </context>
 <context>
     <name>FactorResultPanel</name>

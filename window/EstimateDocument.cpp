@@ -207,6 +207,7 @@ void EstimateDocument::newEstimate()
 {
     show(estimate::Inputs {}, estimate::Sheet {}, estimate::Details {});
     currentFile.clear();
+    fileStamp = {};
     failedName.clear();
     setUnsaved(false);
     // The field being typed in shows "0" again, selected: typing 7 gives 7, not 07.
@@ -221,6 +222,8 @@ void EstimateDocument::newEstimate()
 bool EstimateDocument::open(const QString &path, Telling telling)
 {
     const QString file = QFileInfo(path).absoluteFilePath();
+    // Taken before reading: a save by another in between then shows at our save.
+    const savefile::Stamp stamp = savefile::stampOf(file);
     const estimatefile::Opened opened = estimatefile::load(file, decimalSeparator());
     if (!opened.document) {
         const QString message = tr("Não foi possível abrir «%1»: %2").arg(fileName(file), opened.error);
@@ -235,6 +238,7 @@ bool EstimateDocument::open(const QString &path, Telling telling)
     }
     show(opened.document->inputs, opened.document->results, opened.document->details);
     currentFile = file;
+    fileStamp = stamp;
     setUnsaved(false);
     rememberRecentFile(file);
     return true;
@@ -276,16 +280,45 @@ bool EstimateDocument::saveTo(const QString &file)
     // What the field being typed in shows is what gets saved.
     if (auto *spin = qobject_cast<SpinEdit *>(window->focusWidget()))
         spin->commit();
+    if (file == currentFile && fileStamp.exists) {
+        const savefile::Stamp now = savefile::stampOf(file);
+        if (now.exists && now != fileStamp) {
+            switch (askAboutChangeOutside(file)) {
+            case MessageBox::mrYes:
+                break;
+            case MessageBox::mrNo:
+                return saveAs();
+            default:
+                return false;
+            }
+        }
+    }
     const QString error = estimatefile::save(file, window->currentInputs(), window->resultFields(), window->details());
     if (!error.isEmpty()) {
         showErrorBox(window, Application::title(), tr("Não foi possível salvar «%1»: %2").arg(fileName(file), error));
         return false;
     }
     currentFile = file;
+    fileStamp = savefile::stampOf(file);
     takeAsSaved();
     setUnsaved(false);
     rememberRecentFile(file);
     return true;
+}
+
+int EstimateDocument::askAboutChangeOutside(const QString &file)
+{
+    MessageBox box(window, Application::title(),
+                   tr("«%1» foi gravado por outra janela ou outro programa depois que esta janela o abriu ou "
+                      "salvou. Substituí-lo pelo que esta janela mostra perde o que foi gravado lá.")
+                       .arg(fileName(file)),
+                   QStyle::SP_MessageBoxWarning);
+    box.addButton(tr("S&ubstituir"), MessageBox::mrYes);
+    QPushButton *saveAsButton = box.addButton(tr("Salvar c&omo..."), MessageBox::mrNo);
+    box.addButton(tr("&Cancelar"), MessageBox::mrCancel);
+    box.setDefaultButton(saveAsButton);
+    box.setEscapeResult(MessageBox::mrCancel);
+    return box.run();
 }
 
 bool EstimateDocument::maySetAside()

@@ -13,6 +13,7 @@
 
 #include "estimate/details.h"
 #include "estimate/estimate.h"
+#include "savefile/savefile.h"
 
 #include <QObject>
 #include <QString>
@@ -66,6 +67,9 @@ private:
     void takeAsSaved();
     bool detailsDifferFromSaved();
     bool saveTo(const QString &file);
+    // Another window or program saved over the file since this one opened or saved
+    // it: Substituir (mrYes), Salvar como (mrNo) or Cancelar.
+    int askAboutChangeOutside(const QString &file);
     void showName();
     void setUnsaved(bool unsaved);
     void show(const estimate::Inputs &inputs, const estimate::Fields &results, const estimate::Details &details);
@@ -74,6 +78,7 @@ private:
     QString currentFile;
     QString failedName; // what the last save as, which failed, was given: the next is offered it
     State saved; // what a change is measured against
+    savefile::Stamp fileStamp; // the file as this window last opened or saved it
     estimate::Details savedDetails;
     // Whether the window's details differ from savedDetails, as they were at that revision.
     std::uint64_t comparedRevision = 0;

@@ -1,6 +1,7 @@
 #include "window/InventoryFiles.h"
 
 #include "estimate/inventorycsv.h"
+#include "savefile/savefile.h"
 #include "widgets/Application.h"
 #include "widgets/FileDialog.h"
 #include "widgets/Locale.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -93,10 +93,9 @@ void exportInventory(MainWindow *window)
         return;
     const char delimiter = decimalSeparator() == U',' ? ';' : ',';
     const std::string text = estimate::inventoryCsv(window->details().inventory, delimiter);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size())
-        || !file.commit())
+    const QString reason = savefile::replace(path, QByteArray::fromRawData(text.data(), qsizetype(text.size())));
+    if (!reason.isEmpty())
         showErrorBox(window, Application::title(),
                      QCoreApplication::translate("InventoryFiles", "Não foi possível exportar «%1»: %2")
-                         .arg(fileName(path), file.errorString()));
+                         .arg(fileName(path), reason));
 }
