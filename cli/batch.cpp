@@ -144,7 +144,7 @@ void computeChunk(Chunk &chunk, const Context &context, Scratch &scratch)
         switch (settings.format) {
         case Format::Csv:
             if (context.effort)
-                appendCsvRow(chunk.text, scratch.sheet, delimiter, &origin, context.effort, &scratch.inputs);
+                appendCsvRow(chunk.text, scratch.sheet, settings.separator, &origin, context.effort, scratch.inputs);
             else
                 appendCsvRow(chunk.text, scratch.sheet, delimiter, &origin);
             break;

@@ -820,7 +820,7 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
             case Format::Csv:
                 if (read == 0)
                     appendCsvHeader(text, delimiter, &origin, extra);
-                appendCsvRow(text, sheet, delimiter, &origin, extra, &inputs);
+                appendCsvRow(text, sheet, options.separator, &origin, extra, inputs);
                 break;
             }
             ++read;
@@ -873,7 +873,7 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
             break;
         case Format::Csv:
             appendCsvHeader(text, csvDelimiter(options.separator), nullptr, extra);
-            appendCsvRow(text, sheet, csvDelimiter(options.separator), nullptr, extra, &options.inputs);
+            appendCsvRow(text, sheet, options.separator, nullptr, extra, options.inputs);
             break;
         }
     }

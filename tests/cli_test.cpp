@@ -25,6 +25,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -482,6 +483,51 @@ TEST(Batch, computes_each_row_under_either_input_convention)
             }
         }
     }
+}
+
+TEST(Batch, the_effort_columns_are_written_with_the_separator_of_the_rest_of_the_row)
+{
+    // Under ar_EG or fa_IR the decimal separator is neither "." nor ",": each effort
+    // cell is the "." run's, with the same separator as the window's columns.
+    const std::string input = header + sampleRow;
+    const std::vector<std::string> effort {"--hours-per-point", "12.5", "--cost-per-hour", "85"};
+    std::vector<std::string> arguments {"--batch", "-"};
+    arguments.insert(arguments.end(), effort.begin(), effort.end());
+    const Ran point = runCli(arguments, input, U'.');
+    ASSERT_EQ(point.status, 0) << point.err;
+    std::vector<std::string> expected;
+    ASSERT_EQ(csv::split(linesOf(point.out)[1], ',', expected), "");
+    for (const char32_t separator : {U'\u066B', U'\u00B7'}) {
+        const std::string mark = cli::separatorText(separator);
+        const Ran ran = runCli(arguments, input, separator);
+        ASSERT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(ran.err, "");
+        const std::vector<std::string> lines = linesOf(ran.out);
+        ASSERT_EQ(lines.size(), 2u);
+        std::vector<std::string> fields;
+        ASSERT_EQ(csv::split(lines[1], ',', fields), "");
+        ASSERT_EQ(fields.size(), expected.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            std::string wanted = expected[i];
+            if (const std::size_t at = wanted.find('.'); at != std::string::npos)
+                wanted.replace(at, 1, mark);
+            EXPECT_EQ(fields[i], wanted) << "column " << i + 1;
+        }
+        // hours, days, months and cost: never empty.
+        for (std::size_t i = fields.size() - 6; i < fields.size() - 1; ++i)
+            EXPECT_NE(fields[i], "") << "column " << i + 1;
+    }
+}
+
+TEST(Formats, effort_columns_from_a_sheet_of_another_separator_fail_loudly)
+{
+    const estimate::Sheet sheet = estimate::calculated(sampleInputs(), U',');
+    cli::EffortOutput effort;
+    effort.atRate = true;
+    std::string row;
+    EXPECT_THROW(cli::appendCsvRow(row, sheet, U'.', nullptr, &effort, sampleInputs()), std::logic_error);
+    EXPECT_NO_THROW(cli::appendCsvRow(row, sheet, U',', nullptr, &effort, sampleInputs()));
+    EXPECT_EQ(row.find(";;"), std::string::npos) << row;
 }
 
 struct BatchCase {
