@@ -10,6 +10,7 @@
 #include "estimate/inventorycsv.h"
 #include "estimatefile/estimatefile.h"
 #include "language/language.h"
+#include "numbers/numbers.h"
 #include "translations/Language.h"
 
 #include <QCommandLineOption>
@@ -142,6 +143,10 @@ std::string readList(const QString &text, std::int32_t max, std::array<std::int3
 std::string readAmount(const QString &text, long double &value)
 {
     const std::string typed = text.toStdString();
+    if (const auto readings = numbers::twoReadings(typed))
+        return language::arg(
+            language::translate("CliOptions", "%1 could have a thousands or a decimal separator: write %2 or %3"),
+            {estimate::quoted(typed), readings->grouped, readings->decimal});
     const std::optional<long double> number = calibration::readHistoryNumber(typed);
     if (!number)
         return language::arg(language::translate("CliOptions", "%1 is not a number"), {estimate::quoted(typed)});

@@ -18,8 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -257,6 +259,16 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInputs, testing::Values(
               ptucHeader + threeGood + "D,90,1700\nHuge,100,10000000\n", {}, cli::exitOk,
               {"warning: 1 project takes far more or fewer hours a point than the others",
                "\"Huge\" (line 6) at 100000.00 h/point"}, {"Projetos usados: 5\n"}},
+    BadInput {"a_thousands_separator_refuses_the_history", {"--history", "HISTORY"},
+              ptucHeader + threeGood + "D,100,\"2,000\"\n", {}, cli::exitBadInput,
+              {"linha 5, coluna 3 (actual-hours): «2,000» pode ter separador de milhar ou decimal; escreva 2000 ou "
+               "2,0"}, {}},
+    BadInput {"a_typed_rate_that_reads_two_ways", {"-a", "1,1,1", "--hours-per-point", "2.000"}, "", {},
+              cli::exitBadInput,
+              {"--hours-per-point: \"2.000\" could have a thousands or a decimal separator: write 2000 or 2.0"}, {}},
+    BadInput {"a_typed_cost_that_reads_two_ways", {"-a", "1,1,1", "--cost-per-hour", "1,500"}, "", {},
+              cli::exitBadInput,
+              {"--cost-per-hour: \"1,500\" could have a thousands or a decimal separator: write 1500 or 1,5"}, {}},
     BadInput {"names_given_twice_warned_and_used", {"--history", "HISTORY"}, ptucHeader + threeGood + "A,90,1700\n",
               {}, cli::exitOk, {"warning: project names given more than once, each project used: \"A\""},
               {"Projetos usados: 4\n"}},

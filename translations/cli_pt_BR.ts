@@ -476,6 +476,10 @@ Documentação completa: man %1
         <source>unknown method %1 (karner or adaptado)</source>
         <translation>método desconhecido %1 (karner ou adaptado)</translation>
     </message>
+    <message>
+        <source>%1 could have a thousands or a decimal separator: write %2 or %3</source>
+        <translation>%1 pode ter separador de milhar ou decimal: escreva %2 ou %3</translation>
+    </message>
 </context>
 <context>
     <name>CliRun</name>
