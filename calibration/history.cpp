@@ -157,7 +157,9 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
     std::vector<std::string> fields;
     while (!haveHeader && lines.next(line)) {
         if (line.kind != csv::Line::Kind::Text) {
-            history.error = language::translate("calibration", "a primeira linha não é um cabeçalho de texto");
+            history.error = line.utf16
+                ? language::translate("calibration", "o arquivo é UTF-16: salve-o como UTF-8")
+                : language::translate("calibration", "a primeira linha não é um cabeçalho de texto");
             return history;
         }
         if (line.text.find_first_not_of(" \t") == std::string_view::npos)

@@ -240,10 +240,7 @@ bool looksLikeBatchFile(const std::string &path)
 // "\"Cliente\", \"Banco\""
 std::string quotedNames(const std::vector<std::string> &names)
 {
-    std::string list;
-    for (const std::string &name : names)
-        list += (list.empty() ? "" : ", ") + estimate::quoted(name);
-    return list;
+    return listedNames(std::vector<std::string_view>(names.begin(), names.end()));
 }
 
 void cannotOpen(const std::string &path, std::FILE *err)

@@ -573,6 +573,10 @@ INSTANTIATE_TEST_SUITE_P(Table, BatchCases, testing::Values(
     BatchCase {"not_text", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), 2, 0,
                "usecasepoint-cli: standard input:1: header row: not text (byte 5 is a NUL, a control character "
                "or not UTF-8); is this a CSV file?\n"},
+    BatchCase {"utf16_with_its_mark", std::string("\xFF\xFE" "F\0" "1\0\n\0" "3\0\n\0", 12), 2, 0,
+               "usecasepoint-cli: standard input:1: the file is UTF-16; save it as UTF-8\n"},
+    BatchCase {"utf16_big_endian_without_a_mark", std::string("\0F\0" "1\0\n\0" "3\0\n", 10), 2, 0,
+               "usecasepoint-cli: standard input:1: the file is UTF-16; save it as UTF-8\n"},
     BatchCase {"unknown_column", "F1,F9\n1,1\n", 2, 0,
                "usecasepoint-cli: standard input:1: header row: column 2: unknown column \"F9\" (known: project, "
                "method, actors-1..3, use-cases-1..3, F1..F8, T01..T13)\n"},
@@ -1070,6 +1074,8 @@ TEST(Inventory, totals_past_a_thousand_are_used_as_they_are_and_repeated_names_w
     EXPECT_TRUE(ran.err.starts_with("usecasepoint-cli: " + path
                                     + ": warning: use cases named more than once: \"Relatório 0\", \"Relatório 1\", "))
         << ran.err;
+    // 500 names repeat: the first ten, then how many more.
+    EXPECT_TRUE(ran.err.ends_with(", \"Relatório 9\" … and 490 more\n")) << ran.err;
     EXPECT_EQ(linesOf(ran.err).size(), 1u);
     const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(ran.out)).object();
     EXPECT_EQ(json[QStringLiteral("items")].toArray().size(), 1500);

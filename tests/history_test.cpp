@@ -87,6 +87,22 @@ TEST(History, a_cell_that_reads_two_ways_refuses_the_file_with_its_line_and_colu
     EXPECT_EQ(plain.projects[1].ptuc, 1234.567L);
 }
 
+TEST(History, a_utf16_file_is_named_as_such)
+{
+    const std::string header = "project,ptuc,actual-hours\n";
+    std::string littleEndian = "\xFF\xFE";
+    for (const char c : header)
+        littleEndian.append({c, '\0'});
+    std::string bigEndianWithoutMark;
+    for (const char c : header)
+        bigEndianWithoutMark.append({'\0', c});
+    for (const std::string &text : {littleEndian, bigEndianWithoutMark}) {
+        const History history = read(text);
+        EXPECT_EQ(history.error, "o arquivo é UTF-16: salve-o como UTF-8");
+    }
+    EXPECT_EQ(read(std::string("proj\0ect,ptuc\n", 14)).error, "a primeira linha não é um cabeçalho de texto");
+}
+
 TEST(History, ptuc_and_hours_with_either_delimiter_a_byte_order_mark_and_crlf)
 {
     for (const char *text : {"project,ptuc,actual-hours\nA,100,2000\nB,50.5,1000\n",
