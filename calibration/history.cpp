@@ -121,6 +121,8 @@ std::string leftOutText(const LeftOut &left)
 
 std::optional<long double> readHistoryNumber(std::string_view text)
 {
+    if (numbers::twoReadings(text))
+        return std::nullopt;
     const char32_t separator = text.find(',') != std::string_view::npos ? U',' : U'.';
     long double value = 0;
     try {
@@ -155,7 +157,9 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
     std::vector<std::string> fields;
     while (!haveHeader && lines.next(line)) {
         if (line.kind != csv::Line::Kind::Text) {
-            history.error = language::translate("calibration", "a primeira linha não é um cabeçalho de texto");
+            history.error = line.utf16
+                ? language::translate("calibration", "o arquivo é UTF-16: salve-o como UTF-8")
+                : language::translate("calibration", "a primeira linha não é um cabeçalho de texto");
             return history;
         }
         if (line.text.find_first_not_of(" \t") == std::string_view::npos)
@@ -180,10 +184,15 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
 
     // What a row gives, by layout.
     std::optional<std::size_t> nameAt;
+    // The columns read as decimals, where "2,000" is refused with the whole file: a
+    // team that groups thousands in one row does in others, and the rows left out
+    // would bend the rate.
+    std::vector<std::size_t> decimalColumns;
     std::function<std::optional<Project>(const std::vector<std::string> &, std::string &)> readRow;
     if (const auto ptuc = header.find("ptuc"), hours = header.find("actual-hours"); ptuc && hours) {
         history.layout = Layout::PtucAndHours;
         nameAt = header.find("project");
+        decimalColumns = {*ptuc, *hours};
         readRow = [ptuc = *ptuc, hours = *hours](const std::vector<std::string> &row,
                                                  std::string &reason) -> std::optional<Project> {
             Project project;
@@ -202,6 +211,7 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
                uaw && uucw && tcf && ecf && effort) {
         history.layout = Layout::UcpBenchmark;
         nameAt = header.find("project_no");
+        decimalColumns = {*uaw, *uucw, *tcf, *ecf, *effort};
         readRow = [=](const std::vector<std::string> &row, std::string &reason) -> std::optional<Project> {
             const auto read = [&](std::size_t column, const char *what) { return positive(row, column, what, reason); };
             const auto a = read(*uaw, "UAW");
@@ -246,6 +256,7 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
             history.warnings.push_back(language::translate(
                 "calibration", "sem as colunas F1 a F8, a taxa de Schneider e Winters não é conhecida"));
         nameAt = columns->projectPosition();
+        decimalColumns = {*columns->extraAt(0)};
         readRow = [columns, hours = *columns->extraAt(0), rated = columns->hasAllEnvironmental(),
                    sheet = std::make_shared<estimate::Sheet>()](const std::vector<std::string> &row,
                                                                 std::string &reason) -> std::optional<Project> {
@@ -312,6 +323,19 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
         if (std::string problem = csv::split(line.text, delimiter, fields); !problem.empty()) {
             leaveOut(line.number, {}, problem);
             continue;
+        }
+        for (const std::size_t column : decimalColumns) {
+            if (column >= fields.size())
+                continue;
+            if (const auto readings = numbers::twoReadings(fields[column])) {
+                history.error = language::arg(
+                    language::translate("calibration",
+                                        "linha %1, coluna %2 (%3): %4 pode ter separador de milhar ou decimal; "
+                                        "escreva %5 ou %6"),
+                    {std::to_string(line.number), std::to_string(column + 1), header.names[column],
+                     quotedCell(fields[column]), readings->grouped, readings->decimal});
+                return history;
+            }
         }
         std::string name = nameAt && *nameAt < fields.size() ? fields[*nameAt] : std::string();
         std::string reason;

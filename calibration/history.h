@@ -13,7 +13,8 @@
 // is known only when the header names F1 to F8. Another column is refused, as the
 // batch refuses it: a misspelt rating would otherwise count as 0 unseen.
 // Fields are split by "," or ";", may be quoted, and numbers may use "." or ","
-// as their decimal separator. A row without a usable PTUC or effort is left out
+// as their decimal separator; one that reads two ways ("2,000": numbers::twoReadings)
+// refuses the file with its line and column. A row without a usable PTUC or effort is left out
 // and reported by its line; the others are used.
 
 #include "calibration/calibration.h"
@@ -81,7 +82,8 @@ History readHistory(csv::LineReader &lines);
 History readHistory(csv::LineReader &lines, const std::function<void(Project &&)> &use);
 
 // A number as a history writes it: "." or "," as its separator, blanks around
-// ignored. None for anything else, including "nan" and "inf".
+// ignored. None for anything else, including "nan", "inf" and a text that reads
+// two ways ("2,000", numbers::twoReadings), which callers name as such.
 std::optional<long double> readHistoryNumber(std::string_view text);
 
 } // namespace calibration

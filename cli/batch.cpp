@@ -62,6 +62,8 @@ std::string lineProblem(const csv::Line &line)
     if (line.kind == csv::Line::Kind::TooLong)
         return language::arg(language::translate("CliBatch", "line longer than %1 bytes"),
                              {std::to_string(csv::maxLineBytes)});
+    if (line.kind == csv::Line::Kind::NotText && line.utf16)
+        return language::translate("CliBatch", "the file is UTF-16; save it as UTF-8");
     if (line.kind == csv::Line::Kind::NotText)
         return language::arg(
             language::translate("CliBatch", "not text (byte %1 is a NUL, a control character or not UTF-8)"),
@@ -144,7 +146,7 @@ void computeChunk(Chunk &chunk, const Context &context, Scratch &scratch)
         switch (settings.format) {
         case Format::Csv:
             if (context.effort)
-                appendCsvRow(chunk.text, scratch.sheet, delimiter, &origin, context.effort, &scratch.inputs);
+                appendCsvRow(chunk.text, scratch.sheet, settings.separator, &origin, context.effort, scratch.inputs);
             else
                 appendCsvRow(chunk.text, scratch.sheet, delimiter, &origin);
             break;
@@ -344,9 +346,10 @@ int runBatch(BatchInput &input, std::FILE *out, std::FILE *err, const BatchSetti
         return exitBadInput;
     }
     if (line.kind != csv::Line::Kind::Text) {
-        report(
-            line.number,
-            language::arg(language::translate("CliBatch", "header row: %1; is this a CSV file?"), {lineProblem(line)}));
+        report(line.number,
+               line.utf16 ? lineProblem(line)
+                          : language::arg(language::translate("CliBatch", "header row: %1; is this a CSV file?"),
+                                          {lineProblem(line)}));
         return exitBadInput;
     }
     const char inputDelimiter = csv::delimiterOf(line.text);

@@ -138,6 +138,7 @@ csv::Line BatchInput::lineOf(std::string_view raw, std::size_t number, std::size
                bad != std::string_view::npos) {
         line.kind = csv::Line::Kind::NotText;
         line.badByte = bad;
+        line.utf16 = csv::looksUtf16(raw, number == 1);
     } else {
         line.text = raw;
     }

@@ -10,6 +10,7 @@
 #include "estimate/inventorycsv.h"
 #include "estimatefile/estimatefile.h"
 #include "language/language.h"
+#include "numbers/numbers.h"
 #include "translations/Language.h"
 
 #include <QCommandLineOption>
@@ -142,6 +143,10 @@ std::string readList(const QString &text, std::int32_t max, std::array<std::int3
 std::string readAmount(const QString &text, long double &value)
 {
     const std::string typed = text.toStdString();
+    if (const auto readings = numbers::twoReadings(typed))
+        return language::arg(
+            language::translate("CliOptions", "%1 could have a thousands or a decimal separator: write %2 or %3"),
+            {estimate::quoted(typed), readings->grouped, readings->decimal});
     const std::optional<long double> number = calibration::readHistoryNumber(typed);
     if (!number)
         return language::arg(language::translate("CliOptions", "%1 is not a number"), {estimate::quoted(typed)});
@@ -235,10 +240,7 @@ bool looksLikeBatchFile(const std::string &path)
 // "\"Cliente\", \"Banco\""
 std::string quotedNames(const std::vector<std::string> &names)
 {
-    std::string list;
-    for (const std::string &name : names)
-        list += (list.empty() ? "" : ", ") + estimate::quoted(name);
-    return list;
+    return listedNames(std::vector<std::string_view>(names.begin(), names.end()));
 }
 
 void cannotOpen(const std::string &path, std::FILE *err)
@@ -820,7 +822,7 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
             case Format::Csv:
                 if (read == 0)
                     appendCsvHeader(text, delimiter, &origin, extra);
-                appendCsvRow(text, sheet, delimiter, &origin, extra, &inputs);
+                appendCsvRow(text, sheet, options.separator, &origin, extra, inputs);
                 break;
             }
             ++read;
@@ -873,7 +875,7 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
             break;
         case Format::Csv:
             appendCsvHeader(text, csvDelimiter(options.separator), nullptr, extra);
-            appendCsvRow(text, sheet, csvDelimiter(options.separator), nullptr, extra, &options.inputs);
+            appendCsvRow(text, sheet, options.separator, nullptr, extra, options.inputs);
             break;
         }
     }

@@ -100,11 +100,17 @@ EffortValues effortValues(const estimate::Inputs &inputs, const estimate::Sheet 
                           const EffortOutput &effort)
 {
     EffortValues values;
+    const std::string &ptucText = sheet.shown(estimate::Field::Ptuc);
+    if (ptucText.empty())
+        return values; // never computed: nothing to turn into hours
     long double ptuc = 0;
     try {
-        ptuc = numbers::readDecimal(sheet.shown(estimate::Field::Ptuc), separator);
+        ptuc = numbers::readDecimal(ptucText, separator);
     } catch (const std::exception &) {
-        return values; // never computed: nothing to turn into hours
+        // The sheet was written with another separator: every effort column would
+        // come out empty, which reads as "no effort" rather than as a fault.
+        throw std::logic_error("the PTUC \"" + ptucText + "\" is not written with the separator \""
+                               + separatorText(separator) + "\"");
     }
     if (effort.calibration)
         values.calibrated = calibration::calibratedEffort(ptuc, *effort.calibration);
@@ -453,10 +459,10 @@ void appendCsvHeader(std::string &out, char delimiter, const Origin *origin, con
 
 namespace {
 
-void appendCsvEffort(std::string &out, const estimate::Sheet &sheet, char delimiter, const EffortOutput &effort,
+void appendCsvEffort(std::string &out, const estimate::Sheet &sheet, char32_t separator, const EffortOutput &effort,
                      const estimate::Inputs &inputs)
 {
-    const char32_t separator = delimiter == ';' ? U',' : U'.';
+    const char delimiter = csvDelimiter(separator);
     const EffortValues values = effortValues(inputs, sheet, separator, effort);
     appendEffortCells(out, delimiter, effort, [&](std::string_view column) -> std::string {
         const estimate::EffortFigures *figures = values.figures ? &*values.figures : nullptr;
@@ -486,14 +492,16 @@ void appendCsvEffort(std::string &out, const estimate::Sheet &sheet, char delimi
 
 } // namespace
 
-void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char delimiter, const Origin *origin,
-                  const EffortOutput *effort, const estimate::Inputs *inputs)
+void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char32_t separator, const Origin *origin,
+                  const EffortOutput *effort, const estimate::Inputs &inputs)
 {
-    if (effort && effort->any()) {
-        appendCsvRow(out, sheet, delimiter, origin);
-        appendCsvEffort(out, sheet, delimiter, *effort, inputs ? *inputs : estimate::Inputs {});
-        return;
-    }
+    appendCsvRow(out, sheet, csvDelimiter(separator), origin);
+    if (effort && effort->any())
+        appendCsvEffort(out, sheet, separator, *effort, inputs);
+}
+
+void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char delimiter, const Origin *origin)
+{
     // The results are numbers, which need no quotes: they are copied into the row in
     // one pass, which also checks every character against those that could need
     // quotes (all at or below '"', and the delimiter). A row with any such character

@@ -73,8 +73,13 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
 // calibrated-high-hours; rate-source, hours-per-point, effort-hours, person-days,
 // person-months, then cost and currency when a cost per hour is given.
 void appendCsvHeader(std::string &out, char delimiter, const Origin *origin, const EffortOutput *effort = nullptr);
-void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char delimiter, const Origin *origin,
-                  const EffortOutput *effort = nullptr, const estimate::Inputs *inputs = nullptr);
+void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char delimiter, const Origin *origin);
+// The same row with `effort`'s columns, written with the separator the sheet was
+// calculated with (the delimiter follows from it, as csvDelimiter gives it). Throws
+// std::logic_error when the sheet's PTUC is not written with `separator`, rather
+// than leaving the effort columns empty.
+void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char32_t separator, const Origin *origin,
+                  const EffortOutput *effort, const estimate::Inputs &inputs);
 
 // A JSON string of UTF-8 text, quoted and escaped.
 void appendJsonString(std::string &out, std::string_view text);

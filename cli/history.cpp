@@ -7,6 +7,7 @@
 #include "estimatefile/history.h"
 #include "language/language.h"
 #include "numbers/numbers.h"
+#include "translations/Language.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,13 +41,32 @@ std::string nameOf(const calibration::Project &project, std::size_t index)
         : estimate::quoted(project.name);
 }
 
-// " and 3 more", after the names listed.
+// " … and 99,990 more", after the names listed.
 std::string andMore(std::size_t count)
 {
-    return " " + language::arg(language::translate("CliHistory", "and %1 more"), {std::to_string(count)});
+    return " " + language::arg(language::translate("CliHistory", "… and %1 more"), {plannerCount(count)});
 }
 
 } // namespace
+
+std::string plannerCount(std::size_t count)
+{
+    const char mark = language::commandLine() == language::Language::Portuguese ? '.' : ',';
+    std::string digits = std::to_string(count);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, 1, mark);
+    return digits;
+}
+
+std::string listedNames(const std::vector<std::string_view> &names)
+{
+    std::string list;
+    for (std::size_t i = 0; i < std::min(names.size(), mostListed); ++i)
+        list += std::string(i ? ", " : "") + estimate::quoted(names[i]);
+    if (names.size() > mostListed)
+        list += andMore(names.size() - mostListed);
+    return list;
+}
 
 std::optional<LoadedHistory> loadHistory(const std::string &path, std::FILE *err, const char *program)
 {
@@ -128,13 +148,9 @@ void warnAbout(const LoadedHistory &loaded, const estimate::Calibration *calibra
         if (!project.name.empty() && ++seen[project.name] == 2)
             repeated.push_back(project.name);
     if (!repeated.empty()) {
-        std::string names;
-        for (std::size_t i = 0; i < std::min(repeated.size(), mostListed); ++i)
-            names += std::string(i ? ", " : "") + estimate::quoted(repeated[i]);
-        if (repeated.size() > mostListed)
-            names += andMore(repeated.size() - mostListed);
         warn(language::arg(
-            language::translate("CliHistory", "project names given more than once, each project used: %1"), {names}));
+            language::translate("CliHistory", "project names given more than once, each project used: %1"),
+            {listedNames(repeated)}));
     }
 
     if (!calibration)

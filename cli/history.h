@@ -10,8 +10,17 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace cli {
+
+// A count as a planner writes it in the command line's language: "99,990" in
+// English (and with no language), "99.990" in Portuguese.
+std::string plannerCount(std::size_t count);
+// The names quoted and joined, the first ten of them, then "… and 99,990 more":
+// a warning stays one readable line however many names repeat.
+std::string listedNames(const std::vector<std::string_view> &names);
 
 struct LoadedHistory {
     calibration::History history;

@@ -85,10 +85,27 @@ bool LineReader::next(Line &line)
     } else if (const std::size_t bad = firstNonText(text); bad != std::string_view::npos) {
         line.kind = Line::Kind::NotText;
         line.badByte = bad;
+        line.utf16 = looksUtf16(text, number == 1);
     } else {
         line.text = text;
     }
     return true;
+}
+
+bool looksUtf16(std::string_view text, bool firstLine)
+{
+    if (firstLine && (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")))
+        return true;
+    // NULs between the characters of ASCII text: every other byte of UTF-16.
+    std::size_t nuls = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\0')
+            continue;
+        if (i > 0 && text[i - 1] == '\0')
+            return false;
+        ++nuls;
+    }
+    return nuls > 0 && nuls * 3 >= text.size();
 }
 
 std::size_t firstNonText(std::string_view text)

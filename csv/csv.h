@@ -30,6 +30,9 @@ struct Line {
     std::size_t number = 0; // from 1
     std::string_view text; // valid until the next call to next()
     std::size_t badByte = 0; // NotText: the offset of the first offending byte
+    // NotText: the line looks like UTF-16 (looksUtf16): callers then name the
+    // encoding rather than a byte.
+    bool utf16 = false;
 };
 
 class LineReader
@@ -62,6 +65,11 @@ private:
 // Where the first byte that is not text stands (a NUL, a control character other
 // than a tab, or bytes that are not UTF-8), or npos.
 std::size_t firstNonText(std::string_view text);
+
+// Whether a line that is not text is UTF-16, as a spreadsheet may save a CSV: the
+// first line begins with FF FE or FE FF, or a third of the bytes or more are NULs,
+// never two side by side.
+bool looksUtf16(std::string_view text, bool firstLine);
 
 // A cell without the spaces and tabs around it. Inline and by hand: the batch
 // trims every cell, and find_first_not_of would search its set once a character.

@@ -47,6 +47,8 @@ std::string lineProblem(const csv::Line &line, std::size_t maxBytes)
     if (line.kind == csv::Line::Kind::TooLong)
         return language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "a linha passa de %1 bytes.")),
                              {std::to_string(maxBytes)});
+    if (line.utf16)
+        return translated(UCP_TRANSLATE_NOOP("estimate", "o arquivo é UTF-16: salve-o como UTF-8."));
     return language::arg(
         translated(UCP_TRANSLATE_NOOP(
             "estimate", "a linha não é texto: o byte %1 é um NUL, um caractere de controle ou não é UTF-8.")),
@@ -95,8 +97,9 @@ bool Reader::header(const csv::Line &line)
 {
     if (line.kind != csv::Line::Kind::Text) {
         fail(line.number, {},
-             lineProblem(line, maxInventoryLineBytes) + ' '
-                 + translated(UCP_TRANSLATE_NOOP("estimate", "É um arquivo CSV?")));
+             line.utf16 ? lineProblem(line, maxInventoryLineBytes)
+                        : lineProblem(line, maxInventoryLineBytes) + ' '
+                     + translated(UCP_TRANSLATE_NOOP("estimate", "É um arquivo CSV?")));
         return false;
     }
     delimiter = csv::delimiterOf(line.text);

@@ -554,4 +554,32 @@ std::int32_t wrapNeg(std::int32_t a)
     return static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(a));
 }
 
+std::optional<TwoReadings> twoReadings(std::string_view text)
+{
+    std::string_view rest = text;
+    skipBlanks(rest);
+    const std::string_view sign = rest.starts_with('-') || rest.starts_with('+') ? rest.substr(0, 1) : "";
+    rest.remove_prefix(sign.size());
+    const std::string_view whole = takeWhile(rest, isDigit);
+    if (whole.empty() || whole.size() > 3 || whole.front() == '0' || rest.empty()
+        || (rest.front() != '.' && rest.front() != ','))
+        return std::nullopt;
+    const char mark = rest.front();
+    rest.remove_prefix(1);
+    const std::string_view fraction = takeWhile(rest, isDigit);
+    skipBlanks(rest);
+    if (fraction.size() != 3 || !rest.empty())
+        return std::nullopt;
+    TwoReadings readings;
+    readings.grouped = std::string(sign).append(whole).append(fraction);
+    std::string_view kept = fraction;
+    while (!kept.empty() && kept.back() == '0')
+        kept.remove_suffix(1);
+    std::string decimals = kept.empty() ? "0" : std::string(kept);
+    if (kept.size() == fraction.size())
+        decimals += '0'; // one more place shows the mark is a decimal one
+    readings.decimal = std::string(sign).append(whole).append(1, mark).append(decimals);
+    return readings;
+}
+
 } // namespace numbers

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,6 +43,20 @@ std::string roundedText(long double value, int decimals, char32_t separator);
 // Spaces around, optional sign, digits with an optional separator, an optional
 // exponent. Too large fails; too small gives zero or the nearest tiny value.
 long double readDecimal(std::string_view text, char32_t separator);
+
+// A number a reader could take two ways: a sign, one to three digits (not a lone
+// 0), one "." or ",", exactly three digits, nothing else but blanks around it:
+// "2,000", "1.500", "-12,345". With the mark grouping thousands it is 2000; as a
+// decimal separator, 2. Whichever mark a convention uses for its decimals ("." too:
+// "2.000" is two thousand to a Portuguese reader), such a text is not to be read
+// as a number. `grouped` and `decimal` write each reading so that it can be read
+// only one way: "2000" and "2,0" for "2,000"; "1500" and "1.5" for "1.500";
+// "12345" and "12,3450" for "12,345".
+struct TwoReadings {
+    std::string grouped;
+    std::string decimal;
+};
+std::optional<TwoReadings> twoReadings(std::string_view text);
 
 // The same two conversions as the standard library alone does them (std::to_chars
 // with 18 digits, std::from_chars), as they were first written. decimalText and

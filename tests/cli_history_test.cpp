@@ -7,9 +7,11 @@
 #include "calibration/history.h"
 #include "cli/batch.h"
 #include "cli/cli.h"
+#include "cli/history.h"
 #include "estimatefile/estimatefile.h"
 #include "numbers/numbers.h"
 #include "tests/support/RunCli.h"
+#include "translations/Language.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -257,6 +261,24 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInputs, testing::Values(
               ptucHeader + threeGood + "D,90,1700\nHuge,100,10000000\n", {}, cli::exitOk,
               {"warning: 1 project takes far more or fewer hours a point than the others",
                "\"Huge\" (line 6) at 100000.00 h/point"}, {"Projetos usados: 5\n"}},
+    BadInput {"a_thousands_separator_refuses_the_history", {"--history", "HISTORY"},
+              ptucHeader + threeGood + "D,100,\"2,000\"\n", {}, cli::exitBadInput,
+              {"linha 5, coluna 3 (actual-hours): «2,000» pode ter separador de milhar ou decimal; escreva 2000 ou "
+               "2,0"}, {}},
+    BadInput {"a_typed_rate_that_reads_two_ways", {"-a", "1,1,1", "--hours-per-point", "2.000"}, "", {},
+              cli::exitBadInput,
+              {"--hours-per-point: \"2.000\" could have a thousands or a decimal separator: write 2000 or 2.0"}, {}},
+    BadInput {"a_typed_cost_that_reads_two_ways", {"-a", "1,1,1", "--cost-per-hour", "1,500"}, "", {},
+              cli::exitBadInput,
+              {"--cost-per-hour: \"1,500\" could have a thousands or a decimal separator: write 1500 or 1,5"}, {}},
+    BadInput {"a_utf16_history_is_named", {"--history", "HISTORY"},
+              [] { std::string text = "\xFF\xFE"; for (const char c : ptucHeader + threeGood) text.append({c, '\0'}); return text; }(),
+              {}, cli::exitBadInput, {"o arquivo é UTF-16: salve-o como UTF-8"}, {}},
+    BadInput {"many_names_given_twice_listed_then_counted", {"--history", "HISTORY"},
+              ptucHeader + [] { std::string rows; for (int i = 0; i < 1012; ++i) rows += "P" + std::to_string(i) + ",10,200\nP" + std::to_string(i) + ",10,210\n"; return rows; }(),
+              {}, cli::exitOk,
+              {"each project used: \"P0\", \"P1\", \"P2\", \"P3\", \"P4\", \"P5\", \"P6\", \"P7\", \"P8\", "
+               "\"P9\" … and 1,002 more\n"}, {"Projetos usados: 2024\n"}},
     BadInput {"names_given_twice_warned_and_used", {"--history", "HISTORY"}, ptucHeader + threeGood + "A,90,1700\n",
               {}, cli::exitOk, {"warning: project names given more than once, each project used: \"A\""},
               {"Projetos usados: 4\n"}},
@@ -278,3 +300,33 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInputs, testing::Values(
                "warning: left out: broken.ucp: "}, {}}
 ), [](const testing::TestParamInfo<BadInput> &info) { return std::string(info.param.name); });
 // clang-format on
+
+TEST(History, counts_past_the_listed_names_are_grouped_as_the_command_line_s_language_writes_them)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < 100'000; ++i)
+        names.push_back("Caso " + std::to_string(i));
+    const std::vector<std::string_view> views(names.begin(), names.end());
+    const struct {
+        std::optional<language::Language> language;
+        std::vector<std::pair<std::size_t, std::string>> counts;
+        std::string ending;
+    } cases[] = {
+        {std::nullopt, {{0, "0"}, {999, "999"}, {1000, "1,000"}, {1'234'567, "1,234,567"}}, " … and 99,990 more"},
+        {language::Language::English, {{99'990, "99,990"}}, " … and 99,990 more"},
+        {language::Language::Portuguese, {{999, "999"}, {1000, "1.000"}, {1'234'567, "1.234.567"}}, " … e mais 99.990"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ending);
+        language::useInCommandLine(c.language);
+        for (const auto &[count, text] : c.counts)
+            EXPECT_EQ(cli::plannerCount(count), text);
+        const std::string listed = cli::listedNames(views);
+        EXPECT_TRUE(listed.starts_with("\"Caso 0\", \"Caso 1\", ")) << listed;
+        EXPECT_TRUE(listed.ends_with("\"Caso 9\"" + c.ending)) << listed;
+        EXPECT_EQ(listed.find("Caso 10"), std::string::npos);
+    }
+    language::useInCommandLine(std::nullopt);
+    // Ten names or fewer are all listed, with no count.
+    EXPECT_EQ(cli::listedNames({views.begin(), views.begin() + 10}).find("more"), std::string::npos);
+}

@@ -25,6 +25,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -484,6 +485,51 @@ TEST(Batch, computes_each_row_under_either_input_convention)
     }
 }
 
+TEST(Batch, the_effort_columns_are_written_with_the_separator_of_the_rest_of_the_row)
+{
+    // Under ar_EG or fa_IR the decimal separator is neither "." nor ",": each effort
+    // cell is the "." run's, with the same separator as the window's columns.
+    const std::string input = header + sampleRow;
+    const std::vector<std::string> effort {"--hours-per-point", "12.5", "--cost-per-hour", "85"};
+    std::vector<std::string> arguments {"--batch", "-"};
+    arguments.insert(arguments.end(), effort.begin(), effort.end());
+    const Ran point = runCli(arguments, input, U'.');
+    ASSERT_EQ(point.status, 0) << point.err;
+    std::vector<std::string> expected;
+    ASSERT_EQ(csv::split(linesOf(point.out)[1], ',', expected), "");
+    for (const char32_t separator : {U'\u066B', U'\u00B7'}) {
+        const std::string mark = cli::separatorText(separator);
+        const Ran ran = runCli(arguments, input, separator);
+        ASSERT_EQ(ran.status, 0) << ran.err;
+        EXPECT_EQ(ran.err, "");
+        const std::vector<std::string> lines = linesOf(ran.out);
+        ASSERT_EQ(lines.size(), 2u);
+        std::vector<std::string> fields;
+        ASSERT_EQ(csv::split(lines[1], ',', fields), "");
+        ASSERT_EQ(fields.size(), expected.size());
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            std::string wanted = expected[i];
+            if (const std::size_t at = wanted.find('.'); at != std::string::npos)
+                wanted.replace(at, 1, mark);
+            EXPECT_EQ(fields[i], wanted) << "column " << i + 1;
+        }
+        // hours, days, months and cost: never empty.
+        for (std::size_t i = fields.size() - 6; i < fields.size() - 1; ++i)
+            EXPECT_NE(fields[i], "") << "column " << i + 1;
+    }
+}
+
+TEST(Formats, effort_columns_from_a_sheet_of_another_separator_fail_loudly)
+{
+    const estimate::Sheet sheet = estimate::calculated(sampleInputs(), U',');
+    cli::EffortOutput effort;
+    effort.atRate = true;
+    std::string row;
+    EXPECT_THROW(cli::appendCsvRow(row, sheet, U'.', nullptr, &effort, sampleInputs()), std::logic_error);
+    EXPECT_NO_THROW(cli::appendCsvRow(row, sheet, U',', nullptr, &effort, sampleInputs()));
+    EXPECT_EQ(row.find(";;"), std::string::npos) << row;
+}
+
 struct BatchCase {
     const char *name;
     std::string input;
@@ -527,6 +573,10 @@ INSTANTIATE_TEST_SUITE_P(Table, BatchCases, testing::Values(
     BatchCase {"not_text", std::string("\x7F" "ELF\x02\x01\x01\0\0\0", 10), 2, 0,
                "usecasepoint-cli: standard input:1: header row: not text (byte 5 is a NUL, a control character "
                "or not UTF-8); is this a CSV file?\n"},
+    BatchCase {"utf16_with_its_mark", std::string("\xFF\xFE" "F\0" "1\0\n\0" "3\0\n\0", 12), 2, 0,
+               "usecasepoint-cli: standard input:1: the file is UTF-16; save it as UTF-8\n"},
+    BatchCase {"utf16_big_endian_without_a_mark", std::string("\0F\0" "1\0\n\0" "3\0\n", 10), 2, 0,
+               "usecasepoint-cli: standard input:1: the file is UTF-16; save it as UTF-8\n"},
     BatchCase {"unknown_column", "F1,F9\n1,1\n", 2, 0,
                "usecasepoint-cli: standard input:1: header row: column 2: unknown column \"F9\" (known: project, "
                "method, actors-1..3, use-cases-1..3, F1..F8, T01..T13)\n"},
@@ -1041,6 +1091,8 @@ TEST(Inventory, totals_past_a_thousand_are_used_as_they_are_and_repeated_names_w
     EXPECT_TRUE(ran.err.starts_with("usecasepoint-cli: " + path
                                     + ": warning: use cases named more than once: \"Relatório 0\", \"Relatório 1\", "))
         << ran.err;
+    // 500 names repeat: the first ten, then how many more.
+    EXPECT_TRUE(ran.err.ends_with(", \"Relatório 9\" … and 490 more\n")) << ran.err;
     EXPECT_EQ(linesOf(ran.err).size(), 1u);
     const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(ran.out)).object();
     EXPECT_EQ(json[QStringLiteral("items")].toArray().size(), 1500);

@@ -28,9 +28,22 @@ TEST(HistoryNumber, reads_either_separator_and_refuses_what_is_not_a_finite_numb
         const char *text;
         std::optional<long double> value;
     } cases[] = {
-        {"7970", 7970.0L},       {" 398,5 ", 398.5L},    {"0.81", 0.81L},           {"-3", -3.0L},
-        {"1e3", 1000.0L},        {"", std::nullopt},     {"nan", std::nullopt},     {"inf", std::nullopt},
-        {"1,5,2", std::nullopt}, {"doze", std::nullopt}, {"1e99999", std::nullopt},
+        {"7970", 7970.0L},
+        {" 398,5 ", 398.5L},
+        {"0.81", 0.81L},
+        {"-3", -3.0L},
+        {"1e3", 1000.0L},
+        {"", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"1,5,2", std::nullopt},
+        {"doze", std::nullopt},
+        {"1e99999", std::nullopt},
+        // A thousands separator or a decimal one: never guessed.
+        {"2,000", std::nullopt},
+        {"2.000", std::nullopt},
+        {"0,500", 0.5L},
+        {"1234.567", 1234.567L},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -40,6 +53,54 @@ TEST(HistoryNumber, reads_either_separator_and_refuses_what_is_not_a_finite_numb
             EXPECT_EQ(*value, *c.value);
         }
     }
+}
+
+TEST(History, a_cell_that_reads_two_ways_refuses_the_file_with_its_line_and_column)
+{
+    const struct {
+        const char *name;
+        std::string text;
+        std::string error;
+    } cases[] = {
+        {"english_grouping", "project,ptuc,actual-hours\nA,100,1200\nB,100,\"2,000\"\n",
+         "linha 3, coluna 3 (actual-hours): «2,000» pode ter separador de milhar ou decimal; escreva 2000 ou 2,0"},
+        {"portuguese_grouping", "project;ptuc;actual-hours\nA;1.500;900\n",
+         "linha 2, coluna 2 (ptuc): «1.500» pode ter separador de milhar ou decimal; escreva 1500 ou 1.5"},
+        {"benchmark", "Project_No;UAW;UUCW;TCF;ECF;Real_Effort_Person_Hours\n1;9;355;0,81;0,84;7.970\n",
+         "linha 2, coluna 6 (real_effort_person_hours): «7.970» pode ter separador de milhar ou decimal; escreva "
+         "7970 ou 7.97"},
+        {"batch_columns", "project,actors-1,use-cases-2,actual-hours\nA,2,3,\"12,345\"\n",
+         "linha 2, coluna 4 (actual-hours): «12,345» pode ter separador de milhar ou decimal; escreva 12345 ou "
+         "12,3450"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const History history = read(c.text);
+        EXPECT_EQ(history.error, c.error);
+    }
+    // Decimals that read one way only are read.
+    const History plain = read("project;ptuc;actual-hours\nA;0,500;12,25\nB;1234,567;2000\n");
+    EXPECT_EQ(plain.error, "");
+    ASSERT_EQ(plain.projects.size(), 2u);
+    EXPECT_EQ(plain.projects[0].ptuc, 0.5L);
+    EXPECT_EQ(plain.projects[0].actualHours, 12.25L);
+    EXPECT_EQ(plain.projects[1].ptuc, 1234.567L);
+}
+
+TEST(History, a_utf16_file_is_named_as_such)
+{
+    const std::string header = "project,ptuc,actual-hours\n";
+    std::string littleEndian = "\xFF\xFE";
+    for (const char c : header)
+        littleEndian.append({c, '\0'});
+    std::string bigEndianWithoutMark;
+    for (const char c : header)
+        bigEndianWithoutMark.append({'\0', c});
+    for (const std::string &text : {littleEndian, bigEndianWithoutMark}) {
+        const History history = read(text);
+        EXPECT_EQ(history.error, "o arquivo é UTF-16: salve-o como UTF-8");
+    }
+    EXPECT_EQ(read(std::string("proj\0ect,ptuc\n", 14)).error, "a primeira linha não é um cabeçalho de texto");
 }
 
 TEST(History, ptuc_and_hours_with_either_delimiter_a_byte_order_mark_and_crlf)

@@ -358,6 +358,21 @@ private slots:
         QCOMPARE(form->details().inventory.useCases.size(), std::size_t(4));
     }
 
+    void a_thousand_repeated_names_show_ten_and_a_count()
+    {
+        InventoryWindow *list = openList();
+        QString rows;
+        for (int i = 0; i < 1012; ++i)
+            rows += QStringLiteral("Caso %1\t1\nCaso %1\t2\n").arg(i);
+        paste(list->useCases, rows);
+        QCOMPARE(form->details().inventory.useCases.size(), std::size_t(2024));
+        QStringList first;
+        for (int i = 0; i < 10; ++i)
+            first << QStringLiteral("«Caso %1»").arg(i);
+        QCOMPARE(list->useCases->repeated->text(),
+                 QStringLiteral("Nomes repetidos: %1 … e mais 1.002").arg(first.join(QStringLiteral(", "))));
+    }
+
     void a_class_set_by_hand_shows_it_and_the_rule_takes_it_back()
     {
         form->setDetails(withUseCases({useCase("Fechar caixa", 4)}));

@@ -162,6 +162,13 @@ TEST(InventoryCsv, each_bad_line_is_named_by_line_and_column_and_no_list_comes_b
          {{1, "",
            "a linha não é texto: o byte 5 é um NUL, um caractere de controle ou não é UTF-8. É um arquivo "
            "CSV?"}}},
+        // As a spreadsheet saves "Unicode text": the encoding named, not a NUL.
+        {"utf-16 with its mark",
+         std::string("\xFF\xFEk\0i\0n\0d\0,\0n\0a\0m\0e\0\n\0", 22),
+         {{1, "", "o arquivo é UTF-16: salve-o como UTF-8."}}},
+        {"utf-16 big-endian without a mark",
+         std::string("\0k\0i\0n\0d\0,\0n\0a\0m\0e\0\n", 20),
+         {{1, "", "o arquivo é UTF-16: salve-o como UTF-8."}}},
     };
     for (const auto &c : cases) {
         const InventoryCsvReading reading = readInventoryCsv(c.text);

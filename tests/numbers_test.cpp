@@ -460,3 +460,33 @@ TEST(WrapArithmetic, wraps_around_like_32_bit_twos_complement)
     for (const auto &c : negations)
         EXPECT_EQ(wrapNeg(c.a), c.negated) << c.a;
 }
+
+TEST(TwoReadings, a_mark_before_exactly_three_digits_reads_two_ways_and_nothing_else_does)
+{
+    const struct {
+        const char *text;
+        const char *grouped; // nullptr: reads one way only
+        const char *decimal;
+    } cases[] = {
+        {"2,000", "2000", "2,0"},        {"2.000", "2000", "2.0"},
+        {" 1.500 ", "1500", "1.5"},      {"-12,345", "-12345", "-12,3450"},
+        {"999.050", "999050", "999.05"}, {"0,500", nullptr, nullptr}, // no one groups a lone 0
+        {"0,5", nullptr, nullptr},       {"12.25", nullptr, nullptr},
+        {"2,0000", nullptr, nullptr},    {"1234,567", nullptr, nullptr}, // four digits before the mark: not a group
+        {"1,000,000", nullptr, nullptr}, // two marks: no number at all
+        {"1,500e2", nullptr, nullptr},   {"2000", nullptr, nullptr},
+        {",500", nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<TwoReadings> readings = twoReadings(c.text);
+        ASSERT_EQ(readings.has_value(), c.grouped != nullptr);
+        if (readings) {
+            EXPECT_EQ(readings->grouped, c.grouped);
+            EXPECT_EQ(readings->decimal, c.decimal);
+            // Each rewriting reads one way only, as the value it names.
+            EXPECT_FALSE(twoReadings(readings->grouped));
+            EXPECT_FALSE(twoReadings(readings->decimal));
+        }
+    }
+}

@@ -59,6 +59,10 @@
         <source>to</source>
         <translation>a</translation>
     </message>
+    <message>
+        <source>the file is UTF-16; save it as UTF-8</source>
+        <translation>o arquivo é UTF-16; salve-o como UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -290,10 +294,6 @@ Documentação completa: man %1
         <translation>projeto %1</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>e mais %1</translation>
-    </message>
-    <message>
         <source>--history: cannot open %1: %2</source>
         <translation>--history: não foi possível abrir %1: %2</translation>
     </message>
@@ -348,6 +348,10 @@ Documentação completa: man %1
     <message>
         <source>projects</source>
         <translation>projetos</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… e mais %1</translation>
     </message>
 </context>
 <context>
@@ -475,6 +479,10 @@ Documentação completa: man %1
     <message>
         <source>unknown method %1 (karner or adaptado)</source>
         <translation>método desconhecido %1 (karner ou adaptado)</translation>
+    </message>
+    <message>
+        <source>%1 could have a thousands or a decimal separator: write %2 or %3</source>
+        <translation>%1 pode ter separador de milhar ou decimal: escreva %2 ou %3</translation>
     </message>
 </context>
 <context>

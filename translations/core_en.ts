@@ -229,6 +229,14 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>o arquivo não pôde ser lido até o fim</source>
         <translation>the file could not be read to the end</translation>
     </message>
+    <message>
+        <source>o arquivo é UTF-16: salve-o como UTF-8</source>
+        <translation>the file is UTF-16: save it as UTF-8</translation>
+    </message>
+    <message>
+        <source>linha %1, coluna %2 (%3): %4 pode ter separador de milhar ou decimal; escreva %5 ou %6</source>
+        <translation>line %1, column %2 (%3): %4 could have a thousands or a decimal separator; write %5 or %6</translation>
+    </message>
 </context>
 <context>
     <name>estimate</name>
@@ -939,6 +947,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>Esforço sugerido (h): %1</source>
         <translation>Suggested effort (h): %1</translation>
+    </message>
+    <message>
+        <source>o arquivo é UTF-16: salve-o como UTF-8.</source>
+        <translation>the file is UTF-16: save it as UTF-8.</translation>
     </message>
 </context>
 <context>

@@ -695,6 +695,10 @@ Actual effort: %3 hours</translation>
         <source>Nomes repetidos: %1</source>
         <translation>Repeated names: %1</translation>
     </message>
+    <message>
+        <source>… e mais %1</source>
+        <translation>… and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>InventoryWindow</name>

@@ -3,6 +3,8 @@
 #include "window/InventoryModel.h"
 #include "window/MainWindow.h"
 
+#include "translations/Language.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +14,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
@@ -309,11 +312,21 @@ void InventorySection::showTotals(bool names)
     totals->setText(parts.join(QStringLiteral(" · ")));
     if (!names)
         return;
+    // The first names, then how many more: a list of thousands stays one line.
+    constexpr qsizetype listed = 10;
     const QStringList twice = model->repeatedNames();
     QStringList shown;
-    for (const QString &name : twice)
-        shown << shortName(name);
-    repeated->setText(tr("Nomes repetidos: %1").arg(shown.join(QStringLiteral(", "))));
+    for (qsizetype i = 0; i < std::min(listed, twice.size()); ++i)
+        shown << shortName(twice[i]);
+    QString listText = shown.join(QStringLiteral(", "));
+    if (twice.size() > listed) {
+        // Grouped as a planner writes it in the window's language: "99.990", "99,990".
+        const QLocale locale(
+            language::current() == language::Language::English ? QLocale::English : QLocale::Portuguese,
+            language::current() == language::Language::English ? QLocale::UnitedStates : QLocale::Brazil);
+        listText += u' ' + tr("… e mais %1").arg(locale.toString(qlonglong(twice.size() - listed)));
+    }
+    repeated->setText(tr("Nomes repetidos: %1").arg(listText));
     repeated->setVisible(!twice.isEmpty());
 }
 
