@@ -47,16 +47,25 @@ bool writable(const QString &path)
 
 // QSaveFile names its temporary file after the file, a dot and six random letters
 // (Qt's QTemporaryFile template, ASCII letters only): nothing else is ours to remove.
+// A word a user may have given a copy ("backup", "BACKUP", "Antigo") is never
+// random letters: a name is taken only when its letters mix the cases past the
+// first, which leaves about one killed save in twenty for the next.
 bool isLeftoverName(const QString &name, const QString &target)
 {
     if (name.size() != target.size() + 7 || !name.startsWith(target) || name[target.size()] != u'.')
         return false;
+    bool lower = false;
+    bool upperPastFirst = false;
     for (qsizetype i = target.size() + 1; i < name.size(); ++i) {
         const char16_t c = name[i].unicode();
-        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z')))
+        if (c >= u'a' && c <= u'z')
+            lower = true;
+        else if (c >= u'A' && c <= u'Z')
+            upperPastFirst = upperPastFirst || i > target.size() + 1;
+        else
             return false;
     }
-    return true;
+    return lower && upperPastFirst;
 }
 
 // A save in progress touches its temporary file all along; one left alone this

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -104,22 +105,41 @@ TEST(SaveFile, the_next_save_removes_what_a_killed_save_left_and_nothing_else)
     ASSERT_TRUE(folder.isValid());
     const QString file = folder.filePath(QStringLiteral("est.ucp"));
     write(file, oldContent);
+    // Random letters that mix the cases past the first, as all but about one in
+    // twenty of its names do: drawn until one does.
+    const auto mixed = [](const QString &letters) {
+        return letters.contains(QRegularExpression(QStringLiteral("[a-z]")))
+            && letters.mid(1).contains(QRegularExpression(QStringLiteral("[A-Z]")));
+    };
     QString leftover;
-    {
+    for (int draw = 0; draw < 200 && (leftover.isEmpty() || !mixed(leftover.right(6))); ++draw) {
+        if (!leftover.isEmpty())
+            QFile::remove(leftover);
         QTemporaryFile temporary(file);
         temporary.setAutoRemove(false);
         ASSERT_TRUE(temporary.open());
         temporary.write(newContent.left(100));
         leftover = temporary.fileName();
     }
+    ASSERT_TRUE(mixed(leftover.right(6))) << leftover.toStdString();
     ASSERT_TRUE(QFileInfo(leftover).fileName().startsWith(QStringLiteral("est.ucp.")));
     ASSERT_EQ(QFileInfo(leftover).fileName().size(), QStringLiteral("est.ucp.").size() + 6);
     age(leftover, 3600);
     // Names like it that are not QSaveFile's, and one of its own still being written.
     const QStringList kept {
-        QStringLiteral("est.ucp.ABCDE"),    QStringLiteral("est.ucp.ABCDEFG"),    QStringLiteral("est.ucp.ABC1EF"),
-        QStringLiteral("est.ucp.AB-DEF"),   QStringLiteral("est.ucpXABCDEF"),     QStringLiteral("xest.ucp.ABCDEF"),
-        QStringLiteral("outro.ucp.ABCDEF"), QStringLiteral("est.ucp.ABCDEF.bak"),
+        QStringLiteral("est.ucp.ABCDE"),
+        QStringLiteral("est.ucp.ABCDEFG"),
+        QStringLiteral("est.ucp.ABC1EF"),
+        QStringLiteral("est.ucp.AB-DEF"),
+        QStringLiteral("est.ucpXABCDEF"),
+        QStringLiteral("xest.ucp.ABCDEF"),
+        QStringLiteral("outro.ucp.ABCDEF"),
+        QStringLiteral("est.ucp.ABCDEF.bak"),
+        QStringLiteral("est.ucp.ABCDEF"),
+        // A user's own copies, named with a word in any case.
+        QStringLiteral("est.ucp.backup"),
+        QStringLiteral("est.ucp.BACKUP"),
+        QStringLiteral("est.ucp.Antigo"),
     };
     for (const QString &name : kept) {
         write(folder.filePath(name), "alheio");
