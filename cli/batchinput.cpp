@@ -75,13 +75,25 @@ void BatchInput::cutLongLines(std::string &block, std::size_t from, std::size_t 
         const void *found = std::memchr(block.data() + at, '\n', block.size() - at);
         std::size_t end = found ? std::size_t(static_cast<const char *>(found) - block.data()) : block.size();
         if (skipping) {
+            skippedBytes += end - at;
             block.erase(at, end - at);
             end = at;
         } else if (end - lineStart > maxBytes + 1) {
             const std::size_t keep = lineStart + maxBytes + 2;
+            skippedBytes = end - keep;
             block.erase(keep, end - keep);
             end = keep;
             skipping = true;
+        }
+        if (skipping && skippedBytes >= csv::maxSkippedBytes) {
+            // As csv::LineReader: the line is given as it is kept, and nothing after it is read.
+            block.resize(end);
+            endless = true;
+            failed = true;
+            error = EFBIG;
+            ended = true;
+            unfinished = lineStart;
+            return;
         }
         if (!found) {
             unfinished = lineStart;

@@ -940,6 +940,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>Esforço sugerido (h): %1</source>
         <translation>Suggested effort (h): %1</translation>
     </message>
+    <message>
+        <source>a lista passa de %1 itens: divida-a em listas menores.</source>
+        <translation>the list has more than %1 items: split it into smaller lists.</translation>
+    </message>
 </context>
 <context>
     <name>estimatefile</name>
