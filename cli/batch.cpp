@@ -306,8 +306,16 @@ int runBatch(BatchInput &input, std::FILE *out, std::FILE *err, const BatchSetti
             std::fprintf(err, "%s: %s: %s\n", program, source.c_str(), problem.c_str());
     };
     const auto readFailure = [&] {
-        report(0,
-               language::arg(language::translate("CliBatch", "cannot read: %1"), {std::strerror(input.readError())}));
+        if (input.abandoned())
+            report(0,
+                   language::arg(language::translate("CliBatch",
+                                                     "a line runs past %1 bytes: the rest of "
+                                                     "the input is not read"),
+                                 {std::to_string(input.lineLimit() + csv::maxSkippedBytes)}));
+        else
+            report(
+                0,
+                language::arg(language::translate("CliBatch", "cannot read: %1"), {std::strerror(input.readError())}));
         return exitBadInput;
     };
     const std::size_t chunkBytes = settings.chunkBytes ? settings.chunkBytes

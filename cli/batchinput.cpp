@@ -76,13 +76,25 @@ void BatchInput::cutLongLines(std::string &block, std::size_t from, std::size_t 
         const bool found = newline != std::string::npos;
         std::size_t end = found ? newline : block.size();
         if (skipping) {
+            skippedBytes += end - at;
             block.erase(at, end - at);
             end = at;
         } else if (end - lineStart > maxBytes + 1) {
             const std::size_t keep = lineStart + maxBytes + 2;
+            skippedBytes = end - keep;
             block.erase(keep, end - keep);
             end = keep;
             skipping = true;
+        }
+        if (skipping && skippedBytes >= csv::maxSkippedBytes) {
+            // As csv::LineReader: the line is given as it is kept, and nothing after it is read.
+            block.resize(end);
+            endless = true;
+            failed = true;
+            error = EFBIG;
+            ended = true;
+            unfinished = lineStart;
+            return;
         }
         if (!found) {
             unfinished = lineStart;

@@ -28,7 +28,10 @@ public:
     bool next(std::string &block, std::size_t size, std::size_t &lines);
     // Whether the input is known to hold nothing more.
     bool atEnd() const { return ended && rest.empty(); }
+    // Whether reading stopped on an error of the file, or because a line ran
+    // csv::maxSkippedBytes past the limit (abandoned(), EFBIG).
     bool readFailed() const { return failed; }
+    bool abandoned() const { return endless; }
     int readError() const { return error; }
     std::size_t lineLimit() const { return maxBytes; }
 
@@ -46,6 +49,8 @@ private:
     std::string rest; // the start of a line that the last block did not end
     std::size_t unfinished = 0; // where the line that no "\n" ended yet starts in the block
     bool skipping = false; // inside a line too long to keep, past what is kept
+    std::size_t skippedBytes = 0; // of that line, passed over
+    bool endless = false;
     bool ended = false;
     bool failed = false;
     int error = 0;

@@ -21,6 +21,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -206,6 +207,8 @@ std::optional<std::string> closestOption(const std::string &unknown, const QList
 // without --inventory: its first line names the list's columns.
 bool looksLikeInventoryFile(const std::string &path)
 {
+    if (!isRegularFile(path))
+        return false;
     std::FILE *file = std::fopen(path.c_str(), "rb");
     if (!file)
         return false;
@@ -221,6 +224,8 @@ bool looksLikeInventoryFile(const std::string &path)
 // .csv, or its first line names batch columns.
 bool looksLikeBatchFile(const std::string &path)
 {
+    if (!isRegularFile(path))
+        return false;
     std::FILE *file = std::fopen(path.c_str(), "rb");
     if (!file)
         return false;
@@ -249,6 +254,20 @@ void cannotOpen(const std::string &path, std::FILE *err)
     const std::string problem
         = language::arg(language::translate("CliRun", "cannot open %1: %2"), {path, std::strerror(error)});
     std::fprintf(err, "%s: %s\n", programName, problem.c_str());
+}
+
+// Opens `path` to be read to its end, or says why not on `err`: a FIFO or a
+// device plainly, anything else as the system says it.
+std::FILE *openWhole(const std::string &path, std::FILE *err)
+{
+    if (isSpecialFile(path)) {
+        std::fprintf(err, "%s: %s\n", programName, notRegularFile(path).c_str());
+        return nullptr;
+    }
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        cannotOpen(path, err);
+    return file;
 }
 
 // Qt's parser says its mistakes in English: its translator needs an application,
@@ -283,20 +302,22 @@ std::optional<estimate::Inventory> readInventory(const std::string &path, const 
 {
     const bool fromInput = path == "-";
     const std::string source = fromInput ? language::translate("CliRun", "standard input") : path;
-    std::FILE *file = fromInput ? streams.in : std::fopen(path.c_str(), "rb");
-    if (!file) {
-        cannotOpen(path, streams.err);
+    std::FILE *file = fromInput ? streams.in : openWhole(path, streams.err);
+    if (!file)
         return std::nullopt;
-    }
     csv::LineReader lines(file, estimate::maxInventoryLineBytes);
     estimate::InventoryCsvReading reading = estimate::readInventoryCsv(lines);
     const int readError = lines.readError();
     const bool readFailed = lines.readFailed();
+    const bool abandoned = lines.abandoned();
     if (!fromInput)
         std::fclose(file);
     if (readFailed) {
-        const std::string problem
-            = language::arg(language::translate("CliRun", "%1: cannot read: %2"), {source, std::strerror(readError)});
+        const std::string problem = abandoned
+            ? language::arg(language::translate("CliRun", "%1: line %2 runs past %3 bytes: the rest is not read"),
+                            {source, std::to_string(lines.lineCount()),
+                             std::to_string(estimate::maxInventoryLineBytes + csv::maxSkippedBytes)})
+            : language::arg(language::translate("CliRun", "%1: cannot read: %2"), {source, std::strerror(readError)});
         std::fprintf(streams.err, "%s: %s\n", programName, problem.c_str());
         return std::nullopt;
     }
@@ -738,7 +759,9 @@ std::string helpText()
     return text;
 }
 
-int run(const QStringList &arguments, const Streams &streams, char32_t localeSeparator)
+namespace {
+
+int runUnguarded(const QStringList &arguments, const Streams &streams, char32_t localeSeparator)
 {
     Options options;
     std::string error;
@@ -845,11 +868,9 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
             fixed && threads > 0)
             settings.threads = unsigned(threads);
         const bool fromInput = *options.batch == "-";
-        std::FILE *file = fromInput ? streams.in : std::fopen(options.batch->c_str(), "rb");
-        if (!file) {
-            cannotOpen(*options.batch, streams.err);
+        std::FILE *file = fromInput ? streams.in : openWhole(*options.batch, streams.err);
+        if (!file)
             return exitBadInput;
-        }
         BatchInput input(file);
         const int status = runBatch(input, streams.out, streams.err, settings, programName);
         if (!fromInput)
@@ -884,6 +905,21 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
         return exitWriteFailed;
     }
     return exitOk;
+}
+
+} // namespace
+
+int run(const QStringList &arguments, const Streams &streams, char32_t localeSeparator)
+{
+    // What is held is freed on the way here, so the message has room.
+    try {
+        return runUnguarded(arguments, streams, localeSeparator);
+    } catch (const std::bad_alloc &) {
+        const std::string message
+            = language::translate("CliRun", "out of memory: the input is too large to be held; split it");
+        std::fprintf(streams.err, "%s: %s\n", programName, message.c_str());
+        return exitBadInput;
+    }
 }
 
 } // namespace cli

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <unordered_map>
 
 namespace cli {
@@ -68,6 +69,26 @@ std::string listedNames(const std::vector<std::string_view> &names)
     return list;
 }
 
+bool isRegularFile(const std::string &path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+}
+
+bool isSpecialFile(const std::string &path)
+{
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(std::filesystem::path(path), error);
+    return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)
+        && !std::filesystem::is_directory(status);
+}
+
+std::string notRegularFile(const std::string &path)
+{
+    return language::arg(language::translate("CliRun", "%1: not a regular file (a FIFO, a device or a socket)"),
+                         {path});
+}
+
 std::optional<LoadedHistory> loadHistory(const std::string &path, std::FILE *err, const char *program)
 {
     LoadedHistory loaded;
@@ -80,6 +101,10 @@ std::optional<LoadedHistory> loadHistory(const std::string &path, std::FILE *err
             return !file.endsWith(QLatin1String(".ucp"), Qt::CaseInsensitive);
         }));
     } else {
+        if (isSpecialFile(path)) {
+            std::fprintf(err, "%s: --history: %s\n", program, notRegularFile(path).c_str());
+            return std::nullopt;
+        }
         std::FILE *file = std::fopen(path.c_str(), "rb");
         if (!file) {
             const int error = errno; // before a translation may change it

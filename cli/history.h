@@ -28,6 +28,15 @@ struct LoadedHistory {
     std::size_t otherFiles = 0; // a folder's files not named .ucp, not read
 };
 
+// Whether `path` names a regular file, or a symbolic link to one.
+bool isRegularFile(const std::string &path);
+// Whether `path` names what is neither a regular file nor a folder: a FIFO would
+// block the reader and a device may never end, so neither is read.
+bool isSpecialFile(const std::string &path);
+
+// "f: not a regular file (a FIFO, a device or a socket)", for `err`.
+std::string notRegularFile(const std::string &path);
+
 // The history at `path` (a folder or a CSV file), or nothing when it cannot be
 // read at all (said on `err`).
 std::optional<LoadedHistory> loadHistory(const std::string &path, std::FILE *err, const char *program);

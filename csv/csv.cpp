@@ -51,6 +51,7 @@ bool LineReader::next(Line &line)
     joined.clear();
     bool tooLong = false;
     bool spans = false; // the line is (partly) in `joined`
+    std::size_t length = 0; // of the line so far
     std::string_view text;
     for (;;) {
         const void *end = std::memchr(unread.data(), '\n', unread.size());
@@ -66,6 +67,14 @@ bool LineReader::next(Line &line)
                 joined.append(unread.data(), take);
                 spans = true;
             }
+        }
+        length += take;
+        if (length > maxBytes + 1 + maxSkippedBytes) {
+            endless = true;
+            failed = true;
+            error = EFBIG;
+            unread = {};
+            break;
         }
         unread.remove_prefix(end ? take + 1 : take);
         if (end || !refill())

@@ -17,13 +17,18 @@ namespace csv {
 inline constexpr std::size_t maxLineBytes = std::size_t(16) * 1024;
 // How much of a file is read at a time.
 inline constexpr std::size_t chunkBytes = std::size_t(64) * 1024;
+// A line past the limit is passed over up to its end; one that runs more than this
+// past the limit stops the reading there (refused as too long, nothing after it
+// read), so that an input without line ends (a device, an endless pipe) is not
+// read forever.
+inline constexpr std::size_t maxSkippedBytes = std::size_t(16) * 1024 * 1024;
 
 // One line of the input, without its end ("\n" or "\r\n") and, on the first line,
 // without a UTF-8 byte order mark.
 struct Line {
     enum class Kind {
         Text, // `text` holds it
-        TooLong, // over the limit: skipped up to its end, `text` is empty
+        TooLong, // over the limit: skipped up to its end (see maxSkippedBytes), `text` is empty
         NotText, // a NUL, another control character or bytes that are not UTF-8
     };
     Kind kind = Kind::Text;
@@ -44,8 +49,11 @@ public:
 
     // The next line; false at the end of the input or when the file could not be read.
     bool next(Line &line);
-    // Whether reading stopped on an error of the file, and its errno.
+    // Whether reading stopped on an error of the file, and its errno; a line that
+    // runs maxSkippedBytes past the limit stops it too (EFBIG).
     bool readFailed() const { return failed; }
+    // Whether reading stopped inside such a line, the last one given (TooLong).
+    bool abandoned() const { return endless; }
     int readError() const { return error; }
     std::size_t lineCount() const { return number; }
 
@@ -59,6 +67,7 @@ private:
     std::string joined; // a line that spans two chunks
     std::size_t number = 0;
     bool failed = false;
+    bool endless = false;
     int error = 0;
 };
 

@@ -226,6 +226,13 @@ InventoryCsvReading Reader::read()
             headerRead = true;
             continue;
         }
+        if (inventory.actors.size() + inventory.useCases.size() == mostInventoryItems) {
+            fail(line.number, {},
+                 language::arg(translated(UCP_TRANSLATE_NOOP("estimate",
+                                                             "a lista passa de %1 itens: divida-a em listas menores.")),
+                               {std::to_string(mostInventoryItems)}));
+            break;
+        }
         row(line);
         if (errors.size() >= maxInventoryErrors) {
             fail(0, {},

@@ -26,6 +26,9 @@ inline constexpr const char *useCaseKind = "use-case";
 
 // A line holds a name and a note of ten thousand characters of any script with room to spare.
 inline constexpr std::size_t maxInventoryLineBytes = std::size_t(256) * 1024;
+// A longer list is refused rather than held in memory: at about 126 bytes an
+// item, the limit keeps a reading under a few hundred MB, as the history's does.
+inline constexpr std::size_t mostInventoryItems = 2'000'000;
 // Past this many, reading stops: a file this wrong is the wrong file.
 inline constexpr std::size_t maxInventoryErrors = 100;
 

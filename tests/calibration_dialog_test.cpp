@@ -5,6 +5,7 @@
 #include "calibration/figures.h"
 #include "estimatefile/history.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Watchdog.h"
 #include "window/CalibrationDialog.h"
 #include "window/CalibrationPlotView.h"
 #include "window/EditHistory.h"
@@ -21,6 +22,12 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
+
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -256,6 +263,34 @@ private slots:
                                    + QString::fromStdString(history.error)));
         QVERIFY(dialog->figures->isHidden());
         QVERIFY(dialog->plot->isHidden());
+        QVERIFY(!dialog->useButton->isEnabled());
+    }
+
+    void a_fifo_or_a_device_is_refused_without_being_read_data()
+    {
+        QTest::addColumn<QString>("path"); // empty: a FIFO of the test's own
+        QTest::newRow("FIFO") << QString();
+        QTest::newRow("/dev/zero") << QStringLiteral("/dev/zero");
+    }
+    void a_fifo_or_a_device_is_refused_without_being_read()
+    {
+        QFETCH(QString, path);
+        QTemporaryDir folder;
+        if (path.isEmpty()) {
+            path = folder.filePath(QStringLiteral("historico.csv"));
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+        const Watchdog watchdog("reading the history " + path.toStdString());
+        // Should the reading thread block in the FIFO, a writer that comes and goes
+        // gives it its end, so that the failure below does not hang the process.
+        const std::unique_ptr<void, std::function<void(void *)>> unblock(this, [&](void *) {
+            if (const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK); writer >= 0)
+                ::close(writer);
+        });
+        CalibrationDialog *dialog = openDialog();
+        choose(dialog, path);
+        QCOMPARE(dialog->message->text(),
+                 withClosingPeriod(QStringLiteral("O histórico não pôde ser usado: não é um arquivo comum")));
         QVERIFY(!dialog->useButton->isEnabled());
     }
 

@@ -16,10 +16,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <regex>
@@ -28,6 +31,9 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -1168,3 +1174,184 @@ TEST(Inventory, an_unreadable_list_is_named)
     EXPECT_EQ(ran.status, cli::exitBadInput);
     EXPECT_EQ(ran.err, "usecasepoint-cli: /: cannot read: Is a directory\n");
 }
+
+// ---- what is no regular file, and inputs without end ----
+
+namespace {
+
+// The program as a child process, with standard input from `inputFile` (none when
+// empty) and its address space limited to `addressBytes` (0: none); never waited
+// for longer than ten seconds, so that a hang fails instead of holding the suite.
+struct Child {
+    bool finished = false;
+    int status = -1;
+    std::string err;
+};
+Child runChild(const QStringList &arguments, const QString &inputFile = {}, rlim_t addressBytes = 0)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral(""));
+    process.setProcessEnvironment(environment);
+    if (!inputFile.isEmpty())
+        process.setStandardInputFile(inputFile);
+    else
+        process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    if (addressBytes)
+        process.setChildProcessModifier([addressBytes] {
+            const rlimit limit {addressBytes, addressBytes};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+    process.start(QStringLiteral(USECASEPOINT_CLI), arguments);
+    Child child;
+    child.finished = process.waitForFinished(10000);
+    if (!child.finished) {
+        process.kill();
+        process.waitForFinished();
+        return child;
+    }
+    child.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    child.err = process.readAllStandardError().toStdString();
+    return child;
+}
+
+} // namespace
+
+struct SpecialFile {
+    const char *name;
+    std::vector<std::string> arguments; // "FIFO" stands for a FIFO of the test's own
+    const char *said;
+};
+class SpecialFiles : public testing::TestWithParam<SpecialFile>
+{
+};
+TEST_P(SpecialFiles, are_refused_at_once_with_status_2)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string fifo = folder.filePath(QStringLiteral("f.ucp")).toStdString();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    QStringList arguments;
+    std::string named;
+    for (const std::string &argument : GetParam().arguments) {
+        const std::string given = argument == "FIFO" ? fifo : argument;
+        if (!given.starts_with('-'))
+            named = given;
+        arguments << QString::fromStdString(given);
+    }
+    const Child child = runChild(arguments);
+    ASSERT_TRUE(child.finished) << "still reading " << named;
+    EXPECT_EQ(child.status, cli::exitBadInput);
+    EXPECT_NE(child.err.find(named + ": " + GetParam().said), std::string::npos) << child.err;
+    EXPECT_EQ(std::count(child.err.begin(), child.err.end(), '\n'), 1) << child.err;
+}
+const char *const notRegular = "not a regular file (a FIFO, a device or a socket)";
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(CommandLine, SpecialFiles, testing::Values(
+    // An estimate's name: the loader's refusal, with no hint read from it.
+    SpecialFile {"estimate_fifo", {"FIFO"}, "não é um arquivo comum"},
+    SpecialFile {"estimate_zero", {"/dev/zero"}, "não é um arquivo comum"},
+    SpecialFile {"batch_fifo", {"-b", "FIFO"}, notRegular},
+    SpecialFile {"batch_full", {"--batch", "/dev/full"}, notRegular},
+    SpecialFile {"inventory_fifo", {"-i", "FIFO"}, notRegular},
+    SpecialFile {"inventory_zero", {"--inventory", "/dev/zero"}, notRegular},
+    SpecialFile {"history_fifo", {"--history", "FIFO"}, notRegular},
+    SpecialFile {"history_full", {"--history", "/dev/full"}, notRegular}
+), [](const testing::TestParamInfo<SpecialFile> &info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(EndlessInput, a_device_on_standard_input_is_read_only_to_the_bound)
+{
+    const std::string ranOn = "runs past ";
+    for (const char *option : {"--batch", "--inventory"}) {
+        const Child child = runChild({QString::fromLatin1(option), QStringLiteral("-")}, QStringLiteral("/dev/zero"));
+        ASSERT_TRUE(child.finished) << option << " - < /dev/zero";
+        EXPECT_EQ(child.status, cli::exitBadInput) << option;
+        EXPECT_NE(child.err.find(ranOn), std::string::npos) << option << ": " << child.err;
+    }
+}
+
+// A line past the limit is passed over to its end when it ends within
+// csv::maxSkippedBytes past it; a longer one stops the reading, from a file or
+// from memory alike, and what follows it is not read.
+TEST(EndlessInput, a_line_past_the_bound_stops_the_reading_and_one_within_it_is_passed_over)
+{
+    const std::string row = "A,4,10,2\n";
+    struct Case {
+        std::size_t longLine; // bytes, before its "\n"
+        bool abandoned;
+    };
+    for (const Case c : {Case {csv::maxLineBytes + csv::maxSkippedBytes + 1, false},
+                         Case {csv::maxLineBytes + csv::maxSkippedBytes + 2, true}}) {
+        const std::string input
+            = "project,use-cases-2,use-cases-1,actors-1\n" + row + std::string(c.longLine, 'x') + "\n" + row;
+        const Ran ran = runCli({"--batch", "-"}, input);
+        EXPECT_EQ(ran.err.find("a line runs past") != std::string::npos, c.abandoned) << ran.err;
+        EXPECT_EQ(std::count(ran.out.begin(), ran.out.end(), '\n'), c.abandoned ? 2 : 3) << ran.out;
+        EXPECT_NE(ran.err.find(":3: line longer than"), std::string::npos) << ran.err; // the long line, refused
+        EXPECT_EQ(ran.status, c.abandoned ? cli::exitBadInput : cli::exitRowsSkipped);
+
+        csv::LineReader lines(input);
+        csv::Line line;
+        std::size_t count = 0;
+        while (lines.next(line))
+            ++count;
+        EXPECT_EQ(count, c.abandoned ? 3u : 4u);
+        EXPECT_EQ(lines.abandoned(), c.abandoned);
+        EXPECT_EQ(lines.readFailed(), c.abandoned);
+    }
+}
+
+TEST(EndlessInput, a_list_on_standard_input_past_its_bound_is_refused_by_line)
+{
+    const std::string header = "kind,name,transactions\n";
+    const Ran ran = runCli({"--inventory", "-"},
+                           header + "use-case,Pagar,4\n"
+                               + std::string(estimate::maxInventoryLineBytes + csv::maxSkippedBytes + 10, 'x'));
+    EXPECT_EQ(ran.status, cli::exitBadInput);
+    EXPECT_EQ(ran.err,
+              "usecasepoint-cli: standard input: line 3 runs past "
+                  + std::to_string(estimate::maxInventoryLineBytes + csv::maxSkippedBytes)
+                  + " bytes: the rest is not read\n");
+    EXPECT_EQ(ran.out, "");
+}
+
+TEST(Inventory, a_list_of_more_items_than_the_limit_is_refused_at_the_first_one_past_it)
+{
+    std::string input = "kind,name,interface\n";
+    const std::string item = "actor,a,api\n";
+    input.reserve(input.size() + (estimate::mostInventoryItems + 1) * item.size());
+    for (std::size_t i = 0; i <= estimate::mostInventoryItems; ++i)
+        input += item;
+    const Ran ran = runCli({"--inventory", "-"}, input);
+    EXPECT_EQ(ran.status, cli::exitBadInput);
+    EXPECT_NE(ran.err.find("standard input:" + std::to_string(estimate::mostInventoryItems + 2) + ": "),
+              std::string::npos)
+        << ran.err.substr(0, 500);
+    EXPECT_NE(ran.err.find(std::to_string(estimate::mostInventoryItems)), std::string::npos);
+    EXPECT_EQ(ran.out, "");
+}
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_UNDEFINED__)
+TEST(Inventory, running_out_of_memory_is_said_and_ends_with_status_2)
+{
+    // Under the item limit, yet more than 120 MB of address space holds.
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("list.csv"));
+    {
+        std::FILE *file = std::fopen(path.toLocal8Bit().constData(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs("kind,name,interface\n", file);
+        for (std::size_t i = 0; i < estimate::mostInventoryItems - 100'000; ++i)
+            std::fputs("actor,a,api\n", file);
+        std::fclose(file);
+    }
+    const Child child = runChild({QStringLiteral("--inventory"), QStringLiteral("-")}, path, 120u << 20);
+    ASSERT_TRUE(child.finished);
+    EXPECT_EQ(child.status, cli::exitBadInput);
+    EXPECT_EQ(child.err, "usecasepoint-cli: out of memory: the input is too large to be held; split it\n");
+}
+#endif

@@ -4,6 +4,7 @@
 
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/Watchdog.h"
 #include "widgets/FileDialog.h"
 #include "widgets/Help.h"
 #include "widgets/Locale.h"
@@ -34,8 +35,10 @@
 #include <QUndoStack>
 
 #include <functional>
+
 #include <limits>
 #include <numeric>
+#include <sys/stat.h>
 #include <utility>
 
 using estimate::Actor;
@@ -766,6 +769,35 @@ private slots:
         QVERIFY2(said.contains(QStringLiteral("«ruim.csv»")) && said.contains(QStringLiteral("nada foi importado"))
                      && said.contains(QStringLiteral("linha 3, coluna transactions")),
                  qPrintable(said));
+    }
+
+    void a_fifo_or_a_device_is_refused_without_being_read_data()
+    {
+        QTest::addColumn<bool>("fifo"); // else a link to /dev/zero, named .csv as the dialog wants
+        QTest::newRow("FIFO") << true;
+        QTest::newRow("/dev/zero") << false;
+    }
+    void a_fifo_or_a_device_is_refused_without_being_read()
+    {
+        QFETCH(bool, fifo);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("lista.csv"));
+        if (fifo)
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        const estimate::Details before = withUseCases({useCase("Fica", 2)});
+        form->setDetails(before);
+        FileDialog::setNextFileName(path);
+        MessageBox::setNextAnswer(MessageBox::mrOk);
+        {
+            const Watchdog watchdog("importing " + path.toStdString());
+            fileEntry(*form, QStringLiteral("Importar &lista..."))->trigger();
+        }
+        QCOMPARE(form->details(), before);
+        QVERIFY(!MessageBox::shown().isEmpty());
+        const QString said = MessageBox::shown().constLast().text;
+        QVERIFY2(said.contains(QStringLiteral("não é um arquivo comum")), qPrintable(said));
     }
 };
 

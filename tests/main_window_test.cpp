@@ -2,6 +2,7 @@
 // question asked before closing, the error box and the decimal separator.
 
 #include "tests/support/TestSupport.h"
+#include "widgets/Application.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
 #include "widgets/Notice.h"
@@ -21,6 +22,12 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+
+#include <functional>
+#include <new>
+#include <stdexcept>
+
+Q_DECLARE_METATYPE(std::function<void()>)
 
 class MainWindowTest : public WindowTestCase
 {
@@ -396,6 +403,29 @@ private slots:
     {
         // Run once per locale by the test list, with the expected symbol beside it.
         QCOMPARE(separatorAtStart, qEnvironmentVariable("EXPECTED_SEPARATOR", QStringLiteral(".")));
+    }
+
+    // What slips past a handler ends in a box, never in an end of the program: its
+    // own words, or, when memory ran out, words a user can act on.
+    void a_failure_of_a_handler_is_shown_in_a_box_data()
+    {
+        QTest::addColumn<std::function<void()>>("handler");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("out of memory") << std::function<void()>([] {
+            throw std::bad_alloc();
+        }) << QStringLiteral("Não há memória para concluir esta operação; nada mais foi feito.");
+        QTest::newRow("any other") << std::function<void()>([] { throw std::runtime_error("falhou assim"); })
+                                   << QStringLiteral("falhou assim."); // the box ends it with a period
+    }
+    void a_failure_of_a_handler_is_shown_in_a_box()
+    {
+        QFETCH(std::function<void()>, handler);
+        QFETCH(QString, said);
+        MessageBox::resetScript();
+        MessageBox::setNextAnswer(MessageBox::mrOk);
+        guarded(handler);
+        QCOMPARE(MessageBox::shown().size(), 1);
+        QCOMPARE(MessageBox::shown().constFirst().text, said);
     }
 };
 

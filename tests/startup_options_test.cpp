@@ -2,9 +2,14 @@
 // runs them: each answers in the terminal and exits, and none opens a window or is
 // taken for the name of an estimate file.
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #ifndef USECASEPOINT_WINDOW
 #error "USECASEPOINT_WINDOW must name the built usecasepoint"
@@ -115,6 +120,34 @@ private slots:
         QVERIFY2(ours.section(u'\n', 0, 0).contains(u'\'' + named + u'\''), qPrintable(ran.err));
         QVERIFY2(ours.endsWith(QStringLiteral("\nUse 'usecasepoint --help' para ver as opções.\n")),
                  qPrintable(ran.err));
+    }
+
+    // The settings are read before the window and its options: a FIFO there would
+    // hold the start forever, a device would never end. Then the defaults hold.
+    void settings_that_are_no_regular_file_are_not_read_and_said_once_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("FIFO") << true;
+        QTest::newRow("link to /dev/zero") << false;
+    }
+    void settings_that_are_no_regular_file_are_not_read_and_said_once()
+    {
+        QFETCH(bool, fifo);
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config/usecasepoint")));
+        const QString settings = home.filePath(QStringLiteral("config/usecasepoint/usecasepoint.conf"));
+        if (fifo)
+            QCOMPARE(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), settings));
+        QProcessEnvironment environment = offscreen();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("none")));
+        const Ran ran = run({QStringLiteral("--sem-janela")}, environment);
+        QCOMPARE(ran.status, 2); // -1 when it never ended
+        const QString said = settings + QStringLiteral(" não é um arquivo comum");
+        QVERIFY2(ran.err.count(said) == 1, qPrintable(ran.err));
+        QVERIFY2(ran.err.contains(QStringLiteral("'sem-janela'")), qPrintable(ran.err));
     }
 };
 

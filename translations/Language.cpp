@@ -3,10 +3,13 @@
 #include "language/language.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTranslator>
 
+#include <cstdio>
 #include <memory>
 
 namespace language {
@@ -85,8 +88,34 @@ Language chosen(Choice choice, const QStringList &uiLanguages)
     return preferred(uiLanguages).value_or(Language::Portuguese);
 }
 
+bool settingsReadable()
+{
+    static const bool readable = [] {
+        // Where QSettings looks on Unix for an organization and an application both so named.
+        for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+            for (const QString &file : {folder + u'/' + settingsName + u'/' + settingsName + QLatin1String(".conf"),
+                                        folder + u'/' + settingsName + QLatin1String(".conf")}) {
+                const QFileInfo info(file);
+                if (info.exists() && !info.isFile()) {
+                    const std::string message = language::arg(
+                        language::translate("Settings",
+                                            "%1 não é um arquivo comum: as configurações não são lidas nem "
+                                            "gravadas, e valem as de fábrica"),
+                        {file.toStdString()});
+                    std::fprintf(stderr, "usecasepoint: %s\n", message.c_str());
+                    return false;
+                }
+            }
+        }
+        return true;
+    }();
+    return readable;
+}
+
 Choice savedChoice()
 {
+    if (!settingsReadable())
+        return Choice::System;
     const QString saved = QSettings(settingsName, settingsName).value(QLatin1String(settingKey)).toString();
     if (saved == u"pt")
         return Choice::Portuguese;
@@ -97,6 +126,8 @@ Choice savedChoice()
 
 void saveChoice(Choice choice)
 {
+    if (!settingsReadable())
+        return;
     QSettings settings(settingsName, settingsName);
     switch (choice) {
     case Choice::Portuguese:

@@ -22,6 +22,13 @@ std::optional<Language> preferred(const QStringList &uiLanguages);
 Language chosen(Choice choice, const QStringList &uiLanguages);
 
 // Kept in the program's settings; System when none was saved.
+// Whether every file the settings would be read from (QSettings' own for this
+// program, the user's and the system's) is a regular file or absent. A FIFO there
+// would block the start and a device might never end: then the settings are not
+// read nor written, the window starts with its defaults, and this says so once on
+// the standard error.
+bool settingsReadable();
+
 Choice savedChoice();
 void saveChoice(Choice choice);
 

@@ -63,6 +63,10 @@
         <source>the file is UTF-16; save it as UTF-8</source>
         <translation>o arquivo é UTF-16; salve-o como UTF-8</translation>
     </message>
+    <message>
+        <source>a line runs past %1 bytes: the rest of the input is not read</source>
+        <translation>uma linha passa de %1 bytes: o resto da entrada não é lido</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -526,6 +530,18 @@ Documentação completa: man %1
     <message>
         <source>; it looks like a batch file (CSV): give it as --batch %1</source>
         <translation>; parece um arquivo de lote (CSV): informe-o com --batch %1</translation>
+    </message>
+    <message>
+        <source>%1: line %2 runs past %3 bytes: the rest is not read</source>
+        <translation>%1: a linha %2 passa de %3 bytes: o resto não é lido</translation>
+    </message>
+    <message>
+        <source>out of memory: the input is too large to be held; split it</source>
+        <translation>memória esgotada: a entrada é grande demais para caber; divida-a</translation>
+    </message>
+    <message>
+        <source>%1: not a regular file (a FIFO, a device or a socket)</source>
+        <translation>%1: não é um arquivo comum (é um FIFO, um dispositivo ou um socket)</translation>
     </message>
 </context>
 </TS>

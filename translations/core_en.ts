@@ -952,6 +952,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>o arquivo é UTF-16: salve-o como UTF-8.</source>
         <translation>the file is UTF-16: save it as UTF-8.</translation>
     </message>
+    <message>
+        <source>a lista passa de %1 itens: divida-a em listas menores.</source>
+        <translation>the list has more than %1 items: split it into smaller lists.</translation>
+    </message>
 </context>
 <context>
     <name>estimatefile</name>

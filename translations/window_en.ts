@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_BR">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Não há memória para concluir esta operação; nada mais foi feito.</source>
+        <translation>There is not enough memory to finish this operation; nothing more was done.</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationDialog</name>
     <message>
         <source>o arquivo não pôde ser aberto</source>
@@ -130,6 +137,10 @@
     <message>
         <source>escolha da calibração</source>
         <translation>choose calibration</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>it is not a regular file</translation>
     </message>
 </context>
 <context>
@@ -508,6 +519,10 @@ Actual effort: %3 hours</translation>
     <message>
         <source>Não foi possível exportar «%1»: %2</source>
         <translation>Could not export “%1”: %2</translation>
+    </message>
+    <message>
+        <source>não é um arquivo comum</source>
+        <translation>it is not a regular file</translation>
     </message>
 </context>
 <context>
@@ -1226,6 +1241,13 @@ Rating %2</translation>
     <message>
         <source>&amp;Copiar</source>
         <translation>&amp;Copy</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>%1 não é um arquivo comum: as configurações não são lidas nem gravadas, e valem as de fábrica</source>
+        <translation>%1 is not a regular file: the settings are neither read nor saved, and the defaults apply</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include <new>
+
 namespace {
 
 void useClassicFont()
@@ -28,6 +30,9 @@ QString messageOf(const std::exception_ptr &failure)
 {
     try {
         std::rethrow_exception(failure);
+    } catch (const std::bad_alloc &) {
+        return QCoreApplication::translate("Application",
+                                           "Não há memória para concluir esta operação; nada mais foi feito.");
     } catch (const std::exception &e) {
         return QString::fromUtf8(e.what());
     } catch (...) {

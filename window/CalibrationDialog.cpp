@@ -17,6 +17,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -98,6 +99,12 @@ namespace {
 
 calibration::History readCsv(const QString &path, const std::function<void(calibration::Project &&)> &use)
 {
+    // A FIFO would block the reading for good and a device might never end.
+    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+        calibration::History history;
+        history.error = QCoreApplication::translate("CalibrationDialog", "não é um arquivo comum").toStdString();
+        return history;
+    }
     std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
     if (!file) {
         calibration::History history;

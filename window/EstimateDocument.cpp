@@ -2,6 +2,7 @@
 
 #include "estimatefile/estimatefile.h"
 #include "panels/UseCasesPanel.h"
+#include "translations/Language.h"
 #include "widgets/Application.h"
 #include "widgets/FileDialog.h"
 #include "widgets/Locale.h"
@@ -34,12 +35,16 @@ const QString settingsName = QStringLiteral("usecasepoint");
 
 QStringList storedRecentFiles()
 {
+    if (!language::settingsReadable())
+        return {};
     const QSettings settings(settingsName, settingsName);
     return settings.value(recentKey).toStringList();
 }
 
 void storeRecentFiles(const QStringList &files)
 {
+    if (!language::settingsReadable())
+        return;
     QSettings settings(settingsName, settingsName);
     settings.setValue(recentKey, files);
 }

@@ -59,6 +59,9 @@ void importInventory(MainWindow *window)
                          .arg(fileName(path), why));
     };
     QFile file(path);
+    // A FIFO would hold the window in open() and a device might never end.
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return refuse(QCoreApplication::translate("InventoryFiles", "não é um arquivo comum"));
     if (QFileInfo(path).size() > mostBytes)
         return refuse(
             QCoreApplication::translate("InventoryFiles", "o arquivo passa de 64 MiB, grande demais para uma lista"));
