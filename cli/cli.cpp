@@ -21,6 +21,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <new>
 #include <optional>
 #include <vector>
@@ -919,6 +920,13 @@ int run(const QStringList &arguments, const Streams &streams, char32_t localeSep
             = language::translate("CliRun", "out of memory: the input is too large to be held; split it");
         std::fprintf(streams.err, "%s: %s\n", programName, message.c_str());
         return exitBadInput;
+    } catch (const std::exception &error) {
+        // A fault of ours (a value that cannot be written as its column wants): said
+        // and failed, never a column left silently empty nor an abort.
+        const std::string message
+            = language::arg(language::translate("CliBatch", "cannot write the results: %1"), {error.what()});
+        std::fprintf(streams.err, "%s: %s\n", programName, message.c_str());
+        return exitWriteFailed;
     }
 }
 
