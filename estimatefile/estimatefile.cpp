@@ -873,6 +873,13 @@ Opened fromJson(const QByteArray &json, char32_t separator)
     }
 }
 
+QString notRegularFile(const QString &path)
+{
+    if (const QFileInfo info(path); info.exists() && !info.isFile())
+        return worded(UCP_TRANSLATE_NOOP("estimatefile", "não é um arquivo comum"));
+    return {};
+}
+
 Opened load(const QString &path, char32_t separator)
 {
     const QFileInfo info(path);
@@ -880,9 +887,8 @@ Opened load(const QString &path, char32_t separator)
         return refused(worded(UCP_TRANSLATE_NOOP("estimatefile", "o arquivo não existe")));
     if (info.isDir())
         return refused(worded(UCP_TRANSLATE_NOOP("estimatefile", "é uma pasta, não um arquivo")));
-    // A pipe or a device could block or never end.
-    if (!info.isFile())
-        return refused(worded(UCP_TRANSLATE_NOOP("estimatefile", "não é um arquivo comum")));
+    if (const QString why = notRegularFile(path); !why.isEmpty())
+        return refused(why);
     if (info.size() > maxFileSize)
         return refused(tooLargeToRead(info.size()));
 

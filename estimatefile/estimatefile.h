@@ -56,6 +56,10 @@ QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &result
 Opened fromJson(const QByteArray &json, char32_t separator);
 
 Opened load(const QString &path, char32_t separator);
+// Why `path` is not to be read, in the user's words, when it is there but no
+// regular file (a FIFO would block the reading for good, a device might never
+// end); empty otherwise, for the reading itself to say what else is wrong.
+QString notRegularFile(const QString &path);
 // Atomic: on failure the old file stays as it was, and so it does when the
 // estimate would take more than maxFileSize. Returns the reason, or an empty text
 // when the file was saved.

@@ -6,6 +6,7 @@
 // anything else, an empty one.
 
 #include "tests/support/TestSupport.h"
+#include "tests/support/Watchdog.h"
 #include "widgets/SpinEdit.h"
 #include "window/MainWindow.h"
 #include "window/Startup.h"
@@ -20,8 +21,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-#include <thread>
+#include <optional>
 
 namespace {
 
@@ -143,17 +143,14 @@ int main(int argc, char **argv)
     }
     // What the program writes on its standard error, read back at the first frame.
     int keptError = -1;
+    std::optional<Watchdog> watchdog;
     if (largeFile) {
         errorFile = folder.filePath(QStringLiteral("stderr.txt"));
         keptError = dup(STDERR_FILENO);
         if (keptError < 0 || !std::freopen(QFile::encodeName(errorFile).constData(), "w", stderr))
             return 2;
         // A box that waited for its answer would never let the first frame come.
-        std::thread([] {
-            std::this_thread::sleep_for(std::chrono::seconds(30));
-            std::fputs("FAIL: no first frame in 30 s: the box waits for an answer\n", stdout);
-            std::_Exit(1);
-        }).detach();
+        watchdog.emplace("the window up to its first frame (a box waiting for its answer?)", std::chrono::seconds(30));
     }
     QByteArray program(argc > 0 ? argv[0] : "file_at_start_test");
     QByteArray argument = path.toLocal8Bit();

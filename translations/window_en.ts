@@ -138,10 +138,6 @@
         <source>escolha da calibração</source>
         <translation>choose calibration</translation>
     </message>
-    <message>
-        <source>não é um arquivo comum</source>
-        <translation>it is not a regular file</translation>
-    </message>
 </context>
 <context>
     <name>CalibrationPlotView</name>
@@ -519,10 +515,6 @@ Actual effort: %3 hours</translation>
     <message>
         <source>Não foi possível exportar «%1»: %2</source>
         <translation>Could not export “%1”: %2</translation>
-    </message>
-    <message>
-        <source>não é um arquivo comum</source>
-        <translation>it is not a regular file</translation>
     </message>
 </context>
 <context>

@@ -198,19 +198,28 @@ bool confirmClose(QWidget *parent)
     return box.run() == MessageBox::mrYes;
 }
 
+namespace {
+
+// An error box's one button, which Escape answers too.
+void giveOkButton(MessageBox &box)
+{
+    box.setDefaultButton(box.addButton(QStringLiteral("OK"), MessageBox::mrOk));
+    box.setEscapeResult(MessageBox::mrCancel);
+}
+
+} // namespace
+
 void showErrorBox(QWidget *parent, const QString &title, const QString &message)
 {
     MessageBox box(parent, title, withClosingPeriod(message), QStyle::SP_MessageBoxCritical);
-    box.setDefaultButton(box.addButton(QStringLiteral("OK"), MessageBox::mrOk));
-    box.setEscapeResult(MessageBox::mrCancel);
+    giveOkButton(box);
     box.run();
 }
 
 void showErrorBoxWithoutWaiting(QWidget *parent, const QString &title, const QString &message)
 {
     auto *box = new MessageBox(parent, title, withClosingPeriod(message), QStyle::SP_MessageBoxCritical);
-    box->setDefaultButton(box->addButton(QStringLiteral("OK"), MessageBox::mrOk));
-    box->setEscapeResult(MessageBox::mrCancel);
+    giveOkButton(*box);
     box->showWithoutWaiting();
 }
 

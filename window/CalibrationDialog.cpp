@@ -1,6 +1,7 @@
 #include "window/CalibrationDialog.h"
 
 #include "calibration/figures.h"
+#include "estimatefile/estimatefile.h"
 #include "estimatefile/history.h"
 #include "numbers/numbers.h"
 #include "widgets/Application.h"
@@ -99,10 +100,9 @@ namespace {
 
 calibration::History readCsv(const QString &path, const std::function<void(calibration::Project &&)> &use)
 {
-    // A FIFO would block the reading for good and a device might never end.
-    if (const QFileInfo info(path); info.exists() && !info.isFile()) {
+    if (const QString why = estimatefile::notRegularFile(path); !why.isEmpty()) {
         calibration::History history;
-        history.error = QCoreApplication::translate("CalibrationDialog", "não é um arquivo comum").toStdString();
+        history.error = why.toStdString();
         return history;
     }
     std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");

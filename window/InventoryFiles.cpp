@@ -1,6 +1,7 @@
 #include "window/InventoryFiles.h"
 
 #include "estimate/inventorycsv.h"
+#include "estimatefile/estimatefile.h"
 #include "savefile/savefile.h"
 #include "widgets/Application.h"
 #include "widgets/FileDialog.h"
@@ -59,9 +60,8 @@ void importInventory(MainWindow *window)
                          .arg(fileName(path), why));
     };
     QFile file(path);
-    // A FIFO would hold the window in open() and a device might never end.
-    if (const QFileInfo info(path); info.exists() && !info.isFile())
-        return refuse(QCoreApplication::translate("InventoryFiles", "não é um arquivo comum"));
+    if (const QString why = estimatefile::notRegularFile(path); !why.isEmpty())
+        return refuse(why);
     if (QFileInfo(path).size() > mostBytes)
         return refuse(
             QCoreApplication::translate("InventoryFiles", "o arquivo passa de 64 MiB, grande demais para uma lista"));

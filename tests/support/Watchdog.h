@@ -18,9 +18,10 @@ public:
         : watcher([this, what = std::move(what), limit] {
             std::unique_lock lock(mutex);
             if (!woken.wait_for(lock, limit, [this] { return done; })) {
-                std::fprintf(stderr, "FAIL: %s did not end within %lld s\n", what.c_str(),
+                // On the standard output: a test may have sent its standard error elsewhere.
+                std::fprintf(stdout, "FAIL: %s did not end within %lld s\n", what.c_str(),
                              static_cast<long long>(limit.count()));
-                std::fflush(stderr);
+                std::fflush(stdout);
                 std::_Exit(1);
             }
         })
