@@ -296,6 +296,31 @@ private slots:
             QCOMPARE(box.text, QStringLiteral("Deseja realmente sair?"));
     }
 
+    // A reason of many words wraps, so the box stays narrower than a screen; a short
+    // one keeps its single line.
+    void a_long_message_wraps_and_a_short_one_keeps_its_line()
+    {
+        const QString shortText = QStringLiteral("Deseja realmente sair?");
+        const QString longText
+            = QStringLiteral("o arquivo tem 17 MiB, mais que os 16 MiB que um arquivo pode ter; ").repeated(6);
+        for (const QString &text : {shortText, longText}) {
+            MessageBox box(nullptr, QStringLiteral("Use Case Point"), text, QStyle::SP_MessageBoxCritical);
+            box.addButton(QStringLiteral("OK"), MessageBox::mrOk);
+            box.adjustSize();
+            const auto *label = box.findChild<QLabel *>(QStringLiteral("text"));
+            QVERIFY(label);
+            const int oneLine = label->fontMetrics().height();
+            const int average = label->fontMetrics().averageCharWidth();
+            if (text == shortText) {
+                QVERIFY(!label->wordWrap());
+                QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
+            } else {
+                QVERIFY2(box.width() <= average * 80, qPrintable(QString::number(box.width())));
+                QVERIFY(label->height() >= 5 * oneLine); // every word still shown
+            }
+        }
+    }
+
     void failure_in_a_handler_shows_the_error_box_and_the_program_goes_on()
     {
         MessageBox::setNextAnswer(MessageBox::mrOk);

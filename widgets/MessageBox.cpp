@@ -1,5 +1,6 @@
 #include "widgets/MessageBox.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -24,6 +25,14 @@ MessageBox::MessageBox(QWidget *parent, const QString &caption, const QString &t
     auto *textLabel = new QLabel(text, this);
     textLabel->setObjectName(QStringLiteral("text"));
     textLabel->setTextFormat(Qt::PlainText);
+    // A long reason wraps at about sixty characters: one line wider than the
+    // screen cannot be read. A short one keeps its line as it was.
+    const QFontMetrics metrics = textLabel->fontMetrics();
+    const int widest = metrics.averageCharWidth() * 60;
+    if (metrics.boundingRect(QRect(), Qt::TextExpandTabs, text).width() > widest) {
+        textLabel->setWordWrap(true);
+        textLabel->setFixedWidth(widest);
+    }
 
     auto *message = new QHBoxLayout;
     message->setSpacing(16);
