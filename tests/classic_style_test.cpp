@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyleFactory>
@@ -80,6 +81,35 @@ QRect subControl(const QGroupBox *box, QStyle::SubControl which)
     return box->style()->subControlRect(QStyle::CC_GroupBox, &option, which, box);
 }
 
+// A field's panel into an image of the window's face: through the copy kept for a
+// field on a flat background, or drawn at once.
+QImage panelOf(QLineEdit *field, QImage::Format format, qreal pixelRatio, QStyle::State extra)
+{
+    QImage image(QSize(120, 40) * pixelRatio, format);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(field->window()->palette().color(QPalette::Button));
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = QRect(7, 5, field->width(), field->height());
+    option.lineWidth = 1;
+    option.state |= extra;
+    QPainter painter(&image);
+    painter.translate(3, 2);
+    field->style()->drawPrimitive(QStyle::PE_PanelLineEdit, &option, &painter, field);
+    return image;
+}
+
+QString keptOnDifference(const QImage &expected, const QImage &drawn)
+{
+    if (drawn == expected)
+        return {};
+    QTemporaryDir folder;
+    folder.setAutoRemove(false);
+    expected.save(folder.filePath(QStringLiteral("expected.png")));
+    drawn.save(folder.filePath(QStringLiteral("drawn.png")));
+    return QStringLiteral(" (both in %1)").arg(folder.path());
+}
+
 } // namespace
 
 class ClassicStyleTest : public QObject
@@ -141,6 +171,75 @@ private slots:
                 kept = QStringLiteral(" (both in %1)").arg(folder.path());
             }
             QVERIFY2(drawn == expected, qPrintable(QStringLiteral("at pixel ratio %1%2").arg(pixelRatio).arg(kept)));
+        }
+    }
+
+    void a_field_on_a_flat_background_is_drawn_as_fusion_draws_it_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("as it opens") << 0 << true;
+        QTest::newRow("focused") << int(QStyle::State_HasFocus) << true;
+        QTest::newRow("read-only") << int(QStyle::State_ReadOnly) << true;
+        QTest::newRow("disabled") << 0 << false;
+    }
+    void a_field_on_a_flat_background_is_drawn_as_fusion_draws_it()
+    {
+        QFETCH(int, extra);
+        QFETCH(bool, enabled);
+        QWidget window;
+        window.setBackgroundRole(QPalette::Button);
+        window.setAutoFillBackground(true);
+        window.setEnabled(enabled);
+        auto *marked = new QLineEdit(&window);
+        ClassicStyle::markOnFlatBackground(marked);
+        auto *plain = new QLineEdit(&window);
+        for (QLineEdit *field : {marked, plain})
+            field->resize(89, 21);
+        const auto state = QStyle::State(extra);
+        for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+            for (const qreal pixelRatio : {1.0, 2.0}) {
+                const QImage expected = panelOf(plain, format, pixelRatio, state);
+                // Twice: made, then copied from what was kept.
+                for (int round = 0; round < 2; ++round) {
+                    const QImage drawn = panelOf(marked, format, pixelRatio, state);
+                    QVERIFY2(drawn == expected,
+                             qPrintable(QStringLiteral("format %1, pixel ratio %2, round %3%4")
+                                            .arg(format)
+                                            .arg(pixelRatio)
+                                            .arg(round)
+                                            .arg(keptOnDifference(expected, drawn))));
+                }
+            }
+    }
+
+    // The panels stack their fields one pixel into each other: where one lies over
+    // another's edge, it is not on the flat background.
+    void fields_sharing_an_edge_are_drawn_as_fusion_draws_them()
+    {
+        const auto window = [](bool marked) {
+            auto made = std::make_unique<QWidget>();
+            made->setBackgroundRole(QPalette::Button);
+            made->setAutoFillBackground(true);
+            made->resize(120, 60);
+            for (int row = 0; row < 2; ++row) {
+                auto *field = new QLineEdit(made.get());
+                field->setGeometry(10, 10 + row * 20, 89, 21);
+                if (marked)
+                    ClassicStyle::markOnFlatBackground(field);
+            }
+            return made;
+        };
+        const auto before = window(false);
+        const auto now = window(true);
+        before->show();
+        now->show();
+        for (const qreal pixelRatio : {1.0, 2.0}) {
+            const QImage expected = rendered(before.get(), pixelRatio).convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = rendered(now.get(), pixelRatio).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(drawn == expected,
+                     qPrintable(
+                         QStringLiteral("at pixel ratio %1%2").arg(pixelRatio).arg(keptOnDifference(expected, drawn))));
         }
     }
 

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyleOptionGroupBox>
 #include <QWidget>
 
@@ -90,7 +91,95 @@ QIcon extensionIcon(bool horizontal, bool rightToLeft)
     return icon;
 }
 
+constexpr const char *flatBackgroundProperty = "classicFlatBackground";
+
+// What the widget stands on: the brush its nearest filled ancestor (or its window)
+// paints, unless a sibling drawn before it reaches under it (fields that share an edge).
+QBrush backgroundUnder(const QWidget *widget)
+{
+    if (const QWidget *parent = widget->parentWidget())
+        for (const QObject *child : parent->children()) {
+            if (child == widget)
+                break;
+            const auto *sibling = qobject_cast<const QWidget *>(child);
+            if (sibling && sibling->isVisible() && sibling->geometry().intersects(widget->geometry()))
+                return {};
+        }
+    for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget())
+        if (w->autoFillBackground() || w->isWindow())
+            return w->palette().brush(w->backgroundRole());
+    return {};
+}
+
+bool opaqueColour(const QBrush &brush)
+{
+    return brush.style() == Qt::SolidPattern && brush.color().alpha() == 255;
+}
+
+// Copying a pixmap of the panel gives the very pixels drawing it would only where
+// logical pixels are whole device pixels (a whole density, shifts by whole
+// pixels): the density is that of the pixels painted, a window's or an image's a
+// window is rendered into. 0 where a copy would differ.
+qreal wholeDensity(const QPainter *painter)
+{
+    const QTransform toDevice = painter->deviceTransform();
+    const qreal ratio = toDevice.m11();
+    const bool whole = toDevice.type() <= QTransform::TxScale && ratio == toDevice.m22() && ratio >= 1
+        && ratio == qRound(ratio) && toDevice.dx() == qRound(toDevice.dx()) && toDevice.dy() == qRound(toDevice.dy());
+    return whole && painter->opacity() == 1.0 && painter->compositionMode() == QPainter::CompositionMode_SourceOver
+        ? ratio
+        : 0;
+}
+
 } // namespace
+
+void ClassicStyle::markOnFlatBackground(QWidget *lineEdit)
+{
+    lineEdit->setProperty(flatBackgroundProperty, true);
+}
+
+void ClassicStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option);
+    const qreal ratio = wholeDensity(painter);
+    if (element != PE_PanelLineEdit || !frame || !widget || !widget->property(flatBackgroundProperty).toBool()
+        || ratio == 0) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const QBrush under = backgroundUnder(widget);
+    const QPalette &palette = option->palette;
+    if (!opaqueColour(under) || !opaqueColour(palette.base())) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // Everything the panel's pixels depend on: the background they are blended onto,
+    // the colours the frame is drawn from, focus, size, density and line width.
+    const QString key = QStringLiteral("classic-panel-%1-%2-%3-%4-%5-%6-%7-%8-%9")
+                            .arg(under.color().rgba())
+                            .arg(palette.base().color().rgba())
+                            .arg(palette.window().color().rgba())
+                            .arg(palette.highlight().color().rgba())
+                            .arg(option->rect.width())
+                            .arg(option->rect.height())
+                            .arg(ratio)
+                            .arg(frame->lineWidth)
+                            .arg(int(option->state & (State_HasFocus | State_Enabled | State_ReadOnly)));
+    QPixmap panel;
+    if (!QPixmapCache::find(key, &panel)) {
+        panel = QPixmap(option->rect.size() * ratio);
+        panel.setDevicePixelRatio(ratio);
+        panel.fill(under.color());
+        QStyleOptionFrame atOrigin = *frame;
+        atOrigin.rect.moveTo(0, 0);
+        QPainter onPanel(&panel);
+        QProxyStyle::drawPrimitive(element, &atOrigin, &onPanel, widget);
+        onPanel.end();
+        QPixmapCache::insert(key, panel);
+    }
+    painter->drawPixmap(option->rect.topLeft(), panel);
+}
 
 ClassicStyle::ClassicStyle(QStyle *base)
     : QProxyStyle(base)

@@ -4,6 +4,9 @@
 // frame with the caption set into its top line, so that the panels' contents sit
 // where their positions say. A style sheet gave the same look, but it made every
 // widget of the window match and polish rules at start; this draws only the boxes.
+// A line edit marked as standing on a flat background has its panel drawn once a
+// size and look, and copied after: Fusion strokes each frame antialiased, which
+// was a tenth of the window's first frame.
 
 #include <QProxyStyle>
 
@@ -13,6 +16,12 @@ class ClassicStyle : public QProxyStyle
 public:
     // Takes `base` over, as QProxyStyle does.
     explicit ClassicStyle(QStyle *base);
+
+    // For a line edit whose nearest filled ancestor paints one opaque colour under it.
+    static void markOnFlatBackground(QWidget *lineEdit);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;

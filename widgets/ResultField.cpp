@@ -1,5 +1,7 @@
 #include "widgets/ResultField.h"
 
+#include "widgets/ClassicStyle.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -14,6 +16,8 @@ ResultField::ResultField(QWidget *parent)
     setReadOnly(true);
     // A click focuses it, so Ctrl+C reaches it; Tab walks the inputs only.
     setFocusPolicy(Qt::ClickFocus);
+    // The panels lay their fields on the window's plain face.
+    ClassicStyle::markOnFlatBackground(this);
     followPalette();
     connect(this, &QLineEdit::textChanged, this, &ResultField::updateMark);
 }
