@@ -160,6 +160,12 @@ QString hoursText(std::int32_t hours)
     return QCoreApplication::translate("Report", "%1 horas por ponto").arg(integerText(hours));
 }
 
+QString pageNumber(int number, int count)
+{
+    return QCoreApplication::translate("ReportPage", "Página %1 de %2")
+        .arg(QString::number(number), QString::number(count));
+}
+
 Suggestion suggestion(const Data &data)
 {
     Suggestion s {estimate::productivity(data.inputs.environmental), {}, {}, {}};

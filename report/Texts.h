@@ -72,6 +72,8 @@ QString factorFormula(const Data &data, const estimate::FactorLine &line);
 // "PTNA × FCA × FCT = 153 × 0,995 × 1,02", "PTNA × FCA × FCT (FCA e FCT não calculados)"
 QString ptucProduct(const Data &data);
 QString hoursText(std::int32_t hours);
+// "Página 2 de 4", on a page's bottom margin.
+QString pageNumber(int number, int count);
 
 // Schneider and Winters' productivity factor, as the report suggests it.
 struct Suggestion {

@@ -3,7 +3,7 @@
 // A known estimate, the one the report's test reads back and docs/report.png shows,
 // and a plan for its effort learned from a made-up history of 40 projects.
 
-#include "report/Page.h"
+#include "report/Printout.h"
 #include "report/Summary.h"
 
 #include "calibration/calibration.h"

@@ -2,7 +2,8 @@
 // text, the page, the fonts), and the clipboard summary parsed back.
 
 #include "report/CalibrationPlot.h"
-#include "report/Page.h"
+#include "report/PageGeometry.h"
+#include "report/Printout.h"
 #include "report/Summary.h"
 #include "tests/PdfText.h"
 #include "tests/ReportSample.h"

@@ -3,7 +3,7 @@
 #include "window/EstimateDocument.h"
 #include "window/MainWindow.h"
 
-#include "report/Page.h"
+#include "report/Printout.h"
 #include "report/Summary.h"
 #include "widgets/Application.h"
 #include "widgets/FileDialog.h"

@@ -10,24 +10,13 @@
 
 #include "estimate/details.h"
 
-#include <QRectF>
 #include <QString>
 
 class QPagedPaintDevice;
-class QPainter;
 class QPrinter;
 
 namespace report {
 
-// Paints the first page in points (1/72 in) from its top left corner, 595 x 842.
-void paint(QPainter &painter, const Data &data);
-// Whether any rating has a reason, and their page, painted as paint() paints the first.
-bool hasReasons(const Data &data);
-void paintReasons(QPainter &painter, const Data &data);
-// The effort's page, for a plan that is not empty: page `number` of `count`.
-void paintEffort(QPainter &painter, const Data &data, const estimate::EffortPlan &plan, int number, int count);
-// The sheet less its margins, in the same points: no text goes outside it.
-QRectF contentArea();
 // Paints every page on a printer or PDF writer, each fitted to its paintable area
 // (an A4 page with no margins takes it at its size). False if painting could not start.
 bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details &details = {});

@@ -1,0 +1,18 @@
+#pragma once
+
+// The effort's page, after the first and the reasons', when the estimate has an
+// effort plan: the rate and where it comes from, the effort in hours, days and
+// money, and, with a calibration, its history, the models' figures and the plot.
+
+#include "report/Texts.h"
+
+#include "estimate/effort.h"
+
+class QPainter;
+
+namespace report {
+
+// The page for a plan that is not empty: page `number` of `count`.
+void paintEffort(QPainter &painter, const Data &data, const estimate::EffortPlan &plan, int number, int count);
+
+} // namespace report

@@ -1,0 +1,309 @@
+// The page is drawn with QPainter rather than Qt Charts: 21 bars on one axis need
+// no chart module (one more package and library to load), and QPainter's strokes
+// and text go into the PDF as vectors and real text, sharing the tables' fonts and
+// rows so each bar stands on its factor's line.
+
+#include "report/FirstPage.h"
+
+#include "report/PageWriter.h"
+#include "report/ReasonsPage.h"
+#include "report/Style.h"
+#include "report/TextLayout.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <algorithm>
+#include <vector>
+
+namespace report {
+
+using estimate::Field;
+
+namespace {
+
+constexpr qreal columnGap = 16;
+constexpr qreal countTableWidth = (contentWidth - columnGap) / 2;
+
+// The bars' scale, the same for both tables: from the lowest to the highest
+// weighted value any factor can take.
+struct Scale {
+    qreal left;
+    qreal width;
+    long double low;
+    long double high;
+
+    qreal x(long double value) const
+    {
+        value = std::clamp(value, low, high);
+        return left + qreal((value - low) / (high - low)) * width;
+    }
+};
+
+Scale barScale(qreal left, qreal width)
+{
+    long double low = 0;
+    long double high = 0;
+    auto widen = [&](const estimate::Factor &factor) {
+        for (std::int32_t rating : {0, estimate::maxRating}) {
+            low = std::min(low, estimate::weighted(factor.weight, rating));
+            high = std::max(high, estimate::weighted(factor.weight, rating));
+        }
+    };
+    std::for_each(estimate::environmentalFactors.begin(), estimate::environmentalFactors.end(), widen);
+    std::for_each(estimate::technicalFactors.begin(), estimate::technicalFactors.end(), widen);
+    return {left, width, low, high};
+}
+
+class FirstPage : PageWriter
+{
+public:
+    using PageWriter::PageWriter;
+    void draw();
+
+private:
+    void header();
+    void resultBand();
+    void counts();
+    void countTable(qreal x, const QString &title, const std::array<const char *, 3> &kinds,
+                    const estimate::Weights &weights, const estimate::Counts &counts, Field firstRow, Field total,
+                    qreal top);
+    template <std::size_t N>
+    void factors(const QString &title, const QString &note, const std::array<estimate::Factor, N> &list,
+                 const std::array<std::int32_t, N> &ratings, const estimate::FactorLine &line);
+    void productivity();
+    void footnote();
+    void bar(const Scale &scale, qreal y, Field field);
+};
+
+void FirstPage::bar(const Scale &scale, qreal top, Field field)
+{
+    const std::string shownText = data.sheet.text(field);
+    if (shownText.empty())
+        return;
+    long double value = 0;
+    try {
+        value = numbers::readDecimal(shownText, data.separator);
+    } catch (const numbers::EConvertError &) {
+        return; // written under the other separator: its text is in the table, the bar cannot be drawn
+    }
+    const qreal zero = scale.x(0);
+    const qreal end = scale.x(value);
+    const QColor &color = value < 0 ? negativeBar : positiveBar;
+    // Out of date: hatched, as the table's value is marked.
+    p.fillRect(QRectF(QPointF(std::min(zero, end), top + 3), QPointF(std::max(zero, end), top + rowHeight - 3)),
+               isOutOfDate(data, field) ? QBrush(color, Qt::BDiagPattern) : QBrush(color));
+}
+
+void FirstPage::header()
+{
+    text(QRectF(marginX, y, contentWidth, 24),
+         QCoreApplication::translate("ReportPage", "Estimativa por Pontos de Caso de Uso"), font(20, true), ink);
+    y += 28;
+    // A long name gives way to the date, keeping its start and its end.
+    const QString date = dateText(data);
+    const QFont titleFont = font(11, true);
+    const qreal titleWidth = contentWidth - QFontMetricsF(font(9)).horizontalAdvance(date) - 16;
+    text(QRectF(marginX, y, titleWidth, 15),
+         QFontMetricsF(titleFont).elidedText(title(data), Qt::ElideMiddle, titleWidth), titleFont, ink);
+    text(QRectF(marginX, y, contentWidth, 15), date, font(9), muted, Qt::AlignRight | Qt::AlignVCenter);
+    y += 16;
+    text(QRectF(marginX, y, contentWidth, 13), methodLine(data), font(9), muted);
+    y += 17;
+    p.setPen(QPen(accent, 1.2));
+    p.drawLine(QPointF(marginX, y), QPointF(marginX + contentWidth, y));
+    y += 9;
+}
+
+void FirstPage::resultBand()
+{
+    const qreal height = 60;
+    const QRectF band(marginX, y, contentWidth, height);
+    p.fillRect(band, bandFill);
+    p.fillRect(QRectF(marginX, y, 3, height), accent);
+
+    const qreal half = contentWidth / 2;
+    const auto cell = [&](qreal x, const QString &label, Field field, const QString &unit, const QString &how) {
+        text(QRectF(x, y + 6, half - 20, 11), label, font(8, true), muted);
+        const QString value = shown(data, field);
+        const QFont big = font(22, true);
+        text(QRectF(x, y + 17, half - 20, 26), value, big, ink);
+        if (!unit.isEmpty())
+            text(QRectF(x + QFontMetricsF(big).horizontalAdvance(value) + 4, y + 22, 60, 20), unit, font(11), ink,
+                 Qt::AlignLeft | Qt::AlignBottom);
+        text(QRectF(x, y + 44, half - 20, 11), how, font(8), muted);
+    };
+    cell(marginX + 14, QCoreApplication::translate("ReportPage", "PONTOS DE CASO DE USO (PTUC)"), Field::Ptuc, {},
+         QStringLiteral("= ") + ptucProduct(data));
+    cell(marginX + half + 4, QCoreApplication::translate("ReportPage", "ESFORÇO ESTIMADO"), Field::Effort,
+         QCoreApplication::translate("ReportPage", "horas"),
+         QStringLiteral("= PTUC × ") + hoursText(estimate::hoursPerPoint));
+    y += height + 11;
+}
+
+void FirstPage::countTable(qreal x, const QString &title, const std::array<const char *, 3> &kinds,
+                           const estimate::Weights &weights, const estimate::Counts &counts, Field firstRow,
+                           Field total, qreal top)
+{
+    const std::vector<Column> columns {
+        {104, Qt::AlignLeft}, {32, Qt::AlignRight}, {54, Qt::AlignRight}, {countTableWidth - 190, Qt::AlignRight}};
+    row(x, top, columns,
+        {title, QCoreApplication::translate("ReportPage", "Peso"),
+         QCoreApplication::translate("ReportPage", "Quantidade"),
+         QCoreApplication::translate("ReportPage", "Resultado")},
+        RowKind::Header, false);
+    for (int i = 0; i < 3; ++i)
+        row(x, top + rowHeight * (i + 1), columns,
+            {kindName(kinds[std::size_t(i)]), integerText(weights[std::size_t(i)]), integerText(counts[std::size_t(i)]),
+             shown(data, estimate::fieldAt(estimate::numberOf(firstRow) + i))},
+            RowKind::Body, i % 2 == 1);
+    row(x, top + rowHeight * 4, columns, {fromUtf8(estimate::fieldName(total)), {}, {}, shown(data, total)},
+        RowKind::Total, false);
+}
+
+void FirstPage::counts()
+{
+    heading(QCoreApplication::translate("ReportPage", "Tamanho: atores e casos de uso"));
+    const qreal top = y;
+    const qreal right = marginX + countTableWidth + columnGap;
+    countTable(marginX, QCoreApplication::translate("ReportPage", "Atores"), estimate::actorKinds,
+               estimate::actorWeights, data.inputs.actors, Field::ActorsRow1, Field::Tpnaa, top);
+    countTable(right, QCoreApplication::translate("ReportPage", "Casos de uso"), estimate::useCaseKinds,
+               method(data).weights, data.inputs.useCases, Field::UseCasesRow1, Field::Tpnauc, top);
+    y = top + rowHeight * 5 + 4;
+
+    // What each row counts, under its table, for a reader without the window's help.
+    const auto kinds = [](const std::array<const char *, 3> &list) {
+        QStringList lines;
+        for (const char *kind : list)
+            lines << QString::fromStdString(estimate::translated(kind));
+        return lines.join(QLatin1Char(' '));
+    };
+    const qreal left = wrapped(marginX, countTableWidth, kinds(estimate::actorKinds), font(7), muted);
+    const qreal rightHeight = wrapped(right, countTableWidth, kinds(estimate::useCaseKinds), font(7), muted);
+    y += std::max(left, rightHeight) + 5;
+    formula(ptnaFormula(data));
+    y += 16;
+}
+
+template <std::size_t N>
+void FirstPage::factors(const QString &title, const QString &note, const std::array<estimate::Factor, N> &list,
+                        const std::array<std::int32_t, N> &ratings, const estimate::FactorLine &line)
+{
+    const std::size_t first
+        = list.data() == estimate::environmentalFactors.data() ? 0 : estimate::environmentalFactors.size();
+    heading(title,
+            hasReasons(data, first, first + N)
+                ? QCoreApplication::translate("ReportPage", "%1 · motivos das notas na página 2").arg(note)
+                : note);
+    const std::vector<Column> columns {
+        {238, Qt::AlignLeft}, {36, Qt::AlignRight}, {34, Qt::AlignRight}, {46, Qt::AlignRight}};
+    qreal tableWidth = 0;
+    for (const Column &c : columns)
+        tableWidth += c.width;
+    const Scale scale = barScale(marginX + tableWidth + 18, contentWidth - tableWidth - 32);
+
+    const qreal top = y;
+    row(marginX, top, columns,
+        {QCoreApplication::translate("ReportPage", "Fator"), QCoreApplication::translate("ReportPage", "Peso"),
+         QCoreApplication::translate("ReportPage", "Nota"), QCoreApplication::translate("ReportPage", "Valor")},
+        RowKind::Header, false);
+    p.fillRect(QRectF(marginX + tableWidth, top, contentWidth - tableWidth, rowHeight), headerFill);
+    for (long double tick = scale.low; tick <= scale.high; tick += 5)
+        text(QRectF(scale.x(tick) - 15, top, 30, rowHeight), constantText(tick, data.separator), font(7, true), muted,
+             Qt::AlignCenter);
+
+    for (std::size_t i = 0; i < N; ++i)
+        row(marginX, top + rowHeight * qreal(i + 1), columns,
+            {QString::fromStdString(estimate::translated(list[i].label)),
+             constantText(estimate::weightValue(list[i].weight), data.separator), integerText(ratings[i]),
+             shown(data, list[i].result)},
+            RowKind::Body, i % 2 == 1);
+    const qreal bodyTop = top + rowHeight;
+    const qreal bodyBottom = bodyTop + rowHeight * qreal(N);
+    for (std::size_t i = 1; i < N; i += 2)
+        p.fillRect(QRectF(marginX + tableWidth, bodyTop + rowHeight * qreal(i), contentWidth - tableWidth, rowHeight),
+                   stripeFill);
+    for (long double tick = scale.low; tick <= scale.high; tick += 5) {
+        p.setPen(QPen(tick == 0 ? muted : rule, tick == 0 ? 0.8 : 0.4));
+        p.drawLine(QPointF(scale.x(tick), bodyTop), QPointF(scale.x(tick), bodyBottom));
+    }
+    for (std::size_t i = 0; i < N; ++i)
+        bar(scale, bodyTop + rowHeight * qreal(i), list[i].result);
+
+    row(marginX, bodyBottom, columns, {QString::fromUtf8(line.totalName), {}, {}, shown(data, line.total)},
+        RowKind::Total, false);
+    y = bodyBottom + rowHeight + 3;
+    formula(factorFormula(data, line));
+    y += 15;
+}
+
+void FirstPage::productivity()
+{
+    heading(QCoreApplication::translate("ReportPage", "Fator de produtividade (Schneider e Winters)"));
+    const Suggestion s = suggestion(data);
+    QString first = s.sentence;
+    if (!s.against.isEmpty())
+        first = QCoreApplication::translate("ReportPage", "%1 Contam: %2.").arg(first, s.against);
+    y += std::max<qreal>(wrapped(marginX, contentWidth, first, font(9), ink), 13) + 1;
+    if (s.productivity.hoursPerPoint) {
+        const std::int32_t hours = *s.productivity.hoursPerPoint;
+        const QString second = hours == estimate::hoursPerPoint
+            ? QCoreApplication::translate("ReportPage", "Esforço com %1: %2 horas, o mesmo acima.")
+                  .arg(hoursText(hours), s.effort.value_or(notCalculated))
+            : QCoreApplication::translate("ReportPage",
+                                          "Esforço com %1: %2 horas. O esforço acima segue a janela: PTUC × %3.")
+                  .arg(hoursText(hours), s.effort.value_or(notCalculated), hoursText(estimate::hoursPerPoint));
+        y += std::max<qreal>(wrapped(marginX, contentWidth, second, font(9, true), ink), 13) + 1;
+    }
+    y += 2;
+    y += wrapped(marginX, contentWidth, QString::fromStdString(estimate::translated(estimate::productivityRule)),
+                 font(7), muted);
+}
+
+// Anchored to the bottom margin, as many lines as its notes take.
+void FirstPage::footnote()
+{
+    QStringList notes;
+    if (anyNotCalculated(data))
+        notes << notCalculatedNote.text();
+    if (anyOutOfDate(data))
+        notes << QCoreApplication::translate("ReportPage", "%1 Suas barras são tracejadas.").arg(staleNote.text());
+    notes << QCoreApplication::translate("ReportPage",
+                                         "Os valores são os que a janela mostrava. As barras mostram o valor ponderado "
+                                         "de cada fator na escala do cabeçalho; os negativos, à esquerda do eixo.");
+    const QString note = notes.join(QLatin1Char(' '));
+    const QFont f = font(7);
+    y = pageHeight - marginBottom - wrappedHeight(contentWidth, note, f);
+    p.setPen(QPen(rule, 0.6));
+    p.drawLine(QPointF(marginX, y - 4), QPointF(marginX + contentWidth, y - 4));
+    wrapped(marginX, contentWidth, note, f, muted);
+}
+
+void FirstPage::draw()
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    header();
+    resultBand();
+    counts();
+    factors(QCoreApplication::translate("ReportPage", "Fatores ambientais (FCA)"),
+            QCoreApplication::translate("ReportPage", "quanto maior o valor ponderado, menor o esforço"),
+            estimate::environmentalFactors, data.inputs.environmental, estimate::fcaLine);
+    factors(QCoreApplication::translate("ReportPage", "Fatores técnicos (FCT)"),
+            QCoreApplication::translate("ReportPage", "quanto maior o valor ponderado, maior o esforço"),
+            estimate::technicalFactors, data.inputs.technical, estimate::fctLine);
+    productivity();
+    footnote();
+    p.restore();
+}
+
+} // namespace
+
+void paintFirstPage(QPainter &painter, const Data &data)
+{
+    FirstPage(painter, data).draw();
+}
+
+} // namespace report

@@ -1,0 +1,87 @@
+#include "report/Printout.h"
+
+#include "report/EffortPage.h"
+#include "report/FirstPage.h"
+#include "report/ListPages.h"
+#include "report/PageGeometry.h"
+#include "report/ReasonsPage.h"
+
+#include "savefile/savefile.h"
+
+#include <QCoreApplication>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace report {
+
+bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details &details)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const QRectF area = device.pageLayout().paintRect(QPageLayout::Point);
+    painter.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
+    const qreal fit = std::min(area.width() / pageWidth, area.height() / pageHeight);
+    painter.translate((area.width() - pageWidth * fit) / 2, (area.height() - pageHeight * fit) / 2);
+    painter.scale(fit, fit);
+    const QTransform placed = painter.transform();
+    paintFirstPage(painter, data);
+    const bool reasons = hasReasons(data);
+    if (reasons) {
+        if (!device.newPage())
+            return false;
+        painter.setTransform(placed);
+        paintReasons(painter, data);
+    }
+    // Then the effort's page, and the list's pages after it.
+    const bool effort = !details.effort.empty();
+    const int before = 1 + int(reasons) + int(effort);
+    const ListPages list(data, details.inventory, before);
+    if (effort) {
+        if (!device.newPage())
+            return false;
+        painter.setTransform(placed);
+        paintEffort(painter, data, details.effort, before, before + list.count());
+    }
+    for (int index = 0; index < list.count(); ++index) {
+        if (!device.newPage())
+            return false;
+        painter.setTransform(placed);
+        list.paint(painter, index);
+    }
+    return painter.end();
+}
+
+void preparePrinter(QPrinter &printer, const Data &data)
+{
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    printer.setFullPage(true);
+    printer.setDocName(title(data));
+}
+
+QString exportPdf(const QString &path, const Data &data, const estimate::Details &details)
+{
+    const auto failure = [&](const QString &reason) {
+        return QCoreApplication::translate("ReportPage", "Não foi possível exportar «%1»: %2.").arg(path, reason);
+    };
+    // A PDF of the estimate is about this large; it only tells a full disk.
+    constexpr qint64 likelySize = qint64(64) * 1024;
+    const QString reason = savefile::replace(
+        path, likelySize,
+        [&](QIODevice &file) {
+            QPdfWriter writer(&file);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            writer.setTitle(title(data));
+            writer.setCreator(QStringLiteral("Use Case Point"));
+            return render(writer, data, details);
+        },
+        QCoreApplication::translate("ReportPage", "a página não pôde ser desenhada"));
+    return reason.isEmpty() ? QString() : failure(reason);
+}
+
+} // namespace report
