@@ -1,0 +1,95 @@
+#include "cli/sniffing.h"
+
+#include "cli/history.h"
+#include "cli/program.h"
+
+#include "csv/csv.h"
+#include "estimate/batchcolumns.h"
+#include "estimate/inventorycsv.h"
+#include "language/language.h"
+
+#include <QString>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace cli {
+
+namespace {
+
+// Whether a file that is no estimate is a list of actors and use cases given
+// without --inventory: its first line names the list's columns.
+bool looksLikeInventoryFile(const std::string &path)
+{
+    if (!isRegularFile(path))
+        return false;
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    csv::LineReader lines(file);
+    csv::Line line;
+    const bool list = lines.next(line) && line.kind == csv::Line::Kind::Text
+        && estimate::readInventoryCsv(line.text).inventory.has_value();
+    std::fclose(file);
+    return list;
+}
+
+// Whether a file that is no estimate is a batch file given without --batch: named
+// .csv, or its first line names batch columns.
+bool looksLikeBatchFile(const std::string &path)
+{
+    if (!isRegularFile(path))
+        return false;
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    csv::LineReader lines(file);
+    csv::Line line;
+    bool batch = QString::fromStdString(path).endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    if (!batch && lines.next(line) && line.kind == csv::Line::Kind::Text) {
+        std::vector<std::string> fields;
+        estimate::BatchColumns columns;
+        batch
+            = csv::split(line.text, csv::delimiterOf(line.text), fields).empty() && columns.readHeader(fields).empty();
+    }
+    std::fclose(file);
+    return batch;
+}
+
+void cannotOpen(const std::string &path, std::FILE *err)
+{
+    const int error = errno; // before a translation may change it
+    const std::string problem
+        = language::arg(language::translate("CliRun", "cannot open %1: %2"), {path, std::strerror(error)});
+    std::fprintf(err, "%s: %s\n", programName, problem.c_str());
+}
+
+} // namespace
+
+std::FILE *openWhole(const std::string &path, std::FILE *err)
+{
+    if (isSpecialFile(path)) {
+        std::fprintf(err, "%s: %s\n", programName, notRegularFile(path).c_str());
+        return nullptr;
+    }
+    std::FILE *file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        cannotOpen(path, err);
+    return file;
+}
+
+std::string misgivenFileHint(const std::string &path)
+{
+    if (looksLikeInventoryFile(path))
+        return language::arg(
+            language::translate("CliRun",
+                                "; it looks like a list of actors and use cases (CSV): give it as --inventory %1"),
+            {path});
+    if (looksLikeBatchFile(path))
+        return language::arg(language::translate("CliRun", "; it looks like a batch file (CSV): give it as --batch %1"),
+                             {path});
+    return {};
+}
+
+} // namespace cli
