@@ -23,6 +23,108 @@ namespace cli {
 
 namespace {
 
+// One project's results after those `text` holds: a blank line between tables,
+// CSV's header before the first row only.
+void appendProject(std::string &text, Format format, bool first, const estimate::Inputs &inputs,
+                   const estimate::Sheet &sheet, char32_t separator, const Origin *origin,
+                   const estimate::Inventory *list, const EffortOutput *effort)
+{
+    switch (format) {
+    case Format::Table:
+        if (!first)
+            text += '\n';
+        appendTable(text, inputs, sheet, separator, origin, list, effort);
+        break;
+    case Format::Json:
+        appendJson(text, inputs, sheet, separator, origin, list, effort);
+        break;
+    case Format::Csv:
+        if (first)
+            appendCsvHeader(text, csvDelimiter(separator), origin, effort);
+        appendCsvRow(text, sheet, separator, origin, effort, inputs);
+        break;
+    }
+}
+
+// `text` on standard output, flushed: `status`, or exitWriteFailed when it cannot
+// be written whole.
+int written(const std::string &text, const Streams &streams, int status)
+{
+    if (std::fwrite(text.data(), 1, text.size(), streams.out) != text.size() || std::fflush(streams.out) != 0) {
+        cannotWrite(streams.err, programName);
+        return exitWriteFailed;
+    }
+    return status;
+}
+
+// Each estimate file computed from the inputs it holds; one that cannot be read is
+// said, with the option it looks meant for, and skipped.
+int estimateFiles(const Options &options, const Streams &streams, const EffortOutput *effort)
+{
+    const Format format = options.format.value_or(Format::Table);
+    std::string text;
+    std::size_t read = 0;
+    for (const std::string &path : options.files) {
+        const estimatefile::Opened opened = estimatefile::load(QString::fromStdString(path), options.separator);
+        if (!opened.document) {
+            std::fprintf(streams.err, "%s: %s: %s%s\n", programName, path.c_str(), opened.error.toStdString().c_str(),
+                         misgivenFileHint(path).c_str());
+            continue;
+        }
+        const estimate::Inputs &inputs = opened.document->inputs;
+        const estimate::Sheet sheet = estimate::calculated(inputs, options.separator);
+        Origin origin;
+        origin.project = path;
+        origin.fromFile = true;
+        origin.method = estimate::methodInfo(inputs.method).name;
+        appendProject(text, format, read == 0, inputs, sheet, options.separator, &origin, nullptr, effort);
+        ++read;
+    }
+    return written(text, streams, read == options.files.size() ? exitOk : read == 0 ? exitBadInput : exitRowsSkipped);
+}
+
+int batchFile(const Options &options, const Streams &streams, const EffortOutput *effort)
+{
+    BatchSettings settings;
+    settings.format = options.format.value_or(Format::Csv);
+    settings.separator = options.separator;
+    settings.wording = problemWording();
+    settings.sourceName = *options.batch;
+    settings.effort = effort;
+    // For benchmarks (docs/development.md): the number of threads, fixed.
+    bool fixed = false;
+    if (const int threads = qEnvironmentVariableIntValue("USECASEPOINT_BATCH_THREADS", &fixed); fixed && threads > 0)
+        settings.threads = unsigned(threads);
+    const bool fromInput = *options.batch == "-";
+    std::FILE *file = fromInput ? streams.in : openWhole(*options.batch, streams.err);
+    if (!file)
+        return exitBadInput;
+    BatchInput input(file);
+    const int status = runBatch(input, streams.out, streams.err, settings, programName);
+    if (!fromInput)
+        std::fclose(file);
+    return status;
+}
+
+// The project the options give, its counts from --inventory's list when one is named.
+int oneProject(Options &options, const Streams &streams, const EffortOutput *effort)
+{
+    std::optional<estimate::Inventory> inventory;
+    if (options.inventory) {
+        inventory = readInventory(*options.inventory, streams);
+        if (!inventory)
+            return exitBadInput;
+        options.inputs.actors = estimate::countsOf(estimate::totals(inventory->actors));
+        options.inputs.useCases = estimate::countsOf(estimate::totals(inventory->useCases));
+    }
+    const estimate::Inventory *list = inventory ? &*inventory : nullptr;
+    const estimate::Sheet sheet = estimate::calculated(options.inputs, options.separator);
+    std::string text;
+    appendProject(text, options.format.value_or(Format::Table), true, options.inputs, sheet, options.separator, nullptr,
+                  list, effort);
+    return written(text, streams, exitOk);
+}
+
 int runUnguarded(const QStringList &arguments, const Streams &streams, char32_t localeSeparator)
 {
     Options options;
@@ -34,7 +136,6 @@ int runUnguarded(const QStringList &arguments, const Streams &streams, char32_t 
         return exitBadInput;
     }
 
-    std::string text;
     // --history: the calibration the effort columns use, or, alone, its report.
     std::optional<LoadedHistory> loaded;
     std::optional<estimate::Calibration> calibration;
@@ -61,103 +162,21 @@ int runUnguarded(const QStringList &arguments, const Streams &streams, char32_t 
     effort.plan = options.plan;
     const EffortOutput *extra = effort.any() ? &effort : nullptr;
 
-    if (options.help) {
-        text = helpText();
-    } else if (options.version) {
-        text = versionText();
-    } else if (loaded && !options.project) {
+    if (options.help)
+        return written(helpText(), streams, exitOk);
+    if (options.version)
+        return written(versionText(), streams, exitOk);
+    if (loaded && !options.project) {
+        std::string text;
         appendCalibrationReport(text, *loaded, *calibration, *options.history, options.format.value_or(Format::Table),
                                 options.separator);
-    } else if (!options.files.empty()) {
-        const Format format = options.format.value_or(Format::Table);
-        const char delimiter = csvDelimiter(options.separator);
-        std::size_t read = 0;
-        for (const std::string &path : options.files) {
-            const estimatefile::Opened opened = estimatefile::load(QString::fromStdString(path), options.separator);
-            if (!opened.document) {
-                const std::string hint = misgivenFileHint(path);
-                std::fprintf(streams.err, "%s: %s: %s%s\n", programName, path.c_str(),
-                             opened.error.toStdString().c_str(), hint.c_str());
-                continue;
-            }
-            const estimate::Inputs &inputs = opened.document->inputs;
-            const estimate::Sheet sheet = estimate::calculated(inputs, options.separator);
-            Origin origin;
-            origin.project = path;
-            origin.fromFile = true;
-            origin.method = estimate::methodInfo(inputs.method).name;
-            switch (format) {
-            case Format::Table:
-                if (read > 0)
-                    text += '\n';
-                appendTable(text, inputs, sheet, options.separator, &origin, nullptr, extra);
-                break;
-            case Format::Json:
-                appendJson(text, inputs, sheet, options.separator, &origin, nullptr, extra);
-                break;
-            case Format::Csv:
-                if (read == 0)
-                    appendCsvHeader(text, delimiter, &origin, extra);
-                appendCsvRow(text, sheet, options.separator, &origin, extra, inputs);
-                break;
-            }
-            ++read;
-        }
-        if (std::fwrite(text.data(), 1, text.size(), streams.out) != text.size() || std::fflush(streams.out) != 0) {
-            cannotWrite(streams.err, programName);
-            return exitWriteFailed;
-        }
-        return read == options.files.size() ? exitOk : read == 0 ? exitBadInput : exitRowsSkipped;
-    } else if (options.batch) {
-        BatchSettings settings;
-        settings.format = options.format.value_or(Format::Csv);
-        settings.separator = options.separator;
-        settings.wording = problemWording();
-        settings.sourceName = *options.batch;
-        settings.effort = extra;
-        // For benchmarks (docs/development.md): the number of threads, fixed.
-        bool fixed = false;
-        if (const int threads = qEnvironmentVariableIntValue("USECASEPOINT_BATCH_THREADS", &fixed);
-            fixed && threads > 0)
-            settings.threads = unsigned(threads);
-        const bool fromInput = *options.batch == "-";
-        std::FILE *file = fromInput ? streams.in : openWhole(*options.batch, streams.err);
-        if (!file)
-            return exitBadInput;
-        BatchInput input(file);
-        const int status = runBatch(input, streams.out, streams.err, settings, programName);
-        if (!fromInput)
-            std::fclose(file);
-        return status;
-    } else {
-        std::optional<estimate::Inventory> inventory;
-        if (options.inventory) {
-            inventory = readInventory(*options.inventory, streams);
-            if (!inventory)
-                return exitBadInput;
-            options.inputs.actors = estimate::countsOf(estimate::totals(inventory->actors));
-            options.inputs.useCases = estimate::countsOf(estimate::totals(inventory->useCases));
-        }
-        const estimate::Inventory *list = inventory ? &*inventory : nullptr;
-        const estimate::Sheet sheet = estimate::calculated(options.inputs, options.separator);
-        switch (options.format.value_or(Format::Table)) {
-        case Format::Table:
-            appendTable(text, options.inputs, sheet, options.separator, nullptr, list, extra);
-            break;
-        case Format::Json:
-            appendJson(text, options.inputs, sheet, options.separator, nullptr, list, extra);
-            break;
-        case Format::Csv:
-            appendCsvHeader(text, csvDelimiter(options.separator), nullptr, extra);
-            appendCsvRow(text, sheet, options.separator, nullptr, extra, options.inputs);
-            break;
-        }
+        return written(text, streams, exitOk);
     }
-    if (std::fwrite(text.data(), 1, text.size(), streams.out) != text.size() || std::fflush(streams.out) != 0) {
-        cannotWrite(streams.err, programName);
-        return exitWriteFailed;
-    }
-    return exitOk;
+    if (!options.files.empty())
+        return estimateFiles(options, streams, extra);
+    if (options.batch)
+        return batchFile(options, streams, extra);
+    return oneProject(options, streams, extra);
 }
 
 } // namespace
