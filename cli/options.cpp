@@ -13,6 +13,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -390,47 +391,40 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         }
     }
 
-    if (!options.files.empty()) {
-        for (const char *other :
-             {"batch", "inventory", "method", "actors", "use-cases", "environmental", "technical"}) {
+    // None of `others` may come with what gives the project's inputs: the first one
+    // given is refused, named in `pattern`.
+    const auto noneOf = [&](std::initializer_list<const char *> others, const char *pattern) {
+        for (const char *other : others) {
             if (parser.isSet(QString::fromLatin1(other))) {
-                error = language::arg(
-                    language::translate(
-                        "CliOptions", "--%1 cannot be used with estimate files: each file gives its project's inputs"),
-                    {other});
+                error = language::arg(language::translate("CliOptions", pattern), {other});
                 return false;
             }
         }
         return true;
+    };
+
+    if (!options.files.empty()) {
+        return noneOf({"batch", "inventory", "method", "actors", "use-cases", "environmental", "technical"},
+                      UCP_TRANSLATE_NOOP("CliOptions",
+                                         "--%1 cannot be used with estimate files: each file gives its project's "
+                                         "inputs"));
     }
 
     if (parser.isSet(batch)) {
         if (!pathOf(batch, noFileNamed(), options.batch))
             return false;
-        for (const char *project : {"inventory", "method", "actors", "use-cases", "environmental", "technical"}) {
-            if (parser.isSet(QString::fromLatin1(project))) {
-                error = language::arg(
-                    language::translate("CliOptions",
-                                        "--%1 cannot be used with --batch: the file gives each project's inputs"),
-                    {project});
-                return false;
-            }
-        }
-        return true;
+        return noneOf(
+            {"inventory", "method", "actors", "use-cases", "environmental", "technical"},
+            UCP_TRANSLATE_NOOP("CliOptions", "--%1 cannot be used with --batch: the file gives each project's inputs"));
     }
 
     if (parser.isSet(inventory)) {
         if (!pathOf(inventory, noFileNamed(), options.inventory))
             return false;
-        for (const char *counts : {"actors", "use-cases"}) {
-            if (parser.isSet(QString::fromLatin1(counts))) {
-                error = language::arg(
-                    language::translate("CliOptions",
-                                        "--%1 cannot be used with --inventory: the list's totals are the counts"),
-                    {counts});
-                return false;
-            }
-        }
+        if (!noneOf({"actors", "use-cases"},
+                    UCP_TRANSLATE_NOOP("CliOptions",
+                                       "--%1 cannot be used with --inventory: the list's totals are the counts")))
+            return false;
     }
 
     if (parser.isSet(method)) {

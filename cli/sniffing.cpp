@@ -12,15 +12,17 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace cli {
 
 namespace {
 
-// Whether a file that is no estimate is a list of actors and use cases given
-// without --inventory: its first line names the list's columns.
-bool looksLikeInventoryFile(const std::string &path)
+// What `looks` reads in the regular file at `path`; false when it is no regular
+// file or does not open.
+template <typename Looks> bool fileLooks(const std::string &path, Looks looks)
 {
     if (!isRegularFile(path))
         return false;
@@ -28,33 +30,45 @@ bool looksLikeInventoryFile(const std::string &path)
     if (!file)
         return false;
     csv::LineReader lines(file);
-    csv::Line line;
-    const bool list = lines.next(line) && line.kind == csv::Line::Kind::Text
-        && estimate::readInventoryCsv(line.text).inventory.has_value();
+    const bool verdict = looks(lines);
     std::fclose(file);
-    return list;
+    return verdict;
+}
+
+// The first line, when it is text (valid while `lines` reads no further).
+std::optional<std::string_view> firstText(csv::LineReader &lines)
+{
+    csv::Line line;
+    if (lines.next(line) && line.kind == csv::Line::Kind::Text)
+        return line.text;
+    return std::nullopt;
+}
+
+// Whether a file that is no estimate is a list of actors and use cases given
+// without --inventory: its first line names the list's columns.
+bool looksLikeInventoryFile(const std::string &path)
+{
+    return fileLooks(path, [](csv::LineReader &lines) {
+        const std::optional<std::string_view> first = firstText(lines);
+        return first && estimate::readInventoryCsv(*first).inventory.has_value();
+    });
 }
 
 // Whether a file that is no estimate is a batch file given without --batch: named
 // .csv, or its first line names batch columns.
 bool looksLikeBatchFile(const std::string &path)
 {
-    if (!isRegularFile(path))
-        return false;
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    csv::LineReader lines(file);
-    csv::Line line;
-    bool batch = QString::fromStdString(path).endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
-    if (!batch && lines.next(line) && line.kind == csv::Line::Kind::Text) {
+    const bool named = QString::fromStdString(path).endsWith(QLatin1String(".csv"), Qt::CaseInsensitive);
+    return fileLooks(path, [named](csv::LineReader &lines) {
+        if (named)
+            return true;
+        const std::optional<std::string_view> first = firstText(lines);
+        if (!first)
+            return false;
         std::vector<std::string> fields;
         estimate::BatchColumns columns;
-        batch
-            = csv::split(line.text, csv::delimiterOf(line.text), fields).empty() && columns.readHeader(fields).empty();
-    }
-    std::fclose(file);
-    return batch;
+        return csv::split(*first, csv::delimiterOf(*first), fields).empty() && columns.readHeader(fields).empty();
+    });
 }
 
 void cannotOpen(const std::string &path, std::FILE *err)
