@@ -5,6 +5,7 @@
 #include "cli/batch.h"
 #include "cli/cli.h"
 #include "cli/formats.h"
+#include "cli/options.h"
 #include "csv/csv.h"
 #include "estimate/batchcolumns.h"
 #include "estimate/inventorycsv.h"

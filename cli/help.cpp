@@ -1,0 +1,184 @@
+#include "cli/help.h"
+
+#include "cli/formats.h"
+#include "cli/program.h"
+
+#include "csv/csv.h"
+#include "estimate/inventory.h"
+#include "language/language.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string_view>
+
+#ifndef USECASEPOINT_VERSION
+#error "USECASEPOINT_VERSION must name the project's version"
+#endif
+
+namespace cli {
+
+std::string versionText()
+{
+    return std::string(programName) + " (Use Case Point) " USECASEPOINT_VERSION "\n";
+}
+
+namespace {
+
+// Words joined into lines of at most `width` characters, as the help's paragraphs are.
+std::string wrapped(std::string_view text, std::size_t width)
+{
+    std::string out;
+    std::size_t lineWidth = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (lineWidth > 0 && lineWidth + 1 + widthOf(word) > width) {
+            out += '\n';
+            lineWidth = 0;
+        } else if (lineWidth > 0) {
+            out += ' ';
+            ++lineWidth;
+        }
+        out += word;
+        lineWidth += widthOf(word);
+        start = end + 1;
+    }
+    return out;
+}
+
+// The rule that classifies the list's items, from the core's thresholds.
+std::string inventoryRule()
+{
+    std::string actors;
+    for (const estimate::ActorInterface interface :
+         {estimate::ActorInterface::Api, estimate::ActorInterface::Protocol, estimate::ActorInterface::Gui})
+        actors += std::string(actors.empty() ? "" : ", ") + estimate::interfaceKey(interface) + " "
+            + estimate::classKey(estimate::classify(interface));
+    return wrapped(language::arg(language::translate("CliHelp",
+                                                     "An actor's class follows its interface: %1. A use case's "
+                                                     "follows its transactions: up to %2 simple, up to %3 average, "
+                                                     "more complex."),
+                                 {actors, std::to_string(estimate::mostSimpleTransactions),
+                                  std::to_string(estimate::mostAverageTransactions)}),
+                   79);
+}
+
+} // namespace
+
+// The help is a few texts, each a translator's whole: the usage and the options,
+// the formats' paragraphs, and the effort, exit status and examples.
+std::string helpText()
+{
+    const std::string_view program = programName;
+    std::string text = language::arg(
+        language::translate("CliHelp",
+                            "Usage: %1 [OPTION]...\n"
+                            "  or:  %1 --batch=FILE [--format=FORMAT] [--separator=SEP]\n"
+                            "  or:  %1 [--format=FORMAT] [--separator=SEP] ESTIMATE.ucp...\n"
+                            "  or:  %1 --history=FILE|FOLDER [--format=FORMAT]\n"
+                            "Estimate a software project's size and effort by the Use Case Points method,\n"
+                            "exactly as the Use Case Point calculator's window does when every \"Calcular\"\n"
+                            "is pressed in order: actors, use cases, FCA, FCT, PTUC. Prints every value the\n"
+                            "window then shows, under the window's names.\n"
+                            "\n"
+                            "Mandatory arguments to long options are mandatory for short options too.\n"
+                            "Counts and ratings are whole numbers, separated by commas; an option not given\n"
+                            "counts as zeros, as the window starts.\n"
+                            "  -a, --actors=S,M,C            actors of weight 1, 2 and 3 (simple, medium,\n"
+                            "                                  complex), each 0 to 1000\n"
+                            "  -u, --use-cases=S,M,C         use cases of the method's three rows (simple,\n"
+                            "                                  medium, complex), each 0 to 1000\n"
+                            "  -m, --method=METHOD           karner (rows weigh 1, 2, 3; the default) or\n"
+                            "                                  adaptado (rows weigh 5, 10, 15)\n"
+                            "  -e, --environmental=F1,...,F8  the eight environmental ratings, each 0 to 5\n"
+                            "  -t, --technical=T01,...,T13   the thirteen technical ratings, each 0 to 5\n"
+                            "  -i, --inventory=FILE          the actors and use cases one by one, a row each\n"
+                            "                                  of the CSV FILE (- for standard input): their\n"
+                            "                                  totals per class are the counts, instead of\n"
+                            "                                  --actors and --use-cases\n"
+                            "\n"
+                            "  -b, --batch=FILE              estimate one project a row of the CSV FILE;\n"
+                            "                                  with - read standard input\n"
+                            "  -f, --format=FORMAT           table (the default for one project), json or\n"
+                            "                                  csv (the default for --batch)\n"
+                            "  -s, --separator=SEP           decimal separator of the results, . or ,\n"
+                            "                                  (default: the locale's, as the window's)\n"
+                            "      --history=FILE|FOLDER     the team's finished projects (a CSV FILE or a\n"
+                            "                                  FOLDER of .ucp files): adds the calibrated\n"
+                            "                                  effort and its range; alone, prints the\n"
+                            "                                  calibration and its accuracy figures\n"
+                            "      --hours-per-point=RATE    a number, window (20), schneider-winters (20 or\n"
+                            "                                  28) or calibrated (needs --history)\n"
+                            "      --hours-per-day=N         hours in a person-day (default 8)\n"
+                            "      --hours-per-month=N       hours in a person-month (default 160)\n"
+                            "      --cost-per-hour=N         what an hour costs: adds the cost\n"
+                            "      --currency=TEXT           the money of --cost-per-hour (\"R$\")\n"
+                            "  -h, --help                    display this help and exit\n"
+                            "      --version                 output version information and exit\n"
+                            "\n"),
+        {program});
+    text += language::arg(
+        language::translate("CliHelp",
+                            "CSV output separates fields by \";\" when the decimal separator is \",\", else by\n"
+                            "\",\". With --batch, --format=json writes one JSON object a line (JSON Lines).\n"
+                            "\n"
+                            "Each ESTIMATE.ucp (an estimate saved by the window) is computed from the inputs\n"
+                            "it holds, as if every \"Calcular\" were pressed; its results come under its name,\n"
+                            "one JSON object a line with --format=json. A file that cannot be read is\n"
+                            "reported and skipped.\n"
+                            "\n"
+                            "The batch file's first row names its columns, in any order, any of: project\n"
+                            "(a name echoed in the results), method, actors-1, actors-2, actors-3,\n"
+                            "use-cases-1, use-cases-2, use-cases-3, F1 to F8, T01 to T13; a column left out\n"
+                            "counts as 0 (Karner for the method), and the counts and ratings left out are\n"
+                            "named in a warning. Fields are separated by \",\" or \";\", and may be quoted\n"
+                            "(\"...\"); a row is one line of at most %1 bytes. Results come one row\n"
+                            "a project, in order, each with the line it was read from and its method; a name\n"
+                            "that begins like a spreadsheet formula (=, +, -, @) is written after a \"'\". A\n"
+                            "bad row is reported with its line number and skipped; the other rows are still\n"
+                            "computed.\n"
+                            "\n"
+                            "The list given by --inventory names its columns in its first row, in any order:\n"
+                            "kind (actor or use-case), name, interface (api, protocol or gui; actors),\n"
+                            "transactions (a whole number from %2 to %3; use cases), and optionally class\n"
+                            "(simple, average or complex: set by hand, overriding the rule) and note.\n"),
+        {std::to_string(csv::maxLineBytes), std::to_string(estimate::fewestTransactions),
+         std::to_string(estimate::mostTransactions)});
+    text += inventoryRule() + '\n';
+    text += language::arg(
+        language::translate("CliHelp",
+                            "Fields are separated by \",\" or \";\" and may be quoted. A bad row refuses the\n"
+                            "whole list, each one reported with its line and column, and nothing is\n"
+                            "computed; a name given twice is only a warning. Totals may pass 1000. The table\n"
+                            "then begins with the totals per class and the use cases one transaction away\n"
+                            "from another class; JSON lists every item.\n"
+                            "\n"
+                            "Any of --hours-per-point, --hours-per-day, --hours-per-month and\n"
+                            "--cost-per-hour adds the effort at that rate in hours, person-days,\n"
+                            "person-months and money; their numbers must be above 0. The history's CSV\n"
+                            "names its columns in its first row: the batch's columns plus actual-hours\n"
+                            "(each PTUC computed as --batch does), or project, ptuc and actual-hours, or\n"
+                            "the public UCP benchmark's (UAW, UUCW, TCF, ECF, Real_Effort_Person_Hours).\n"
+                            "Rows without a usable count or effort are left out, each named with its line;\n"
+                            "at least 3 usable projects are needed.\n"
+                            "\n"
+                            "Exit status:\n"
+                            " 0  if OK,\n"
+                            " 1  if the results could not be written,\n"
+                            " 2  if the options, the batch file, the list or the history are bad (nothing\n"
+                            "    is computed for them),\n"
+                            " 3  if some rows of the batch file, or some estimate files, were bad and\n"
+                            "    skipped (the others were computed and written).\n"
+                            "\n"
+                            "Examples:\n"
+                            "  %1 --actors 2,1,3 --use-cases 4,10,2 --environmental 3,3,3,3,3,3,3,3\n"
+                            "  %1 -a 2,1,3 -u 4,10,2 -m adaptado --format json --separator ,\n"
+                            "  %1 --batch projects.csv > results.csv\n"
+                            "  %1 --inventory list.csv -m adaptado -e 3,3,3,3,3,3,3,3\n"
+                            "\n"
+                            "Full documentation: man %1\n"),
+        {program});
+    return text;
+}
+
+} // namespace cli

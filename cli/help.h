@@ -1,0 +1,12 @@
+#pragma once
+
+// What --help and --version print, in the command line's language.
+
+#include <string>
+
+namespace cli {
+
+std::string helpText();
+std::string versionText();
+
+} // namespace cli

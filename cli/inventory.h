@@ -1,0 +1,19 @@
+#pragma once
+
+// --inventory: the list of actors and use cases read whole, or refused with each of
+// its problems said by line and column.
+
+#include "cli/program.h"
+
+#include "estimate/inventory.h"
+
+#include <optional>
+#include <string>
+
+namespace cli {
+
+// The list at `path` ("-": standard input), whole; or nothing, each of its problems
+// reported on standard error by line and column. Names given twice are warned of.
+std::optional<estimate::Inventory> readInventory(const std::string &path, const Streams &streams);
+
+} // namespace cli

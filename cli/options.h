@@ -1,0 +1,45 @@
+#pragma once
+
+// The command line's options read into what they ask for. Each mistake is said
+// naming its option, in the command line's language, and an unknown option with the
+// one it most likely meant.
+
+#include "cli/formats.h"
+
+#include "estimate/batchcolumns.h"
+#include "estimate/estimate.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// What the options ask for.
+struct Options {
+    bool help = false;
+    bool version = false;
+    std::optional<Format> format; // table for a project, CSV for a batch when not given
+    char32_t separator = U'.';
+    std::optional<std::string> batch; // the file's path, or "-"
+    std::vector<std::string> files; // estimate files (.ucp), each computed from its inputs
+    std::optional<std::string> inventory; // the list's CSV, or "-": its totals are the counts
+    estimate::Inputs inputs;
+    std::optional<std::string> history; // a CSV file or a folder of estimate files
+    bool project = false; // a project is given: counts, ratings, method, a list, files or a batch
+    // The effort options: any of them asks for the effort at plan.rate (Window unless given).
+    bool effortAsked = false;
+    estimate::EffortPlan plan;
+};
+
+// Reads the arguments (the program's name first); on a mistake returns false and
+// says what is wrong in `error`, naming the option.
+bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Options &options, std::string &error);
+
+// A bad value's problem in the command line's language: its own English words, or
+// the Portuguese ones the window and the history use.
+estimate::Language problemWording();
+
+} // namespace cli
