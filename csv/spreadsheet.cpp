@@ -12,10 +12,10 @@ constexpr std::string_view formulaSigns = "=+-@";
 // next line, ogham space, the spaces from en quad to zero width, line and paragraph
 // separators, narrow no-break, medium mathematical, ideographic, and the byte order
 // mark.
-constexpr std::array<std::string_view, 20> wideBlanks {
+constexpr std::array<std::string_view, 21> wideBlanks {
     "\xC2\xA0",     "\xC2\x85",     "\xE1\x9A\x80", "\xE2\x80\x80", "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83",
     "\xE2\x80\x84", "\xE2\x80\x85", "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
-    "\xE2\x80\x8B", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE3\x80\x80", "\xEF\xBB\xBF"};
+    "\xE2\x80\x8B", "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80", "\xEF\xBB\xBF"};
 
 // The length of the blank or quote `text` begins with, 0 when it begins otherwise.
 std::size_t leadingBlank(std::string_view text)

@@ -4,6 +4,8 @@
 #   csv           the command line's CSV reading and batch mode, from tests/fuzz/corpus-csv
 #   inventorycsv  the list of actors and use cases as CSV, from tests/fuzz/corpus-inventorycsv
 #   estimatefile  the estimate file's loader, from tests/fuzz/estimatefile_corpus
+#   estimatefile_size  the estimate file's writer around 1 MiB, where it stops indenting,
+#                 and its round trip, from tests/fuzz/corpus-estimatefile-size
 #   history       a team's history of finished projects and its calibration, from tests/fuzz/corpus-history
 # New inputs and any crash go to a scratch folder (FUZZ_WORK, default a new one
 # under /tmp), never into the repository. FUZZ_TIMEOUT (default 10 s) is how long
@@ -36,8 +38,13 @@ case $target in
     build=build-fuzz-estimatefile corpus=tests/fuzz/estimatefile_corpus options=(-DUSECASEPOINT_BENCH=OFF)
     extra=(-dict=tests/fuzz/estimatefile.dict)
     ;;
+  estimatefile_size)
+    # Each input writes and reads a file of about 1 MiB: slow, but the inputs stay small.
+    build=build-fuzz-estimatefile corpus=tests/fuzz/corpus-estimatefile-size options=(-DUSECASEPOINT_BENCH=OFF)
+    extra=(-dict=tests/fuzz/estimatefile.dict)
+    ;;
   *)
-    echo "unknown target '$target': numbers, csv, history, inventorycsv or estimatefile" >&2
+    echo "unknown target '$target': numbers, csv, history, inventorycsv, estimatefile or estimatefile_size" >&2
     exit 2
     ;;
 esac

@@ -663,6 +663,8 @@ TEST(Batch, names_that_begin_like_a_formula_are_written_as_text_and_numbers_as_t
         {" \" \"-1", ',', "\"' \"\" \"\"-1\""},
         {"\u00a0\u3000+1", ';', "\"'\u00a0\u3000+1\""},
         {"\ufeff=1", ',', "\"'\ufeff=1\""},
+        {"\u205f=1", ',', "\"'\u205f=1\""}, // medium mathematical space
+        {"\u2000\u200a\u202f-1", ';', "\"'\u2000\u200a\u202f-1\""},
         {"Loja = virtual", ',', "Loja = virtual"},
         {"  Loja - virtual", ',', "\"  Loja - virtual\""},
         {"\"Loja\" = 1", ',', "\"\"\"Loja\"\" = 1\""},

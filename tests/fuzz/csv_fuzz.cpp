@@ -1,15 +1,19 @@
 // libFuzzer target for the command line's CSV reading and batch mode: whatever the
-// bytes, reading a file in small chunks gives the very lines reading it whole gives;
-// a split line joined again splits the same; and a batch run ends with a documented
-// status, one result row for each row it did not report, and one report for each
-// row it skipped.
+// bytes, reading a file in small chunks gives the very lines reading it whole gives,
+// and so do the batch's blocks of whole lines (UTF-16 marked alike); a split line
+// joined again splits the same; a batch run ends with a documented status, one
+// result row for each row it did not report, and one report for each row it
+// skipped; threads over small chunks write the very bytes one thread writes; and no
+// project cell of the CSV written begins, after blanks and quotes, like a formula.
 //
 // Input: the first byte picks the chunk size (1 to 16 bytes), the line limit (8 to
 // 64 bytes, so that long lines are common), the output format and the separator;
 // the rest is the file. The input's size picks the separator and one or two threads.
 
 #include "cli/batch.h"
+#include "cli/batchinput.h"
 #include "csv/csv.h"
+#include "tests/fuzz/FormulaCheck.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +42,7 @@ struct Seen {
     std::size_t number;
     std::string text;
     std::size_t badByte;
+    bool utf16;
     bool operator==(const Seen &) const = default;
 };
 
@@ -46,7 +51,26 @@ std::vector<Seen> readAll(csv::LineReader &reader)
     std::vector<Seen> lines;
     csv::Line line;
     while (reader.next(line))
-        lines.push_back({line.kind, line.number, std::string(line.text), line.badByte});
+        lines.push_back({line.kind, line.number, std::string(line.text), line.badByte, line.utf16});
+    return lines;
+}
+
+// The lines of the batch's blocks, each about `size` bytes, as its threads see them.
+std::vector<Seen> readBlocks(cli::BatchInput &input, std::size_t size)
+{
+    std::vector<Seen> lines;
+    std::string block;
+    std::size_t count = 0;
+    while (input.next(block, size, count)) {
+        const std::size_t before = lines.size();
+        cli::forEachLine(block, [&](std::string_view raw) {
+            const csv::Line line = cli::BatchInput::lineOf(raw, lines.size() + 1, input.lineLimit());
+            lines.push_back({line.kind, line.number, std::string(line.text), line.badByte, line.utf16});
+        });
+        require(lines.size() - before == count, "a block counts the lines it holds");
+        require(!block.empty() && (input.atEnd() || block.back() == '\n'), "a block ends with a whole line");
+    }
+    require(input.atEnd() && !input.readFailed(), "the blocks end with the input");
     return lines;
 }
 
@@ -97,8 +121,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         csv::LineReader chunked(stream, maxBytes, chunk);
         require(readAll(chunked) == expected, "reading in chunks gives the same lines");
         require(!chunked.readFailed(), "a memory file reads");
+        std::rewind(stream);
+        cli::BatchInput fromFile(stream, maxBytes);
+        require(readBlocks(fromFile, chunk * 3) == expected, "the batch's blocks from a file hold the same lines");
         std::fclose(stream);
     }
+    cli::BatchInput fromBytes(file, maxBytes);
+    require(readBlocks(fromBytes, chunk) == expected, "the batch's blocks hold the same lines");
+    for (const Seen &line : expected)
+        require(!line.utf16 || line.kind == csv::Line::Kind::NotText, "only a line that is not text is UTF-16");
 
     // Each line: what splits, written again field by field, splits the same.
     std::vector<std::string> fields, again;
@@ -128,6 +159,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     settings.threads = (size & 2) ? 2 : 1;
     std::string out, err;
     const int status = batch(file, maxBytes, settings, out, err);
+
+    // The chunked path against the one-thread path: chunks of a few bytes, so that
+    // a short input spans many, and up to three threads; the same bytes out.
+    cli::BatchSettings serial = settings;
+    serial.threads = 1;
+    serial.chunkBytes = 1 + (size % 7);
+    cli::BatchSettings threaded = settings;
+    threaded.threads = 2 + (size % 2);
+    threaded.chunkBytes = chunk;
+    for (const cli::BatchSettings &other : {serial, threaded}) {
+        std::string otherOut, otherErr;
+        const int otherStatus = batch(file, maxBytes, other, otherOut, otherErr);
+        require(otherStatus == status && otherOut == out && otherErr == err,
+                "chunks and threads write what one chunk and one thread write");
+    }
+    if (!expected.empty() && expected.front().utf16)
+        require(status == cli::exitBadInput && err.find("UTF-16") != std::string::npos,
+                "a UTF-16 header is named as such");
     require(status == cli::exitOk || status == cli::exitBadInput || status == cli::exitRowsSkipped,
             "the status is documented");
     if (status == cli::exitBadInput) {
@@ -154,5 +203,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require((status == cli::exitRowsSkipped) == (skipped > 0), "the status says whether rows were skipped");
     const std::size_t results = count(out, '\n') - (settings.format == cli::Format::Csv ? 1 : 0);
     require(results + skipped == rows, "every row gives a result or a report");
+
+    // The project's cell, the one text of a CSV row, never runs as a formula.
+    if (settings.format == cli::Format::Csv) {
+        const char delimiter = cli::csvDelimiter(settings.separator);
+        csv::LineReader written(out, std::string::npos - 2);
+        csv::Line line;
+        bool hasProject = false;
+        while (written.next(line)) {
+            require(line.kind == csv::Line::Kind::Text, "the results are text");
+            require(csv::split(line.text, delimiter, fields).empty(), "the results split");
+            if (line.number == 1)
+                hasProject = fields.size() > 1 && fields[1] == "project";
+            else if (hasProject)
+                require(fields.size() > 1 && !runsAsFormula(fields[1]), "a project's name never runs as a formula");
+        }
+    }
     return 0;
 }

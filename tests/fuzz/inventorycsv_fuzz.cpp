@@ -1,19 +1,26 @@
 // libFuzzer target for the list of actors and use cases as CSV: whatever the
 // bytes, reading gives a list or the reasons, never both or neither, each reason
 // naming a line of the file; a list read holds only what the rule allows, and
-// written again it reads back the same and writes the same, under either delimiter.
+// written again it reads back the same and writes the same, under either delimiter;
+// no name or note written begins, after blanks and quotes, like a formula; and the
+// names said to repeat are each named once and do occur twice or more.
 //
 // Input: the first byte picks the line limit (small, so that long lines are
 // common, or the real one) and the delimiter written; the rest is the file.
 
 #include "estimate/inventorycsv.h"
+#include "tests/fuzz/FormulaCheck.h"
 #include "tests/fuzz/InventoryChecks.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -23,6 +30,23 @@ void require(bool holds, const char *property)
         return;
     std::fprintf(stderr, "property broken: %s\n", property);
     std::abort();
+}
+
+template <class Item> void checkRepeatedNames(const std::vector<Item> &items)
+{
+    std::map<std::string, std::size_t, std::less<>> uses;
+    for (const Item &item : items)
+        ++uses[std::string(csv::trimmed(item.name))];
+    const std::vector<std::string> repeated = estimate::repeatedNames(items);
+    require(std::set<std::string>(repeated.begin(), repeated.end()).size() == repeated.size(),
+            "a repeated name is named once");
+    std::size_t expected = 0;
+    for (const auto &[name, count] : uses)
+        expected += count > 1;
+    require(repeated.size() == expected, "every repeated name is named");
+    for (const std::string &name : repeated)
+        require(uses.contains(csv::trimmed(name)) && uses.find(csv::trimmed(name))->second > 1,
+                "a name said to repeat occurs twice or more");
 }
 
 } // namespace
@@ -48,7 +72,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         return 0;
     require(transactionsWithinTheRule(*reading.inventory), "transactions within the rule's range");
 
+    checkRepeatedNames(reading.inventory->actors);
+    checkRepeatedNames(reading.inventory->useCases);
+
     const std::string written = estimate::inventoryCsv(*reading.inventory, delimiter);
+    csv::LineReader writtenLines(written, estimate::maxInventoryLineBytes);
+    csv::Line line;
+    std::vector<std::string> fields;
+    while (writtenLines.next(line)) {
+        require(line.kind == csv::Line::Kind::Text && csv::split(line.text, delimiter, fields).empty()
+                    && fields.size() == estimate::inventoryColumns.size(),
+                "a written line holds its six cells");
+        if (line.number > 1)
+            require(!runsAsFormula(fields[1]) && !runsAsFormula(fields[5]), "no name or note runs as a formula");
+    }
     const estimate::InventoryCsvReading again = estimate::readInventoryCsv(written);
     require(again.inventory.has_value(), "a written list reads");
     require(*again.inventory == *reading.inventory, "a written list reads back the same");

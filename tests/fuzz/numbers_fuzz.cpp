@@ -1,6 +1,8 @@
 // libFuzzer target for the number rules: whatever the bytes, reading a field's
 // text either gives a number or fails naming that text, and every number the
-// calculator writes reads back to the very same text.
+// calculator writes reads back to the very same text. A text that reads two ways
+// (a thousands mark or a decimal one) is offered as two texts that read one way
+// each: the grouped one is a thousand times the decimal one.
 //
 // Input: the first byte picks the decimal separator ('.', ',', U+066B or a
 // non-ASCII character taken from the next three bytes); the rest is the text
@@ -162,6 +164,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // Hexadecimal is for integers only; a decimal integer text is also a decimal.
         require(!isInteger || text.find_first_of("$xX") != std::string_view::npos, "an integer text reads as a decimal",
                 text, separator);
+    }
+
+    if (const auto readings = numbers::twoReadings(text)) {
+        require(!numbers::twoReadings(readings->grouped) && !numbers::twoReadings(readings->decimal),
+                "each reading offered reads one way", text, separator);
+        const char mark = readings->decimal.find(',') != std::string::npos ? ',' : '.';
+        require(text.find(mark) != std::string_view::npos, "the decimal reading keeps the text's mark", text,
+                separator);
+        try {
+            const long double grouped = numbers::readInteger(readings->grouped);
+            const long double decimal = numbers::readDecimal(readings->decimal, char32_t(mark));
+            require(grouped != 0 && std::fabs(grouped - decimal * 1000) <= std::fabs(grouped) * 1e-15L,
+                    "the grouped reading is a thousand times the decimal one", text, separator);
+        } catch (const numbers::EConvertError &) {
+            fail("both readings offered read as numbers", text, separator);
+        }
     }
 
     if (text.size() >= 10) {
