@@ -5,7 +5,7 @@
 // it: it should cost what a batch row costs.
 
 #include "calibration/calibration.h"
-#include "calibration/history.h"
+#include "calibration/csvhistory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 
 #include "cli/batch.h"
 #include "cli/help.h"
-#include "cli/history.h"
+#include "cli/historyreport.h"
 #include "cli/inventory.h"
 #include "cli/options.h"
 #include "cli/sniffing.h"

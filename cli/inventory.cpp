@@ -1,6 +1,6 @@
 #include "cli/inventory.h"
 
-#include "cli/history.h"
+#include "cli/historyreport.h"
 #include "cli/sniffing.h"
 
 #include "csv/csv.h"

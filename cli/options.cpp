@@ -1,6 +1,6 @@
 #include "cli/options.h"
 
-#include "calibration/history.h"
+#include "calibration/csvhistory.h"
 #include "estimate/effort.h"
 #include "language/language.h"
 #include "numbers/numbers.h"

@@ -1,6 +1,6 @@
 #include "cli/sniffing.h"
 
-#include "cli/history.h"
+#include "cli/historyreport.h"
 #include "cli/program.h"
 
 #include "csv/csv.h"

@@ -3,7 +3,7 @@
 // A project's inputs as a batch file's columns hold them, one project a row: counts
 // 0 to 1000 and ratings 0 to 5 as whole numbers (refused, not clamped, outside the
 // window's ranges), and the method by name. The command line's batch mode and a
-// team's history in the batch's columns (calibration/history.h) read them through
+// team's history in the batch's columns (calibration/csvhistory.h) read them through
 // this one reader, so a row gives both the same inputs and the same PTUC.
 //
 // Problems come as values; the command line words them in English (the texts

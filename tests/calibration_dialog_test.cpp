@@ -3,7 +3,7 @@
 // calibration stored in the estimate as one step, saved with it.
 
 #include "calibration/figures.h"
-#include "estimatefile/history.h"
+#include "estimatefile/folderhistory.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Watchdog.h"
 #include "window/CalibrationDialog.h"

@@ -3,11 +3,11 @@
 // and what bad histories and option values give.
 
 #include "calibration/calibration.h"
+#include "calibration/csvhistory.h"
 #include "calibration/figures.h"
-#include "calibration/history.h"
 #include "cli/batch.h"
 #include "cli/cli.h"
-#include "cli/history.h"
+#include "cli/historyreport.h"
 #include "estimatefile/estimatefile.h"
 #include "numbers/numbers.h"
 #include "tests/support/RunCli.h"

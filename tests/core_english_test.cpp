@@ -2,8 +2,8 @@
 // their names in the literature, sentences built around values, and Portuguese
 // back exactly once the catalogue is gone.
 
+#include "calibration/csvhistory.h"
 #include "calibration/figures.h"
-#include "calibration/history.h"
 #include "estimate/effort.h"
 #include "estimate/inventory.h"
 #include "estimate/productivity.h"

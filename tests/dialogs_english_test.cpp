@@ -3,8 +3,8 @@
 // accessible names, messages, undo steps), and a class chosen from the list
 // stored under the same key in either language.
 
+#include "calibration/csvhistory.h"
 #include "calibration/figures.h"
-#include "calibration/history.h"
 #include "estimate/inventorycsv.h"
 #include "estimate/productivity.h"
 #include "tests/support/TestSupport.h"

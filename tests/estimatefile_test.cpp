@@ -3,7 +3,7 @@
 
 #include "estimate/productivity.h"
 #include "estimatefile/estimatefile.h"
-#include "estimatefile/history.h"
+#include "estimatefile/folderhistory.h"
 #include "numbers/numbers.h"
 #include "support/FileSizeLimit.h"
 

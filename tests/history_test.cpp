@@ -1,7 +1,7 @@
 // Finished projects read from the layouts teams keep them in: which layout a
 // header means, the PTUC each row gives, and the rows left out with their line.
 
-#include "calibration/history.h"
+#include "calibration/csvhistory.h"
 #include "estimate/productivity.h"
 #include "numbers/numbers.h"
 

@@ -2,7 +2,7 @@
 
 #include "calibration/figures.h"
 #include "estimatefile/estimatefile.h"
-#include "estimatefile/history.h"
+#include "estimatefile/folderhistory.h"
 #include "numbers/numbers.h"
 #include "widgets/Application.h"
 #include "widgets/FileDialog.h"

@@ -6,7 +6,7 @@
 // use that rate in this estimate. Built the first time it is asked for; a large
 // history is read on a thread of its own while the window goes on.
 
-#include "calibration/history.h"
+#include "calibration/csvhistory.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -8,7 +8,7 @@
 // share between 0 and 1.
 
 #include "calibration/calibration.h"
-#include "calibration/history.h"
+#include "calibration/csvhistory.h"
 #include "numbers/numbers.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 
 // --history: a team's finished projects, from a CSV file in any of the layouts
-// calibration/history.h reads or from a folder of estimate files, turned into the
+// calibration/csvhistory.h reads or from a folder of estimate files, turned into the
 // calibration the effort columns use, or printed as the calibration's report.
 
-#include "calibration/history.h"
+#include "calibration/csvhistory.h"
 #include "cli/formats.h"
 
 #include <cstdio>

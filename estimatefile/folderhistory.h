@@ -5,7 +5,7 @@
 // one the file's inputs give, computed as "Calcular tudo" would; the
 // Schneider-Winters rate comes from its environmental ratings.
 
-#include "calibration/history.h"
+#include "calibration/csvhistory.h"
 
 #include <QString>
 

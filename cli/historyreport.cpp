@@ -1,10 +1,10 @@
-#include "cli/history.h"
+#include "cli/historyreport.h"
 
 #include "calibration/calibration.h"
 #include "calibration/figures.h"
 #include "csv/csv.h"
 #include "estimate/batchcolumns.h"
-#include "estimatefile/history.h"
+#include "estimatefile/folderhistory.h"
 #include "language/language.h"
 #include "numbers/numbers.h"
 #include "translations/Language.h"

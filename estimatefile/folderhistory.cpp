@@ -1,4 +1,4 @@
-#include "estimatefile/history.h"
+#include "estimatefile/folderhistory.h"
 
 #include "estimate/productivity.h"
 #include "estimatefile/estimatefile.h"

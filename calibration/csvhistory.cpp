@@ -1,4 +1,4 @@
-#include "calibration/history.h"
+#include "calibration/csvhistory.h"
 
 #include "estimate/batchcolumns.h"
 #include "estimate/productivity.h"
