@@ -244,7 +244,7 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
                                              "actors-1..3, use-cases-1..3, F1..F8, T01..T13, "
                                              "actual-hours)"),
                          {std::to_string(problem.column), quotedCell(problem.name)})
-                     : estimate::BatchColumns::headerProblemText(problem, estimate::Language::Portuguese)});
+                     : estimate::BatchColumns::headerProblemText(problem, language::Language::Portuguese)});
             return history;
         }
         if (const std::string missing = columns->missingInputs(" " + language::translate("calibration", "a") + " ");
@@ -263,7 +263,7 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
             estimate::Inputs inputs;
             std::string_view name;
             if (const estimate::RowProblem problem = columns->readRowInputs(row, inputs, name)) {
-                reason = columns->rowProblemText(problem, row, estimate::Language::Portuguese);
+                reason = columns->rowProblemText(problem, row, language::Language::Portuguese);
                 return std::nullopt;
             }
             const auto actual = positive(row, hours, UCP_TRANSLATE_NOOP("calibration", "esforço real"), reason);

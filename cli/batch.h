@@ -34,7 +34,7 @@ struct BatchSettings {
     const EffortOutput *effort = nullptr; // the effort columns, when --history or an effort option asks
     // A bad header's or row's problem: English, the command line's own words, or
     // Portuguese when it speaks Portuguese.
-    estimate::Language wording = estimate::Language::English;
+    language::Language wording = language::Language::English;
 };
 
 // Reads the header and every row from `input`, writes each project's results to `out`

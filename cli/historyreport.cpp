@@ -7,7 +7,7 @@
 #include "estimatefile/folderhistory.h"
 #include "language/language.h"
 #include "numbers/numbers.h"
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // usecasepoint-cli: the estimate from a terminal (cli/cli.h does the work).
 
 #include "cli/cli.h"
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 
 #include <QLocale>
 #include <QString>

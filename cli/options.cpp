@@ -4,7 +4,7 @@
 #include "estimate/effort.h"
 #include "language/language.h"
 #include "numbers/numbers.h"
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -21,10 +21,9 @@
 
 namespace cli {
 
-estimate::Language problemWording()
+language::Language problemWording()
 {
-    return language::commandLine() == language::Language::Portuguese ? estimate::Language::Portuguese
-                                                                     : estimate::Language::English;
+    return language::commandLine().value_or(language::Language::English);
 }
 
 namespace {

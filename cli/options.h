@@ -40,6 +40,6 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
 
 // A bad value's problem in the command line's language: its own English words, or
 // the Portuguese ones the window and the history use.
-estimate::Language problemWording();
+language::Language problemWording();
 
 } // namespace cli

@@ -115,9 +115,9 @@ WholeProblem readWholeNumber(std::string_view text, std::int32_t max, std::int32
     return WholeProblem::None;
 }
 
-std::string wholeProblemText(WholeProblem problem, std::string_view text, std::int32_t max, Language language)
+std::string wholeProblemText(WholeProblem problem, std::string_view text, std::int32_t max, language::Language language)
 {
-    const bool english = language == Language::English;
+    const bool english = language == language::Language::English;
     const std::string most = std::to_string(max);
     const std::string range = english ? " (0 to " + most + ")" : std::string();
     switch (problem) {
@@ -142,7 +142,7 @@ std::string wholeProblemText(WholeProblem problem, std::string_view text, std::i
 
 std::string readWhole(std::string_view text, std::int32_t max, std::int32_t &value)
 {
-    return wholeProblemText(readWholeNumber(text, max, value), text, max, Language::English);
+    return wholeProblemText(readWholeNumber(text, max, value), text, max, language::Language::English);
 }
 
 std::optional<Method> methodNamed(std::string_view name)
@@ -177,7 +177,7 @@ const std::vector<std::string> &BatchColumns::names()
 
 std::string BatchColumns::readHeader(const std::vector<std::string> &fields)
 {
-    return headerProblemText(readHeaderColumns(fields), Language::English);
+    return headerProblemText(readHeaderColumns(fields), language::Language::English);
 }
 
 HeaderProblem BatchColumns::readHeaderColumns(const std::vector<std::string> &fields,
@@ -233,9 +233,9 @@ bool BatchColumns::hasAllEnvironmental() const
     return true;
 }
 
-std::string BatchColumns::headerProblemText(const HeaderProblem &problem, Language language)
+std::string BatchColumns::headerProblemText(const HeaderProblem &problem, language::Language language)
 {
-    const bool english = language == Language::English;
+    const bool english = language == language::Language::English;
     const std::string number = std::to_string(problem.column);
     const std::string column = "column " + number;
     switch (problem.kind) {
@@ -295,7 +295,7 @@ std::string BatchColumns::readRow(const std::vector<std::string> &fields, Inputs
     const RowProblem problem = readRowInputs(fields, inputs, project);
     if (!problem)
         return {};
-    return rowProblemText(problem, fields, Language::English);
+    return rowProblemText(problem, fields, language::Language::English);
 }
 
 RowProblem BatchColumns::readRowInputs(const std::vector<std::string> &fields, Inputs &inputs,
@@ -342,9 +342,9 @@ RowProblem BatchColumns::readRowInputs(const std::vector<std::string> &fields, I
 }
 
 std::string BatchColumns::rowProblemText(const RowProblem &problem, const std::vector<std::string> &fields,
-                                         Language language) const
+                                         language::Language language) const
 {
-    const bool english = language == Language::English;
+    const bool english = language == language::Language::English;
     switch (problem.kind) {
     case RowProblem::Kind::None:
         return {};

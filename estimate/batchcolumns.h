@@ -10,6 +10,7 @@
 // below, which its tests hold byte for byte), the history in the user's language.
 
 #include "estimate/estimate.h"
+#include "language/language.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -35,11 +36,11 @@ WholeProblem readWholeNumber(std::string_view text, std::int32_t max, std::int32
 // never translated; or Portuguese, the window's and the history's source, which
 // comes in the user's language when a catalogue is installed (so English under
 // the English one, Portuguese with none or under the command line's Portuguese).
-// A command line that speaks Portuguese asks for Language::Portuguese.
-enum class Language { English, Portuguese };
+// A command line that speaks Portuguese asks for language::Language::Portuguese.
 
 // The problem: "\"x\" is not a whole number (0 to 5)", "«x» não é um número inteiro (de 0 a 5)".
-std::string wholeProblemText(WholeProblem problem, std::string_view text, std::int32_t max, Language language);
+std::string wholeProblemText(WholeProblem problem, std::string_view text, std::int32_t max,
+                             language::Language language);
 
 // What is wrong with a value typed for a count or rating, in English, or an empty
 // string; on success `value` holds it.
@@ -118,9 +119,9 @@ public:
     RowProblem readRowInputs(const std::vector<std::string> &fields, Inputs &inputs, std::string_view &project) const;
 
     // A problem worded; in English, as readHeader and readRow give it.
-    static std::string headerProblemText(const HeaderProblem &problem, Language language);
+    static std::string headerProblemText(const HeaderProblem &problem, language::Language language);
     std::string rowProblemText(const RowProblem &problem, const std::vector<std::string> &fields,
-                               Language language) const;
+                               language::Language language) const;
 
 private:
     std::vector<int> kinds; // by position: an index into names(), or an extra column

@@ -17,6 +17,10 @@
 
 namespace language {
 
+// The program's two languages: Portuguese, the source of the window's, the report's
+// and the core's texts, and English, the source of the command line's messages.
+enum class Language { Portuguese, English };
+
 // The text in the user's language, or nothing when the catalogue lacks it.
 using Translator = std::string (*)(const char *context, const char *source);
 

@@ -3,7 +3,7 @@
 
 #include "panels/Illustrations.h"
 
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 #include "widgets/Glyph.h"
 #include "widgets/Placement.h"
 

@@ -1,7 +1,7 @@
 #include "report/Summary.h"
 
 #include "csv/spreadsheet.h"
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 
 #include <QCoreApplication>
 #include <QMimeData>

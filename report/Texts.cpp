@@ -1,7 +1,7 @@
 #include "report/Texts.h"
 
 #include "calibration/figures.h"
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 
 #include <QCoreApplication>
 #include <QLocale>

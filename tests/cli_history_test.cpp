@@ -11,7 +11,7 @@
 #include "estimatefile/estimatefile.h"
 #include "numbers/numbers.h"
 #include "tests/support/RunCli.h"
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "estimate/effort.h"
 #include "estimate/inventory.h"
 #include "estimate/productivity.h"
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 
 #include "csv/csv.h"
 

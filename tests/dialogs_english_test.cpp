@@ -8,7 +8,7 @@
 #include "estimate/inventorycsv.h"
 #include "estimate/productivity.h"
 #include "tests/support/TestSupport.h"
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 #include "window/CalibrationDialog.h"
 #include "window/CalibrationPlotView.h"
 #include "window/DetailsEditing.h"

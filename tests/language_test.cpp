@@ -1,7 +1,7 @@
 // The texts' patterns, and which language a user's preferences give.
 
 #include "language/language.h"
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "tests/ReportSample.h"
 
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 
 #include <QGuiApplication>
 

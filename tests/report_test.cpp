@@ -11,7 +11,7 @@
 #include "calibration/calibration.h"
 #include "calibration/figures.h"
 #include "estimate/productivity.h"
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 
 #include <QDir>
 #include <QFile>

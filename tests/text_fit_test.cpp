@@ -3,7 +3,7 @@
 // neighbour's, and the menus whole.
 
 #include "tests/support/TestSupport.h"
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 #include "widgets/SpeedButton.h"
 #include "window/MainWindow.h"
 

@@ -3,7 +3,7 @@
 // for the next start and says so.
 
 #include "tests/support/TestSupport.h"
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 #include "widgets/FileDialog.h"
 #include "widgets/Help.h"
 #include "widgets/Locale.h"

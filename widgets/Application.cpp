@@ -1,6 +1,6 @@
 #include "widgets/Application.h"
 
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 #include "widgets/ClassicStyle.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"

@@ -4,7 +4,7 @@
 // event loop, keeps the decimal separator in step with the locale, and reports
 // any failure that leaves an event handler in the error box.
 
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 
 #include <QApplication>
 

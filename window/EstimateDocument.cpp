@@ -2,7 +2,7 @@
 
 #include "estimatefile/estimatefile.h"
 #include "panels/UseCasesPanel.h"
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 #include "widgets/Application.h"
 #include "widgets/FileDialog.h"
 #include "widgets/Locale.h"

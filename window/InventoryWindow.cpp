@@ -3,7 +3,7 @@
 #include "window/InventoryModel.h"
 #include "window/MainWindow.h"
 
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "window/LanguageMenu.h"
 
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 #include "widgets/MessageBox.h"
 
 #include <QActionGroup>

@@ -5,7 +5,7 @@
 #endif
 
 #include "language/language.h"
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 #include "widgets/Application.h"
 #include "window/EstimateDocument.h"
 #include "window/MainWindow.h"

@@ -5,13 +5,14 @@
 // English, of the command line's messages. Each direction has its catalogue,
 // embedded in the program: English for the first, Portuguese for the second.
 
+#include "language/language.h"
+
 #include <QStringList>
 
 #include <optional>
 
 namespace language {
 
-enum class Language { Portuguese, English };
 // What the user picked in Ajuda ▸ Idioma / Language.
 enum class Choice { System, Portuguese, English };
 

@@ -1,4 +1,4 @@
-#include "translations/Language.h"
+#include "translations/Catalogues.h"
 
 #include "language/language.h"
 
