@@ -9,7 +9,7 @@ packages=(
   qt6-translations-l10n # Qt's own dialogs and buttons in Portuguese
   qt6-l10n-tools qt6-tools-dev # lupdate and lrelease: the program's catalogues in English (translations/)
   libgtest-dev libgmock-dev libbenchmark-dev
-  fontconfig libfontconfig-dev fonts-dejavu-core fonts-liberation # the window reads the fonts in a thread of its own at start
+  fontconfig fonts-dejavu-core fonts-liberation
   clang-format clang-tidy
   poppler-utils # the report's test reads its PDF back
   desktop-file-utils appstream dpkg-dev file # the packaging tests: validators, cpack -G DEB

@@ -18,10 +18,6 @@
 
 #include <cstdio>
 #include <optional>
-#include <system_error>
-#include <thread>
-
-#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -113,19 +109,7 @@ int runUseCasePoint(int &argc, char **argv, std::function<void(QWidget *window)>
 {
     if (const std::optional<int> status = answeredInTheTerminal(argc, argv))
         return *status;
-    // Fontconfig reads its configuration and its cache of the fonts (a quarter of a
-    // bare Qt window's start) while Qt connects to the display; Qt's font database
-    // then finds them read. Fontconfig is thread-safe and its second FcInit returns
-    // at once. Without a thread, Qt reads them itself, later.
-    std::jthread fontconfig;
-    try {
-        fontconfig = std::jthread([] { FcInit(); });
-    } catch (const std::system_error &) {
-        // No thread to spare: Qt reads them when it first needs a font.
-    }
     Application application(argc, argv, windowLanguage());
-    if (fontconfig.joinable())
-        fontconfig.join();
     // Qt has taken its own options out; any other is a mistake, never a file's name.
     QCommandLineParser parser;
     addOptions(parser);
