@@ -27,7 +27,7 @@ EstimateModel::EstimateModel(QObject *parent)
     , sheetFields(std::make_unique<SheetFields>(this))
     , stack(new QUndoStack(this))
 {
-    refreshStale();
+    measureStale();
 }
 
 EstimateModel::~EstimateModel() = default;
@@ -49,9 +49,9 @@ template <class Inputs> auto &inputIn(Inputs &inputs, std::size_t index)
 
 } // namespace
 
-std::int32_t EstimateModel::input(std::size_t index) const
+std::int32_t EstimateModel::inputOf(const estimate::Inputs &inputs, std::size_t index)
 {
-    return inputIn(current, index);
+    return inputIn(inputs, index);
 }
 
 void EstimateModel::setInput(std::size_t index, std::int32_t value)
@@ -81,8 +81,10 @@ void EstimateModel::setInputs(const estimate::Inputs &inputs)
 
 void EstimateModel::noteInputs()
 {
+    const bool staleMoved = measureStale();
     emit inputsChanged();
-    refreshStale();
+    if (staleMoved)
+        emit staleChanged();
 }
 
 void EstimateModel::setText(estimate::Field field, const std::string &text)
@@ -90,8 +92,11 @@ void EstimateModel::setText(estimate::Field field, const std::string &text)
     if (shown.shown(field) == text)
         return;
     shown.setText(field, text);
+    // Measured before the text is told of, so that whoever shows it finds the set current.
+    const bool staleMoved = measureStale();
     emit textChanged(field);
-    refreshStale();
+    if (staleMoved)
+        emit staleChanged();
 }
 
 void EstimateModel::setSheet(const estimate::Fields &texts)
@@ -152,11 +157,17 @@ void EstimateModel::calculateAll()
 
 void EstimateModel::refreshStale()
 {
+    if (measureStale())
+        emit staleChanged();
+}
+
+bool EstimateModel::measureStale()
+{
     estimate::Sheet now;
     try {
         now = estimate::calculated(current, decimalSeparator);
     } catch (const numbers::EConvertError &) {
-        return; // inputs in range always compute; the set stays as it is otherwise
+        return false; // inputs in range always compute; the set stays as it is otherwise
     }
     std::array<bool, estimate::fieldCount> measured {};
     for (int number = 1; number <= estimate::fieldCount; ++number) {
@@ -164,9 +175,9 @@ void EstimateModel::refreshStale()
         measured[std::size_t(number - 1)] = shown.shown(field) != now.shown(field);
     }
     if (measured == stale)
-        return;
+        return false;
     stale = measured;
-    emit staleChanged();
+    return true;
 }
 
 int EstimateModel::staleCount() const

@@ -38,7 +38,8 @@ public:
     // three actor rows, the three use case rows, F1..F8, T01..T13.
     static constexpr std::size_t inputCount = 27;
     const estimate::Inputs &inputs() const { return current; }
-    std::int32_t input(std::size_t index) const;
+    std::int32_t input(std::size_t index) const { return inputOf(current, index); }
+    static std::int32_t inputOf(const estimate::Inputs &inputs, std::size_t index);
     void setInput(std::size_t index, std::int32_t value);
     void setMethod(estimate::Method method);
     void setInputs(const estimate::Inputs &inputs);
@@ -111,8 +112,9 @@ signals:
 private:
     class SheetFields;
     void noteInputs();
-    // Measures every result against what calculateAll would show now.
-    void refreshStale();
+    // Measures every result against what calculateAll would show now; true when the set moved.
+    bool measureStale();
+    void refreshStale(); // and tells of it
 
     estimate::Inputs current;
     estimate::Sheet shown;

@@ -100,8 +100,9 @@ void MainWindow::createMenus()
     addGuardedEntry(menus.file, tr("Importar &lista..."), {}, [this] { importInventory(this); });
     addGuardedEntry(menus.file, tr("Exportar lis&ta..."), {}, [this] { exportInventory(this); });
     menus.file->addSeparator();
-    addReportEntries(this, menus.file);
-    menus.edit = addEditMenu(this, menuBar);
+    const auto calculateEverything = [this] { calculateAll(); };
+    addReportEntries(this, estimateModel, calculateEverything, menus.file);
+    menus.edit = addEditMenu(this, estimateModel, calculateEverything, menuBar);
     // The list window is built the first time it is asked for, not at start.
     addGuardedEntry(menus.edit, tr("&Atores e casos de uso..."), QKeySequence(Qt::CTRL | Qt::Key_L),
                     [this] { InventoryWindow::open(this); });
@@ -132,11 +133,7 @@ void MainWindow::createMenus()
                 &QAbstractButton::click);
     menus.calculate->addSeparator();
     connect(addEntry(menus.calculate, tr("Calcular &tudo"), QKeySequence(Qt::Key_F9)), &QAction::triggered, this,
-            [this] {
-                for (SpeedButton *button : {actors->calculateButton, useCases->calculateButton, fca->calculateButton,
-                                            fct->calculateButton, ptuc->calculateButton})
-                    button->click();
-            });
+            &MainWindow::calculateAll);
     menus.calculate->addSeparator();
     QAction *effortPlan
         = addGuardedEntry(menus.calculate, tr("&Esforço e custo..."), {}, [this] { editEffortPlan(this); });
