@@ -69,7 +69,7 @@ MainWindow::MainWindow(QWidget *parent)
     estimateDocument = new EstimateDocument(this);
     createMenus();
     staleMarks = new StaleMarks(estimateModel, results, this);
-    new CountsFromList(this);
+    new CountsFromList(estimateModel, actors, useCases, this);
     createStatusLine();
     refreshHelp(this);
 
@@ -93,7 +93,8 @@ void MainWindow::createStatusLine()
     staleStatus->setObjectName(QStringLiteral("StatusDesatualizados"));
     correctionStatus = new QLabel(statusLine);
     correctionStatus->setObjectName(QStringLiteral("StatusCorrecao"));
-    effortStatus = new EffortStatus(this);
+    effortStatus = new EffortStatus(estimateModel, ptuc, statusLine, this);
+    connect(this, &MainWindow::estimateShown, effortStatus, &EffortStatus::recompute);
     statusLine->addWidget(staleStatus);
     statusLine->addWidget(effortStatus->label, 2);
     statusLine->addWidget(correctionStatus, 1);
