@@ -129,7 +129,7 @@ void historyInTheDialog(benchmark::State &state)
         }
     }
     MainWindow window;
-    CalibrationDialog *dialog = CalibrationDialog::open(&window);
+    CalibrationDialog *dialog = CalibrationDialog::open(&window, window.model());
     QCoreApplication::processEvents();
     const long before = residentKib();
     long firstPeak = 0;

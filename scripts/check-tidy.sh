@@ -10,10 +10,10 @@ if (($# == 0)); then
   build=build-tidy
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DUSECASEPOINT_BENCH=OFF >/dev/null
   # Only the generated files the sources include; tidy needs no objects.
-  cmake --build "$build" --target widgets_autogen panels_autogen window_autogen report_autogen estimatefile_autogen assets_autogen >/dev/null
+  cmake --build "$build" --target widgets_autogen panels_autogen window_autogen model_autogen report_autogen estimatefile_autogen assets_autogen >/dev/null
 else
   build=$1
 fi
 [[ -f $build/compile_commands.json ]] || { echo "no compile_commands.json in $build" >&2; exit 1; }
-mapfile -t sources < <(git ls-files 'language/*.cpp' 'translations/*.cpp' 'numbers/*.cpp' 'csv/*.cpp' 'estimate/*.cpp' 'calibration/*.cpp' 'savefile/*.cpp' 'estimatefile/*.cpp' 'report/*.cpp' 'widgets/*.cpp' 'panels/*.cpp' 'window/*.cpp' 'cli/*.cpp')
+mapfile -t sources < <(git ls-files 'language/*.cpp' 'translations/*.cpp' 'numbers/*.cpp' 'csv/*.cpp' 'estimate/*.cpp' 'calibration/*.cpp' 'savefile/*.cpp' 'estimatefile/*.cpp' 'report/*.cpp' 'model/*.cpp' 'widgets/*.cpp' 'panels/*.cpp' 'window/*.cpp' 'cli/*.cpp')
 run-clang-tidy -quiet -p "$build" -j "$(nproc)" "${sources[@]/#/$PWD/}"

@@ -257,7 +257,7 @@ private slots:
 
     void the_calibration_dialog_speaks_english_before_and_after_reading()
     {
-        CalibrationDialog *dialog = CalibrationDialog::open(form.get());
+        CalibrationDialog *dialog = CalibrationDialog::open(form.get(), form->model());
         checkEnglish(shownTexts(dialog));
 
         // The file dialogs it asks with, and a file that is not there.
@@ -327,7 +327,7 @@ private slots:
 
         // The step the plan makes, and the status line as the window shows it, out of date.
         EffortDialog::setNextAnswer(plan);
-        editEffortPlan(form.get());
+        editEffortPlan(form.get(), form->model());
         checkUndoStep();
         typeInto(form->actors->counts[0], QStringLiteral("3"));
         QTest::keyClick(form.get(), Qt::Key_F9);
@@ -350,7 +350,7 @@ private slots:
             checkEnglish(shownTexts(&properties));
         }
         PropertiesDialog::setNextAnswer(estimate::Properties {"Loja", "", "", ""});
-        editProperties(form.get());
+        editProperties(form.get(), form->model());
         checkUndoStep();
 
         ReasonDialog reason(QStringLiteral("E1"), QStringLiteral("3"), QString(), form.get());
@@ -479,14 +479,14 @@ private slots:
         typed = {QStringLiteral("marte")};
         FileDialog::setNextFileName(write(QStringLiteral("bad.csv"), refused));
         MessageBox::setNextAnswer(MessageBox::mrOk);
-        importInventory(form.get());
+        importInventory(form.get(), form->model());
         QFile large(dir.filePath(QStringLiteral("large.csv")));
         QVERIFY(large.open(QIODevice::WriteOnly));
         QVERIFY(large.resize((qint64(64) << 20) + 1));
         large.close();
         FileDialog::setNextFileName(large.fileName());
         MessageBox::setNextAnswer(MessageBox::mrOk);
-        importInventory(form.get());
+        importInventory(form.get(), form->model());
         QCOMPARE(MessageBox::shown().size(), 2);
         for (const SeenBox &box : MessageBox::shown())
             checkEnglish(QStringLiteral("import error"), box.text);
@@ -495,13 +495,13 @@ private slots:
         details.inventory = someInventory();
         form->setDetails(details);
         FileDialog::setNextFileName(good);
-        exportInventory(form.get());
+        exportInventory(form.get(), form->model());
         FileDialog::setNextFileName(good);
-        importInventory(form.get());
+        importInventory(form.get(), form->model());
         checkUndoStep();
         FileDialog::setNextFileName(dir.filePath(QStringLiteral("no/such/folder/list.csv")));
         MessageBox::setNextAnswer(MessageBox::mrOk);
-        exportInventory(form.get());
+        exportInventory(form.get(), form->model());
         QCOMPARE(MessageBox::shown().size(), 3);
         checkEnglish(QStringLiteral("export error"), MessageBox::shown().last().text);
         for (const FileDialog::Request &request : FileDialog::asked())

@@ -1,6 +1,7 @@
 // The window frame: its fixed geometry and panels, the keyboard order, the
 // question asked before closing, the error box and the decimal separator.
 
+#include "model/EstimateModel.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/Application.h"
 #include "widgets/Locale.h"
@@ -11,6 +12,7 @@
 #include "widgets/SpeedButton.h"
 #include "widgets/SpinEdit.h"
 #include "window/MainWindow.h"
+#include "window/StaleMarks.h"
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -162,6 +164,46 @@ private slots:
         }
         QCOMPARE(form->findChildren<ResultField *>().size(), 38);
         QCOMPARE(form->findChildren<SpinEdit *>().size(), 27);
+    }
+
+    void the_window_shows_its_estimate_and_writes_what_is_typed_into_it()
+    {
+        EstimateModel *model = form->model();
+        // Typed, not yet committed: the estimate holds what the field would commit to.
+        typeInto(form->actors->counts[1], QStringLiteral("1500"));
+        QCOMPARE(model->input(1), 1000);
+        typeInto(form->technical->ratings[12], QStringLiteral("4"));
+        QCOMPARE(model->inputs().technical[12], 4);
+        click(form->useCases->method->findChildren<QRadioButton *>().at(1));
+        QVERIFY(model->inputs().method == estimate::Method::Adaptado);
+
+        // A step of the window is the estimate's, and the fields show its texts.
+        click(form->actors->calculateButton);
+        QCOMPARE(QString::fromStdString(model->text(estimate::Field::Tpnaa)), QStringLiteral("2000"));
+        QCOMPARE(form->actors->sum->text(), QStringLiteral("2000"));
+        QCOMPARE(form->ptna->ptna->text(), QString::fromStdString(model->text(estimate::Field::Ptna)));
+
+        // What the estimate is told, the window shows.
+        estimate::Inputs inputs;
+        inputs.useCases = {3, 0, 0};
+        inputs.environmental[7] = 2;
+        model->setInputs(inputs);
+        QCOMPARE(form->useCases->counts[0]->text(), QStringLiteral("3"));
+        QCOMPARE(form->actors->counts[1]->text(), QStringLiteral("0"));
+        QCOMPARE(form->environmental->ratings[7]->text(), QStringLiteral("2"));
+        QCOMPARE(form->useCases->method->itemIndex(), 0);
+        model->calculateAll();
+        for (int number = 1; number <= estimate::fieldCount; ++number) {
+            const estimate::Field field = estimate::fieldAt(number);
+            QCOMPARE(form->resultField(field)->text(), QString::fromStdString(model->text(field)));
+            QVERIFY(!form->resultField(field)->isStale());
+        }
+        // The out-of-date marks are the estimate's set.
+        typeInto(form->useCases->counts[0], QStringLiteral("5"));
+        QVERIFY(model->isStale(estimate::Field::Tpnauc));
+        QVERIFY(form->useCases->sum->showsStaleMark());
+        QVERIFY(!form->actors->sum->showsStaleMark());
+        QCOMPARE(form->staleStatus->text(), StaleMarks::summary(model->staleCount()));
     }
 
     void a_correction_shows_beside_its_field_and_stays_in_the_status_line()

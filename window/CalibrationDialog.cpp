@@ -3,6 +3,7 @@
 #include "calibration/figures.h"
 #include "estimatefile/estimatefile.h"
 #include "estimatefile/folderhistory.h"
+#include "model/EstimateModel.h"
 #include "numbers/numbers.h"
 #include "widgets/Application.h"
 #include "widgets/FileDialog.h"
@@ -10,8 +11,6 @@
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
 #include "window/CalibrationPlotView.h"
-#include "window/EditHistory.h"
-#include "window/MainWindow.h"
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>
@@ -137,20 +136,20 @@ QLabel *wrappingLabel(QWidget *parent, const char *name)
 
 } // namespace
 
-CalibrationDialog *CalibrationDialog::open(MainWindow *window)
+CalibrationDialog *CalibrationDialog::open(QWidget *window, EstimateModel *model)
 {
     auto *dialog = window->findChild<CalibrationDialog *>(QString(), Qt::FindDirectChildrenOnly);
     if (!dialog)
-        dialog = new CalibrationDialog(window);
+        dialog = new CalibrationDialog(window, model);
     dialog->QDialog::show();
     dialog->raise();
     dialog->activateWindow();
     return dialog;
 }
 
-CalibrationDialog::CalibrationDialog(MainWindow *window)
+CalibrationDialog::CalibrationDialog(QWidget *window, EstimateModel *model)
     : QDialog(window)
-    , window(window)
+    , model(model)
 {
     setObjectName(QStringLiteral("DialogoCalibracao"));
     setWindowTitle(tr("Calibrar com projetos concluídos"));
@@ -425,11 +424,11 @@ bool CalibrationDialog::useCalibration()
 {
     if (!calibration)
         return false;
-    estimate::Details details = window->details();
+    estimate::Details details = model->details();
     details.effort.calibration = calibration;
     details.effort.calibrationSource = shownSource.toStdString();
     details.effort.rate = estimate::RateSource::Calibrated;
-    window->history()->changeDetails(details, tr("escolha da calibração"));
+    model->changeDetails(details, tr("escolha da calibração"));
     return true;
 }
 

@@ -16,7 +16,7 @@
 #include <optional>
 
 class CalibrationPlotView;
-class MainWindow;
+class EstimateModel;
 class ProjectsModel;
 class QLabel;
 class QPushButton;
@@ -27,8 +27,9 @@ class CalibrationDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // Shows the window's dialog, building it the first time.
-    static CalibrationDialog *open(MainWindow *window);
+    // Shows `window`'s dialog over it, building it the first time; the
+    // calibration chosen goes into `model`'s effort plan.
+    static CalibrationDialog *open(QWidget *window, EstimateModel *model);
     ~CalibrationDialog() override;
 
     enum class Kind { CsvFile, Folder };
@@ -59,13 +60,13 @@ signals:
 
 private:
     struct Reading;
-    explicit CalibrationDialog(MainWindow *window);
+    CalibrationDialog(QWidget *window, EstimateModel *model);
     void choose(Kind kind);
     void showReading(Reading &reading);
     void showFigures(); // in the separator of the moment
     void clear();
 
-    MainWindow *window;
+    EstimateModel *model;
     ProjectsModel *projectsModel = nullptr;
     QPointer<QThread> worker;
     QString shownSource;

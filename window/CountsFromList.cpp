@@ -1,25 +1,26 @@
 #include "window/CountsFromList.h"
 
+#include "model/EstimateModel.h"
 #include "panels/CountPanel.h"
-#include "panels/UseCasesPanel.h"
 #include "widgets/Help.h"
 #include "widgets/Locale.h"
 #include "widgets/SpinEdit.h"
-#include "window/MainWindow.h"
 
 #include <limits>
 
-CountsFromList::CountsFromList(MainWindow *window)
-    : QObject(window)
-    , window(window)
+CountsFromList::CountsFromList(EstimateModel *model, CountPanel *actors, CountPanel *useCases, QObject *parent)
+    : QObject(parent)
+    , model(model)
+    , actors(actors)
+    , useCases(useCases)
 {
-    connect(window, &MainWindow::detailsChanged, this, &CountsFromList::follow);
+    connect(model, &EstimateModel::detailsChanged, this, &CountsFromList::follow);
     follow();
 }
 
 void CountsFromList::follow()
 {
-    const estimate::Inventory &list = window->details().inventory;
+    const estimate::Inventory &list = model->details().inventory;
     if (list.empty() && !driving)
         return;
     const bool drive = !list.empty();
@@ -28,9 +29,9 @@ void CountsFromList::follow()
         estimate::Counts counts;
         QString source;
     } panels[] = {
-        {window->actors, estimate::countsOf(estimate::totals(list.actors)),
+        {actors, estimate::countsOf(estimate::totals(list.actors)),
          tr("Total da lista de atores (Editar ▸ Atores e casos de uso)")},
-        {window->useCases, estimate::countsOf(estimate::totals(list.useCases)),
+        {useCases, estimate::countsOf(estimate::totals(list.useCases)),
          tr("Total da lista de casos de uso (Editar ▸ Atores e casos de uso)")},
     };
     for (const auto &[panel, counts, source] : panels)

@@ -7,14 +7,15 @@
 
 #include <QObject>
 
-class MainWindow;
+class CountPanel;
+class EstimateModel;
 
 class CountsFromList : public QObject
 {
     Q_OBJECT
 public:
-    // Follows the window's details from now on.
-    explicit CountsFromList(MainWindow *window);
+    // Follows `model`'s details from now on, in the two panels' count fields.
+    CountsFromList(EstimateModel *model, CountPanel *actors, CountPanel *useCases, QObject *parent);
 
     // The count fields show the list's totals and take no typing.
     bool drivesCounts() const { return driving; }
@@ -22,6 +23,8 @@ public:
 private:
     void follow();
 
-    MainWindow *window;
+    EstimateModel *model;
+    CountPanel *actors;
+    CountPanel *useCases;
     bool driving = false;
 };

@@ -1,5 +1,6 @@
 #include "window/EditHistory.h"
 
+#include "model/Step.h"
 #include "panels/CountPanel.h"
 #include "panels/FactorPanel.h"
 #include "panels/UseCasesPanel.h"
@@ -21,30 +22,6 @@
 #include <utility>
 
 namespace {
-
-// A step whose change was made before it was recorded, unless `applyNow`.
-class Step : public QUndoCommand
-{
-public:
-    Step(const QString &text, std::function<void()> undo, std::function<void()> redo, bool applyNow)
-        : QUndoCommand(text)
-        , undoFunction(std::move(undo))
-        , redoFunction(std::move(redo))
-        , alreadyDone(!applyNow)
-    { }
-    void undo() override { undoFunction(); }
-    void redo() override
-    {
-        // QUndoStack::push redoes at once; a typed value is already in its field.
-        if (!std::exchange(alreadyDone, false))
-            redoFunction();
-    }
-
-private:
-    std::function<void()> undoFunction;
-    std::function<void()> redoFunction;
-    bool alreadyDone;
-};
 
 QString kindName(const char *kind)
 {
@@ -116,15 +93,6 @@ void EditHistory::showMethod(int index)
 void EditHistory::noteShown()
 {
     shownMethod = window->useCases->method->itemIndex();
-}
-
-void EditHistory::changeDetails(const estimate::Details &details, const QString &what)
-{
-    const estimate::Details before = window->details();
-    if (before == details)
-        return;
-    window->undoStack->push(new Step(
-        what, [this, before] { window->setDetails(before); }, [this, details] { window->setDetails(details); }, true));
 }
 
 SpinEdit *EditHistory::focusedField() const

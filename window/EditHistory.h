@@ -29,9 +29,6 @@ public:
     // first, so that what it holds is a step of its own.
     void undo();
     void redo();
-    // Replaces the details as one step named `what` ("alteração das propriedades");
-    // nothing when they are the same.
-    void changeDetails(const estimate::Details &details, const QString &what);
     // The program showed another estimate: the next choice of method is measured from it.
     void noteShown();
     // "&Desfazer …" and "&Refazer …" at the top of `menu`, disabled while there is nothing.

@@ -2,24 +2,22 @@
 
 #include "calibration/figures.h"
 #include "estimate/productivity.h"
+#include "model/EstimateModel.h"
 #include "numbers/numbers.h"
-#include "panels/FactorPanel.h"
 #include "panels/PtucPanel.h"
 #include "widgets/Help.h"
 #include "widgets/Locale.h"
 #include "widgets/ResultField.h"
-#include "widgets/SpinEdit.h"
-#include "window/MainWindow.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QStatusBar>
 
-EffortStatus::EffortStatus(MainWindow *window)
-    : QObject(window)
-    , window(window)
+EffortStatus::EffortStatus(EstimateModel *model, PtucPanel *panel, QWidget *statusLine, QObject *parent)
+    : QObject(parent)
+    , model(model)
+    , panel(panel)
 {
-    label = new QLabel(window->statusLine);
+    label = new QLabel(statusLine);
     label->setObjectName(QStringLiteral("StatusEsforco"));
     label->setTextFormat(Qt::PlainText);
     label->setAccessibleName(tr("Esforço"));
@@ -28,24 +26,22 @@ EffortStatus::EffortStatus(MainWindow *window)
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setMinimumWidth(0);
 
-    ResultField *ptuc = window->ptuc->ptuc;
+    ResultField *ptuc = panel->ptuc;
     connect(ptuc, &QLineEdit::textChanged, this, &EffortStatus::recompute);
     // Pressed again over the same PTUC, it takes the plan of now.
-    connect(window->ptuc, &PtucPanel::calculateRequested, this, &EffortStatus::recompute);
-    connect(window, &MainWindow::estimateShown, this, &EffortStatus::recompute);
+    connect(panel, &PtucPanel::calculateRequested, this, &EffortStatus::recompute);
     connect(ptuc, &ResultField::staleMarkChanged, this, &EffortStatus::refresh);
-    connect(window, &MainWindow::detailsChanged, this, &EffortStatus::refresh);
+    connect(model, &EstimateModel::detailsChanged, this, &EffortStatus::refresh);
     // Schneider and Winters' rate follows the environmental ratings.
-    for (SpinEdit *rating : window->environmental->ratings)
-        connect(rating->findChild<QLineEdit *>(), &QLineEdit::textChanged, this, &EffortStatus::refresh);
+    connect(model, &EstimateModel::inputsChanged, this, &EffortStatus::refresh);
     shown = now();
     followSeparator(this, [this] { refresh(); });
 }
 
 EffortStatus::Basis EffortStatus::now() const
 {
-    return {window->ptuc->ptuc->text(), window->details().effort,
-            estimate::productivity(window->currentInputs().environmental).hoursPerPoint};
+    return {panel->ptuc->text(), model->details().effort,
+            estimate::productivity(model->inputs().environmental).hoursPerPoint};
 }
 
 void EffortStatus::recompute()
@@ -60,7 +56,7 @@ void EffortStatus::refresh()
     const QString line = text(shown.ptucText, shown.plan, shown.schneiderWinters, separator);
     const Basis current = now();
     stale = !line.isEmpty()
-        && (window->ptuc->ptuc->showsStaleMark()
+        && (panel->ptuc->showsStaleMark()
             || text(shown.ptucText, current.plan, current.schneiderWinters, separator) != line);
     label->setText(line);
     QFont slanted;

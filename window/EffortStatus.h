@@ -14,15 +14,18 @@
 #include <cstdint>
 #include <optional>
 
-class MainWindow;
+class EstimateModel;
+class PtucPanel;
 class QLabel;
+class QWidget;
 
 class EffortStatus : public QObject
 {
     Q_OBJECT
 public:
-    // Adds its label to `window`'s status line.
-    explicit EffortStatus(MainWindow *window);
+    // Its label is made in `statusLine`, to be added there; it shows `model`'s
+    // effort from the PTUC of `panel`.
+    EffortStatus(EstimateModel *model, PtucPanel *panel, QWidget *statusLine, QObject *parent);
 
     QLabel *label = nullptr; // "StatusEsforco"
     bool isStale() const { return stale; }
@@ -32,6 +35,9 @@ public:
     static QString text(const QString &ptucText, const estimate::EffortPlan &plan,
                         std::optional<std::int32_t> schneiderWinters, char32_t separator);
 
+    // From what the estimate shows now (also when another estimate is shown).
+    void recompute();
+
 private:
     struct Basis {
         QString ptucText;
@@ -39,10 +45,10 @@ private:
         std::optional<std::int32_t> schneiderWinters;
     };
     Basis now() const;
-    void recompute(); // from what the window shows now
     void refresh(); // the text in the separator of the moment, and its mark
 
-    MainWindow *window;
+    EstimateModel *model;
+    PtucPanel *panel;
     Basis shown;
     bool stale = false;
 };

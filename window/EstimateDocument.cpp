@@ -1,6 +1,7 @@
 #include "window/EstimateDocument.h"
 
 #include "estimatefile/estimatefile.h"
+#include "model/EstimateModel.h"
 #include "panels/UseCasesPanel.h"
 #include "translations/Catalogues.h"
 #include "widgets/Application.h"
@@ -90,16 +91,12 @@ QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode, const QString
 EstimateDocument::EstimateDocument(MainWindow *window)
     : QObject(window)
     , window(window)
+    , model(window->model())
 {
     showName();
-    for (int number = 1; number <= estimate::fieldCount; ++number)
-        connect(window->resultField(estimate::fieldAt(number)), &QLineEdit::textChanged, this,
-                &EstimateDocument::noteChange);
-    for (SpinEdit *spin : window->inputFields())
-        connect(spin->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly), &QLineEdit::textChanged, this,
-                &EstimateDocument::noteChange);
-    connect(window->useCases->method, &RadioGroup::itemSelected, this, &EstimateDocument::noteChange);
-    connect(window, &MainWindow::detailsChanged, this, [this] {
+    connect(model, &EstimateModel::textChanged, this, &EstimateDocument::noteChange);
+    connect(model, &EstimateModel::inputsChanged, this, &EstimateDocument::noteChange);
+    connect(model, &EstimateModel::detailsChanged, this, [this] {
         noteChange();
         // The project may have been named or renamed.
         showName();
@@ -107,14 +104,24 @@ EstimateDocument::EstimateDocument(MainWindow *window)
     takeAsSaved();
 }
 
+const QString &EstimateDocument::file() const
+{
+    return model->file();
+}
+
+bool EstimateDocument::hasUnsavedChanges() const
+{
+    return model->hasUnsavedChanges();
+}
+
 void EstimateDocument::openAsked()
 {
     if (!maySetAside())
         return;
     const QStringList recent = recentFiles();
-    const QString start = !currentFile.isEmpty() ? QFileInfo(currentFile).absolutePath()
-        : !recent.isEmpty()                      ? QFileInfo(recent.constFirst()).absolutePath()
-                                                 : QDir::homePath();
+    const QString start = !model->file().isEmpty() ? QFileInfo(model->file()).absolutePath()
+        : !recent.isEmpty()                        ? QFileInfo(recent.constFirst()).absolutePath()
+                                                   : QDir::homePath();
     const QString file = askFileName(window, QFileDialog::AcceptOpen, start, QFileInfo(start).isFile());
     if (!file.isEmpty())
         open(file);
@@ -139,12 +146,7 @@ void EstimateDocument::clearRecentFiles()
 
 EstimateDocument::State EstimateDocument::current() const
 {
-    State state {window->currentInputs(), {}};
-    for (int number = 1; number <= estimate::fieldCount; ++number) {
-        const estimate::Field field = estimate::fieldAt(number);
-        state.results.setText(field, window->resultField(field)->text().toStdString());
-    }
-    return state;
+    return {model->inputs(), model->sheet()};
 }
 
 void EstimateDocument::noteChange()
@@ -152,16 +154,16 @@ void EstimateDocument::noteChange()
     if (settingEstimate)
         return;
     const bool unsaved = current() != saved || detailsDifferFromSaved();
-    if (unsaved != unsavedChanges)
+    if (unsaved != model->hasUnsavedChanges())
         setUnsaved(unsaved);
 }
 
 bool EstimateDocument::detailsDifferFromSaved()
 {
     // A key typed in a field leaves the details as they were: no need to compare again.
-    if (window->detailsRevision() != comparedRevision) {
-        detailsDiffer = window->details() != savedDetails;
-        comparedRevision = window->detailsRevision();
+    if (model->detailsRevision() != comparedRevision) {
+        detailsDiffer = model->details() != savedDetails;
+        comparedRevision = model->detailsRevision();
     }
     return detailsDiffer;
 }
@@ -169,29 +171,29 @@ bool EstimateDocument::detailsDifferFromSaved()
 void EstimateDocument::takeAsSaved()
 {
     saved = current();
-    savedDetails = window->details();
-    comparedRevision = window->detailsRevision();
+    savedDetails = model->details();
+    comparedRevision = model->detailsRevision();
     detailsDiffer = false;
 }
 
 void EstimateDocument::setUnsaved(bool unsaved)
 {
-    unsavedChanges = unsaved;
+    model->setUnsavedChanges(unsaved);
     showName();
     window->setWindowModified(unsaved);
 }
 
 void EstimateDocument::showName()
 {
-    const std::string &project = window->details().properties.project;
-    if (currentFile.isEmpty() && project.empty()) {
+    const std::string &project = model->details().properties.project;
+    if (model->file().isEmpty() && project.empty()) {
         // The mark's place only while there are changes: otherwise the title is
         // the program's, exactly as it always read.
-        window->setWindowTitle(unsavedChanges ? QStringLiteral("[*]") + programTitle() : programTitle());
+        window->setWindowTitle(model->hasUnsavedChanges() ? QStringLiteral("[*]") + programTitle() : programTitle());
         return;
     }
     // "[*]" in the name itself is shown as it is, not as the mark.
-    QString name = project.empty() ? fileName(currentFile) : QString::fromStdString(project);
+    QString name = project.empty() ? fileName(model->file()) : QString::fromStdString(project);
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     window->setWindowTitle(name + QStringLiteral("[*] - ") + programTitle());
 }
@@ -201,17 +203,17 @@ void EstimateDocument::show(const estimate::Inputs &inputs, const estimate::Fiel
 {
     const QScopedValueRollback quiet(settingEstimate, true);
     // The details first: a list sets the counts it totals.
-    window->setDetails(details);
+    model->setDetails(details);
     window->showEstimate(inputs, results);
     takeAsSaved();
     // Another estimate's changes are not this one's to undo.
-    window->undoStack->clear();
+    model->undoStack()->clear();
 }
 
 void EstimateDocument::newEstimate()
 {
     show(estimate::Inputs {}, estimate::Sheet {}, estimate::Details {});
-    currentFile.clear();
+    model->setFile({});
     fileStamp = {};
     failedName.clear();
     setUnsaved(false);
@@ -242,7 +244,7 @@ bool EstimateDocument::open(const QString &path, Telling telling)
         return false;
     }
     show(opened.document->inputs, opened.document->results, opened.document->details);
-    currentFile = file;
+    model->setFile(file);
     fileStamp = stamp;
     setUnsaved(false);
     rememberRecentFile(file);
@@ -251,14 +253,14 @@ bool EstimateDocument::open(const QString &path, Telling telling)
 
 bool EstimateDocument::save()
 {
-    return currentFile.isEmpty() ? saveAs() : saveTo(currentFile);
+    return model->file().isEmpty() ? saveAs() : saveTo(model->file());
 }
 
 bool EstimateDocument::saveAs()
 {
     // A name to accept or type over: the file of the moment, the name a failed
     // save was given, or a new one in the last folder used or the documents.
-    QString start = !currentFile.isEmpty() ? currentFile : failedName;
+    QString start = !model->file().isEmpty() ? model->file() : failedName;
     if (start.isEmpty()) {
         const QStringList recent = recentFiles();
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -285,7 +287,7 @@ bool EstimateDocument::saveTo(const QString &file)
     // What the field being typed in shows is what gets saved.
     if (auto *spin = qobject_cast<SpinEdit *>(window->focusWidget()))
         spin->commit();
-    if (file == currentFile && fileStamp.exists) {
+    if (file == model->file() && fileStamp.exists) {
         const savefile::Stamp now = savefile::stampOf(file);
         if (now.exists && now != fileStamp) {
             switch (askAboutChangeOutside(file)) {
@@ -298,12 +300,12 @@ bool EstimateDocument::saveTo(const QString &file)
             }
         }
     }
-    const QString error = estimatefile::save(file, window->currentInputs(), window->resultFields(), window->details());
+    const QString error = estimatefile::save(file, model->inputs(), model->sheet(), model->details());
     if (!error.isEmpty()) {
         showErrorBox(window, Application::title(), tr("Não foi possível salvar «%1»: %2").arg(fileName(file), error));
         return false;
     }
-    currentFile = file;
+    model->setFile(file);
     fileStamp = savefile::stampOf(file);
     takeAsSaved();
     setUnsaved(false);
@@ -328,10 +330,10 @@ int EstimateDocument::askAboutChangeOutside(const QString &file)
 
 bool EstimateDocument::maySetAside()
 {
-    if (!unsavedChanges)
+    if (!model->hasUnsavedChanges())
         return true;
-    const QString question = currentFile.isEmpty() ? tr("Salvar as alterações da estimativa sem nome?")
-                                                   : tr("Salvar as alterações de «%1»?").arg(fileName(currentFile));
+    const QString question = model->file().isEmpty() ? tr("Salvar as alterações da estimativa sem nome?")
+                                                     : tr("Salvar as alterações de «%1»?").arg(fileName(model->file()));
     MessageBox box(window, Application::title(), question, QStyle::SP_MessageBoxQuestion);
     QPushButton *saveButton = box.addButton(tr("&Salvar"), MessageBox::mrYes);
     box.addButton(tr("&Descartar"), MessageBox::mrNo);

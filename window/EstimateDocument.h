@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+class EstimateModel;
 class MainWindow;
 
 class EstimateDocument : public QObject
@@ -31,8 +32,8 @@ public:
     explicit EstimateDocument(MainWindow *window);
 
     // The estimate's file, empty while it has none.
-    const QString &file() const { return currentFile; }
-    bool hasUnsavedChanges() const { return unsavedChanges; }
+    const QString &file() const;
+    bool hasUnsavedChanges() const;
 
     // Each returns false when the estimate was not opened or saved; a refusal or a
     // failure has shown its box, and the window stays as it was.
@@ -75,7 +76,7 @@ private:
     void show(const estimate::Inputs &inputs, const estimate::Fields &results, const estimate::Details &details);
 
     MainWindow *window;
-    QString currentFile;
+    EstimateModel *model; // the estimate's file name and unsaved state are kept there
     QString failedName; // what the last save as, which failed, was given: the next is offered it
     State saved; // what a change is measured against
     savefile::Stamp fileStamp; // the file as this window last opened or saved it
@@ -84,5 +85,4 @@ private:
     std::uint64_t comparedRevision = 0;
     bool detailsDiffer = false;
     bool settingEstimate = false; // the program, not the user, is writing the fields
-    bool unsavedChanges = false;
 };

@@ -2,14 +2,12 @@
 
 #include "estimate/inventorycsv.h"
 #include "estimatefile/estimatefile.h"
+#include "model/EstimateModel.h"
 #include "savefile/savefile.h"
 #include "widgets/Application.h"
 #include "widgets/FileDialog.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
-#include "window/EditHistory.h"
-#include "window/EstimateDocument.h"
-#include "window/MainWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +26,7 @@ QString fileName(const QString &path)
     return QFileInfo(path).fileName();
 }
 
-FileDialog::Request request(const MainWindow *window, QFileDialog::AcceptMode mode)
+FileDialog::Request request(const EstimateModel &model, QFileDialog::AcceptMode mode)
 {
     FileDialog::Request asked;
     asked.title = mode == QFileDialog::AcceptOpen
@@ -38,7 +36,7 @@ FileDialog::Request request(const MainWindow *window, QFileDialog::AcceptMode mo
     asked.fileMode = mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile;
     asked.filter = QCoreApplication::translate("InventoryFiles", "Listas CSV (*.csv);;Todos os arquivos (*)");
     asked.defaultSuffix = QStringLiteral("csv");
-    const QString estimateFile = window->document()->file();
+    const QString &estimateFile = model.file();
     const QString folder = estimateFile.isEmpty() ? QDir::homePath() : QFileInfo(estimateFile).absolutePath();
     if (mode == QFileDialog::AcceptSave)
         asked.selected = QDir(folder).filePath(QCoreApplication::translate("InventoryFiles", "lista.csv"));
@@ -49,9 +47,9 @@ FileDialog::Request request(const MainWindow *window, QFileDialog::AcceptMode mo
 
 } // namespace
 
-void importInventory(MainWindow *window)
+void importInventory(QWidget *window, EstimateModel *model)
 {
-    const QString path = FileDialog::ask(window, request(window, QFileDialog::AcceptOpen));
+    const QString path = FileDialog::ask(window, request(*model, QFileDialog::AcceptOpen));
     if (path.isEmpty())
         return;
     const auto refuse = [&](const QString &why) {
@@ -80,22 +78,22 @@ void importInventory(MainWindow *window)
         return refuse(QCoreApplication::translate("InventoryFiles", "nada foi importado.") + QStringLiteral("\n\n")
                       + lines.join(u'\n'));
     }
-    estimate::Details details = window->details();
+    estimate::Details details = model->details();
     details.inventory = *reading.inventory;
     const std::size_t items = details.inventory.actors.size() + details.inventory.useCases.size();
-    window->history()->changeDetails(
+    model->changeDetails(
         details,
         items == 1 ? QCoreApplication::translate("InventoryFiles", "importação da lista (1 item)")
                    : QCoreApplication::translate("InventoryFiles", "importação da lista (%1 itens)").arg(items));
 }
 
-void exportInventory(MainWindow *window)
+void exportInventory(QWidget *window, EstimateModel *model)
 {
-    const QString path = FileDialog::ask(window, request(window, QFileDialog::AcceptSave));
+    const QString path = FileDialog::ask(window, request(*model, QFileDialog::AcceptSave));
     if (path.isEmpty())
         return;
     const char delimiter = decimalSeparator() == U',' ? ';' : ',';
-    const std::string text = estimate::inventoryCsv(window->details().inventory, delimiter);
+    const std::string text = estimate::inventoryCsv(model->details().inventory, delimiter);
     const QString reason = savefile::replace(path, QByteArray::fromRawData(text.data(), qsizetype(text.size())));
     if (!reason.isEmpty())
         showErrorBox(window, Application::title(),

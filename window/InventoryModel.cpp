@@ -1,6 +1,6 @@
 #include "window/InventoryModel.h"
 
-#include "window/MainWindow.h"
+#include "model/EstimateModel.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -155,22 +155,22 @@ private:
         // Only a new name can change which names repeat, and finding them is
         // the dearest part of a long list's recount.
         const bool names = step != Step::Replace || before.name != after.name;
-        model->change(names, [&](std::vector<Item> &windowList) {
+        model->change(names, [&](std::vector<Item> &estimateList) {
             switch (step) {
             case Step::Insert:
             case Step::Remove:
                 if ((step == Step::Insert) == forward)
                     for (const Run &run : runs)
-                        model->insertAt(run.at, run.items, windowList);
+                        model->insertAt(run.at, run.items, estimateList);
                 else
                     for (auto run = runs.rbegin(); run != runs.rend(); ++run)
-                        model->eraseAt(run->at, int(run->items.size()), windowList);
+                        model->eraseAt(run->at, int(run->items.size()), estimateList);
                 break;
             case Step::Replace:
-                model->replaceAt(row, forward ? after : before, windowList);
+                model->replaceAt(row, forward ? after : before, estimateList);
                 break;
             case Step::Move:
-                forward ? model->moveAt(row, to, windowList) : model->moveAt(to, row, windowList);
+                forward ? model->moveAt(row, to, estimateList) : model->moveAt(to, row, estimateList);
                 break;
             }
         });
@@ -188,16 +188,16 @@ template <class Item> class ItemsModel final : public InventoryModel
     using K = Kind<Item>;
 
 public:
-    ItemsModel(MainWindow *window, QObject *parent)
+    ItemsModel(EstimateModel *estimate, QObject *parent)
         : InventoryModel(parent)
-        , window(window)
-        , items(K::list(window->details().inventory))
+        , estimate(estimate)
+        , items(K::list(estimate->details().inventory))
     {
         // Another file, a new estimate, an undo from elsewhere: the list shown follows.
-        connect(window, &MainWindow::detailsChanged, this, [this] {
+        connect(estimate, &EstimateModel::detailsChanged, this, [this] {
             if (writing)
                 return;
-            const std::vector<Item> &now = K::list(this->window->details().inventory);
+            const std::vector<Item> &now = K::list(this->estimate->details().inventory);
             if (now == items)
                 return;
             beginResetModel();
@@ -293,7 +293,7 @@ public:
         command->row = index.row();
         command->before = items[std::size_t(index.row())];
         command->after = std::move(edited);
-        window->undoStack->push(command);
+        estimate->undoStack()->push(command);
         return true;
     }
 
@@ -331,7 +331,7 @@ public:
         at = std::clamp(at, 0, rowCount());
         auto *command = new Command(this, Command::Step::Insert, InventoryModel::tr("inclusão de %1").arg(word(1)));
         command->runs.push_back({at, {Item {}}});
-        window->undoStack->push(command);
+        estimate->undoStack()->push(command);
     }
 
     void removeRows(const QList<int> &rows) override
@@ -346,7 +346,7 @@ public:
                 command->runs.push_back({row, {}});
             command->runs.back().items.push_back(items[std::size_t(row)]);
         }
-        window->undoStack->push(command);
+        estimate->undoStack()->push(command);
     }
 
     void duplicateRows(const QList<int> &rows) override
@@ -361,7 +361,7 @@ public:
         for (const int row : sorted)
             copies.push_back(items[std::size_t(row)]);
         command->runs.push_back({sorted.back() + 1, std::move(copies)});
-        window->undoStack->push(command);
+        estimate->undoStack()->push(command);
     }
 
     void moveRow(int from, int to) override
@@ -371,7 +371,7 @@ public:
         auto *command = new Command(this, Command::Step::Move, InventoryModel::tr("movimentação de %1").arg(word(1)));
         command->row = from;
         command->to = to;
-        window->undoStack->push(command);
+        estimate->undoStack()->push(command);
     }
 
     Pasting paste(const QString &text, int at) override
@@ -387,7 +387,7 @@ public:
                 = good.size() == 1 ? InventoryModel::tr("1 linha") : InventoryModel::tr("%1 linhas").arg(good.size());
             auto *command = new Command(this, Command::Step::Insert, InventoryModel::tr("colagem de %1").arg(lines));
             command->runs.push_back({std::clamp(at, 0, rowCount()), std::move(good)});
-            window->undoStack->push(command);
+            estimate->undoStack()->push(command);
         }
         return result;
     }
@@ -403,14 +403,14 @@ public:
 
     // ---- the primitive changes, for the commands ----
 
-    // A command's changes, made to the window's list in place (what the document
+    // A command's changes, made to the estimate's list in place (what the document
     // saves and the counts follow) in one go: a long list is neither copied nor
     // compared at every edit.
     template <class Changes> void change(bool namesChanged, const Changes &changes)
     {
         {
             const QScopedValueRollback guard(writing, true);
-            window->changeInventory([&](estimate::Inventory &inventory) {
+            estimate->changeInventory([&](estimate::Inventory &inventory) {
                 Q_ASSERT(K::list(inventory).size() == items.size());
                 changes(K::list(inventory));
             });
@@ -418,41 +418,41 @@ public:
         emit changed(namesChanged);
     }
 
-    // Each makes its change to the rows shown and the same to `windowList`, which
+    // Each makes its change to the rows shown and the same to `estimateList`, which
     // is as they are between changes. Each refuses a place outside the list,
     // which a list replaced from elsewhere under an old step could ask for.
-    void insertAt(int at, const std::vector<Item> &added, std::vector<Item> &windowList)
+    void insertAt(int at, const std::vector<Item> &added, std::vector<Item> &estimateList)
     {
         if (added.empty() || at < 0 || at > rowCount())
             return;
         beginInsertRows({}, at, at + int(added.size()) - 1);
-        for (std::vector<Item> *list : {&items, &windowList})
+        for (std::vector<Item> *list : {&items, &estimateList})
             list->insert(list->begin() + at, added.begin(), added.end());
         endInsertRows();
     }
-    void eraseAt(int at, int count, std::vector<Item> &windowList)
+    void eraseAt(int at, int count, std::vector<Item> &estimateList)
     {
         if (at < 0 || count <= 0 || at + count > rowCount())
             return;
         beginRemoveRows({}, at, at + count - 1);
-        for (std::vector<Item> *list : {&items, &windowList})
+        for (std::vector<Item> *list : {&items, &estimateList})
             list->erase(list->begin() + at, list->begin() + at + count);
         endRemoveRows();
     }
-    void replaceAt(int row, const Item &item, std::vector<Item> &windowList)
+    void replaceAt(int row, const Item &item, std::vector<Item> &estimateList)
     {
         if (row < 0 || row >= rowCount())
             return;
         items[std::size_t(row)] = item;
-        windowList[std::size_t(row)] = item;
+        estimateList[std::size_t(row)] = item;
         emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
     }
-    void moveAt(int from, int to, std::vector<Item> &windowList)
+    void moveAt(int from, int to, std::vector<Item> &estimateList)
     {
         if (from < 0 || from >= rowCount() || to < 0 || to >= rowCount() || from == to)
             return;
         beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
-        for (std::vector<Item> *list : {&items, &windowList}) {
+        for (std::vector<Item> *list : {&items, &estimateList}) {
             if (to > from)
                 std::rotate(list->begin() + from, list->begin() + from + 1, list->begin() + to + 1);
             else
@@ -517,7 +517,7 @@ private:
         }
     }
 
-    MainWindow *window;
+    EstimateModel *estimate;
     std::vector<Item> items;
     bool writing = false;
 };
@@ -550,12 +550,12 @@ Qt::ItemFlags InventoryModel::flags(const QModelIndex &index) const
     return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable : Qt::NoItemFlags;
 }
 
-InventoryModel *InventoryModel::actors(MainWindow *window, QObject *parent)
+InventoryModel *InventoryModel::actors(EstimateModel *estimate, QObject *parent)
 {
-    return new ItemsModel<Actor>(window, parent);
+    return new ItemsModel<Actor>(estimate, parent);
 }
 
-InventoryModel *InventoryModel::useCases(MainWindow *window, QObject *parent)
+InventoryModel *InventoryModel::useCases(EstimateModel *estimate, QObject *parent)
 {
-    return new ItemsModel<UseCase>(window, parent);
+    return new ItemsModel<UseCase>(estimate, parent);
 }

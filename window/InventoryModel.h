@@ -2,10 +2,11 @@
 
 // The list of actors, or of use cases, as a table a view edits: one row an item,
 // its columns name, interface or transactions, class and note. The model keeps
-// the rows it shows and writes each change back to the window's details, which
-// stay the one store the document saves; a change made elsewhere (another file
-// opened, an undo of someone else's) comes back as a reset. Every change asked
-// of the model goes through the window's undo stack, named in the window's language.
+// the rows it shows and writes each change back to the estimate's details
+// (EstimateModel), which stay the one store the document saves; a change made
+// elsewhere (another file opened, an undo of someone else's) comes back as a
+// reset. Every change asked of the model goes through the estimate's undo stack,
+// named in the window's language.
 
 #include "estimate/inventory.h"
 
@@ -15,7 +16,7 @@
 
 #include <string_view>
 
-class MainWindow;
+class EstimateModel;
 
 class InventoryModel : public QAbstractTableModel
 {
@@ -27,8 +28,8 @@ public:
     // The class set by hand, -1 when the rule gives it; the interface by its order.
     static constexpr int ChoiceRole = Qt::UserRole + 1;
 
-    static InventoryModel *actors(MainWindow *window, QObject *parent);
-    static InventoryModel *useCases(MainWindow *window, QObject *parent);
+    static InventoryModel *actors(EstimateModel *estimate, QObject *parent);
+    static InventoryModel *useCases(EstimateModel *estimate, QObject *parent);
 
     // "ator" / "atores", "caso de uso" / "casos de uso"
     virtual QString itemWord(int count) const = 0;

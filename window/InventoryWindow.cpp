@@ -360,8 +360,9 @@ InventoryWindow::InventoryWindow(MainWindow *window)
         top->addWidget(button);
     }
 
-    actors = new InventorySection(InventoryModel::actors(window, this), tr("&Atores"), QStringLiteral("Atores"), this);
-    useCases = new InventorySection(InventoryModel::useCases(window, this), tr("&Casos de uso"),
+    actors = new InventorySection(InventoryModel::actors(window->model(), this), tr("&Atores"),
+                                  QStringLiteral("Atores"), this);
+    useCases = new InventorySection(InventoryModel::useCases(window->model(), this), tr("&Casos de uso"),
                                     QStringLiteral("CasosDeUso"), this);
     auto *split = new QSplitter(Qt::Vertical, this);
     split->addWidget(actors);

@@ -1,5 +1,6 @@
 #include "window/MainWindow.h"
 
+#include "model/EstimateModel.h"
 #include "panels/CountPanel.h"
 #include "panels/FactorPanel.h"
 #include "panels/FactorResultPanel.h"
@@ -33,28 +34,10 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
-// The window's result fields, in the order of the estimate's fields.
-class MainWindow::WindowFields final : public estimate::Fields
-{
-public:
-    explicit WindowFields(MainWindow *window)
-        : window(window)
-    { }
-    std::string text(estimate::Field field) const override { return window->resultField(field)->text().toStdString(); }
-    void setText(estimate::Field field, const std::string &text) override
-    {
-        window->resultField(field)->setText(QString::fromStdString(text));
-    }
-
-private:
-    MainWindow *window;
-};
-
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , fields(std::make_unique<WindowFields>(this))
 {
     setObjectName(QStringLiteral("FormPrincipal"));
     setBackgroundRole(QPalette::Button);
@@ -79,12 +62,14 @@ MainWindow::MainWindow(QWidget *parent)
     frame->setSizeConstraint(QLayout::SetFixedSize);
 
     createPanels();
-    undoStack = new QUndoStack(this);
+    estimateModel = new EstimateModel(this);
+    bindModel();
+    undoStack = estimateModel->undoStack();
     editHistory = new EditHistory(this);
     estimateDocument = new EstimateDocument(this);
     createMenus();
-    staleMarks = new StaleMarks(this);
-    new CountsFromList(this);
+    staleMarks = new StaleMarks(estimateModel, results, this);
+    new CountsFromList(estimateModel, actors, useCases, this);
     createStatusLine();
     refreshHelp(this);
 
@@ -108,7 +93,8 @@ void MainWindow::createStatusLine()
     staleStatus->setObjectName(QStringLiteral("StatusDesatualizados"));
     correctionStatus = new QLabel(statusLine);
     correctionStatus->setObjectName(QStringLiteral("StatusCorrecao"));
-    effortStatus = new EffortStatus(this);
+    effortStatus = new EffortStatus(estimateModel, ptuc, statusLine, this);
+    connect(this, &MainWindow::estimateShown, effortStatus, &EffortStatus::recompute);
     statusLine->addWidget(staleStatus);
     statusLine->addWidget(effortStatus->label, 2);
     statusLine->addWidget(correctionStatus, 1);
@@ -157,51 +143,103 @@ void MainWindow::createPanels()
     connect(closeButton, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
+void MainWindow::bindModel()
+{
+    // Each field's committed value as it is typed: the model is the estimate's one store.
+    const auto spins = inputFields();
+    for (std::size_t index = 0; index < spins.size(); ++index)
+        connect(spins[index], &SpinEdit::valueChanged, estimateModel,
+                [this, index](int value) { estimateModel->setInput(index, value); });
+    connect(useCases->method, &RadioGroup::itemSelected, estimateModel, [this] {
+        estimateModel->setMethod(useCases->method->itemIndex() == 1 ? estimate::Method::Adaptado
+                                                                    : estimate::Method::Karner);
+    });
+    connect(estimateModel, &EstimateModel::inputsChanged, this, &MainWindow::showInputs);
+    connect(estimateModel, &EstimateModel::detailsChanged, this, &MainWindow::detailsChanged);
+    connect(estimateModel, &EstimateModel::textChanged, this, [this](estimate::Field field) {
+        resultField(field)->setText(QString::fromStdString(estimateModel->text(field)));
+    });
+    followSeparator(estimateModel, [this] { estimateModel->setSeparator(decimalSeparator()); });
+}
+
+void MainWindow::showInputs()
+{
+    const estimate::Inputs &inputs = estimateModel->inputs();
+    const auto spins = inputFields();
+    for (std::size_t index = 0; index < spins.size(); ++index) {
+        const std::int32_t value = estimateModel->input(index);
+        if (spins[index]->committedValue() != value)
+            spins[index]->setText(shownInteger(value));
+    }
+    const int method = inputs.method == estimate::Method::Adaptado ? 1 : 0;
+    if (useCases->method->itemIndex() != method) {
+        // As a click on the method does: the weights and their labels follow it.
+        useCases->method->setItemIndex(method);
+        useCases->applyMethod();
+        refreshHelp(useCases);
+    }
+}
+
 void MainWindow::calculateActors()
 {
-    estimate::calculateTpnaa(*fields, actors->committedCounts());
+    actors->committedCounts();
+    estimateModel->calculateActors();
 }
 
 void MainWindow::calculateUseCases()
 {
     useCases->applyMethod();
-    estimate::calculateTpnauc(*fields, useCases->committedCounts(), useCases->weights());
+    useCases->committedCounts();
+    estimateModel->calculateUseCases();
 }
 
 void MainWindow::calculateFca()
 {
-    estimate::calculateFca(*fields, environmental->committedRatings<8>(), decimalSeparator());
+    environmental->committedRatings<8>();
+    estimateModel->calculateFca();
 }
 
 void MainWindow::calculateFct()
 {
-    estimate::calculateFct(*fields, technical->committedRatings<13>(), decimalSeparator());
+    technical->committedRatings<13>();
+    estimateModel->calculateFct();
 }
 
 void MainWindow::calculatePtuc()
 {
-    estimate::calculatePtuc(*fields, decimalSeparator());
+    estimateModel->calculatePtuc();
+}
+
+void MainWindow::calculateAll()
+{
+    for (SpeedButton *button : {actors->calculateButton, useCases->calculateButton, fca->calculateButton,
+                                fct->calculateButton, ptuc->calculateButton})
+        button->click();
+}
+
+const estimate::Details &MainWindow::details() const
+{
+    return estimateModel->details();
 }
 
 void MainWindow::setDetails(const estimate::Details &details)
 {
-    if (details == estimateDetails)
-        return;
-    estimateDetails = details;
-    ++revision;
-    emit detailsChanged();
+    estimateModel->setDetails(details);
 }
 
 void MainWindow::changeInventory(const std::function<void(estimate::Inventory &)> &change)
 {
-    change(estimateDetails.inventory);
-    ++revision;
-    emit detailsChanged();
+    estimateModel->changeInventory(change);
+}
+
+std::uint64_t MainWindow::detailsRevision() const
+{
+    return estimateModel->detailsRevision();
 }
 
 estimate::Fields &MainWindow::resultFields()
 {
-    return *fields;
+    return estimateModel->fields();
 }
 
 ResultField *MainWindow::resultField(estimate::Field field) const
@@ -222,35 +260,23 @@ std::array<SpinEdit *, 27> MainWindow::inputFields() const
 
 estimate::Inputs MainWindow::currentInputs() const
 {
-    estimate::Inputs inputs;
-    inputs.method = useCases->method->itemIndex() == 1 ? estimate::Method::Adaptado : estimate::Method::Karner;
-    inputs.actors = actors->currentCounts();
-    inputs.useCases = useCases->currentCounts();
-    inputs.environmental = environmental->currentRatings<8>();
-    inputs.technical = technical->currentRatings<13>();
-    return inputs;
+    return estimateModel->inputs();
 }
 
 void MainWindow::showEstimate(const estimate::Inputs &inputs, const estimate::Fields &shown)
 {
-    std::array<std::int32_t, 27> values {};
-    auto out = values.begin();
-    out = std::copy(inputs.actors.begin(), inputs.actors.end(), out);
-    out = std::copy(inputs.useCases.begin(), inputs.useCases.end(), out);
-    out = std::copy(inputs.environmental.begin(), inputs.environmental.end(), out);
-    std::copy(inputs.technical.begin(), inputs.technical.end(), out);
+    estimateModel->setInputs(inputs);
+    // Every field shows its value anew, whatever it committed to: the next edit is
+    // measured from it, and a value past a field's bound commits to the bound.
     const auto spins = inputFields();
     for (std::size_t i = 0; i < spins.size(); ++i)
-        spins[i]->setText(shownInteger(values[i]));
+        spins[i]->setText(shownInteger(EstimateModel::inputOf(inputs, i)));
     // As a click on the method does: the weights and their labels follow it.
     useCases->method->setItemIndex(inputs.method == estimate::Method::Adaptado ? 1 : 0);
     useCases->applyMethod();
     refreshHelp(useCases);
     editHistory->noteShown();
-    for (int number = 1; number <= estimate::fieldCount; ++number) {
-        const estimate::Field field = estimate::fieldAt(number);
-        resultField(field)->setText(QString::fromStdString(shown.text(field)));
-    }
+    estimateModel->setSheet(shown);
     emit estimateShown();
 }
 

@@ -4,12 +4,13 @@
 // the panels at their designed positions, and a status line under it that counts
 // the results out of date and keeps the last correction of a typed value.
 //
-// The panels' result fields are the only store of results. A calculation writes
-// each value as text and reads that text back for the next step, so what the
-// window shows is exactly what the later steps compute with; nothing is
-// recomputed unless its own "Calcular" is pressed. The rules live in estimate/:
-// each calculate* gathers the committed inputs and hands them, with the result
-// fields, to the estimate's step.
+// The estimate itself is an EstimateModel (model/), which the window owns and its
+// widgets show: what is typed goes into the model's inputs as it is typed, and each
+// result field shows the model's text. A calculation writes each value as text
+// and reads that text back for the next step, so what the window shows is exactly
+// what the later steps compute with; nothing is recomputed unless its own
+// "Calcular" is pressed. The rules live in estimate/: each calculate* commits the
+// panel's fields and calls the model's step, which hands them to the core.
 
 #include "estimate/details.h"
 #include "estimate/estimate.h"
@@ -19,11 +20,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 class ActorsPanel;
 class EditHistory;
 class EffortStatus;
+class EstimateModel;
 class EstimateDocument;
 class FactorPanel;
 class FactorResultPanel;
@@ -78,6 +79,12 @@ public:
     void calculateFca();
     void calculateFct();
     void calculatePtuc();
+    // "Calcular tudo": each panel's button pressed in order, as the menu and the
+    // report's question do it.
+    void calculateAll();
+
+    // The estimate the window shows.
+    EstimateModel *model() const { return estimateModel; }
 
     // The result fields as the estimate's steps read and write them.
     estimate::Fields &resultFields();
@@ -96,15 +103,15 @@ public:
     // cases, the properties and the reasons for the ratings. Kept here, saved by
     // the document; a change is signalled so that the title, the unsaved mark and
     // the list follow.
-    const estimate::Details &details() const { return estimateDetails; }
+    const estimate::Details &details() const;
     void setDetails(const estimate::Details &details);
     // The list's change, made in place: a long list is neither copied nor
     // compared. The change must be one (the list's model knows it is).
     void changeInventory(const std::function<void(estimate::Inventory &)> &change);
     // Goes up with every change of the details: the same number, the same details.
-    std::uint64_t detailsRevision() const { return revision; }
-    // Every change to the estimate, to undo and redo; emptied when another
-    // estimate takes the window's place.
+    std::uint64_t detailsRevision() const;
+    // Every change to the estimate, to undo and redo (the model's); emptied when
+    // another estimate takes the window's place.
     QUndoStack *undoStack = nullptr;
     // What goes on that stack, and undoes it as the menu and keys do.
     EditHistory *history() const { return editHistory; }
@@ -122,17 +129,18 @@ private:
     void createPanels();
     void createMenus(); // Menus.cpp
     void createStatusLine();
+    // The inputs typed go into the model, and the model's texts into the result fields.
+    void bindModel();
+    // The model's inputs in the fields, where a field commits to another value.
+    void showInputs();
     void askBeforeSessionEnds();
     // Asks before the window closes; false to stay open.
     bool mayClose();
 
-    class WindowFields;
-    std::unique_ptr<WindowFields> fields;
+    EstimateModel *estimateModel = nullptr;
     std::array<ResultField *, estimate::fieldCount> results {};
     EstimateDocument *estimateDocument = nullptr;
     EditHistory *editHistory = nullptr;
-    estimate::Details estimateDetails;
-    std::uint64_t revision = 0;
     StaleMarks *staleMarks = nullptr;
     bool iconAsked = false;
 };

@@ -95,18 +95,19 @@ void MainWindow::createMenus()
     addGuardedEntry(menus.file, tr("&Salvar"), QKeySequence(Qt::CTRL | Qt::Key_S), [document] { document->save(); });
     addGuardedEntry(menus.file, tr("Salvar &como..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                     [document] { document->saveAs(); });
-    addGuardedEntry(menus.file, tr("&Propriedades..."), {}, [this] { editProperties(this); });
+    addGuardedEntry(menus.file, tr("&Propriedades..."), {}, [this] { editProperties(this, estimateModel); });
     menus.file->addSeparator();
-    addGuardedEntry(menus.file, tr("Importar &lista..."), {}, [this] { importInventory(this); });
-    addGuardedEntry(menus.file, tr("Exportar lis&ta..."), {}, [this] { exportInventory(this); });
+    addGuardedEntry(menus.file, tr("Importar &lista..."), {}, [this] { importInventory(this, estimateModel); });
+    addGuardedEntry(menus.file, tr("Exportar lis&ta..."), {}, [this] { exportInventory(this, estimateModel); });
     menus.file->addSeparator();
-    addReportEntries(this, menus.file);
-    menus.edit = addEditMenu(this, menuBar);
+    const auto calculateEverything = [this] { calculateAll(); };
+    addReportEntries(this, estimateModel, calculateEverything, menus.file);
+    menus.edit = addEditMenu(this, estimateModel, calculateEverything, menuBar);
     // The list window is built the first time it is asked for, not at start.
     addGuardedEntry(menus.edit, tr("&Atores e casos de uso..."), QKeySequence(Qt::CTRL | Qt::Key_L),
                     [this] { InventoryWindow::open(this); });
     editHistory->addEntries(menus.edit);
-    addReasonEntries(this);
+    addReasonEntries(this, estimateModel, environmental, technical);
     menus.file->addSeparator();
     connect(addEntry(menus.file, tr("Sai&r"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this,
             &QWidget::close);
@@ -132,17 +133,13 @@ void MainWindow::createMenus()
                 &QAbstractButton::click);
     menus.calculate->addSeparator();
     connect(addEntry(menus.calculate, tr("Calcular &tudo"), QKeySequence(Qt::Key_F9)), &QAction::triggered, this,
-            [this] {
-                for (SpeedButton *button : {actors->calculateButton, useCases->calculateButton, fca->calculateButton,
-                                            fct->calculateButton, ptuc->calculateButton})
-                    button->click();
-            });
+            &MainWindow::calculateAll);
     menus.calculate->addSeparator();
-    QAction *effortPlan
-        = addGuardedEntry(menus.calculate, tr("&Esforço e custo..."), {}, [this] { editEffortPlan(this); });
+    QAction *effortPlan = addGuardedEntry(menus.calculate, tr("&Esforço e custo..."), {},
+                                          [this] { editEffortPlan(this, estimateModel); });
     // Built the first time it is asked for, not at start.
     QAction *calibrate = addGuardedEntry(menus.calculate, tr("Ca&librar com projetos concluídos..."), {},
-                                         [this] { CalibrationDialog::open(this); });
+                                         [this] { CalibrationDialog::open(this, estimateModel); });
     // Where the effort is shown, the same two entries on the panel's own menu.
     ptuc->addActions({effortPlan, calibrate});
     ptuc->setContextMenuPolicy(Qt::ActionsContextMenu);

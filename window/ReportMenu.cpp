@@ -1,15 +1,12 @@
 #include "window/ReportMenu.h"
 
-#include "window/EstimateDocument.h"
-#include "window/MainWindow.h"
-
+#include "model/EstimateModel.h"
 #include "report/Printout.h"
 #include "report/Summary.h"
 #include "widgets/Application.h"
 #include "widgets/FileDialog.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
-#include "widgets/ResultField.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -28,60 +25,40 @@
 
 namespace {
 
-// The results the window marks as not what "Calcular tudo" would show now.
-std::set<estimate::Field> staleFields(const MainWindow &form)
+// The results out of date: not what "Calcular tudo" would show now.
+std::set<estimate::Field> staleFields(const EstimateModel &model)
 {
     std::set<estimate::Field> stale;
     for (int number = 1; number <= estimate::fieldCount; ++number)
-        if (form.resultField(estimate::fieldAt(number))->isStale())
+        if (model.isStale(estimate::fieldAt(number)))
             stale.insert(estimate::fieldAt(number));
     return stale;
 }
 
-report::Data reportData(const MainWindow &form)
+report::Data reportData(const EstimateModel &model)
 {
     report::Data data;
-    data.fileName = QFileInfo(form.document()->file()).fileName();
+    data.fileName = QFileInfo(model.file()).fileName();
     data.when = QDateTime::currentDateTime();
-    data.separator = decimalSeparator();
-    data.inputs = form.currentInputs();
-    for (int number = 1; number <= estimate::fieldCount; ++number) {
-        const estimate::Field field = estimate::fieldAt(number);
-        data.sheet.setText(field, form.resultField(field)->text().toStdString());
-    }
-    data.stale = staleFields(form);
-    data.properties = form.details().properties;
-    data.reasons = form.details().reasons;
+    data.separator = model.separator();
+    data.inputs = model.inputs();
+    data.sheet = model.sheet();
+    data.stale = staleFields(model);
+    data.properties = model.details().properties;
+    data.reasons = model.details().reasons;
     return data;
-}
-
-// The list, properties and reasons the report's later pages show; an empty list
-// adds no page.
-const estimate::Details &reportDetails(const MainWindow &window)
-{
-    return window.details();
-}
-
-// "Calcular tudo" (F9), as the Calcular menu has it.
-void calculateAll(MainWindow &form)
-{
-    for (QAction *action : form.menus.calculate->actions())
-        if (action->shortcut() == QKeySequence(Qt::Key_F9)) {
-            action->trigger();
-            return;
-        }
-    Q_ASSERT_X(false, "calculateAll", "no Calcular tudo entry");
 }
 
 // Before results out of date or never calculated leave the window, asks whether
 // to calculate everything first. False when the user cancels. Going on as they
 // are, the report marks them.
-bool resultsReady(MainWindow &form, const QString &title)
+bool resultsReady(QWidget *window, const EstimateModel &model, const std::function<void()> &calculateAll,
+                  const QString &title)
 {
-    if (staleFields(form).empty())
+    if (staleFields(model).empty())
         return true;
     MessageBox box(
-        &form, title,
+        window, title,
         QCoreApplication::translate("ReportMenu",
                                     "Há resultados desatualizados ou não calculados: não correspondem às entradas "
                                     "atuais."),
@@ -93,7 +70,7 @@ bool resultsReady(MainWindow &form, const QString &title)
     box.setEscapeResult(MessageBox::mrCancel);
     switch (box.run()) {
     case MessageBox::mrCalculateAll:
-        calculateAll(form);
+        calculateAll();
         return true;
     case MessageBox::mrAsIs:
         return true;
@@ -128,42 +105,45 @@ QAction *addEntry(QMenu *menu, const QString &text, const QKeySequence &shortcut
 
 } // namespace
 
-void addReportEntries(MainWindow *window, QMenu *fileMenu)
+void addReportEntries(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll, QMenu *fileMenu)
 {
-    addEntry(fileMenu, QCoreApplication::translate("ReportMenu", "&Visualizar impressão..."), {}, [window] {
-        if (!resultsReady(*window, QCoreApplication::translate("ReportMenu", "Visualizar impressão")))
-            return;
-        const report::Data data = reportData(*window);
-        const estimate::Details details = reportDetails(*window);
-        QPrinter printer(QPrinter::HighResolution);
-        report::preparePrinter(printer, data);
-        QPrintPreviewDialog preview(&printer, window);
-        preview.setWindowTitle(QCoreApplication::translate("ReportMenu", "Visualizar impressão"));
-        // Large, the page as wide as the view: readable without zooming first.
-        if (const QScreen *screen = window->screen()) {
-            const QRect available = screen->availableGeometry();
-            const int height = available.height() * 9 / 10;
-            preview.resize(std::min(available.width() * 9 / 10, height), height);
-        }
-        if (auto *fitWidth = preview.findChild<QAction *>(QStringLiteral("fitWidthAction")))
-            fitWidth->trigger();
-        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                         [&](QPrinter *target) { report::render(*target, data, details); });
-        preview.exec();
-    });
+    addEntry(fileMenu, QCoreApplication::translate("ReportMenu", "&Visualizar impressão..."), {},
+             [window, model, calculateAll] {
+                 if (!resultsReady(window, *model, calculateAll,
+                                   QCoreApplication::translate("ReportMenu", "Visualizar impressão")))
+                     return;
+                 const report::Data data = reportData(*model);
+                 // The list, properties and reasons the later pages show; an empty list adds no page.
+                 const estimate::Details details = model->details();
+                 QPrinter printer(QPrinter::HighResolution);
+                 report::preparePrinter(printer, data);
+                 QPrintPreviewDialog preview(&printer, window);
+                 preview.setWindowTitle(QCoreApplication::translate("ReportMenu", "Visualizar impressão"));
+                 // Large, the page as wide as the view: readable without zooming first.
+                 if (const QScreen *screen = window->screen()) {
+                     const QRect available = screen->availableGeometry();
+                     const int height = available.height() * 9 / 10;
+                     preview.resize(std::min(available.width() * 9 / 10, height), height);
+                 }
+                 if (auto *fitWidth = preview.findChild<QAction *>(QStringLiteral("fitWidthAction")))
+                     fitWidth->trigger();
+                 QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                                  [&](QPrinter *target) { report::render(*target, data, details); });
+                 preview.exec();
+             });
 
     addEntry(fileMenu, QCoreApplication::translate("ReportMenu", "&Imprimir..."), QKeySequence(Qt::CTRL | Qt::Key_P),
-             [window] {
-                 if (!resultsReady(*window, QCoreApplication::translate("ReportMenu", "Imprimir")))
+             [window, model, calculateAll] {
+                 if (!resultsReady(window, *model, calculateAll, QCoreApplication::translate("ReportMenu", "Imprimir")))
                      return;
-                 const report::Data data = reportData(*window);
+                 const report::Data data = reportData(*model);
                  QPrinter printer(QPrinter::HighResolution);
                  report::preparePrinter(printer, data);
                  QPrintDialog dialog(&printer, window);
                  dialog.setWindowTitle(QCoreApplication::translate("ReportMenu", "Imprimir"));
                  if (dialog.exec() != QDialog::Accepted)
                      return;
-                 if (!report::render(printer, data, reportDetails(*window)))
+                 if (!report::render(printer, data, model->details()))
                      showErrorBox(
                          window, QCoreApplication::translate("ReportMenu", "Imprimir"),
                          QCoreApplication::translate(
@@ -171,36 +151,38 @@ void addReportEntries(MainWindow *window, QMenu *fileMenu)
                              .arg(report::title(data)));
              });
 
-    addEntry(fileMenu, QCoreApplication::translate("ReportMenu", "&Exportar PDF..."), {}, [window] {
-        if (!resultsReady(*window, QCoreApplication::translate("ReportMenu", "Exportar PDF")))
-            return;
-        // Taken before the dialog: the report is of the estimate the user asked to export.
-        const report::Data data = reportData(*window);
-        // The dialog adds ".pdf" to a bare name before it checks for a file to
-        // overwrite, so replacing an existing PDF is always asked first.
-        FileDialog::Request request;
-        request.title = QCoreApplication::translate("ReportMenu", "Exportar PDF");
-        request.filter = QStringLiteral("PDF (*.pdf)");
-        request.acceptMode = QFileDialog::AcceptSave;
-        request.defaultSuffix = QStringLiteral("pdf");
-        request.selected = suggestedPdfPath(window->document()->file());
-        const QString chosen = FileDialog::ask(window, request);
-        if (chosen.isEmpty())
-            return;
-        const QString error = report::exportPdf(withPdfSuffix(chosen), data, reportDetails(*window));
-        if (!error.isEmpty())
-            showErrorBox(window, QCoreApplication::translate("ReportMenu", "Exportar PDF"), error);
-    });
+    addEntry(
+        fileMenu, QCoreApplication::translate("ReportMenu", "&Exportar PDF..."), {}, [window, model, calculateAll] {
+            if (!resultsReady(window, *model, calculateAll, QCoreApplication::translate("ReportMenu", "Exportar PDF")))
+                return;
+            // Taken before the dialog: the report is of the estimate the user asked to export.
+            const report::Data data = reportData(*model);
+            // The dialog adds ".pdf" to a bare name before it checks for a file to
+            // overwrite, so replacing an existing PDF is always asked first.
+            FileDialog::Request request;
+            request.title = QCoreApplication::translate("ReportMenu", "Exportar PDF");
+            request.filter = QStringLiteral("PDF (*.pdf)");
+            request.acceptMode = QFileDialog::AcceptSave;
+            request.defaultSuffix = QStringLiteral("pdf");
+            request.selected = suggestedPdfPath(model->file());
+            const QString chosen = FileDialog::ask(window, request);
+            if (chosen.isEmpty())
+                return;
+            const QString error = report::exportPdf(withPdfSuffix(chosen), data, model->details());
+            if (!error.isEmpty())
+                showErrorBox(window, QCoreApplication::translate("ReportMenu", "Exportar PDF"), error);
+        });
 }
 
-QMenu *addEditMenu(MainWindow *window, QMenuBar *bar)
+QMenu *addEditMenu(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll, QMenuBar *bar)
 {
     QMenu *edit = bar->addMenu(QCoreApplication::translate("ReportMenu", "&Editar"));
     edit->setObjectName(QStringLiteral("MenuEditar"));
-    addEntry(edit, QCoreApplication::translate("ReportMenu", "&Copiar resumo"),
-             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [window] {
-                 if (resultsReady(*window, QCoreApplication::translate("ReportMenu", "Copiar resumo")))
-                     QGuiApplication::clipboard()->setMimeData(report::summaryMimeData(reportData(*window)));
-             });
+    addEntry(
+        edit, QCoreApplication::translate("ReportMenu", "&Copiar resumo"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [window, model, calculateAll] {
+            if (resultsReady(window, *model, calculateAll, QCoreApplication::translate("ReportMenu", "Copiar resumo")))
+                QGuiApplication::clipboard()->setMimeData(report::summaryMimeData(reportData(*model)));
+        });
     return edit;
 }

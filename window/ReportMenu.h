@@ -2,12 +2,18 @@
 
 // The report's entries: "Visualizar impressão...", "Imprimir..." and "Exportar
 // PDF..." in the Arquivo menu, and the Editar menu's "Copiar resumo". Each takes
-// the estimate as the window shows it at that moment.
+// the estimate as `model` holds it at that moment; before results out of date
+// leave, it may ask for `calculateAll` ("Calcular tudo"). Their boxes and dialogs
+// stand over `window`.
 
-class MainWindow;
+#include <functional>
+
+class EstimateModel;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
-void addReportEntries(MainWindow *window, QMenu *fileMenu);
+void addReportEntries(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll,
+                      QMenu *fileMenu);
 // "&Editar", added to `bar`.
-QMenu *addEditMenu(MainWindow *window, QMenuBar *bar);
+QMenu *addEditMenu(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll, QMenuBar *bar);

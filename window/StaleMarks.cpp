@@ -1,45 +1,31 @@
 #include "window/StaleMarks.h"
 
-#include "panels/UseCasesPanel.h"
+#include "model/EstimateModel.h"
 #include "widgets/Help.h"
-#include "widgets/Locale.h"
-#include "widgets/RadioGroup.h"
 #include "widgets/ResultField.h"
-#include "widgets/SpinEdit.h"
-#include "window/MainWindow.h"
 
-#include <QLineEdit>
-
-StaleMarks::StaleMarks(MainWindow *window)
-    : QObject(window)
-    , window(window)
+StaleMarks::StaleMarks(EstimateModel *model, const std::array<ResultField *, estimate::fieldCount> &results,
+                       QObject *parent)
+    : QObject(parent)
+    , model(model)
+    , results(results)
 {
-    for (int number = 1; number <= estimate::fieldCount; ++number) {
-        ResultField *result = window->resultField(estimate::fieldAt(number));
+    connect(model, &EstimateModel::staleChanged, this, &StaleMarks::refresh);
+    for (ResultField *result : results) {
+        // An empty field shows no mark: the text decides it too.
         connect(result, &QLineEdit::textChanged, this, &StaleMarks::refresh);
         // The tooltip and the spoken description say it too.
         connect(result, &ResultField::staleMarkChanged, result, [result] { refreshHelp(result); });
     }
-    // Every change of an input's text, typed, pasted, stepped or committed.
-    for (SpinEdit *spin : window->clientArea->findChildren<SpinEdit *>())
-        connect(spin->findChild<QLineEdit *>(), &QLineEdit::textChanged, this, &StaleMarks::refresh);
-    connect(window->useCases->method, &RadioGroup::itemSelected, this, &StaleMarks::refresh);
-    followSeparator(this, [this] { refresh(); });
+    refresh();
 }
 
 void StaleMarks::refresh()
 {
-    estimate::Sheet current;
-    try {
-        current = estimate::calculated(window->currentInputs(), decimalSeparator());
-    } catch (const numbers::EConvertError &) {
-        return; // inputs in range always compute; keep the marks as they are otherwise
-    }
     int shown = 0;
     for (int number = 1; number <= estimate::fieldCount; ++number) {
-        const estimate::Field field = estimate::fieldAt(number);
-        ResultField *result = window->resultField(field);
-        result->setStale(result->text().toStdString() != current.text(field));
+        ResultField *result = results[std::size_t(number - 1)];
+        result->setStale(model->isStale(estimate::fieldAt(number)));
         shown += result->showsStaleMark() ? 1 : 0;
     }
     if (shown != marked) {

@@ -2,21 +2,27 @@
 
 // Results out of date: nothing is recomputed until its "Calcular" is pressed, so a
 // result may stay on screen after the inputs it came from have changed. Each
-// result that differs from what "Calcular tudo" would show now is marked, and the
-// mark goes as soon as the text is current again.
+// result the estimate counts out of date (it differs from what "Calcular tudo"
+// would show now) is marked, and the mark goes as soon as the text is current again.
+
+#include "estimate/estimate.h"
 
 #include <QObject>
 
-class MainWindow;
+#include <array>
+
+class EstimateModel;
+class ResultField;
 
 class StaleMarks : public QObject
 {
     Q_OBJECT
 public:
-    // Watches every input and result of `window`, and marks its results now.
-    explicit StaleMarks(MainWindow *window);
+    // Marks `results`, in the order of the estimate's fields, as `model` counts
+    // them out of date, now and at every change.
+    StaleMarks(EstimateModel *model, const std::array<ResultField *, estimate::fieldCount> &results, QObject *parent);
 
-    // Marks each result whose text differs from what "Calcular tudo" would show now.
+    // Marks each result as the estimate counts it now.
     void refresh();
     // How many results show the mark now.
     int count() const { return marked; }
@@ -28,6 +34,7 @@ signals:
     void countChanged(int count);
 
 private:
-    MainWindow *window;
+    EstimateModel *model;
+    std::array<ResultField *, estimate::fieldCount> results;
     int marked = 0;
 };
