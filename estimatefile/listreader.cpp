@@ -1,6 +1,7 @@
 #include "estimatefile/listreader.h"
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -124,8 +125,18 @@ private:
 
     void skipSpace()
     {
-        while (p != end && isSpace(*p))
+        // An indented file's lines start with runs of spaces: eight at a time.
+        constexpr std::uint64_t eightSpaces = 0x2020202020202020;
+        while (p != end) {
+            std::uint64_t word = 0;
+            if (end - p >= 8 && (std::memcpy(&word, p, 8), word == eightSpaces)) {
+                p += 8;
+                continue;
+            }
+            if (!isSpace(*p))
+                return;
             ++p;
+        }
     }
 
     bool take(char c)

@@ -402,7 +402,7 @@ TEST(ListReader, files_written_in_plain_json_every_way_read_fast_and_as_they_wer
         const Opened opened = estimatefile::fromJson(file, U'.');
         ASSERT_TRUE(opened.document) << opened.error.toStdString();
         ASSERT_EQ(*opened.document, document);
-        expectSameReading(file, U',');
+        ASSERT_NO_FATAL_FAILURE(expectSameReading(file, U','));
     }
 }
 
@@ -482,8 +482,9 @@ TEST(ListReader, where_the_fast_reading_stops_and_leaves_the_file_to_qt)
         ASSERT_NO_FATAL_FAILURE(expectSameReading(file, U'.'));
         const Opened opened = estimatefile::fromJson(file, U'.');
         ASSERT_EQ(opened.document.has_value(), c.name.has_value()) << opened.error.toStdString();
-        if (c.name)
+        if (c.name) {
             EXPECT_EQ(opened.document->details.inventory.useCases.at(0).name, *c.name);
+        }
     }
 
     // Around the lists: what could make the rest read otherwise is left to Qt;
