@@ -278,19 +278,22 @@ private:
             if (!memberKey())
                 return false;
             skipSpace();
+            Seen read = Seen::No;
             if (key == "name"sv)
-                name = value(item.name);
+                read = name = value(item.name);
             else if (key == "class"sv)
-                setByHand = value(classText);
+                read = setByHand = value(classText);
             else if (key == "note"sv)
-                note = value(item.note);
+                read = note = value(item.note);
             else if (isActor && key == "interface"sv)
-                own = value(ownText);
+                read = own = value(ownText);
             else if (!isActor && key == "transactions"sv)
-                own = value(scratch, &transactions);
-            else if (value(scratch) == Seen::Other)
-                return false;
-            if (!next(more, '}'))
+                read = own = value(scratch, &transactions);
+            else
+                read = value(scratch);
+            // At once, though the key may come again: what this reading does not
+            // take may not be JSON at all.
+            if (read == Seen::Other || !next(more, '}'))
                 return false;
         }
         // What the whole reading refuses, left to it to word.
@@ -302,10 +305,6 @@ private:
             if (!item.setByHand)
                 return false;
         }
-        if (name == Seen::No)
-            item.name.clear();
-        if (note == Seen::No)
-            item.note.clear();
         if constexpr (isActor) {
             if (own != Seen::Text)
                 return false;

@@ -472,6 +472,9 @@ TEST(ListReader, where_the_fast_reading_stops_and_leaves_the_file_to_qt)
         {R"({"name":"x","transactions":3,"note":1})", false, std::nullopt},
         {R"({"name":"x","transactions":3,})", false, std::nullopt},
         {R"({"name":"x","transactions":03})", false, std::nullopt},
+        {R"({"name":"x","transactions":,"transactions":3})", false, std::nullopt},
+        {"{\"name\":\"\xFF\",\"name\":\"x\",\"transactions\":3}", false, std::nullopt},
+        {R"({"name":"\uD800","name":"x","transactions":3})", false, "x"},
         {"{\"name\":\"\xC0\x80\",\"transactions\":3}", false, std::nullopt},
         {"{\"name\":\"\xED\xA0\x80\",\"transactions\":3}", false, std::nullopt},
     };
