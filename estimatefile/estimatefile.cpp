@@ -1,5 +1,6 @@
 #include "estimatefile/estimatefile.h"
 
+#include "estimatefile/listreader.h"
 #include "savefile/savefile.h"
 
 #include <QFile>
@@ -523,12 +524,20 @@ std::vector<Item> items(const QJsonObject &inventory, const QString &key, const 
     return items;
 }
 
-estimate::Inventory inventory(const QJsonObject &root)
+// `read`: the lists read from the bytes already, which the file holds as [].
+estimate::Inventory inventory(const QJsonObject &root, ReadLists *read)
 {
     estimate::Inventory inventory;
     if (!root.contains(inventoryKey))
         return inventory;
     const QJsonObject object = objectMember(root, inventoryKey);
+    if (read) {
+        arrayMember(object, actorsKey, inventoryKey);
+        arrayMember(object, useCasesKey, inventoryKey);
+        inventory.actors = std::move(read->actors);
+        inventory.useCases = std::move(read->useCases);
+        return inventory;
+    }
     inventory.actors = items<estimate::Actor>(
         object, actorsKey, UCP_TRANSLATE_NOOP("estimatefile", "o ator"), interfaceKey,
         [](const QJsonValue &interface, Name what, estimate::Actor &actor) {
@@ -741,7 +750,7 @@ void checkAgainstList(const estimate::Counts &counts, const estimate::Counts &li
                    .arg(what, countsText(counts), countsText(listed)));
 }
 
-EstimateDocument document(const QJsonObject &root, char32_t separator)
+EstimateDocument document(const QJsonObject &root, char32_t separator, ReadLists *read = nullptr)
 {
     const QString format = stringMember(root, formatKey);
     if (format != QLatin1String(formatName))
@@ -776,7 +785,7 @@ EstimateDocument document(const QJsonObject &root, char32_t separator)
 
     // Keys of a later version in a version 1 file are another program's: ignored.
     if (number != firstVersion)
-        document.details = {inventory(root), properties(root), reasons(root), effortPlan(root)};
+        document.details = {inventory(root, read), properties(root), reasons(root), effortPlan(root)};
     const estimate::Inventory &list = document.details.inventory;
     // A list may hold more of a class than can be typed.
     const std::int32_t most = list.empty() ? estimate::maxCount : std::numeric_limits<std::int32_t>::max();
@@ -857,6 +866,23 @@ QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &result
 }
 
 Opened fromJson(const QByteArray &json, char32_t separator)
+{
+    std::optional<ReadLists> lists = readLists(json);
+    if (!lists)
+        return fromJsonWhole(json, separator);
+    QJsonParseError error {};
+    const QJsonDocument parsed = QJsonDocument::fromJson(lists->rest, &error);
+    // The rest's offsets are not the file's: the whole reading words the refusal.
+    if (error.error != QJsonParseError::NoError || !parsed.isObject())
+        return fromJsonWhole(json, separator);
+    try {
+        return {document(parsed.object(), separator, &*lists), {}};
+    } catch (const Refusal &refusal) {
+        return refused(refusal.reason);
+    }
+}
+
+Opened fromJsonWhole(const QByteArray &json, char32_t separator)
 {
     QJsonParseError error {};
     const QJsonDocument parsed = QJsonDocument::fromJson(json, &error);

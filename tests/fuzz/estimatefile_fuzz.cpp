@@ -2,12 +2,15 @@
 // either refuses with a reason or gives an estimate the window can show (inputs
 // in range or, with a list, its totals; results that read as numbers with the
 // separator of the moment), and that estimate, saved and opened again with its
-// list, properties and reasons, is the same, under any separator.
+// list, properties and reasons, is the same, under any separator; and the list
+// read straight from the bytes gives what the whole reading through
+// QJsonDocument gives, estimate or reason.
 //
 // Input: the first byte picks the separator ('.', ',', U+066B or U+1D7D8, four
 // bytes in UTF-8); the rest is the file.
 
 #include "estimatefile/estimatefile.h"
+#include "estimatefile/listreader.h"
 #include "tests/fuzz/InventoryChecks.h"
 
 #include <cstddef>
@@ -79,6 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const estimatefile::Opened opened = fromJson(file, separator);
     require(opened.document.has_value() != !opened.error.isEmpty(), "a document or a reason, never both or neither",
             file);
+    const estimatefile::Opened whole = estimatefile::fromJsonWhole(file, separator);
+    require(whole.error == opened.error && whole.document == opened.document,
+            "the list read from the bytes reads as the whole reading reads it", file);
     const estimatefile::Opened underPoint = fromJson(file, U'.');
     require(underPoint.document.has_value() == opened.document.has_value() && underPoint.error == opened.error,
             "what opens does not depend on the separator", file);
