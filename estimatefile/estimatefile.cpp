@@ -750,7 +750,7 @@ void checkAgainstList(const estimate::Counts &counts, const estimate::Counts &li
                    .arg(what, countsText(counts), countsText(listed)));
 }
 
-EstimateDocument document(const QJsonObject &root, char32_t separator, ReadLists *read = nullptr)
+SavedEstimate document(const QJsonObject &root, char32_t separator, ReadLists *read = nullptr)
 {
     const QString format = stringMember(root, formatKey);
     if (format != QLatin1String(formatName))
@@ -770,7 +770,7 @@ EstimateDocument document(const QJsonObject &root, char32_t separator, ReadLists
     if (number != formatVersion && number != firstVersion)
         refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a versão %1 do formato não existe")).arg(numberText(number)));
 
-    EstimateDocument document;
+    SavedEstimate document;
     const QString method = stringMember(root, methodKey);
     bool known = false;
     for (const estimate::MethodInfo &info : estimate::methods)

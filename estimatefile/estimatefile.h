@@ -34,16 +34,18 @@ inline constexpr qint64 maxFileSize = qint64(16) << 20; // 16 MiB
 // estimate is written compact, in about 40 % of the bytes.
 inline constexpr qint64 mostIndentedSize = qint64(1) << 20; // 1 MiB
 
-struct EstimateDocument {
+// What a .ucp file holds: an estimate as a value (the window's EstimateDocument is
+// the file it is shown from).
+struct SavedEstimate {
     estimate::Inputs inputs;
     estimate::Sheet results;
     estimate::Details details;
-    bool operator==(const EstimateDocument &) const = default;
+    bool operator==(const SavedEstimate &) const = default;
 };
 
 // The document, or why there is none.
 struct Opened {
-    std::optional<EstimateDocument> document;
+    std::optional<SavedEstimate> document;
     QString error;
 };
 

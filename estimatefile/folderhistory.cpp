@@ -43,7 +43,7 @@ calibration::History readHistoryFolder(const QString &folder, const std::functio
             leaveOut(file.fileName(), opened.error.toStdString());
             continue;
         }
-        const EstimateDocument &estimate = *opened.document;
+        const SavedEstimate &estimate = *opened.document;
         if (!estimate.details.effort.actualHours) {
             leaveOut(file.fileName(), language::translate("estimatefile", "sem o esforço real do projeto concluído"));
             continue;

@@ -27,7 +27,7 @@
 #include <vector>
 
 using namespace estimate;
-using estimatefile::EstimateDocument;
+using estimatefile::SavedEstimate;
 
 // Readable failures: texts as texts, a document as its file would read.
 void PrintTo(const QString &text, std::ostream *out)
@@ -36,7 +36,7 @@ void PrintTo(const QString &text, std::ostream *out)
 }
 
 namespace estimatefile {
-void PrintTo(const EstimateDocument &document, std::ostream *out)
+void PrintTo(const SavedEstimate &document, std::ostream *out)
 {
     *out << toJson(document.inputs, document.results, document.details).toStdString();
 }
@@ -109,7 +109,7 @@ TEST_F(EstimateFile, what_is_saved_opens_as_it_was_shown)
         ASSERT_EQ(estimatefile::save(file, c.inputs, c.results), QString());
         const estimatefile::Opened opened = estimatefile::load(file, c.separator);
         ASSERT_TRUE(opened.document) << opened.error.toStdString();
-        EXPECT_EQ(*opened.document, (EstimateDocument {c.inputs, c.results, {}}));
+        EXPECT_EQ(*opened.document, (SavedEstimate {c.inputs, c.results, {}}));
     }
 }
 
@@ -557,7 +557,7 @@ TEST_F(EstimateFile, the_list_properties_reasons_and_effort_plan_open_as_they_we
         EXPECT_EQ(jsonOf(contentsOf(file))[QLatin1String("version")].toInt(), 2);
         const estimatefile::Opened opened = estimatefile::load(file, U',');
         ASSERT_TRUE(opened.document) << opened.error.toStdString();
-        EXPECT_EQ(*opened.document, (EstimateDocument {inputs, results, c.details}));
+        EXPECT_EQ(*opened.document, (SavedEstimate {inputs, results, c.details}));
     }
 }
 

@@ -21,11 +21,11 @@
 #include <vector>
 
 using namespace estimate;
-using estimatefile::EstimateDocument;
 using estimatefile::Opened;
+using estimatefile::SavedEstimate;
 
 namespace estimatefile {
-void PrintTo(const EstimateDocument &document, std::ostream *out)
+void PrintTo(const SavedEstimate &document, std::ostream *out)
 {
     *out << toJson(document.inputs, document.results, document.details).toStdString();
 }
@@ -79,9 +79,9 @@ std::optional<Complexity> someClass(Random &random)
     return chance(random, 70) ? std::nullopt : std::optional(Complexity(below(random, 3)));
 }
 
-EstimateDocument someEstimate(Random &random)
+SavedEstimate someEstimate(Random &random)
 {
-    EstimateDocument document;
+    SavedEstimate document;
     Details &details = document.details;
     for (int n = below(random, 5); n > 0; --n)
         details.inventory.actors.push_back(
@@ -311,7 +311,7 @@ private:
     QByteArray out;
 };
 
-QJsonObject treeOf(const EstimateDocument &document)
+QJsonObject treeOf(const SavedEstimate &document)
 {
     return QJsonDocument::fromJson(estimatefile::toJson(document.inputs, document.results, document.details)).object();
 }
@@ -378,7 +378,7 @@ void expectSameReading(const QByteArray &file, char32_t separator)
 // A file of one use case, the item given as text, the counts it gives.
 QByteArray fileWithItem(const QByteArray &item)
 {
-    EstimateDocument document;
+    SavedEstimate document;
     document.details.inventory.useCases = {{"x", 3, std::nullopt, ""}};
     document.inputs.useCases = {1, 0, 0};
     document.results = calculated(document.inputs, U'.');
@@ -394,7 +394,7 @@ TEST(ListReader, files_written_in_plain_json_every_way_read_fast_and_as_they_wer
 {
     Random random(20261229);
     for (int round = 0; round < 1500; ++round) {
-        const EstimateDocument document = someEstimate(random);
+        const SavedEstimate document = someEstimate(random);
         Writer writer(random, false, false);
         const QByteArray file = writer.written(treeOf(document));
         SCOPED_TRACE(file.toStdString());
@@ -413,7 +413,7 @@ TEST(ListReader, any_file_and_any_break_of_it_reads_as_the_whole_reading_reads_i
     int fastRefused = 0;
     int left = 0;
     for (int round = 0; round < 3000; ++round) {
-        const EstimateDocument document = someEstimate(random);
+        const SavedEstimate document = someEstimate(random);
         QJsonObject root = treeOf(document);
         if (chance(random, 30))
             changeAnItem(random, root);

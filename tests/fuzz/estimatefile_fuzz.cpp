@@ -20,8 +20,8 @@
 
 namespace {
 
-using estimatefile::EstimateDocument;
 using estimatefile::fromJson;
+using estimatefile::SavedEstimate;
 using estimatefile::toJson;
 
 void require(bool holds, const char *property, const QByteArray &file)
@@ -46,7 +46,7 @@ bool readsBack(const std::string &text, bool integer, char32_t separator)
     }
 }
 
-bool inRange(const EstimateDocument &document)
+bool inRange(const SavedEstimate &document)
 {
     const estimate::Inputs &in = document.inputs;
     // With a list, the counts are its totals, which may pass a typed count's bound.
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!opened.document)
         return 0;
 
-    const EstimateDocument &document = *opened.document;
+    const SavedEstimate &document = *opened.document;
     require(inRange(document), "inputs are within the fields' ranges, or the list's totals", file);
     require(transactionsWithinTheRule(document.details.inventory), "transactions within the rule's range", file);
     for (int number = 1; number <= estimate::fieldCount; ++number) {

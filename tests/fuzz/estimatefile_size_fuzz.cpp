@@ -19,7 +19,7 @@
 
 namespace {
 
-using estimatefile::EstimateDocument;
+using estimatefile::SavedEstimate;
 
 void require(bool holds, const char *property, const QByteArray &file)
 {
@@ -30,7 +30,7 @@ void require(bool holds, const char *property, const QByteArray &file)
     std::abort();
 }
 
-QByteArray written(const EstimateDocument &document)
+QByteArray written(const SavedEstimate &document)
 {
     return estimatefile::toJson(document.inputs, document.results, document.details);
 }
@@ -46,7 +46,7 @@ qint64 sizeAs(const QByteArray &file, QJsonDocument::JsonFormat format)
 }
 
 // The list `times` times over, its counts its totals, as the loader wants them.
-void repeatList(EstimateDocument &document, const estimate::Inventory &once, std::size_t times)
+void repeatList(SavedEstimate &document, const estimate::Inventory &once, std::size_t times)
 {
     estimate::Inventory &list = document.details.inventory;
     for (std::size_t i = 0; i < times; ++i) {
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const estimatefile::Opened opened = estimatefile::fromJson(file, separator);
     if (!opened.document)
         return 0;
-    EstimateDocument document = *opened.document;
+    SavedEstimate document = *opened.document;
     estimate::Inventory once = document.details.inventory;
     if (once.empty())
         once.useCases.push_back({.name = "Caso de uso"});
@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // One more copy of the list adds `step` bytes: grow to within a step of the
     // target, then pad the notes, one byte a letter in either form.
     const qint64 base = sizeAs(written(document), measured);
-    EstimateDocument probe = document;
+    SavedEstimate probe = document;
     repeatList(probe, once, 1);
     const qint64 step = sizeAs(written(probe), measured) - base;
     require(step > 0, "a longer list makes a longer file", file);
