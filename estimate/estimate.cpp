@@ -202,11 +202,18 @@ long double weighFactors(Fields &fields, const std::array<Factor, N> &factors,
 // The texts of values that recur, made once a thread: a factor line's total and
 // result take a few dozen values each (the ratings are 0 to 5), which a batch would
 // otherwise write again for every row. A text depends on the value (every bit of
-// it) and the separator alone, so the one kept is the one decimalText makes.
+// it) and the separator alone, so the one kept is the one decimalText makes, and
+// the value it reads back as is the same every time: it is kept beside it.
+struct RecentText {
+    std::string text;
+    long double readBack = 0;
+    bool readable = false; // false: reading the text fails, as the step will say
+};
+
 class RecentTexts
 {
 public:
-    const std::string &text(long double value, char32_t separator)
+    const RecentText &text(long double value, char32_t separator)
     {
         std::uint64_t significand = 0;
         std::uint16_t signAndExponent = 0;
@@ -219,13 +226,20 @@ public:
         Entry &entry = entries[std::size_t(mixed >> (64 - slotBits))];
         if (!entry.used || entry.significand != significand || entry.signAndExponent != signAndExponent
             || entry.separator != separator) {
-            entry.text = numbers::decimalText(value, separator);
+            entry.used = false; // until it is whole again
+            entry.recent.text = numbers::decimalText(value, separator);
+            try {
+                entry.recent.readBack = numbers::readDecimal(entry.recent.text, separator);
+                entry.recent.readable = true;
+            } catch (const numbers::EConvertError &) {
+                entry.recent.readable = false;
+            }
             entry.used = true;
             entry.significand = significand;
             entry.signAndExponent = signAndExponent;
             entry.separator = separator;
         }
-        return entry.text;
+        return entry.recent;
     }
 
 private:
@@ -235,12 +249,12 @@ private:
         std::uint64_t significand = 0;
         std::uint16_t signAndExponent = 0;
         char32_t separator = 0;
-        std::string text;
+        RecentText recent;
     };
     std::array<Entry, std::size_t(1) << slotBits> entries;
 };
 
-const std::string &recentText(long double value, char32_t separator)
+const RecentText &recentText(long double value, char32_t separator)
 {
     thread_local RecentTexts texts;
     return texts.text(value, separator);
@@ -250,9 +264,12 @@ template <std::size_t N>
 void calculateFactor(Fields &fields, const FactorLine &line, const std::array<Factor, N> &factors,
                      const std::array<std::int32_t, N> &ratings, char32_t separator)
 {
-    fields.setText(line.total, recentText(weighFactors(fields, factors, ratings, separator), separator));
-    const long double total = readDecimal(fields, line.total, separator);
-    fields.setText(line.factor, recentText(total * line.perPoint + line.base, separator));
+    const RecentText &total = recentText(weighFactors(fields, factors, ratings, separator), separator);
+    fields.setText(line.total, total.text);
+    // What the field now shows reads back as the kept value; a text that does not
+    // read back is read from the field, to fail there as it always did.
+    const long double read = total.readable ? total.readBack : readDecimal(fields, line.total, separator);
+    fields.setText(line.factor, recentText(read * line.perPoint + line.base, separator).text);
 }
 
 // Three weighted rows into their fields, and their total read back from them.
