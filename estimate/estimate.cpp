@@ -116,9 +116,14 @@ long double weightValue(Weight weight)
 namespace {
 
 // The conversions every step uses: integers and decimals as text, and back.
-std::string integerText(std::int32_t value)
+void setInteger(Fields &fields, Field field, std::int32_t value)
 {
-    return numbers::integerText(value);
+    fields.setChars(field, numbers::integerChars(value).view());
+}
+
+void setDecimal(Fields &fields, Field field, long double value, char32_t separator)
+{
+    fields.setChars(field, numbers::decimalChars(value, separator).view());
 }
 
 std::int32_t readInteger(const Fields &fields, Field field)
@@ -190,7 +195,7 @@ long double weighFactors(Fields &fields, const std::array<Factor, N> &factors,
         if (cached(ratings[i]))
             fields.setText(factors[i].result, cache->texts[std::size_t(factors[i].weight)][std::size_t(ratings[i])]);
         else
-            fields.setText(factors[i].result, numbers::decimalText(weighted(factors[i].weight, ratings[i]), separator));
+            setDecimal(fields, factors[i].result, weighted(factors[i].weight, ratings[i]), separator);
     }
     long double total = 0;
     for (std::size_t i = 0; i < N; ++i)
@@ -276,12 +281,12 @@ void calculateFactor(Fields &fields, const FactorLine &line, const std::array<Fa
 void weighCounts(Fields &fields, const Counts &counts, const Weights &weights, Field first, Field total)
 {
     for (int row = 0; row < 3; ++row)
-        fields.setText(fieldAt(numberOf(first) + row),
-                       integerText(wrapMul(counts[std::size_t(row)], weights[std::size_t(row)])));
+        setInteger(fields, fieldAt(numberOf(first) + row),
+                   wrapMul(counts[std::size_t(row)], weights[std::size_t(row)]));
     std::int32_t sum = readInteger(fields, first);
     for (int row = 1; row < 3; ++row)
         sum = wrapAdd(sum, readInteger(fields, fieldAt(numberOf(first) + row)));
-    fields.setText(total, integerText(sum));
+    setInteger(fields, total, sum);
 }
 
 } // namespace
@@ -297,7 +302,7 @@ void calculatePtna(Fields &fields)
 {
     const std::int32_t tpnaa = readInteger(fields, Field::PtnaTpnaa);
     const std::int32_t tpnauc = readInteger(fields, Field::PtnaTpnauc);
-    fields.setText(Field::Ptna, integerText(wrapAdd(tpnaa, tpnauc)));
+    setInteger(fields, Field::Ptna, wrapAdd(tpnaa, tpnauc));
 }
 
 void calculateTpnauc(Fields &fields, const Counts &counts, const Weights &weights)
@@ -322,9 +327,8 @@ void calculatePtuc(Fields &fields, char32_t separator)
     long double product = readDecimal(fields, Field::Ptna, separator);
     product *= readDecimal(fields, Field::Fca, separator);
     product *= readDecimal(fields, Field::Fct, separator);
-    fields.setText(Field::Ptuc, numbers::decimalText(product, separator));
-    fields.setText(Field::Effort,
-                   numbers::decimalText(readDecimal(fields, Field::Ptuc, separator) * hoursPerPoint, separator));
+    setDecimal(fields, Field::Ptuc, product, separator);
+    setDecimal(fields, Field::Effort, readDecimal(fields, Field::Ptuc, separator) * hoursPerPoint, separator);
 }
 
 void calculateAll(Fields &fields, const Inputs &inputs, char32_t separator)
