@@ -24,6 +24,9 @@ namespace {
 
 // Writes what is gathered once it passes this size: few calls, flat memory.
 constexpr std::size_t flushBytes = std::size_t(64) * 1024;
+// A text this large (a chunk's results) is written as it is, without gathering it:
+// copying every result once more cost the caller more than the calls it saved.
+constexpr std::size_t directBytes = std::size_t(16) * 1024;
 
 // The input a thread parses and computes at a time: a few hundred rows, so that
 // waking a thread costs little beside them, while their results (about twice the
@@ -388,8 +391,8 @@ int runBatch(BatchInput &input, std::FILE *out, std::FILE *err, const BatchSetti
     const auto write = [&](std::string_view text) {
         if (writeFailed)
             return;
-        if (pending.empty() && text.size() >= flushBytes) {
-            writeFailed = std::fwrite(text.data(), 1, text.size(), out) != text.size(); // no copy of a large text
+        if (text.size() >= directBytes) {
+            writeFailed = !flush(pending, out) || std::fwrite(text.data(), 1, text.size(), out) != text.size();
             return;
         }
         pending += text;
