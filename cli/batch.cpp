@@ -235,7 +235,11 @@ public:
         if (!chunk.done) {
             if (!wait)
                 return nullptr;
-            computed.wait(hold, [&] { return chunk.done; });
+            // Woken once for as many chunks as there are threads rather than once a
+            // chunk: each sleep and wake-up costs both sides a system call, and the
+            // threads still have the rest of the ring to compute meanwhile.
+            awaited = written + std::min(std::max<std::size_t>(threads.size(), 1), filled - written);
+            computed.wait(hold, [&] { return doneUpTo(awaited); });
         }
         return &chunk;
     }
@@ -267,9 +271,18 @@ private:
             hold.lock();
             chunk.done = true;
             --busy;
-            if (index == written)
+            if (index < awaited && doneUpTo(awaited))
                 computed.notify_one();
         }
+    }
+
+    // Whether every chunk from the oldest to `end` is computed; under the mutex.
+    bool doneUpTo(std::size_t end) const
+    {
+        for (std::size_t index = written; index < end; ++index)
+            if (!ring[index % ring.size()].done)
+                return false;
+        return true;
     }
 
     const std::size_t limit;
@@ -284,6 +297,7 @@ private:
     std::size_t filled = 0;
     std::size_t taken = 0;
     std::size_t written = 0;
+    std::size_t awaited = 0; // the caller waits for the chunks before this one
     std::size_t busy = 0; // threads computing a chunk
     bool stopping = false;
 };
