@@ -270,10 +270,14 @@ void calculateFactor(Fields &fields, const FactorLine &line, const std::array<Fa
                      const std::array<std::int32_t, N> &ratings, char32_t separator)
 {
     const RecentText &total = recentText(weighFactors(fields, factors, ratings, separator), separator);
+    // What the field will show reads back as the kept value; a text that does not
+    // read back is read from the field, to fail there as it always did. Both are
+    // taken before the field is written: the window computes again as a result
+    // changes (its out-of-date marks), and with it this cache may reuse the entry.
+    const bool readable = total.readable;
+    const long double readBack = total.readBack;
     fields.setText(line.total, total.text);
-    // What the field now shows reads back as the kept value; a text that does not
-    // read back is read from the field, to fail there as it always did.
-    const long double read = total.readable ? total.readBack : readDecimal(fields, line.total, separator);
+    const long double read = readable ? readBack : readDecimal(fields, line.total, separator);
     fields.setText(line.factor, recentText(read * line.perPoint + line.base, separator).text);
 }
 
