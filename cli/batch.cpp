@@ -24,6 +24,9 @@ namespace {
 
 // Writes what is gathered once it passes this size: few calls, flat memory.
 constexpr std::size_t flushBytes = std::size_t(64) * 1024;
+// A text this large (a chunk's results) is written as it is, without gathering it:
+// copying every result once more cost the caller more than the calls it saved.
+constexpr std::size_t directBytes = std::size_t(16) * 1024;
 
 // The input a thread parses and computes at a time: a few hundred rows, so that
 // waking a thread costs little beside them, while their results (about twice the
@@ -232,7 +235,11 @@ public:
         if (!chunk.done) {
             if (!wait)
                 return nullptr;
-            computed.wait(hold, [&] { return chunk.done; });
+            // Woken once for as many chunks as there are threads rather than once a
+            // chunk: each sleep and wake-up costs both sides a system call, and the
+            // threads still have the rest of the ring to compute meanwhile.
+            awaited = written + std::min(std::max<std::size_t>(threads.size(), 1), filled - written);
+            computed.wait(hold, [&] { return doneUpTo(awaited); });
         }
         return &chunk;
     }
@@ -264,9 +271,18 @@ private:
             hold.lock();
             chunk.done = true;
             --busy;
-            if (index == written)
+            if (index < awaited && doneUpTo(awaited))
                 computed.notify_one();
         }
+    }
+
+    // Whether every chunk from the oldest to `end` is computed; under the mutex.
+    bool doneUpTo(std::size_t end) const
+    {
+        for (std::size_t index = written; index < end; ++index)
+            if (!ring[index % ring.size()].done)
+                return false;
+        return true;
     }
 
     const std::size_t limit;
@@ -281,6 +297,7 @@ private:
     std::size_t filled = 0;
     std::size_t taken = 0;
     std::size_t written = 0;
+    std::size_t awaited = 0; // the caller waits for the chunks before this one
     std::size_t busy = 0; // threads computing a chunk
     bool stopping = false;
 };
@@ -388,8 +405,8 @@ int runBatch(BatchInput &input, std::FILE *out, std::FILE *err, const BatchSetti
     const auto write = [&](std::string_view text) {
         if (writeFailed)
             return;
-        if (pending.empty() && text.size() >= flushBytes) {
-            writeFailed = std::fwrite(text.data(), 1, text.size(), out) != text.size(); // no copy of a large text
+        if (text.size() >= directBytes) {
+            writeFailed = !flush(pending, out) || std::fwrite(text.data(), 1, text.size(), out) != text.size();
             return;
         }
         pending += text;

@@ -116,9 +116,14 @@ long double weightValue(Weight weight)
 namespace {
 
 // The conversions every step uses: integers and decimals as text, and back.
-std::string integerText(std::int32_t value)
+void setInteger(Fields &fields, Field field, std::int32_t value)
 {
-    return numbers::integerText(value);
+    fields.setChars(field, numbers::integerChars(value).view());
+}
+
+void setDecimal(Fields &fields, Field field, long double value, char32_t separator)
+{
+    fields.setChars(field, numbers::decimalChars(value, separator).view());
 }
 
 std::int32_t readInteger(const Fields &fields, Field field)
@@ -190,7 +195,7 @@ long double weighFactors(Fields &fields, const std::array<Factor, N> &factors,
         if (cached(ratings[i]))
             fields.setText(factors[i].result, cache->texts[std::size_t(factors[i].weight)][std::size_t(ratings[i])]);
         else
-            fields.setText(factors[i].result, numbers::decimalText(weighted(factors[i].weight, ratings[i]), separator));
+            setDecimal(fields, factors[i].result, weighted(factors[i].weight, ratings[i]), separator);
     }
     long double total = 0;
     for (std::size_t i = 0; i < N; ++i)
@@ -202,11 +207,18 @@ long double weighFactors(Fields &fields, const std::array<Factor, N> &factors,
 // The texts of values that recur, made once a thread: a factor line's total and
 // result take a few dozen values each (the ratings are 0 to 5), which a batch would
 // otherwise write again for every row. A text depends on the value (every bit of
-// it) and the separator alone, so the one kept is the one decimalText makes.
+// it) and the separator alone, so the one kept is the one decimalText makes, and
+// the value it reads back as is the same every time: it is kept beside it.
+struct RecentText {
+    std::string text;
+    long double readBack = 0;
+    bool readable = false; // false: reading the text fails, as the step will say
+};
+
 class RecentTexts
 {
 public:
-    const std::string &text(long double value, char32_t separator)
+    const RecentText &text(long double value, char32_t separator)
     {
         std::uint64_t significand = 0;
         std::uint16_t signAndExponent = 0;
@@ -219,13 +231,20 @@ public:
         Entry &entry = entries[std::size_t(mixed >> (64 - slotBits))];
         if (!entry.used || entry.significand != significand || entry.signAndExponent != signAndExponent
             || entry.separator != separator) {
-            entry.text = numbers::decimalText(value, separator);
+            entry.used = false; // until it is whole again
+            entry.recent.text = numbers::decimalText(value, separator);
+            try {
+                entry.recent.readBack = numbers::readDecimal(entry.recent.text, separator);
+                entry.recent.readable = true;
+            } catch (const numbers::EConvertError &) {
+                entry.recent.readable = false;
+            }
             entry.used = true;
             entry.significand = significand;
             entry.signAndExponent = signAndExponent;
             entry.separator = separator;
         }
-        return entry.text;
+        return entry.recent;
     }
 
 private:
@@ -235,12 +254,12 @@ private:
         std::uint64_t significand = 0;
         std::uint16_t signAndExponent = 0;
         char32_t separator = 0;
-        std::string text;
+        RecentText recent;
     };
     std::array<Entry, std::size_t(1) << slotBits> entries;
 };
 
-const std::string &recentText(long double value, char32_t separator)
+const RecentText &recentText(long double value, char32_t separator)
 {
     thread_local RecentTexts texts;
     return texts.text(value, separator);
@@ -250,21 +269,28 @@ template <std::size_t N>
 void calculateFactor(Fields &fields, const FactorLine &line, const std::array<Factor, N> &factors,
                      const std::array<std::int32_t, N> &ratings, char32_t separator)
 {
-    fields.setText(line.total, recentText(weighFactors(fields, factors, ratings, separator), separator));
-    const long double total = readDecimal(fields, line.total, separator);
-    fields.setText(line.factor, recentText(total * line.perPoint + line.base, separator));
+    const RecentText &total = recentText(weighFactors(fields, factors, ratings, separator), separator);
+    // What the field will show reads back as the kept value; a text that does not
+    // read back is read from the field, to fail there as it always did. Both are
+    // taken before the field is written: the window computes again as a result
+    // changes (its out-of-date marks), and with it this cache may reuse the entry.
+    const bool readable = total.readable;
+    const long double readBack = total.readBack;
+    fields.setText(line.total, total.text);
+    const long double read = readable ? readBack : readDecimal(fields, line.total, separator);
+    fields.setText(line.factor, recentText(read * line.perPoint + line.base, separator).text);
 }
 
 // Three weighted rows into their fields, and their total read back from them.
 void weighCounts(Fields &fields, const Counts &counts, const Weights &weights, Field first, Field total)
 {
     for (int row = 0; row < 3; ++row)
-        fields.setText(fieldAt(numberOf(first) + row),
-                       integerText(wrapMul(counts[std::size_t(row)], weights[std::size_t(row)])));
+        setInteger(fields, fieldAt(numberOf(first) + row),
+                   wrapMul(counts[std::size_t(row)], weights[std::size_t(row)]));
     std::int32_t sum = readInteger(fields, first);
     for (int row = 1; row < 3; ++row)
         sum = wrapAdd(sum, readInteger(fields, fieldAt(numberOf(first) + row)));
-    fields.setText(total, integerText(sum));
+    setInteger(fields, total, sum);
 }
 
 } // namespace
@@ -280,7 +306,7 @@ void calculatePtna(Fields &fields)
 {
     const std::int32_t tpnaa = readInteger(fields, Field::PtnaTpnaa);
     const std::int32_t tpnauc = readInteger(fields, Field::PtnaTpnauc);
-    fields.setText(Field::Ptna, integerText(wrapAdd(tpnaa, tpnauc)));
+    setInteger(fields, Field::Ptna, wrapAdd(tpnaa, tpnauc));
 }
 
 void calculateTpnauc(Fields &fields, const Counts &counts, const Weights &weights)
@@ -305,9 +331,8 @@ void calculatePtuc(Fields &fields, char32_t separator)
     long double product = readDecimal(fields, Field::Ptna, separator);
     product *= readDecimal(fields, Field::Fca, separator);
     product *= readDecimal(fields, Field::Fct, separator);
-    fields.setText(Field::Ptuc, numbers::decimalText(product, separator));
-    fields.setText(Field::Effort,
-                   numbers::decimalText(readDecimal(fields, Field::Ptuc, separator) * hoursPerPoint, separator));
+    setDecimal(fields, Field::Ptuc, product, separator);
+    setDecimal(fields, Field::Effort, readDecimal(fields, Field::Ptuc, separator) * hoursPerPoint, separator);
 }
 
 void calculateAll(Fields &fields, const Inputs &inputs, char32_t separator)

@@ -86,6 +86,9 @@ public:
     virtual ~Fields() = default;
     virtual std::string text(Field field) const = 0;
     virtual void setText(Field field, const std::string &text) = 0;
+    // The same from characters, as the steps make a number's text: where the
+    // fields keep std::strings, copied in without one in between.
+    virtual void setChars(Field field, std::string_view text) { setText(field, std::string(text)); }
     // The text itself, where the fields keep it as a std::string, so that a step
     // reads it without a copy; null where they do not (text() then gives it).
     virtual const std::string *held(Field field) const
@@ -108,6 +111,7 @@ public:
     // The same text without a copy, to write it out.
     const std::string &shown(Field field) const { return texts[std::size_t(numberOf(field) - 1)]; }
     void setText(Field field, const std::string &text) override { texts[std::size_t(numberOf(field) - 1)] = text; }
+    void setChars(Field field, std::string_view text) override { texts[std::size_t(numberOf(field) - 1)] = text; }
     const std::string *held(Field field) const override { return &shown(field); }
     bool operator==(const Sheet &other) const { return texts == other.texts; }
 

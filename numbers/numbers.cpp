@@ -103,10 +103,16 @@ long double readOutOfRange(const std::string &normalised)
 
 std::string integerText(std::int32_t value)
 {
-    std::array<char, 16> buf;
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    (void)ec; // 16 characters always suffice for an int32
-    return std::string(buf.data(), end);
+    return std::string(integerChars(value).view());
+}
+
+NumberText integerChars(std::int32_t value)
+{
+    NumberText text;
+    auto [end, ec] = std::to_chars(text.chars.data(), text.chars.data() + text.chars.size(), value);
+    (void)ec; // 11 characters always suffice for an int32
+    text.size = std::size_t(end - text.chars.data());
+    return text;
 }
 
 std::int32_t readInteger(std::string_view text)
@@ -453,12 +459,25 @@ std::string roundedText(long double value, int decimals, char32_t separator)
 
 std::string decimalText(long double value, char32_t separator)
 {
-    if (value == 0)
-        return "0";
-    std::array<char, 48> buf; // sign, 15 digits, 15 zeros, a separator of 4 bytes
-    if (const std::size_t length = fixedDecimalText(value, separator, buf.data()))
-        return std::string(buf.data(), length);
-    return reference::decimalText(value, separator);
+    return std::string(decimalChars(value, separator).view());
+}
+
+NumberText decimalChars(long double value, char32_t separator)
+{
+    NumberText text;
+    if (value == 0) {
+        text.chars[0] = '0';
+        text.size = 1;
+    } else if (const std::size_t length = fixedDecimalText(value, separator, text.chars.data())) {
+        text.size = length; // at most 35: a sign, 15 digits, 15 zeros, a separator of 4 bytes
+    } else {
+        const std::string scientific = reference::decimalText(value, separator);
+        if (scientific.size() > text.chars.size())
+            throw std::logic_error("numbers: a decimal text longer than its buffer");
+        text.size = scientific.size();
+        std::copy_n(scientific.data(), text.size, text.chars.data());
+    }
+    return text;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 // values are read from and written to the fields, and the 32-bit wrap-around
 // arithmetic the panels use for their counts.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -24,8 +26,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A number's text in a buffer of its own, for a caller that copies it where it
+// goes (a result field) without making a std::string of it first.
+struct NumberText {
+    std::array<char, 64> chars; // the longest text, scientific with a 4-byte separator, is 27
+    std::size_t size = 0;
+    std::string_view view() const { return {chars.data(), size}; }
+};
+
 // "-5", "0", "-2147483648": no grouping, no padding.
 std::string integerText(std::int32_t value);
+NumberText integerChars(std::int32_t value);
 
 // Leading spaces, an optional sign, then decimal digits or a hexadecimal
 // 32-bit pattern introduced by "$", "x", "X", "0x" or "0X"; nothing after.
@@ -34,6 +45,7 @@ std::int32_t readInteger(std::string_view text);
 // At most 15 significant digits; fixed notation for 0.0001 <= |value| < 1e15,
 // otherwise scientific ("5E-5"). The separator is written as UTF-8.
 std::string decimalText(long double value, char32_t separator);
+NumberText decimalChars(long double value, char32_t separator);
 
 // Fixed notation with `decimals` places, rounded to the nearest (std::to_chars):
 // for figures a person reads rather than computes with, such as days of work.

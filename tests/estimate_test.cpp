@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,28 @@ TEST(Factors, ratings_give_weighted_texts_total_and_factor)
         shown.push_back(sheet.text(Field::TotalTechnical));
         shown.push_back(sheet.text(Field::Fct));
         EXPECT_EQ(shown, c.shown) << c.shown.back();
+    }
+}
+
+TEST(Factors, factor_comes_from_the_total_as_its_text_reads_back_row_after_row)
+{
+    // With a digit for a separator a text reads back as another number ("7.5" is
+    // written "705"): the factor follows the total's text, whatever it reads as.
+    // The second row finds the texts kept from the first.
+    const EnvironmentalRatings environmental {5, 5, 3, 0, 1, 0, 0, 2};
+    const TechnicalRatings technical {1, 0, 3, 0, 5, 1, 0, 0, 2, 0, 4, 0, 1};
+    for (const char32_t separator : {U'.', U',', U'0', U'5', U'\u066B'}) {
+        for (int row = 0; row < 2; ++row) {
+            Sheet sheet;
+            calculateFca(sheet, environmental, separator);
+            calculateFct(sheet, technical, separator);
+            const long double fca = numbers::readDecimal(sheet.shown(Field::TotalEnvironmental), separator);
+            const long double fct = numbers::readDecimal(sheet.shown(Field::TotalTechnical), separator);
+            EXPECT_EQ(sheet.shown(Field::Fca), numbers::decimalText(fca * fcaLine.perPoint + fcaLine.base, separator))
+                << int(separator);
+            EXPECT_EQ(sheet.shown(Field::Fct), numbers::decimalText(fct * fctLine.perPoint + fctLine.base, separator))
+                << int(separator);
+        }
     }
 }
 
@@ -270,6 +293,67 @@ TEST(Fields, steps_give_the_same_texts_whether_read_in_place_or_copied)
     EXPECT_NE(heldError, "");
     EXPECT_EQ(convertError([&] { calculateTpnaa(copied, {1, 2, 3}); }), heldError);
     EXPECT_EQ(copied.sheet, held);
+}
+
+namespace {
+
+// Fields whose writing computes other estimates, as the window's out-of-date marks
+// do when a result changes: those fill the same kept texts as the step under way.
+// Here, when a factor line's total is written: a thousand random estimates give
+// every total and factor the ratings 0 to 5 can.
+class BusyFields final : public Fields
+{
+public:
+    explicit BusyFields(char32_t separator)
+        : separator(separator)
+    { }
+    std::string text(Field field) const override { return sheet.text(field); }
+    void setText(Field field, const std::string &text) override
+    {
+        sheet.setText(field, text);
+        if (busy || (field != Field::TotalEnvironmental && field != Field::TotalTechnical))
+            return;
+        busy = true;
+        std::uint32_t seed = 12345;
+        const auto rating = [&seed] {
+            seed = seed * 1664525U + 1013904223U;
+            return std::int32_t((seed >> 16) % (maxRating + 1));
+        };
+        for (int estimate = 0; estimate < 1000; ++estimate) {
+            Inputs other;
+            for (std::int32_t &value : other.environmental)
+                value = rating();
+            for (std::int32_t &value : other.technical)
+                value = rating();
+            (void)calculated(other, separator);
+        }
+        busy = false;
+    }
+    Sheet sheet;
+
+private:
+    char32_t separator;
+    bool busy = false;
+};
+
+} // namespace
+
+TEST(Fields, steps_give_the_same_texts_when_writing_a_field_computes_other_estimates)
+{
+    for (const char32_t separator : {U'.', U','})
+        for (std::int32_t rating = 0; rating <= maxRating; ++rating) {
+            Inputs inputs;
+            inputs.actors = {3, 1, 4};
+            inputs.useCases = {1, 5, 9};
+            inputs.environmental = {rating, 5, 0, rating, 1, 4, 2, rating};
+            inputs.technical = {1, rating, 3, 0, 5, rating, 2, 4, 0, rating, 1, 3, 5};
+            BusyFields busy(separator);
+            calculateAll(busy, inputs, separator);
+            const Sheet alone = calculated(inputs, separator);
+            EXPECT_EQ(textsOf(busy.sheet, 1, 32), textsOf(alone, 1, 32)) << rating;
+            EXPECT_EQ(textsOf(busy.sheet, 33, fieldCount), textsOf(alone, 33, fieldCount))
+                << rating; // totals to effort
+        }
 }
 
 TEST(Content, factor_codes_weights_and_names)

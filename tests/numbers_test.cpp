@@ -192,6 +192,22 @@ TEST(DecimalText, switches_to_scientific_outside_one_ten_thousandth_to_ten_to_th
         EXPECT_EQ(decimalText(c.value, '.'), c.text) << c.text;
 }
 
+TEST(DecimalText, longest_texts_fit_the_buffer_a_field_is_written_from)
+{
+    // Fifteen digits after four zeros, and scientific with fifteen digits and a
+    // four-digit exponent, each with a separator of four bytes: the widest texts.
+    const char32_t wide = U'\U0001F600';
+    const long double values[]
+        = {-0.000123456789012345L, -1.23456789012345e-4000L, 123456789012345.0L,
+           -std::numeric_limits<long double>::max(), std::numeric_limits<long double>::denorm_min()};
+    for (const long double value : values) {
+        const std::string text = reference::decimalText(value, wide);
+        EXPECT_EQ(decimalChars(value, wide).view(), text);
+        EXPECT_EQ(decimalText(value, wide), text);
+    }
+    EXPECT_EQ(integerChars(kMin).view(), "-2147483648");
+}
+
 TEST(DecimalText, cuts_eighteen_digits_to_fifteen_rounding_the_sixteenth_half_up)
 {
     const struct {
