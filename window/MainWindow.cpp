@@ -67,7 +67,19 @@ MainWindow::MainWindow(QWidget *parent)
     undoStack = estimateModel->undoStack();
     editHistory = new EditHistory(this);
     estimateDocument = new EstimateDocument(this);
-    createMenus();
+    menus = Menus::build(menuBar,
+                         {.window = this,
+                          .model = estimateModel,
+                          .document = estimateDocument,
+                          .history = editHistory,
+                          .actors = actors,
+                          .useCases = useCases,
+                          .environmental = environmental,
+                          .fca = fca,
+                          .technical = technical,
+                          .fct = fct,
+                          .ptuc = ptuc,
+                          .calculateAll = [this] { calculateAll(); }});
     staleMarks = new StaleMarks(estimateModel, results, this);
     new CountsFromList(estimateModel, actors, useCases, this);
     createStatusLine();
