@@ -65,8 +65,10 @@ MainWindow::MainWindow(QWidget *parent)
     estimateModel = new EstimateModel(this);
     bindModel();
     undoStack = estimateModel->undoStack();
-    editHistory = new EditHistory(this);
-    estimateDocument = new EstimateDocument(this);
+    editHistory = new EditHistory(this, estimateModel, inputFields(), useCases->method);
+    estimateDocument = new EstimateDocument(
+        this, estimateModel,
+        [this](const estimate::Inputs &inputs, const estimate::Fields &shown) { showEstimate(inputs, shown); });
     menus = Menus::build(menuBar,
                          {.window = this,
                           .model = estimateModel,
