@@ -67,7 +67,7 @@ struct OpenList : LongList {
     explicit OpenList(int size)
         : LongList(size)
     {
-        model = InventoryWindow::open(&window)->useCases->model;
+        model = InventoryWindow::open(&window, window.model())->useCases->model;
         QCoreApplication::processEvents();
     }
 };
@@ -140,7 +140,7 @@ void openWindow(benchmark::State &state)
 {
     LongList list(int(state.range(0)));
     for (auto _ : state) {
-        std::unique_ptr<InventoryWindow> shown(InventoryWindow::open(&list.window));
+        std::unique_ptr<InventoryWindow> shown(InventoryWindow::open(&list.window, list.window.model()));
         QCoreApplication::processEvents();
         state.PauseTiming();
         shown.reset();

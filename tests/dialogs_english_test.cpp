@@ -374,7 +374,7 @@ private slots:
         estimate::Details details = form->details();
         details.inventory = someInventory();
         form->setDetails(details);
-        InventoryWindow *list = InventoryWindow::open(form.get());
+        InventoryWindow *list = InventoryWindow::open(form.get(), form->model());
         checkEnglish(shownTexts(list));
         // Each count follows the list, and says so.
         for (SpinEdit *count : {form->actors->counts[0], form->useCases->counts[0]})
@@ -446,7 +446,7 @@ private slots:
         estimate::Details details = form->details();
         details.inventory = someInventory();
         form->setDetails(details);
-        InventorySection *actors = InventoryWindow::open(form.get())->actors;
+        InventorySection *actors = InventoryWindow::open(form.get(), form->model())->actors;
 
         // "by the rule", then the classes in their order: the third is average.
         const QModelIndex cell = actors->proxy->index(0, InventoryModel::ClassColumn);

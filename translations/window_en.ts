@@ -756,9 +756,48 @@ Actual effort: %3 hours</translation>
         <source>Fecha a calculadora, depois de perguntar.</source>
         <translation>Closes the calculator, after asking.</translation>
     </message>
+</context>
+<context>
+    <name>Menus</name>
     <message>
         <source>&amp;Limpar lista</source>
         <translation>&amp;Clear list</translation>
+    </message>
+    <message>
+        <source>1. Atores: conte os atores do sistema por complexidade e pressione &quot;Calcular&quot; no painel.
+2. Casos de uso: conte os casos de uso por complexidade, escolha o método (Karner ou Adaptado) e pressione &quot;Calcular&quot;. O painel PTNA soma os dois pesos. %1
+3. Fatores ambientais: dê de 0 a 5 a cada fator e pressione &quot;Calcular&quot; no painel FCA.
+4. Fatores técnicos: dê de 0 a 5 a cada fator e pressione &quot;Calcular&quot; no painel FCT.
+5. Pressione &quot;Calcular&quot; no painel PTUC: aparecem os pontos de caso de uso e o esforço em horas.
+
+Um resultado só muda quando o &quot;Calcular&quot; do seu painel é pressionado. &quot;Calcular tudo&quot; (F9) pressiona todos, nesta ordem. F1 mostra a ajuda do campo com o foco.</source>
+        <translation>1. Actors: count the system&apos;s actors by complexity and press &quot;Calculate&quot; in their panel.
+2. Use cases: count the use cases by complexity, choose the method (Karner or Adapted) and press &quot;Calculate&quot;. The PTNA panel (unadjusted use case points) adds the two weights up. %1
+3. Environmental factors: rate each factor from 0 to 5 and press &quot;Calculate&quot; in the FCA (environmental factor) panel.
+4. Technical factors: rate each factor from 0 to 5 and press &quot;Calculate&quot; in the FCT (technical complexity factor) panel.
+5. Press &quot;Calculate&quot; in the PTUC panel: the use case points and the effort in hours appear.
+
+A result changes only when its panel&apos;s &quot;Calculate&quot; is pressed. &quot;Calculate all&quot; (F9) presses them all, in this order. F1 shows the help of the field that has the focus.</translation>
+    </message>
+    <message>
+        <source>Use Case Point %1
+Estimativa de tamanho e esforço de software por pontos de caso de uso.
+
+Desenvolvido por:
+Aluno: Tervolin
+Disciplina MQ-417
+2o. Semestre - 2005
+
+Licença: ainda não definida pelos autores.</source>
+        <translation>Use Case Point %1
+Software size and effort estimation with use case points.
+
+Developed by:
+Student: Tervolin
+Course MQ-417
+2nd semester - 2005
+
+License: not yet chosen by the authors.</translation>
     </message>
     <message>
         <source>&amp;Arquivo</source>
@@ -795,6 +834,26 @@ Actual effort: %3 hours</translation>
     <message>
         <source>Exportar lis&amp;ta...</source>
         <translation>E&amp;xport list...</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizar impressão...</source>
+        <translation>Print pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimir...</source>
+        <translation>Prin&amp;t...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar PDF...</source>
+        <translation>Export P&amp;DF...</translation>
+    </message>
+    <message>
+        <source>&amp;Editar</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Copiar resumo</source>
+        <translation>&amp;Copy summary</translation>
     </message>
     <message>
         <source>&amp;Atores e casos de uso...</source>
@@ -853,22 +912,6 @@ Actual effort: %3 hours</translation>
         <translation>How to estimate</translation>
     </message>
     <message>
-        <source>1. Atores: conte os atores do sistema por complexidade e pressione &quot;Calcular&quot; no painel.
-2. Casos de uso: conte os casos de uso por complexidade, escolha o método (Karner ou Adaptado) e pressione &quot;Calcular&quot;. O painel PTNA soma os dois pesos. %1
-3. Fatores ambientais: dê de 0 a 5 a cada fator e pressione &quot;Calcular&quot; no painel FCA.
-4. Fatores técnicos: dê de 0 a 5 a cada fator e pressione &quot;Calcular&quot; no painel FCT.
-5. Pressione &quot;Calcular&quot; no painel PTUC: aparecem os pontos de caso de uso e o esforço em horas.
-
-Um resultado só muda quando o &quot;Calcular&quot; do seu painel é pressionado. &quot;Calcular tudo&quot; (F9) pressiona todos, nesta ordem. F1 mostra a ajuda do campo com o foco.</source>
-        <translation>1. Actors: count the system&apos;s actors by complexity and press &quot;Calculate&quot; in their panel.
-2. Use cases: count the use cases by complexity, choose the method (Karner or Adapted) and press &quot;Calculate&quot;. The PTNA panel (unadjusted use case points) adds the two weights up. %1
-3. Environmental factors: rate each factor from 0 to 5 and press &quot;Calculate&quot; in the FCA (environmental factor) panel.
-4. Technical factors: rate each factor from 0 to 5 and press &quot;Calculate&quot; in the FCT (technical complexity factor) panel.
-5. Press &quot;Calculate&quot; in the PTUC panel: the use case points and the effort in hours appear.
-
-A result changes only when its panel&apos;s &quot;Calculate&quot; is pressed. &quot;Calculate all&quot; (F9) presses them all, in this order. F1 shows the help of the field that has the focus.</translation>
-    </message>
-    <message>
         <source>Calibração e &amp;acerto</source>
         <translation>Calibration and &amp;accuracy</translation>
     </message>
@@ -887,26 +930,6 @@ A result changes only when its panel&apos;s &quot;Calculate&quot; is pressed. &q
     <message>
         <source>Sobre</source>
         <translation>About</translation>
-    </message>
-    <message>
-        <source>Use Case Point %1
-Estimativa de tamanho e esforço de software por pontos de caso de uso.
-
-Desenvolvido por:
-Aluno: Tervolin
-Disciplina MQ-417
-2o. Semestre - 2005
-
-Licença: ainda não definida pelos autores.</source>
-        <translation>Use Case Point %1
-Software size and effort estimation with use case points.
-
-Developed by:
-Student: Tervolin
-Course MQ-417
-2nd semester - 2005
-
-License: not yet chosen by the authors.</translation>
     </message>
 </context>
 <context>
@@ -1188,16 +1211,8 @@ Rating %2</translation>
         <translation>estimate</translation>
     </message>
     <message>
-        <source>&amp;Visualizar impressão...</source>
-        <translation>Print pre&amp;view...</translation>
-    </message>
-    <message>
         <source>Visualizar impressão</source>
         <translation>Print preview</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimir...</source>
-        <translation>Prin&amp;t...</translation>
     </message>
     <message>
         <source>Imprimir</source>
@@ -1208,20 +1223,8 @@ Rating %2</translation>
         <translation>Could not print “%1”: the printer did not accept the page.</translation>
     </message>
     <message>
-        <source>&amp;Exportar PDF...</source>
-        <translation>Export P&amp;DF...</translation>
-    </message>
-    <message>
         <source>Exportar PDF</source>
         <translation>Export PDF</translation>
-    </message>
-    <message>
-        <source>&amp;Editar</source>
-        <translation>&amp;Edit</translation>
-    </message>
-    <message>
-        <source>&amp;Copiar resumo</source>
-        <translation>&amp;Copy summary</translation>
     </message>
     <message>
         <source>Copiar resumo</source>

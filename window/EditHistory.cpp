@@ -1,13 +1,10 @@
 #include "window/EditHistory.h"
 
+#include "model/EstimateModel.h"
 #include "model/Step.h"
-#include "panels/CountPanel.h"
-#include "panels/FactorPanel.h"
-#include "panels/UseCasesPanel.h"
 #include "widgets/Application.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"
-#include "window/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,26 +47,28 @@ std::array<QString, 27> inputNames()
 
 } // namespace
 
-EditHistory::EditHistory(MainWindow *window)
+EditHistory::EditHistory(QWidget *window, EstimateModel *model, const std::array<SpinEdit *, 27> &fields,
+                         RadioGroup *method)
     : QObject(window)
     , window(window)
+    , stack(model->undoStack())
+    , fields(fields)
+    , method(method)
 {
-    QUndoStack *stack = window->undoStack;
-    fields = window->inputFields();
     names = inputNames();
     auto nameAt = names.cbegin();
     for (SpinEdit *spin : fields) {
         connect(
             spin, &SpinEdit::edited, this,
-            [stack, spin, name = *nameAt++](const QString &before, const QString &after) {
+            [stack = this->stack, spin, name = *nameAt++](const QString &before, const QString &after) {
                 stack->push(new Step(
                     name, [spin, before] { spin->setText(before); }, [spin, after] { spin->setText(after); }, false));
             });
     }
-    shownMethod = window->useCases->method->itemIndex();
-    connect(window->useCases->method, &RadioGroup::itemSelected, this, [this, stack] {
+    shownMethod = method->itemIndex();
+    connect(method, &RadioGroup::itemSelected, this, [this] {
         const int before = shownMethod;
-        const int after = this->window->useCases->method->itemIndex();
+        const int after = this->method->itemIndex();
         if (applying || after == before)
             return;
         shownMethod = after;
@@ -84,7 +83,6 @@ void EditHistory::showMethod(int index)
 {
     const QScopedValueRollback quiet(applying, true);
     shownMethod = index;
-    RadioGroup *method = window->useCases->method;
     method->setItemIndex(index);
     // As a click does: the weights, their help, the marks and the unsaved mark follow.
     emit method->itemSelected();
@@ -92,7 +90,7 @@ void EditHistory::showMethod(int index)
 
 void EditHistory::noteShown()
 {
-    shownMethod = window->useCases->method->itemIndex();
+    shownMethod = method->itemIndex();
 }
 
 SpinEdit *EditHistory::focusedField() const
@@ -112,18 +110,17 @@ void EditHistory::commitFocusedField()
 void EditHistory::undo()
 {
     commitFocusedField();
-    window->undoStack->undo();
+    stack->undo();
 }
 
 void EditHistory::redo()
 {
     commitFocusedField();
-    window->undoStack->redo();
+    stack->redo();
 }
 
 void EditHistory::addEntries(QMenu *menu)
 {
-    QUndoStack *stack = window->undoStack;
     QAction *first = menu->actions().value(0);
     // Owned here, not by the menu: the stack tells of its last changes as the window goes.
     undoEntry = new QAction(this);
@@ -152,7 +149,6 @@ void EditHistory::refreshEntries()
 {
     if (!undoEntry)
         return;
-    QUndoStack *stack = window->undoStack;
     // What will be undone, named: "&Desfazer alteração de Atores simples".
     const auto named
         = [](const QString &prefix, const QString &step) { return step.isEmpty() ? prefix : prefix + u' ' + step; };

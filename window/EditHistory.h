@@ -13,17 +13,22 @@
 
 #include <array>
 
-class MainWindow;
+class EstimateModel;
 class QAction;
 class QMenu;
+class QUndoStack;
+class QWidget;
+class RadioGroup;
 class SpinEdit;
 
 class EditHistory : public QObject
 {
     Q_OBJECT
 public:
-    // Records the changes to `window`'s inputs on its undo stack.
-    explicit EditHistory(MainWindow *window);
+    // Records the changes to the 27 input `fields` (in the order of estimate::Inputs)
+    // and to the use cases' `method` on `model`'s undo stack; the field being typed
+    // in is the one with `window`'s focus.
+    EditHistory(QWidget *window, EstimateModel *model, const std::array<SpinEdit *, 27> &fields, RadioGroup *method);
 
     // As the menu entries and their keys do: the field being typed in is committed
     // first, so that what it holds is a step of its own.
@@ -40,8 +45,10 @@ private:
     void refreshEntries();
     void showMethod(int index);
 
-    MainWindow *window;
+    QWidget *window;
+    QUndoStack *stack;
     std::array<SpinEdit *, 27> fields {};
+    RadioGroup *method;
     std::array<QString, 27> names; // "alteração de Atores simples"
     QAction *undoEntry = nullptr;
     QAction *redoEntry = nullptr;

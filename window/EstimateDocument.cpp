@@ -2,7 +2,6 @@
 
 #include "estimatefile/estimatefile.h"
 #include "model/EstimateModel.h"
-#include "panels/UseCasesPanel.h"
 #include "translations/Catalogues.h"
 #include "widgets/Application.h"
 #include "widgets/FileDialog.h"
@@ -11,7 +10,6 @@
 #include "widgets/RadioGroup.h"
 #include "widgets/ResultField.h"
 #include "widgets/SpinEdit.h"
-#include "window/MainWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +21,7 @@
 #include <QUndoStack>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -88,10 +87,11 @@ QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode, const QString
 
 } // namespace
 
-EstimateDocument::EstimateDocument(MainWindow *window)
+EstimateDocument::EstimateDocument(QWidget *window, EstimateModel *model, ShowEstimate showEstimate)
     : QObject(window)
     , window(window)
-    , model(window->model())
+    , model(model)
+    , showEstimate(std::move(showEstimate))
 {
     showName();
     connect(model, &EstimateModel::textChanged, this, &EstimateDocument::noteChange);
@@ -204,7 +204,7 @@ void EstimateDocument::show(const estimate::Inputs &inputs, const estimate::Fiel
     const QScopedValueRollback quiet(settingEstimate, true);
     // The details first: a list sets the counts it totals.
     model->setDetails(details);
-    window->showEstimate(inputs, results);
+    showEstimate(inputs, results);
     takeAsSaved();
     // Another estimate's changes are not this one's to undo.
     model->undoStack()->clear();

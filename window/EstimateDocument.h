@@ -20,16 +20,20 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class EstimateModel;
-class MainWindow;
+class QWidget;
 
 class EstimateDocument : public QObject
 {
     Q_OBJECT
 public:
-    // Watches `window`'s fields for changes and names the estimate in its title.
-    explicit EstimateDocument(MainWindow *window);
+    // Shows an estimate's inputs and results in the window.
+    using ShowEstimate = std::function<void(const estimate::Inputs &, const estimate::Fields &)>;
+    // Watches `model` for changes and names the estimate in `window`'s title; an
+    // estimate opened or new is shown through `showEstimate`.
+    EstimateDocument(QWidget *window, EstimateModel *model, ShowEstimate showEstimate);
 
     // The estimate's file, empty while it has none.
     const QString &file() const;
@@ -75,8 +79,9 @@ private:
     void setUnsaved(bool unsaved);
     void show(const estimate::Inputs &inputs, const estimate::Fields &results, const estimate::Details &details);
 
-    MainWindow *window;
+    QWidget *window;
     EstimateModel *model; // the estimate's file name and unsaved state are kept there
+    ShowEstimate showEstimate;
     QString failedName; // what the last save as, which failed, was given: the next is offered it
     State saved; // what a change is measured against
     savefile::Stamp fileStamp; // the file as this window last opened or saved it

@@ -1,7 +1,7 @@
 #include "window/InventoryWindow.h"
 
+#include "model/EstimateModel.h"
 #include "window/InventoryModel.h"
-#include "window/MainWindow.h"
 
 #include "translations/Catalogues.h"
 
@@ -330,16 +330,16 @@ void InventorySection::showTotals(bool names)
     repeated->setVisible(!twice.isEmpty());
 }
 
-InventoryWindow::InventoryWindow(MainWindow *window)
-    : QWidget(window, Qt::Window)
+InventoryWindow::InventoryWindow(QWidget *parent, EstimateModel *model)
+    : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("AtoresECasosDeUso"));
     setWindowTitle(tr("Atores e casos de uso"));
-    setWindowIcon(window->windowIcon());
+    setWindowIcon(parent->windowIcon());
 
-    undo = window->undoStack->createUndoAction(this, tr("Desfazer"));
+    undo = model->undoStack()->createUndoAction(this, tr("Desfazer"));
     undo->setShortcut(QKeySequence::Undo);
-    redo = window->undoStack->createRedoAction(this, tr("Refazer"));
+    redo = model->undoStack()->createRedoAction(this, tr("Refazer"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     addAction(undo);
     addAction(redo);
@@ -360,9 +360,8 @@ InventoryWindow::InventoryWindow(MainWindow *window)
         top->addWidget(button);
     }
 
-    actors = new InventorySection(InventoryModel::actors(window->model(), this), tr("&Atores"),
-                                  QStringLiteral("Atores"), this);
-    useCases = new InventorySection(InventoryModel::useCases(window->model(), this), tr("&Casos de uso"),
+    actors = new InventorySection(InventoryModel::actors(model, this), tr("&Atores"), QStringLiteral("Atores"), this);
+    useCases = new InventorySection(InventoryModel::useCases(model, this), tr("&Casos de uso"),
                                     QStringLiteral("CasosDeUso"), this);
     auto *split = new QSplitter(Qt::Vertical, this);
     split->addWidget(actors);
@@ -393,11 +392,11 @@ InventoryWindow::InventoryWindow(MainWindow *window)
     resize(860, 600);
 }
 
-InventoryWindow *InventoryWindow::open(MainWindow *window)
+InventoryWindow *InventoryWindow::open(QWidget *parent, EstimateModel *model)
 {
-    auto *list = window->findChild<InventoryWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    auto *list = parent->findChild<InventoryWindow *>(QString(), Qt::FindDirectChildrenOnly);
     if (!list)
-        list = new InventoryWindow(window);
+        list = new InventoryWindow(parent, model);
     list->show();
     list->raise();
     list->activateWindow();

@@ -3,13 +3,13 @@
 // "Atores e casos de uso": the list of what was counted and why, a window of its
 // own beside the calculator. Two tables, actors and use cases, each over its
 // InventoryModel through a sorting and filtering proxy; every change goes onto the
-// main window's undo stack and into its details, and the six counts follow the
+// estimate's undo stack and into its details, and the six counts follow the
 // list (CountsFromList). Built the first time it is opened, not at start.
 
 #include <QWidget>
 
+class EstimateModel;
 class InventoryModel;
-class MainWindow;
 class QAction;
 class QLabel;
 class QLineEdit;
@@ -63,15 +63,16 @@ class InventoryWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit InventoryWindow(MainWindow *window);
+    // A window of its own over `parent`, showing `model`'s list.
+    InventoryWindow(QWidget *parent, EstimateModel *model);
 
     InventorySection *actors = nullptr;
     InventorySection *useCases = nullptr;
     QLineEdit *filter = nullptr; // both tables
     QLabel *message = nullptr; // the last refusal or paste report
-    QAction *undo = nullptr; // on the window's undo stack
+    QAction *undo = nullptr; // on the estimate's undo stack
     QAction *redo = nullptr;
 
-    // Shows the window, built the first time, in front.
-    static InventoryWindow *open(MainWindow *window);
+    // Shows `parent`'s list window, built the first time, in front.
+    static InventoryWindow *open(QWidget *parent, EstimateModel *model);
 };

@@ -65,9 +65,23 @@ MainWindow::MainWindow(QWidget *parent)
     estimateModel = new EstimateModel(this);
     bindModel();
     undoStack = estimateModel->undoStack();
-    editHistory = new EditHistory(this);
-    estimateDocument = new EstimateDocument(this);
-    createMenus();
+    editHistory = new EditHistory(this, estimateModel, inputFields(), useCases->method);
+    estimateDocument = new EstimateDocument(
+        this, estimateModel,
+        [this](const estimate::Inputs &inputs, const estimate::Fields &shown) { showEstimate(inputs, shown); });
+    menus = Menus::build(menuBar,
+                         {.window = this,
+                          .model = estimateModel,
+                          .document = estimateDocument,
+                          .history = editHistory,
+                          .actors = actors,
+                          .useCases = useCases,
+                          .environmental = environmental,
+                          .fca = fca,
+                          .technical = technical,
+                          .fct = fct,
+                          .ptuc = ptuc,
+                          .calculateAll = [this] { calculateAll(); }});
     staleMarks = new StaleMarks(estimateModel, results, this);
     new CountsFromList(estimateModel, actors, useCases, this);
     createStatusLine();

@@ -14,6 +14,7 @@
 
 #include "estimate/details.h"
 #include "estimate/estimate.h"
+#include "window/Menus.h"
 
 #include <QWidget>
 
@@ -30,7 +31,6 @@ class FactorPanel;
 class FactorResultPanel;
 class PtnaPanel;
 class PtucPanel;
-class QMenu;
 class QLabel;
 class QMenuBar;
 class QStatusBar;
@@ -49,13 +49,7 @@ public:
     ~MainWindow() override;
 
     QMenuBar *menuBar = nullptr;
-    struct Menus {
-        QMenu *file = nullptr; // "&Arquivo"
-        QMenu *recent = nullptr; // "Abrir &recente", in file
-        QMenu *edit = nullptr; // "&Editar"
-        QMenu *calculate = nullptr; // "&Calcular"
-        QMenu *help = nullptr; // "Aj&uda"
-    } menus;
+    Menus menus;
     QWidget *clientArea = nullptr; // the panels' ground
     QStatusBar *statusLine = nullptr;
     QLabel *staleStatus = nullptr; // "3 resultados desatualizados: F9 calcula tudo", or nothing
@@ -127,7 +121,6 @@ protected:
 
 private:
     void createPanels();
-    void createMenus(); // Menus.cpp
     void createStatusLine();
     // The inputs typed go into the model, and the model's texts into the result fields.
     void bindModel();

@@ -3,7 +3,6 @@
 #include "model/EstimateModel.h"
 #include "report/Printout.h"
 #include "report/Summary.h"
-#include "widgets/Application.h"
 #include "widgets/FileDialog.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
@@ -13,8 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -93,96 +90,74 @@ QString withPdfSuffix(const QString &path)
     return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf");
 }
 
-// Menu entries run through `guarded`, as the buttons do: a failure reaches the error box.
-template <class Handler>
-QAction *addEntry(QMenu *menu, const QString &text, const QKeySequence &shortcut, Handler handler)
-{
-    QAction *action = menu->addAction(text);
-    action->setShortcut(shortcut);
-    QObject::connect(action, &QAction::triggered, menu, [handler] { guarded(handler); });
-    return action;
-}
-
 } // namespace
 
-void addReportEntries(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll, QMenu *fileMenu)
+void previewReport(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll)
 {
-    addEntry(fileMenu, QCoreApplication::translate("ReportMenu", "&Visualizar impressão..."), {},
-             [window, model, calculateAll] {
-                 if (!resultsReady(window, *model, calculateAll,
-                                   QCoreApplication::translate("ReportMenu", "Visualizar impressão")))
-                     return;
-                 const report::Data data = reportData(*model);
-                 // The list, properties and reasons the later pages show; an empty list adds no page.
-                 const estimate::Details details = model->details();
-                 QPrinter printer(QPrinter::HighResolution);
-                 report::preparePrinter(printer, data);
-                 QPrintPreviewDialog preview(&printer, window);
-                 preview.setWindowTitle(QCoreApplication::translate("ReportMenu", "Visualizar impressão"));
-                 // Large, the page as wide as the view: readable without zooming first.
-                 if (const QScreen *screen = window->screen()) {
-                     const QRect available = screen->availableGeometry();
-                     const int height = available.height() * 9 / 10;
-                     preview.resize(std::min(available.width() * 9 / 10, height), height);
-                 }
-                 if (auto *fitWidth = preview.findChild<QAction *>(QStringLiteral("fitWidthAction")))
-                     fitWidth->trigger();
-                 QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                                  [&](QPrinter *target) { report::render(*target, data, details); });
-                 preview.exec();
-             });
-
-    addEntry(fileMenu, QCoreApplication::translate("ReportMenu", "&Imprimir..."), QKeySequence(Qt::CTRL | Qt::Key_P),
-             [window, model, calculateAll] {
-                 if (!resultsReady(window, *model, calculateAll, QCoreApplication::translate("ReportMenu", "Imprimir")))
-                     return;
-                 const report::Data data = reportData(*model);
-                 QPrinter printer(QPrinter::HighResolution);
-                 report::preparePrinter(printer, data);
-                 QPrintDialog dialog(&printer, window);
-                 dialog.setWindowTitle(QCoreApplication::translate("ReportMenu", "Imprimir"));
-                 if (dialog.exec() != QDialog::Accepted)
-                     return;
-                 if (!report::render(printer, data, model->details()))
-                     showErrorBox(
-                         window, QCoreApplication::translate("ReportMenu", "Imprimir"),
-                         QCoreApplication::translate(
-                             "ReportMenu", "Não foi possível imprimir «%1»: a impressora não aceitou a página.")
-                             .arg(report::title(data)));
-             });
-
-    addEntry(
-        fileMenu, QCoreApplication::translate("ReportMenu", "&Exportar PDF..."), {}, [window, model, calculateAll] {
-            if (!resultsReady(window, *model, calculateAll, QCoreApplication::translate("ReportMenu", "Exportar PDF")))
-                return;
-            // Taken before the dialog: the report is of the estimate the user asked to export.
-            const report::Data data = reportData(*model);
-            // The dialog adds ".pdf" to a bare name before it checks for a file to
-            // overwrite, so replacing an existing PDF is always asked first.
-            FileDialog::Request request;
-            request.title = QCoreApplication::translate("ReportMenu", "Exportar PDF");
-            request.filter = QStringLiteral("PDF (*.pdf)");
-            request.acceptMode = QFileDialog::AcceptSave;
-            request.defaultSuffix = QStringLiteral("pdf");
-            request.selected = suggestedPdfPath(model->file());
-            const QString chosen = FileDialog::ask(window, request);
-            if (chosen.isEmpty())
-                return;
-            const QString error = report::exportPdf(withPdfSuffix(chosen), data, model->details());
-            if (!error.isEmpty())
-                showErrorBox(window, QCoreApplication::translate("ReportMenu", "Exportar PDF"), error);
-        });
+    if (!resultsReady(window, *model, calculateAll, QCoreApplication::translate("ReportMenu", "Visualizar impressão")))
+        return;
+    const report::Data data = reportData(*model);
+    // The list, properties and reasons the later pages show; an empty list adds no page.
+    const estimate::Details details = model->details();
+    QPrinter printer(QPrinter::HighResolution);
+    report::preparePrinter(printer, data);
+    QPrintPreviewDialog preview(&printer, window);
+    preview.setWindowTitle(QCoreApplication::translate("ReportMenu", "Visualizar impressão"));
+    // Large, the page as wide as the view: readable without zooming first.
+    if (const QScreen *screen = window->screen()) {
+        const QRect available = screen->availableGeometry();
+        const int height = available.height() * 9 / 10;
+        preview.resize(std::min(available.width() * 9 / 10, height), height);
+    }
+    if (auto *fitWidth = preview.findChild<QAction *>(QStringLiteral("fitWidthAction")))
+        fitWidth->trigger();
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&](QPrinter *target) { report::render(*target, data, details); });
+    preview.exec();
 }
 
-QMenu *addEditMenu(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll, QMenuBar *bar)
+void printReport(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll)
 {
-    QMenu *edit = bar->addMenu(QCoreApplication::translate("ReportMenu", "&Editar"));
-    edit->setObjectName(QStringLiteral("MenuEditar"));
-    addEntry(
-        edit, QCoreApplication::translate("ReportMenu", "&Copiar resumo"),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [window, model, calculateAll] {
-            if (resultsReady(window, *model, calculateAll, QCoreApplication::translate("ReportMenu", "Copiar resumo")))
-                QGuiApplication::clipboard()->setMimeData(report::summaryMimeData(reportData(*model)));
-        });
-    return edit;
+    if (!resultsReady(window, *model, calculateAll, QCoreApplication::translate("ReportMenu", "Imprimir")))
+        return;
+    const report::Data data = reportData(*model);
+    QPrinter printer(QPrinter::HighResolution);
+    report::preparePrinter(printer, data);
+    QPrintDialog dialog(&printer, window);
+    dialog.setWindowTitle(QCoreApplication::translate("ReportMenu", "Imprimir"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!report::render(printer, data, model->details()))
+        showErrorBox(window, QCoreApplication::translate("ReportMenu", "Imprimir"),
+                     QCoreApplication::translate("ReportMenu",
+                                                 "Não foi possível imprimir «%1»: a impressora não aceitou a página.")
+                         .arg(report::title(data)));
+}
+
+void exportReportPdf(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll)
+{
+    if (!resultsReady(window, *model, calculateAll, QCoreApplication::translate("ReportMenu", "Exportar PDF")))
+        return;
+    // Taken before the dialog: the report is of the estimate the user asked to export.
+    const report::Data data = reportData(*model);
+    // The dialog adds ".pdf" to a bare name before it checks for a file to
+    // overwrite, so replacing an existing PDF is always asked first.
+    FileDialog::Request request;
+    request.title = QCoreApplication::translate("ReportMenu", "Exportar PDF");
+    request.filter = QStringLiteral("PDF (*.pdf)");
+    request.acceptMode = QFileDialog::AcceptSave;
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.selected = suggestedPdfPath(model->file());
+    const QString chosen = FileDialog::ask(window, request);
+    if (chosen.isEmpty())
+        return;
+    const QString error = report::exportPdf(withPdfSuffix(chosen), data, model->details());
+    if (!error.isEmpty())
+        showErrorBox(window, QCoreApplication::translate("ReportMenu", "Exportar PDF"), error);
+}
+
+void copySummary(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll)
+{
+    if (resultsReady(window, *model, calculateAll, QCoreApplication::translate("ReportMenu", "Copiar resumo")))
+        QGuiApplication::clipboard()->setMimeData(report::summaryMimeData(reportData(*model)));
 }
