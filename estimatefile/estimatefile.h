@@ -56,6 +56,10 @@ QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &result
                   const estimate::Details &details = {});
 // Results come back showing `separator`.
 Opened fromJson(const QByteArray &json, char32_t separator);
+// The same through QJsonDocument alone, which fromJson falls back to for anything
+// its own reading of the list (listreader) is not sure of; a test holds the two to
+// the same results.
+Opened fromJsonWhole(const QByteArray &json, char32_t separator);
 
 Opened load(const QString &path, char32_t separator);
 // Why `path` is not to be read, in the user's words, when it is there but no

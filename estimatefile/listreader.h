@@ -10,7 +10,6 @@
 // words the refusal. So a file opens, or is refused, alike either way.
 
 #include "estimate/inventory.h"
-#include "estimatefile/estimatefile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -29,9 +28,5 @@ struct ReadLists {
 
 // Both lists of the root's "inventory", when each is there once and reads whole.
 std::optional<ReadLists> readLists(QByteArrayView json);
-
-// The reading through QJsonDocument alone, which fromJson falls back to; a test
-// holds the two to the same results.
-Opened fromJsonWhole(const QByteArray &json, char32_t separator);
 
 } // namespace estimatefile
