@@ -117,6 +117,14 @@ void removeLeftovers(const QString &path)
 
 QString replace(const QString &path, qint64 size, const std::function<bool(QIODevice &)> &fill, const QString &unmade)
 {
+    // QSaveFile renames its file over whatever stands at the path, through a link
+    // too: a FIFO or a device (/dev/null for root) would become a regular file, and
+    // whatever reads the pipe would get nothing.
+    if (const QFileInfo target(path); target.exists() && !target.isFile() && !target.isDir())
+        return worded(UCP_TRANSLATE_NOOP("savefile",
+                                         "«%1» não é um arquivo comum (é um FIFO, um dispositivo ou um "
+                                         "socket): nada foi gravado"))
+            .arg(QDir::toNativeSeparators(target.absoluteFilePath()));
     removeLeftovers(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

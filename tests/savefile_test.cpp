@@ -18,6 +18,7 @@
 
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <functional>
@@ -187,6 +188,34 @@ constexpr auto writes
     = QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
 
 } // namespace
+
+// A pipe, or a link to one, stays a pipe: renamed over, it would become a regular
+// file and its reader would get nothing. (Not /dev/null: as root, a fault here would
+// replace the machine's.)
+TEST(SaveFile, a_fifo_is_never_replaced_by_a_file)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString fifo = folder.filePath(QStringLiteral("saida.pdf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = folder.filePath(QStringLiteral("atalho.pdf"));
+    ASSERT_TRUE(QFile::link(fifo, link));
+    for (const QString &path : {fifo, link}) {
+        EXPECT_EQ(
+            savefile::replace(path, newContent),
+            QStringLiteral("«%1» não é um arquivo comum (é um FIFO, um dispositivo ou um socket): nada foi gravado")
+                .arg(path))
+            << path.toStdString();
+        struct stat status {
+        };
+        ASSERT_EQ(lstat(QFile::encodeName(fifo).constData(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    // No leftover beside them either.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System, QDir::Name),
+              QStringList({QStringLiteral("atalho.pdf"), QStringLiteral("saida.pdf")}));
+}
 
 TEST(SaveFile, a_read_only_file_or_folder_is_named_for_what_it_is)
 {

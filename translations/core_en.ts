@@ -1282,5 +1282,9 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>o arquivo novo não pôde tomar o lugar do antigo (%1)</source>
         <translation>the new file could not replace the old one (%1)</translation>
     </message>
+    <message>
+        <source>«%1» não é um arquivo comum (é um FIFO, um dispositivo ou um socket): nada foi gravado</source>
+        <translation>“%1” is not a regular file (it is a FIFO, a device or a socket): nothing was written</translation>
+    </message>
 </context>
 </TS>
