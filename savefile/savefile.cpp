@@ -161,13 +161,22 @@ Stamp stampOf(const QString &path)
     };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return {};
-    return {true, qint64(status.st_size), qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
-            quint64(status.st_dev), quint64(status.st_ino)};
+    return {true,
+            qint64(status.st_size),
+            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+            qint64(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec,
+            quint64(status.st_dev),
+            quint64(status.st_ino)};
 #else
     const QFileInfo info(path);
     if (!info.exists())
         return {};
-    return {true, info.size(), info.lastModified().toMSecsSinceEpoch() * 1'000'000, 0, 0};
+    return {true,
+            info.size(),
+            info.lastModified().toMSecsSinceEpoch() * 1'000'000,
+            info.metadataChangeTime().toMSecsSinceEpoch() * 1'000'000,
+            0,
+            0};
 #endif
 }
 

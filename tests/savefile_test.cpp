@@ -16,12 +16,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -192,6 +195,37 @@ constexpr auto writes
 // A pipe, or a link to one, stays a pipe: renamed over, it would become a regular
 // file and its reader would get nothing. (Not /dev/null: as root, a fault here would
 // replace the machine's.)
+// Another program writes the estimate in place, same size, and puts its time back
+// (a sync tool keeping times, say): the window must still see a new file there, or
+// its Salvar would write over that program's work without asking.
+TEST(SaveFile, a_stamp_tells_a_file_rewritten_in_place_with_its_size_and_time_kept)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("estimativa.ucp"));
+    write(path, "{\"actors\": [2, 0, 0]}");
+    const savefile::Stamp opened = savefile::stampOf(path);
+    EXPECT_EQ(savefile::stampOf(path), opened); // as long as nothing happens to it
+    struct stat before {
+    };
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
+    // The kernel's file times move in steps of its coarse clock (up to 10 ms).
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray theirs("{\"actors\": [5, 0, 0]}");
+        ASSERT_EQ(file.write(theirs), theirs.size());
+    }
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    const savefile::Stamp rewritten = savefile::stampOf(path);
+    ASSERT_EQ(rewritten.size, opened.size);
+    ASSERT_EQ(rewritten.modifiedNs, opened.modifiedNs);
+    ASSERT_EQ(rewritten.inode, opened.inode);
+    EXPECT_NE(rewritten, opened);
+}
+
 TEST(SaveFile, a_fifo_is_never_replaced_by_a_file)
 {
     QTemporaryDir folder;
