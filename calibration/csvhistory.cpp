@@ -88,6 +88,16 @@ bool batchHeader(const std::vector<std::string> &fields)
     });
 }
 
+// Why the reading stopped: a line that never ended stops it on purpose, and is named.
+std::string readFailure(const csv::LineReader &lines, std::string unreadable)
+{
+    if (!lines.abandoned())
+        return unreadable;
+    return language::arg(
+        language::translate("calibration", "a linha %1 passa de %2 bytes: o resto do arquivo não é lido"),
+        {std::to_string(lines.lineCount()), std::to_string(lines.stopBytes())});
+}
+
 } // namespace
 
 std::string layoutName(Layout layout)
@@ -354,7 +364,7 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
         ++used;
     }
     if (lines.readFailed())
-        history.error = language::translate("calibration", "o arquivo não pôde ser lido até o fim");
+        history.error = readFailure(lines, language::translate("calibration", "o arquivo não pôde ser lido até o fim"));
     return history;
 }
 

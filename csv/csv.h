@@ -54,6 +54,8 @@ public:
     bool readFailed() const { return failed; }
     // Whether reading stopped inside such a line, the last one given (TooLong).
     bool abandoned() const { return endless; }
+    // How far a line runs before the reading stops inside it.
+    std::size_t stopBytes() const { return maxBytes + maxSkippedBytes; }
     int readError() const { return error; }
     std::size_t lineCount() const { return number; }
 

@@ -242,7 +242,12 @@ InventoryCsvReading Reader::read()
             break;
         }
     }
-    if (lines.readFailed())
+    if (lines.abandoned())
+        fail(0, {},
+             language::arg(translated(UCP_TRANSLATE_NOOP(
+                               "estimate", "a leitura parou na linha %1, que passa de %2 bytes: o resto não é lido.")),
+                           {std::to_string(lines.lineCount()), std::to_string(lines.stopBytes())}));
+    else if (lines.readFailed())
         fail(0, {}, translated(UCP_TRANSLATE_NOOP("estimate", "o arquivo não pôde ser lido até o fim.")));
     else if (!headerRead)
         fail(0, {},

@@ -117,6 +117,14 @@ void removeLeftovers(const QString &path)
 
 QString replace(const QString &path, qint64 size, const std::function<bool(QIODevice &)> &fill, const QString &unmade)
 {
+    // QSaveFile renames its file over whatever stands at the path, through a link
+    // too: a FIFO or a device (/dev/null for root) would become a regular file, and
+    // whatever reads the pipe would get nothing.
+    if (const QFileInfo target(path); target.exists() && !target.isFile() && !target.isDir())
+        return worded(UCP_TRANSLATE_NOOP("savefile",
+                                         "«%1» não é um arquivo comum (é um FIFO, um dispositivo ou um "
+                                         "socket): nada foi gravado"))
+            .arg(QDir::toNativeSeparators(target.absoluteFilePath()));
     removeLeftovers(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -153,13 +161,22 @@ Stamp stampOf(const QString &path)
     };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return {};
-    return {true, qint64(status.st_size), qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
-            quint64(status.st_dev), quint64(status.st_ino)};
+    return {true,
+            qint64(status.st_size),
+            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+            qint64(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec,
+            quint64(status.st_dev),
+            quint64(status.st_ino)};
 #else
     const QFileInfo info(path);
     if (!info.exists())
         return {};
-    return {true, info.size(), info.lastModified().toMSecsSinceEpoch() * 1'000'000, 0, 0};
+    return {true,
+            info.size(),
+            info.lastModified().toMSecsSinceEpoch() * 1'000'000,
+            info.metadataChangeTime().toMSecsSinceEpoch() * 1'000'000,
+            0,
+            0};
 #endif
 }
 

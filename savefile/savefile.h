@@ -29,11 +29,14 @@ QString whyNotWritten(const QString &path, qint64 size, const QString &otherwise
 void removeLeftovers(const QString &path);
 
 // Which file stands at a path: each save through QSaveFile puts a new one there (a
-// new inode), so another writer's save shows even within the same size and time.
+// new inode), so another writer's save shows even within the same size and time; a
+// program that writes in place and puts the time back still moves the status
+// change time, which no program sets.
 struct Stamp {
     bool exists = false;
     qint64 size = 0;
     qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
     quint64 device = 0;
     quint64 inode = 0;
     bool operator==(const Stamp &) const = default;

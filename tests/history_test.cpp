@@ -192,6 +192,20 @@ TEST(History, a_file_that_is_no_history_says_why)
     }
 }
 
+// A line with no end in sight stops the reading on purpose (a device, a file of one
+// line): the message names that line, not a file that could not be read.
+TEST(History, a_line_that_never_ends_is_named_as_the_reason_the_reading_stopped)
+{
+    const std::size_t stop = csv::maxLineBytes + csv::maxSkippedBytes;
+    const std::string head = "project,ptuc,actual-hours\nA,10,200\nB,20,400\nC,30,600\n";
+    const History stopped = read(head + "D," + std::string(stop + 2, '9') + "\n");
+    EXPECT_EQ(stopped.error, "a linha 5 passa de " + std::to_string(stop) + " bytes: o resto do arquivo não é lido");
+    // Up to the bound a long line is only left out, and the reading goes on.
+    const History kept = read(head + std::string(stop, '9') + "\nD,40,800\n");
+    EXPECT_EQ(kept.error, "");
+    EXPECT_EQ(kept.projects.size(), 4u);
+}
+
 TEST(History, left_out_rows_are_counted_past_those_kept)
 {
     std::string text = "project,ptuc,actual-hours\n";

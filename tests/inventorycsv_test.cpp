@@ -192,6 +192,24 @@ TEST(InventoryCsv, a_file_of_mistakes_stops_after_the_first_hundred)
     EXPECT_EQ(reading.errors.back(), (InventoryCsvError {0, "", "a leitura parou na linha 101, depois de 100 erros."}));
 }
 
+// The window reads a list whole before it reads its lines: a line that runs past the
+// bound stops the reading there, and that is the reason given, not a file unread.
+TEST(InventoryCsv, a_line_that_never_ends_is_named_as_the_reason_the_reading_stopped)
+{
+    const std::string text = "kind,name,transactions\nuse-case,"
+        + std::string(maxInventoryLineBytes + csv::maxSkippedBytes + 2, 'x') + ",3\nuse-case,B,3\n";
+    const InventoryCsvReading reading = readInventoryCsv(text);
+    EXPECT_FALSE(reading.inventory);
+    const std::string stop = std::to_string(maxInventoryLineBytes + csv::maxSkippedBytes);
+    std::vector<std::string> said;
+    for (const InventoryCsvError &error : reading.errors)
+        said.push_back(describe(error));
+    EXPECT_EQ(said,
+              (std::vector<std::string> {
+                  "linha 2: a linha passa de " + std::to_string(maxInventoryLineBytes) + " bytes.",
+                  "a leitura parou na linha 2, que passa de " + stop + " bytes: o resto não é lido."}));
+}
+
 TEST(InventoryCsv, written_lists_read_back_the_same)
 {
     const std::string longName = [] {

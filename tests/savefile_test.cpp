@@ -16,11 +16,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -187,6 +191,65 @@ constexpr auto writes
     = QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
 
 } // namespace
+
+// A pipe, or a link to one, stays a pipe: renamed over, it would become a regular
+// file and its reader would get nothing. (Not /dev/null: as root, a fault here would
+// replace the machine's.)
+// Another program writes the estimate in place, same size, and puts its time back
+// (a sync tool keeping times, say): the window must still see a new file there, or
+// its Salvar would write over that program's work without asking.
+TEST(SaveFile, a_stamp_tells_a_file_rewritten_in_place_with_its_size_and_time_kept)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("estimativa.ucp"));
+    write(path, "{\"actors\": [2, 0, 0]}");
+    const savefile::Stamp opened = savefile::stampOf(path);
+    EXPECT_EQ(savefile::stampOf(path), opened); // as long as nothing happens to it
+    struct stat before {
+    };
+    ASSERT_EQ(stat(QFile::encodeName(path).constData(), &before), 0);
+    // The kernel's file times move in steps of its coarse clock (up to 10 ms).
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        const QByteArray theirs("{\"actors\": [5, 0, 0]}");
+        ASSERT_EQ(file.write(theirs), theirs.size());
+    }
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+    const savefile::Stamp rewritten = savefile::stampOf(path);
+    ASSERT_EQ(rewritten.size, opened.size);
+    ASSERT_EQ(rewritten.modifiedNs, opened.modifiedNs);
+    ASSERT_EQ(rewritten.inode, opened.inode);
+    EXPECT_NE(rewritten, opened);
+}
+
+TEST(SaveFile, a_fifo_is_never_replaced_by_a_file)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString fifo = folder.filePath(QStringLiteral("saida.pdf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString link = folder.filePath(QStringLiteral("atalho.pdf"));
+    ASSERT_TRUE(QFile::link(fifo, link));
+    for (const QString &path : {fifo, link}) {
+        EXPECT_EQ(
+            savefile::replace(path, newContent),
+            QStringLiteral("«%1» não é um arquivo comum (é um FIFO, um dispositivo ou um socket): nada foi gravado")
+                .arg(path))
+            << path.toStdString();
+        struct stat status {
+        };
+        ASSERT_EQ(lstat(QFile::encodeName(fifo).constData(), &status), 0);
+        EXPECT_TRUE(S_ISFIFO(status.st_mode));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    // No leftover beside them either.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::System, QDir::Name),
+              QStringList({QStringLiteral("atalho.pdf"), QStringLiteral("saida.pdf")}));
+}
 
 TEST(SaveFile, a_read_only_file_or_folder_is_named_for_what_it_is)
 {

@@ -123,30 +123,40 @@ private slots:
     }
 
     // The settings are read before the window and its options: a FIFO there would
-    // hold the start forever, a device would never end. Then the defaults hold.
-    void settings_that_are_no_regular_file_are_not_read_and_said_once_data()
+    // hold the start forever, a device would never end, and a huge file would be
+    // read whole, at several times its size. Then the defaults hold.
+    void settings_that_cannot_be_settings_are_not_read_and_said_once_data()
     {
-        QTest::addColumn<bool>("fifo");
-        QTest::newRow("FIFO") << true;
-        QTest::newRow("link to /dev/zero") << false;
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("FIFO") << QStringLiteral("fifo") << QStringLiteral(" não é um arquivo comum");
+        QTest::newRow("link to /dev/zero") << QStringLiteral("device") << QStringLiteral(" não é um arquivo comum");
+        // Sparse: 64 MiB of NULs that take no disk, as QSettings would read them.
+        QTest::newRow("64 MiB") << QStringLiteral("huge")
+                                << QStringLiteral(" tem 67108864 bytes, mais do que configurações ocupam");
     }
-    void settings_that_are_no_regular_file_are_not_read_and_said_once()
+    void settings_that_cannot_be_settings_are_not_read_and_said_once()
     {
-        QFETCH(bool, fifo);
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
         QTemporaryDir home;
         QVERIFY(QDir(home.path()).mkpath(QStringLiteral("config/usecasepoint")));
         const QString settings = home.filePath(QStringLiteral("config/usecasepoint/usecasepoint.conf"));
-        if (fifo)
+        if (kind == u"fifo") {
             QCOMPARE(mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
-        else
+        } else if (kind == u"device") {
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), settings));
+        } else {
+            QFile file(settings);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64(64) * 1024 * 1024));
+        }
         QProcessEnvironment environment = offscreen();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
         environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), home.filePath(QStringLiteral("none")));
         const Ran ran = run({QStringLiteral("--sem-janela")}, environment);
         QCOMPARE(ran.status, 2); // -1 when it never ended
-        const QString said = settings + QStringLiteral(" não é um arquivo comum");
-        QVERIFY2(ran.err.count(said) == 1, qPrintable(ran.err));
+        QVERIFY2(ran.err.count(settings + said) == 1, qPrintable(ran.err));
         QVERIFY2(ran.err.contains(QStringLiteral("'sem-janela'")), qPrintable(ran.err));
     }
 };

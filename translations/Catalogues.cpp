@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace language {
 
@@ -20,6 +21,11 @@ namespace {
 // own, for its dialogs and buttons; both replaced only at start, before threads run.
 std::unique_ptr<QTranslator> program;
 std::unique_ptr<QTranslator> qtTexts;
+
+// The settings hold a language and eight recent files: a few KiB. QSettings reads a
+// file whole, at about three times its size in memory: a 2 GB one held the start
+// for 90 s and took 6 GB.
+constexpr qint64 mostSettingsBytes = qint64(1024) * 1024;
 
 Language inWindow = Language::Portuguese;
 std::optional<Language> inCommandLine;
@@ -96,12 +102,19 @@ bool settingsReadable()
             for (const QString &file : {folder + u'/' + settingsName + u'/' + settingsName + QLatin1String(".conf"),
                                         folder + u'/' + settingsName + QLatin1String(".conf")}) {
                 const QFileInfo info(file);
-                if (info.exists() && !info.isFile()) {
-                    const std::string message = language::arg(
+                std::string message;
+                if (info.exists() && !info.isFile())
+                    message = language::arg(language::translate("Settings",
+                                                                "%1 não é um arquivo comum: as configurações não são "
+                                                                "lidas nem gravadas, e valem as de fábrica"),
+                                            {file.toStdString()});
+                else if (info.exists() && info.size() > mostSettingsBytes)
+                    message = language::arg(
                         language::translate("Settings",
-                                            "%1 não é um arquivo comum: as configurações não são lidas nem "
+                                            "%1 tem %2 bytes, mais do que configurações ocupam: não são lidas nem "
                                             "gravadas, e valem as de fábrica"),
-                        {file.toStdString()});
+                        {file.toStdString(), std::to_string(info.size())});
+                if (!message.empty()) {
                     std::fprintf(stderr, "usecasepoint: %s\n", message.c_str());
                     return false;
                 }

@@ -24,10 +24,11 @@ Language chosen(Choice choice, const QStringList &uiLanguages);
 
 // Kept in the program's settings; System when none was saved.
 // Whether every file the settings would be read from (QSettings' own for this
-// program, the user's and the system's) is a regular file or absent. A FIFO there
-// would block the start and a device might never end: then the settings are not
-// read nor written, the window starts with its defaults, and this says so once on
-// the standard error.
+// program, the user's and the system's) is a regular file of at most 1 MiB, or
+// absent. A FIFO there would block the start, a device might never end and a huge
+// file would take minutes and gigabytes: then the settings are not read nor
+// written, the window starts with its defaults, and this says so once on the
+// standard error.
 bool settingsReadable();
 
 Choice savedChoice();

@@ -237,6 +237,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>linha %1, coluna %2 (%3): %4 pode ter separador de milhar ou decimal; escreva %5 ou %6</source>
         <translation>line %1, column %2 (%3): %4 could have a thousands or a decimal separator; write %5 or %6</translation>
     </message>
+    <message>
+        <source>a linha %1 passa de %2 bytes: o resto do arquivo não é lido</source>
+        <translation>line %1 runs past %2 bytes: the rest of the file is not read</translation>
+    </message>
 </context>
 <context>
     <name>estimate</name>
@@ -956,6 +960,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>a lista passa de %1 itens: divida-a em listas menores.</source>
         <translation>the list has more than %1 items: split it into smaller lists.</translation>
     </message>
+    <message>
+        <source>a leitura parou na linha %1, que passa de %2 bytes: o resto não é lido.</source>
+        <translation>reading stopped at line %1, which runs past %2 bytes: the rest is not read.</translation>
+    </message>
 </context>
 <context>
     <name>estimatefile</name>
@@ -1273,6 +1281,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>o arquivo novo não pôde tomar o lugar do antigo (%1)</source>
         <translation>the new file could not replace the old one (%1)</translation>
+    </message>
+    <message>
+        <source>«%1» não é um arquivo comum (é um FIFO, um dispositivo ou um socket): nada foi gravado</source>
+        <translation>“%1” is not a regular file (it is a FIFO, a device or a socket): nothing was written</translation>
     </message>
 </context>
 </TS>

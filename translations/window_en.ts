@@ -1244,6 +1244,10 @@ Rating %2</translation>
         <source>%1 não é um arquivo comum: as configurações não são lidas nem gravadas, e valem as de fábrica</source>
         <translation>%1 is not a regular file: the settings are neither read nor saved, and the defaults apply</translation>
     </message>
+    <message>
+        <source>%1 tem %2 bytes, mais do que configurações ocupam: não são lidas nem gravadas, e valem as de fábrica</source>
+        <translation>%1 holds %2 bytes, more than settings take: they are neither read nor saved, and the defaults apply</translation>
+    </message>
 </context>
 <context>
     <name>SpinEdit</name>
