@@ -36,10 +36,11 @@ constexpr std::size_t otherChunkBytes = std::size_t(4) * 1024;
 
 // Threads, besides the caller's, that compute rows when the settings leave it to
 // the batch. The caller only cuts the input into chunks and writes the results.
-// Four finish a million rows sooner than the floor copies them, even on a busy
-// machine; more cost processor time (15 took 15 to 40 % more than one) and memory
-// (two chunks in flight and their results, a malloc arena each) for little.
-constexpr unsigned automaticThreads = 4;
+// Three finish a million rows sooner than the floor copies them; more cost
+// processor time (a fourth took 14 % more than three, 15 took 15 to 40 % more than
+// one) and memory (two chunks in flight and their results, a malloc arena each)
+// for little.
+constexpr unsigned automaticThreads = 3;
 
 // The processors this process may run on: those it is bound to (taskset, a
 // container's cpuset), which hardware_concurrency does not count.
