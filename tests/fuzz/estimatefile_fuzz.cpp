@@ -11,6 +11,7 @@
 
 #include "estimatefile/estimatefile.h"
 #include "estimatefile/listreader.h"
+#include "tests/fuzz/FileProperty.h"
 #include "tests/fuzz/InventoryChecks.h"
 
 #include <cstddef>
@@ -23,15 +24,6 @@ namespace {
 using estimatefile::fromJson;
 using estimatefile::SavedEstimate;
 using estimatefile::toJson;
-
-void require(bool holds, const char *property, const QByteArray &file)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "property broken: %s\n  file (%lld bytes): %s\n", property,
-                 static_cast<long long>(file.size()), file.left(2000).toPercentEncoding(" \n\":{}[],").constData());
-    std::abort();
-}
 
 bool readsBack(const std::string &text, bool integer, char32_t separator)
 {

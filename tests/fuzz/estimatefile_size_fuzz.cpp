@@ -9,6 +9,7 @@
 // how far from the limit, from -1024 to +1023 bytes; the rest is the file.
 
 #include "estimatefile/estimatefile.h"
+#include "tests/fuzz/FileProperty.h"
 
 #include <QJsonDocument>
 
@@ -20,15 +21,6 @@
 namespace {
 
 using estimatefile::SavedEstimate;
-
-void require(bool holds, const char *property, const QByteArray &file)
-{
-    if (holds)
-        return;
-    std::fprintf(stderr, "property broken: %s\n  file (%lld bytes): %s\n", property,
-                 static_cast<long long>(file.size()), file.left(2000).toPercentEncoding(" \n\":{}[],").constData());
-    std::abort();
-}
 
 QByteArray written(const SavedEstimate &document)
 {
