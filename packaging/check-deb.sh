@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the build, as `cpack -G DEB` does, and checks that it
-# holds the program, the command line and its manual page, its desktop file, metainfo
-# and icons, and that it depends on the
+# holds the program, the command line and its manual page, its desktop file, metainfo,
+# icons and licence, and that it depends on the
 # Qt runtime (found by dpkg-shlibdeps) and its platform plugins, so that apt brings
 # them along.
 # Usage: check-deb.sh BUILD_DIR APP_ID
@@ -29,9 +29,14 @@ for file in ./usr/bin/usecasepoint ./usr/bin/usecasepoint-cli ./usr/share/man/ma
   ./usr/share/man/pt_BR/man1/usecasepoint-cli.1.gz \
   "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
   "./usr/share/mime/packages/$id.xml" \
-  "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/icons/hicolor/256x256/apps/$id.png"; do
+  "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/icons/hicolor/256x256/apps/$id.png" \
+  ./usr/share/doc/usecasepoint/copyright; do
   grep -qx -- "$file" <<<"$contents" || fail "the package lacks $file"
 done
+
+# The licence as Debian reads it, in its machine-readable form.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/usecasepoint/copyright 2>/dev/null \
+  | grep -q '^License: GPL-3.0+$' || fail "the package's copyright file does not name GPL-3.0+"
 
 ((failures == 0)) && echo "$(basename "$deb"): all checks passed"
 exit $((failures > 0))

@@ -17,7 +17,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 expected=(usr/bin/usecasepoint usr/bin/usecasepoint-cli usr/share/man/man1/usecasepoint-cli.1.gz
   usr/share/man/pt_BR/man1/usecasepoint-cli.1.gz
   "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
-  "usr/share/mime/packages/$id.xml")
+  "usr/share/mime/packages/$id.xml" usr/share/doc/usecasepoint/copyright)
 for size in 16 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
@@ -46,6 +46,8 @@ metainfo=$root/usr/share/metainfo/$id.metainfo.xml
 grep -q "<id>$id</id>" "$metainfo" || fail "the metainfo's id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || fail "the metainfo does not launch $id.desktop"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" \
+  || fail "the metainfo does not name the program's licence"
 
 # Each icon is a PNG of its directory's size: width and height are the IHDR's first two words.
 for size in 16 32 48 64 128 256; do

@@ -119,6 +119,25 @@ private slots:
         QVERIFY(form->fca->factor->text().contains(comma ? u',' : u'.'));
     }
 
+    // Ajuda ▸ Sobre names the program's licence, as the package's copyright file does.
+    void the_about_box_names_the_licence()
+    {
+        QAction *about = nullptr;
+        for (QAction *action : form->findChildren<QAction *>())
+            if (action->text() == QStringLiteral("&Sobre"))
+                about = action;
+        QVERIFY(about);
+        RealDialogs boxes;
+        boxes.answerPress(QStringLiteral("OK"));
+        about->trigger();
+        QCOMPARE(boxes.pending(), 0);
+        QCOMPARE(boxes.unexpected(), QStringList());
+        QCOMPARE(boxes.seen().size(), 1);
+        const QString text = boxes.seen().first().text;
+        QVERIFY2(text.contains(QStringLiteral("GNU GPL, versão 3 ou posterior (GPL-3.0-or-later)")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("ainda não definida")), qPrintable(text));
+    }
+
     void menus_open_with_the_mouse()
     {
         const QRect calcular = form->menuBar->actionGeometry(form->menus.calculate->menuAction());

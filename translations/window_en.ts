@@ -788,7 +788,7 @@ Aluno: Tervolin
 Disciplina MQ-417
 2o. Semestre - 2005
 
-Licença: ainda não definida pelos autores.</source>
+Licença: GNU GPL, versão 3 ou posterior (GPL-3.0-or-later). Este programa é software livre e vem sem nenhuma garantia.</source>
         <translation>Use Case Point %1
 Software size and effort estimation with use case points.
 
@@ -797,7 +797,7 @@ Student: Tervolin
 Course MQ-417
 2nd semester - 2005
 
-License: not yet chosen by the authors.</translation>
+License: GNU GPL, version 3 or later (GPL-3.0-or-later). This program is free software and comes with no warranty.</translation>
     </message>
     <message>
         <source>&amp;Arquivo</source>

@@ -85,7 +85,8 @@ QString about()
     return Menus::tr("Use Case Point %1\n"
                      "Estimativa de tamanho e esforço de software por pontos de caso de uso.\n\n"
                      "Desenvolvido por:\nAluno: Tervolin\nDisciplina MQ-417\n2o. Semestre - 2005\n\n"
-                     "Licença: ainda não definida pelos autores.")
+                     "Licença: GNU GPL, versão 3 ou posterior (GPL-3.0-or-later). Este programa é "
+                     "software livre e vem sem nenhuma garantia.")
         .arg(QStringLiteral(USECASEPOINT_VERSION));
 }
 
