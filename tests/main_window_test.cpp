@@ -44,16 +44,16 @@ private slots:
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Use Case Point - Pós Graduação - OBX - MQ - 417"));
         // The panels' ground keeps its size; the window grows by the menu bar above it.
-        QCOMPARE(form->clientArea->size(), QSize(975, 677));
-        QCOMPARE(form->clientArea->pos(), QPoint(0, form->menuBar->height()));
-        QCOMPARE(form->menuBar->geometry(), QRect(0, 0, 975, form->menuBar->height()));
-        QVERIFY(form->menuBar->height() > 0);
+        QCOMPARE(parts(form).clientArea->size(), QSize(975, 677));
+        QCOMPARE(parts(form).clientArea->pos(), QPoint(0, parts(form).menuBar->height()));
+        QCOMPARE(parts(form).menuBar->geometry(), QRect(0, 0, 975, parts(form).menuBar->height()));
+        QVERIFY(parts(form).menuBar->height() > 0);
         // The status line under the panels, the window's width, nothing cut.
-        QVERIFY(form->statusLine->isVisible());
-        QVERIFY(form->statusLine->height() > 0);
-        QCOMPARE(form->statusLine->geometry(),
-                 QRect(0, form->clientArea->geometry().bottom() + 1, 975, form->statusLine->height()));
-        QCOMPARE(form->size(), QSize(975, form->menuBar->height() + 677 + form->statusLine->height()));
+        QVERIFY(parts(form).statusLine->isVisible());
+        QVERIFY(parts(form).statusLine->height() > 0);
+        QCOMPARE(parts(form).statusLine->geometry(),
+                 QRect(0, parts(form).clientArea->geometry().bottom() + 1, 975, parts(form).statusLine->height()));
+        QCOMPARE(form->size(), QSize(975, parts(form).menuBar->height() + 677 + parts(form).statusLine->height()));
         QCOMPARE(form->minimumSize(), form->size());
         QCOMPARE(form->maximumSize(), form->size());
         const Qt::WindowFlags flags = form->windowFlags();
@@ -70,7 +70,8 @@ private slots:
         MainWindow fresh;
         QCOMPARE(fresh.width(), 975);
         QVERIFY(fresh.height() > 677);
-        QCOMPARE(fresh.height(), fresh.menuBar->sizeHint().height() + 677 + fresh.statusLine->sizeHint().height());
+        QCOMPARE(fresh.height(),
+                 parts(fresh).menuBar->sizeHint().height() + 677 + parts(fresh).statusLine->sizeHint().height());
     }
 
     void window_is_centred_on_the_screen_but_never_off_its_edge()
@@ -107,26 +108,27 @@ private slots:
         QFETCH(QRect, geometry);
         auto *widget = form->findChild<QWidget *>(name);
         QVERIFY2(widget, qPrintable(name));
-        QCOMPARE(widget->parentWidget(), form->clientArea);
+        QCOMPARE(widget->parentWidget(), parts(form).clientArea);
         QCOMPARE(widget->geometry(), geometry);
     }
 
     void panels_carry_their_captions()
     {
         const QList<QPair<QGroupBox *, QString>> captions = {
-            {form->actors, QStringLiteral("Quantifique os atores de acordo com sua complexidade:")},
-            {form->useCases, QStringLiteral("Quantifique os Casos de Uso de acordo com sua complexidade:")},
-            {form->ptna, QStringLiteral("PTNA")},
-            {form->environmental, QStringLiteral("Atribuir valores para os fatores de Complexidade Ambiental (FCA)")},
-            {form->technical, QStringLiteral("Atribuir valores para os fatores de Complexidade Técnica (FCT)")},
-            {form->fca, QStringLiteral("FCA")},
-            {form->fct, QStringLiteral("FCT")},
-            {form->ptuc, QStringLiteral("PTUC")},
+            {parts(form).actors, QStringLiteral("Quantifique os atores de acordo com sua complexidade:")},
+            {parts(form).useCases, QStringLiteral("Quantifique os Casos de Uso de acordo com sua complexidade:")},
+            {parts(form).ptna, QStringLiteral("PTNA")},
+            {parts(form).environmental,
+             QStringLiteral("Atribuir valores para os fatores de Complexidade Ambiental (FCA)")},
+            {parts(form).technical, QStringLiteral("Atribuir valores para os fatores de Complexidade Técnica (FCT)")},
+            {parts(form).fca, QStringLiteral("FCA")},
+            {parts(form).fct, QStringLiteral("FCT")},
+            {parts(form).ptuc, QStringLiteral("PTUC")},
             {form->findChild<QGroupBox *>(QStringLiteral("GroupBox9")), QStringLiteral("Sobre...")},
         };
         for (const auto &[box, caption] : captions)
             QCOMPARE(box->title(), caption);
-        QCOMPARE(form->closeButton->text(), QStringLiteral("Fechar"));
+        QCOMPARE(parts(form).closeButton->text(), QStringLiteral("Fechar"));
     }
 
     void every_control_is_found_by_its_designer_name()
@@ -154,9 +156,10 @@ private slots:
     {
         for (auto *spin : form->findChildren<SpinEdit *>())
             QCOMPARE(spin->text(), QStringLiteral("0"));
-        QCOMPARE(form->useCases->method->itemIndex(), 0);
+        QCOMPARE(parts(form).useCases->method->itemIndex(), 0);
         for (auto *edit : form->findChildren<ResultField *>()) {
-            const bool ptna = edit == form->ptna->tpnaa || edit == form->ptna->tpnauc || edit == form->ptna->ptna;
+            const bool ptna
+                = edit == parts(form).ptna->tpnaa || edit == parts(form).ptna->tpnauc || edit == parts(form).ptna->ptna;
             QCOMPARE(edit->text(), ptna ? QStringLiteral("0") : QString());
             QVERIFY(edit->isEnabled());
             QVERIFY(edit->isReadOnly());
@@ -170,75 +173,76 @@ private slots:
     {
         EstimateModel *model = form->model();
         // Typed, not yet committed: the estimate holds what the field would commit to.
-        typeInto(form->actors->counts[1], QStringLiteral("1500"));
+        typeInto(parts(form).actors->counts[1], QStringLiteral("1500"));
         QCOMPARE(model->input(1), 1000);
-        typeInto(form->technical->ratings[12], QStringLiteral("4"));
+        typeInto(parts(form).technical->ratings[12], QStringLiteral("4"));
         QCOMPARE(model->inputs().technical[12], 4);
-        click(form->useCases->method->findChildren<QRadioButton *>().at(1));
+        click(parts(form).useCases->method->findChildren<QRadioButton *>().at(1));
         QVERIFY(model->inputs().method == estimate::Method::Adaptado);
 
         // A step of the window is the estimate's, and the fields show its texts.
-        click(form->actors->calculateButton);
+        click(parts(form).actors->calculateButton);
         QCOMPARE(QString::fromStdString(model->text(estimate::Field::Tpnaa)), QStringLiteral("2000"));
-        QCOMPARE(form->actors->sum->text(), QStringLiteral("2000"));
-        QCOMPARE(form->ptna->ptna->text(), QString::fromStdString(model->text(estimate::Field::Ptna)));
+        QCOMPARE(parts(form).actors->sum->text(), QStringLiteral("2000"));
+        QCOMPARE(parts(form).ptna->ptna->text(), QString::fromStdString(model->text(estimate::Field::Ptna)));
 
         // What the estimate is told, the window shows.
         estimate::Inputs inputs;
         inputs.useCases = {3, 0, 0};
         inputs.environmental[7] = 2;
         model->setInputs(inputs);
-        QCOMPARE(form->useCases->counts[0]->text(), QStringLiteral("3"));
-        QCOMPARE(form->actors->counts[1]->text(), QStringLiteral("0"));
-        QCOMPARE(form->environmental->ratings[7]->text(), QStringLiteral("2"));
-        QCOMPARE(form->useCases->method->itemIndex(), 0);
+        QCOMPARE(parts(form).useCases->counts[0]->text(), QStringLiteral("3"));
+        QCOMPARE(parts(form).actors->counts[1]->text(), QStringLiteral("0"));
+        QCOMPARE(parts(form).environmental->ratings[7]->text(), QStringLiteral("2"));
+        QCOMPARE(parts(form).useCases->method->itemIndex(), 0);
         model->calculateAll();
         for (int number = 1; number <= estimate::fieldCount; ++number) {
             const estimate::Field field = estimate::fieldAt(number);
-            QCOMPARE(form->resultField(field)->text(), QString::fromStdString(model->text(field)));
-            QVERIFY(!form->resultField(field)->isStale());
+            QCOMPARE(parts(form).resultField(field)->text(), QString::fromStdString(model->text(field)));
+            QVERIFY(!parts(form).resultField(field)->isStale());
         }
         // The out-of-date marks are the estimate's set.
-        typeInto(form->useCases->counts[0], QStringLiteral("5"));
+        typeInto(parts(form).useCases->counts[0], QStringLiteral("5"));
         QVERIFY(model->isStale(estimate::Field::Tpnauc));
-        QVERIFY(form->useCases->sum->showsStaleMark());
-        QVERIFY(!form->actors->sum->showsStaleMark());
-        QCOMPARE(form->staleStatus->text(), StaleMarks::summary(model->staleCount()));
+        QVERIFY(parts(form).useCases->sum->showsStaleMark());
+        QVERIFY(!parts(form).actors->sum->showsStaleMark());
+        QCOMPARE(parts(form).staleStatus->text(), StaleMarks::summary(model->staleCount()));
     }
 
     void a_correction_shows_beside_its_field_and_stays_in_the_status_line()
     {
-        QCOMPARE(form->correctionStatus->text(), QString());
-        typeInto(form->technical->ratings[0], QStringLiteral("7"));
+        QCOMPARE(parts(form).correctionStatus->text(), QString());
+        typeInto(parts(form).technical->ratings[0], QStringLiteral("7"));
         // The calculation commits the field it reads; the button takes no focus.
-        click(form->fct->calculateButton);
-        QCOMPARE(form->technical->ratings[0]->text(), QStringLiteral("5"));
+        click(parts(form).fct->calculateButton);
+        QCOMPARE(parts(form).technical->ratings[0]->text(), QStringLiteral("5"));
         const QString notice = QString::fromUtf8("«7» passa do máximo 5: ficou 5");
         QVERIFY(Notice::current() && Notice::current()->isVisible());
         QCOMPARE(Notice::current()->text(), notice);
-        QCOMPARE(Notice::current()->pos(),
-                 form->technical->ratings[0]->mapToGlobal(QPoint(0, form->technical->ratings[0]->height() + 2)));
-        QCOMPARE(form->correctionStatus->text(), QString::fromUtf8("Última correção: ") + notice);
+        QCOMPARE(
+            Notice::current()->pos(),
+            parts(form).technical->ratings[0]->mapToGlobal(QPoint(0, parts(form).technical->ratings[0]->height() + 2)));
+        QCOMPARE(parts(form).correctionStatus->text(), QString::fromUtf8("Última correção: ") + notice);
         // The notice goes; the status line keeps it until the next correction.
         Notice::current()->hideTimer().start(0);
         QTRY_VERIFY(!Notice::current()->isVisible());
-        QCOMPARE(form->correctionStatus->text(), QString::fromUtf8("Última correção: ") + notice);
-        typeInto(form->actors->counts[0], QStringLiteral("1500"));
-        QTest::keyClick(form->actors->counts[0], Qt::Key_Tab);
-        QCOMPARE(form->correctionStatus->text(),
+        QCOMPARE(parts(form).correctionStatus->text(), QString::fromUtf8("Última correção: ") + notice);
+        typeInto(parts(form).actors->counts[0], QStringLiteral("1500"));
+        QTest::keyClick(parts(form).actors->counts[0], Qt::Key_Tab);
+        QCOMPARE(parts(form).correctionStatus->text(),
                  QString::fromUtf8("Última correção: «1500» passa do máximo 1000: ficou 1000"));
     }
 
     void typing_at_start_replaces_the_first_fields_zero()
     {
-        QVERIFY(form->actors->counts[0]->hasFocus());
+        QVERIFY(parts(form).actors->counts[0]->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
-        QCOMPARE(form->actors->counts[0]->text(), QStringLiteral("2"));
+        QCOMPARE(parts(form).actors->counts[0]->text(), QStringLiteral("2"));
     }
 
     void tab_walks_the_spin_fields_and_the_method_in_order()
     {
-        QVERIFY(form->actors->counts[0]->hasFocus());
+        QVERIFY(parts(form).actors->counts[0]->hasFocus());
         QStringList walked;
         for (int i = 0; i < 28; ++i) {
             QWidget *focus = QApplication::focusWidget();
@@ -254,18 +258,18 @@ private slots:
         for (int i = 7; i <= 27; ++i)
             expected << QStringLiteral("SpinEdit%1").arg(i);
         QCOMPARE(walked, expected);
-        QVERIFY(form->actors->counts[0]->hasFocus());
+        QVERIFY(parts(form).actors->counts[0]->hasFocus());
     }
 
     void buttons_never_take_the_focus()
     {
         for (auto *button : form->findChildren<SpeedButton *>())
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
-        typeInto(form->actors->counts[1], QStringLiteral("7"));
-        click(form->actors->calculateButton);
-        QVERIFY(form->actors->counts[1]->hasFocus());
-        QCOMPARE(form->actors->counts[1]->text(), QStringLiteral("7"));
-        QCOMPARE(form->actors->rowResults[1]->text(), QStringLiteral("14"));
+        typeInto(parts(form).actors->counts[1], QStringLiteral("7"));
+        click(parts(form).actors->calculateButton);
+        QVERIFY(parts(form).actors->counts[1]->hasFocus());
+        QCOMPARE(parts(form).actors->counts[1]->text(), QStringLiteral("7"));
+        QCOMPARE(parts(form).actors->rowResults[1]->text(), QStringLiteral("14"));
     }
 
     void fechar_asks_before_closing_data()
@@ -295,7 +299,7 @@ private slots:
         else
             boxes.answerPress(answer);
 
-        click(form->closeButton);
+        click(parts(form).closeButton);
 
         QCOMPARE(boxes.pending(), 0);
         QCOMPARE(boxes.unexpected(), QStringList());
@@ -319,7 +323,7 @@ private slots:
             yesIsDefault = yes && yes->isDefault();
             buttonWithText(box, QStringLiteral("&No"))->click();
         });
-        click(form->closeButton);
+        click(parts(form).closeButton);
         QCOMPARE(boxes.pending(), 0);
         QVERIFY(yesHasFocus);
         QVERIFY(yesIsDefault);
@@ -366,7 +370,7 @@ private slots:
     void failure_in_a_handler_shows_the_error_box_and_the_program_goes_on()
     {
         MessageBox::setNextAnswer(MessageBox::mrOk);
-        click(form->ptuc->calculateButton);
+        click(parts(form).ptuc->calculateButton);
         QCOMPARE(MessageBox::shown().size(), 1);
         const SeenBox &box = MessageBox::shown().first();
         QCOMPARE(box.title, Application::title());
@@ -375,8 +379,8 @@ private slots:
         QCOMPARE(box.buttons, QStringList(QStringLiteral("OK")));
         QVERIFY(box.hasIcon);
 
-        click(form->actors->calculateButton);
-        QCOMPARE(form->actors->sum->text(), QStringLiteral("0"));
+        click(parts(form).actors->calculateButton);
+        QCOMPARE(parts(form).actors->sum->text(), QStringLiteral("0"));
     }
 
     // Qt's own dialogs and buttons, which the program does not word, in Portuguese too.

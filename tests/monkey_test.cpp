@@ -242,7 +242,7 @@ class MonkeyTest : public QObject
         // Unsaved changes are offered to be saved first; Escape keeps the window either way.
         const bool unsaved = form->document()->hasUnsavedChanges();
         MessageBox::setNextAnswer(unsaved ? MessageBox::mrCancel : MessageBox::mrNo); // what Escape gives
-        click(form->closeButton);
+        click(parts(form).closeButton);
         note(QStringLiteral("click Fechar, answer Escape"));
         QVERIFY2(MessageBox::shown().size() == seenBefore + 1, "Fechar asked nothing");
         QCOMPARE(MessageBox::shown().last().text,
@@ -254,17 +254,18 @@ class MonkeyTest : public QObject
     void calculate()
     {
         SpeedButton *const buttons[]
-            = {form->actors->calculateButton, form->useCases->calculateButton, form->fca->calculateButton,
-               form->fct->calculateButton, form->ptuc->calculateButton};
+            = {parts(form).actors->calculateButton, parts(form).useCases->calculateButton,
+               parts(form).fca->calculateButton, parts(form).fct->calculateButton, parts(form).ptuc->calculateButton};
         SpeedButton *button = buttons[pick(int(std::size(buttons)))];
-        const bool factorMissing = form->fca->factor->text().isEmpty() || form->fct->factor->text().isEmpty();
+        const bool factorMissing
+            = parts(form).fca->factor->text().isEmpty() || parts(form).fct->factor->text().isEmpty();
         const qsizetype seenBefore = MessageBox::shown().size();
-        if (button == form->ptuc->calculateButton && factorMissing)
+        if (button == parts(form).ptuc->calculateButton && factorMissing)
             MessageBox::setNextAnswer(MessageBox::mrOk);
         click(button);
         note(QStringLiteral("click Calcular ") + button->objectName());
 
-        if (button == form->ptuc->calculateButton && factorMissing) {
+        if (button == parts(form).ptuc->calculateButton && factorMissing) {
             QVERIFY2(MessageBox::shown().size() == seenBefore + 1, "PTUC without a factor showed no error box");
             QCOMPARE(MessageBox::shown().last().title, Application::title());
             QCOMPARE(MessageBox::shown().last().text, QStringLiteral("'' is not a valid floating point value."));
@@ -281,54 +282,55 @@ class MonkeyTest : public QObject
         const auto put = [this](ResultField *edit, std::int64_t units, int decimals = 0) {
             expected[edit] = exactText(units, decimals);
         };
-        if (button == form->actors->calculateButton) {
-            const std::int64_t a = valueOf(form->actors->counts[0]), b = 2 * valueOf(form->actors->counts[1]),
-                               c = 3 * valueOf(form->actors->counts[2]);
-            put(form->actors->rowResults[0], a);
-            put(form->actors->rowResults[1], b);
-            put(form->actors->rowResults[2], c);
+        if (button == parts(form).actors->calculateButton) {
+            const std::int64_t a = valueOf(parts(form).actors->counts[0]),
+                               b = 2 * valueOf(parts(form).actors->counts[1]),
+                               c = 3 * valueOf(parts(form).actors->counts[2]);
+            put(parts(form).actors->rowResults[0], a);
+            put(parts(form).actors->rowResults[1], b);
+            put(parts(form).actors->rowResults[2], c);
             tpnaa = a + b + c;
-            put(form->actors->sum, tpnaa);
-            put(form->ptna->tpnaa, tpnaa);
-        } else if (button == form->useCases->calculateButton) {
-            const int weight = form->useCases->method->itemIndex() == 1 ? 5 : 1;
-            const std::int64_t a = weight * valueOf(form->useCases->counts[0]),
-                               b = 2 * weight * valueOf(form->useCases->counts[1]),
-                               c = 3 * weight * valueOf(form->useCases->counts[2]);
-            put(form->useCases->rowResults[0], a);
-            put(form->useCases->rowResults[1], b);
-            put(form->useCases->rowResults[2], c);
+            put(parts(form).actors->sum, tpnaa);
+            put(parts(form).ptna->tpnaa, tpnaa);
+        } else if (button == parts(form).useCases->calculateButton) {
+            const int weight = parts(form).useCases->method->itemIndex() == 1 ? 5 : 1;
+            const std::int64_t a = weight * valueOf(parts(form).useCases->counts[0]),
+                               b = 2 * weight * valueOf(parts(form).useCases->counts[1]),
+                               c = 3 * weight * valueOf(parts(form).useCases->counts[2]);
+            put(parts(form).useCases->rowResults[0], a);
+            put(parts(form).useCases->rowResults[1], b);
+            put(parts(form).useCases->rowResults[2], c);
             tpnauc = a + b + c;
-            put(form->useCases->sum, tpnauc);
-            put(form->ptna->tpnauc, tpnauc);
-        } else if (button == form->fca->calculateButton) {
+            put(parts(form).useCases->sum, tpnauc);
+            put(parts(form).ptna->tpnauc, tpnauc);
+        } else if (button == parts(form).fca->calculateButton) {
             std::int64_t totalTenths = 0;
             for (int row = 0; row < 8; ++row) {
                 const std::int64_t tenths = environmentalTenths[row] * valueOf(spins[6 + row]);
                 put(edits[11 + row], tenths, 1);
                 totalTenths += tenths;
             }
-            put(form->fca->total, totalTenths, 1);
+            put(parts(form).fca->total, totalTenths, 1);
             fcaTenThousandths = 14000 - 30 * totalTenths; // 1.4 - 0.03 x total
-            put(form->fca->factor, *fcaTenThousandths, 4);
-        } else if (button == form->fct->calculateButton) {
+            put(parts(form).fca->factor, *fcaTenThousandths, 4);
+        } else if (button == parts(form).fct->calculateButton) {
             std::int64_t totalTenths = 0;
             for (int row = 0; row < 13; ++row) {
                 const std::int64_t tenths = technicalTenths[row] * valueOf(spins[14 + row]);
                 put(edits[19 + row], tenths, 1);
                 totalTenths += tenths;
             }
-            put(form->fct->total, totalTenths, 1);
+            put(parts(form).fct->total, totalTenths, 1);
             fctThousandths = 600 + totalTenths; // 0.6 + 0.01 x total
-            put(form->fct->factor, *fctThousandths, 3);
-        } else if (button == form->ptuc->calculateButton && fcaTenThousandths && fctThousandths) {
+            put(parts(form).fct->factor, *fctThousandths, 3);
+        } else if (button == parts(form).ptuc->calculateButton && fcaTenThousandths && fctThousandths) {
             const std::int64_t ptuc = ptna * *fcaTenThousandths * *fctThousandths; // in 10^-7
-            put(form->ptuc->ptuc, ptuc, 7);
-            put(form->ptuc->effort, ptuc * 20, 7);
+            put(parts(form).ptuc->ptuc, ptuc, 7);
+            put(parts(form).ptuc->effort, ptuc * 20, 7);
         }
-        if (button == form->actors->calculateButton || button == form->useCases->calculateButton) {
+        if (button == parts(form).actors->calculateButton || button == parts(form).useCases->calculateButton) {
             ptna = tpnaa + tpnauc;
-            put(form->ptna->ptna, ptna);
+            put(parts(form).ptna->ptna, ptna);
         }
     }
 
@@ -338,16 +340,16 @@ class MonkeyTest : public QObject
     {
         form.reset();
         form = openWindow();
-        const auto inputs = form->inputFields();
+        const auto inputs = parts(form).inputFields();
         spins = QList<SpinEdit *>(inputs.begin(), inputs.end());
         edits.clear();
         for (int number = 1; number <= estimate::fieldCount; ++number)
-            edits << form->resultField(estimate::fieldAt(number));
-        methods = form->useCases->method->findChildren<QRadioButton *>();
+            edits << parts(form).resultField(estimate::fieldAt(number));
+        methods = parts(form).useCases->method->findChildren<QRadioButton *>();
         expected.clear();
         for (ResultField *edit : edits)
             expected[edit] = QString();
-        for (ResultField *edit : {form->ptna->tpnaa, form->ptna->tpnauc, form->ptna->ptna})
+        for (ResultField *edit : {parts(form).ptna->tpnaa, parts(form).ptna->tpnauc, parts(form).ptna->ptna})
             expected[edit] = QStringLiteral("0");
         ptna = tpnaa = tpnauc = 0;
         fcaTenThousandths.reset();
