@@ -329,12 +329,12 @@ private slots:
         EffortDialog::setNextAnswer(plan);
         editEffortPlan(form.get(), form->model());
         checkUndoStep();
-        typeInto(parts(form).actors->counts[0], QStringLiteral("3"));
+        typeInto(ui.actors->counts[0], QStringLiteral("3"));
         QTest::keyClick(form.get(), Qt::Key_F9);
         auto *status = form->findChild<QLabel *>(QStringLiteral("StatusEsforco"));
         QVERIFY(status);
         QVERIFY(!status->text().isEmpty());
-        typeInto(parts(form).actors->counts[0], QStringLiteral("4"));
+        typeInto(ui.actors->counts[0], QStringLiteral("4"));
         QVERIFY(status->toolTip() != status->text()); // with the out-of-date note
         checkEnglish({{QStringLiteral("status"), status->text()},
                       {QStringLiteral("status tooltip"), status->toolTip()},
@@ -356,7 +356,7 @@ private slots:
         ReasonDialog reason(QStringLiteral("E1"), QStringLiteral("3"), QString(), form.get());
         checkEnglish(shownTexts(&reason));
         // Its entry on each rating, and the step it makes.
-        SpinEdit *rating = parts(form).environmental->ratings[0];
+        SpinEdit *rating = ui.environmental->ratings[0];
         QAction *entry = nullptr;
         for (QAction *action : rating->actions())
             if (action->shortcut() == QKeySequence(Qt::SHIFT | Qt::Key_F2))
@@ -377,7 +377,7 @@ private slots:
         InventoryWindow *list = InventoryWindow::open(form.get(), form->model());
         checkEnglish(shownTexts(list));
         // Each count follows the list, and says so.
-        for (SpinEdit *count : {parts(form).actors->counts[0], parts(form).useCases->counts[0]})
+        for (SpinEdit *count : {ui.actors->counts[0], ui.useCases->counts[0]})
             checkEnglish(QStringLiteral("count's note"), count->property("usecasepointHelpNote").toString());
 
         // Each kind of step, named as the undo entry shows it.

@@ -61,19 +61,19 @@ class EffortPlanTest : public WindowTestCase
                 return action;
         return nullptr;
     }
-    void askEffortPlan() { entry(parts(form).menus.calculate, QStringLiteral("&Esforço e custo..."))->trigger(); }
+    void askEffortPlan() { entry(ui.menus.calculate, QStringLiteral("&Esforço e custo..."))->trigger(); }
     // Fifty simple use cases, every rating 0: PTUC 50 x 1,4 x 0,6 = 42.
     void estimateOf42()
     {
-        typeInto(parts(form).useCases->counts[0], QStringLiteral("50"));
+        typeInto(ui.useCases->counts[0], QStringLiteral("50"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
-        QCOMPARE(parts(form).ptuc->ptuc->text(), QStringLiteral("42"));
+        QCOMPARE(ui.ptuc->ptuc->text(), QStringLiteral("42"));
     }
-    QLabel *status() const { return parts(form).effortStatus; }
+    QLabel *status() const { return ui.effortStatus; }
     bool statusMarked() const
     {
         return status()->font().italic() && status()->toolTip().startsWith(QStringLiteral("Desatualizado"))
-            && parts(form).effortStatus->font().italic();
+            && ui.effortStatus->font().italic();
     }
 
 private slots:
@@ -81,13 +81,12 @@ private slots:
     {
         QVERIFY(form->findChildren<EffortDialog *>().isEmpty());
         QVERIFY(form->findChildren<CalibrationDialog *>().isEmpty());
-        QAction *calibrate = entry(parts(form).menus.calculate, QStringLiteral("Ca&librar com projetos concluídos..."));
+        QAction *calibrate = entry(ui.menus.calculate, QStringLiteral("Ca&librar com projetos concluídos..."));
         QVERIFY(calibrate);
         // The PTUC panel, where the effort shows, offers the same entries on its menu.
-        QCOMPARE(parts(form).ptuc->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QCOMPARE(
-            parts(form).ptuc->actions(),
-            (QList<QAction *> {entry(parts(form).menus.calculate, QStringLiteral("&Esforço e custo...")), calibrate}));
+        QCOMPARE(ui.ptuc->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(ui.ptuc->actions(),
+                 (QList<QAction *> {entry(ui.menus.calculate, QStringLiteral("&Esforço e custo...")), calibrate}));
         calibrate->trigger();
         QCOMPARE(form->findChildren<CalibrationDialog *>().size(), 1);
         QVERIFY(form->findChild<CalibrationDialog *>()->isVisible());
@@ -231,26 +230,26 @@ private slots:
         // The result stays until "Calcular", marked; the panel's effort is the window's 20 hours a point.
         QCOMPARE(status()->text(), atTwenty);
         QVERIFY(statusMarked());
-        QCOMPARE(parts(form).ptuc->effort->text(), QStringLiteral("840"));
+        QCOMPARE(ui.ptuc->effort->text(), QStringLiteral("840"));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QCOMPARE(status()->text(), shown);
         QVERIFY(!statusMarked());
         QCOMPARE(status()->toolTip(), shown); // whole, however narrow the line
-        QCOMPARE(parts(form).ptuc->effort->text(), QStringLiteral("840"));
+        QCOMPARE(ui.ptuc->effort->text(), QStringLiteral("840"));
         QCOMPARE(form->size(), size);
-        QCOMPARE(parts(form).clientArea->size(), QSize(975, 677));
+        QCOMPARE(ui.clientArea->size(), QSize(975, 677));
 
         // Undone, the plan is the one the line was worked out from no more.
-        parts(form).undo();
+        ui.undo();
         QCOMPARE(form->model()->details().effort, estimate::EffortPlan {});
         QVERIFY(statusMarked());
-        parts(form).redo();
+        ui.redo();
         QVERIFY(!statusMarked());
 
         // A count changed since: the PTUC is out of date, and so is its effort.
-        typeInto(parts(form).useCases->counts[0], QStringLiteral("51"));
-        QVERIFY(parts(form).ptuc->ptuc->showsStaleMark());
+        typeInto(ui.useCases->counts[0], QStringLiteral("51"));
+        QVERIFY(ui.ptuc->ptuc->showsStaleMark());
         QVERIFY(statusMarked());
         QCOMPARE(status()->text(), shown);
     }
@@ -265,7 +264,7 @@ private slots:
         QCOMPARE(status()->text(),
                  QStringLiteral("Esforço (sugestão de Schneider e Winters): sem horas por ponto para este projeto"));
         for (std::size_t i = 0; i < 8; ++i)
-            typeInto(parts(form).environmental->ratings[i], QString::number(threeAgainst()[i]));
+            typeInto(ui.environmental->ratings[i], QString::number(threeAgainst()[i]));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QVERIFY2(
             status()->text().startsWith(QStringLiteral("Esforço (sugestão de Schneider e Winters, 28.00 h/ponto)")),

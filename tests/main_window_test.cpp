@@ -44,16 +44,16 @@ private slots:
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Use Case Point - Pós Graduação - OBX - MQ - 417"));
         // The panels' ground keeps its size; the window grows by the menu bar above it.
-        QCOMPARE(parts(form).clientArea->size(), QSize(975, 677));
-        QCOMPARE(parts(form).clientArea->pos(), QPoint(0, parts(form).menuBar->height()));
-        QCOMPARE(parts(form).menuBar->geometry(), QRect(0, 0, 975, parts(form).menuBar->height()));
-        QVERIFY(parts(form).menuBar->height() > 0);
+        QCOMPARE(ui.clientArea->size(), QSize(975, 677));
+        QCOMPARE(ui.clientArea->pos(), QPoint(0, ui.menuBar->height()));
+        QCOMPARE(ui.menuBar->geometry(), QRect(0, 0, 975, ui.menuBar->height()));
+        QVERIFY(ui.menuBar->height() > 0);
         // The status line under the panels, the window's width, nothing cut.
-        QVERIFY(parts(form).statusLine->isVisible());
-        QVERIFY(parts(form).statusLine->height() > 0);
-        QCOMPARE(parts(form).statusLine->geometry(),
-                 QRect(0, parts(form).clientArea->geometry().bottom() + 1, 975, parts(form).statusLine->height()));
-        QCOMPARE(form->size(), QSize(975, parts(form).menuBar->height() + 677 + parts(form).statusLine->height()));
+        QVERIFY(ui.statusLine->isVisible());
+        QVERIFY(ui.statusLine->height() > 0);
+        QCOMPARE(ui.statusLine->geometry(),
+                 QRect(0, ui.clientArea->geometry().bottom() + 1, 975, ui.statusLine->height()));
+        QCOMPARE(form->size(), QSize(975, ui.menuBar->height() + 677 + ui.statusLine->height()));
         QCOMPARE(form->minimumSize(), form->size());
         QCOMPARE(form->maximumSize(), form->size());
         const Qt::WindowFlags flags = form->windowFlags();
@@ -108,27 +108,26 @@ private slots:
         QFETCH(QRect, geometry);
         auto *widget = form->findChild<QWidget *>(name);
         QVERIFY2(widget, qPrintable(name));
-        QCOMPARE(widget->parentWidget(), parts(form).clientArea);
+        QCOMPARE(widget->parentWidget(), ui.clientArea);
         QCOMPARE(widget->geometry(), geometry);
     }
 
     void panels_carry_their_captions()
     {
         const QList<QPair<QGroupBox *, QString>> captions = {
-            {parts(form).actors, QStringLiteral("Quantifique os atores de acordo com sua complexidade:")},
-            {parts(form).useCases, QStringLiteral("Quantifique os Casos de Uso de acordo com sua complexidade:")},
-            {parts(form).ptna, QStringLiteral("PTNA")},
-            {parts(form).environmental,
-             QStringLiteral("Atribuir valores para os fatores de Complexidade Ambiental (FCA)")},
-            {parts(form).technical, QStringLiteral("Atribuir valores para os fatores de Complexidade Técnica (FCT)")},
-            {parts(form).fca, QStringLiteral("FCA")},
-            {parts(form).fct, QStringLiteral("FCT")},
-            {parts(form).ptuc, QStringLiteral("PTUC")},
+            {ui.actors, QStringLiteral("Quantifique os atores de acordo com sua complexidade:")},
+            {ui.useCases, QStringLiteral("Quantifique os Casos de Uso de acordo com sua complexidade:")},
+            {ui.ptna, QStringLiteral("PTNA")},
+            {ui.environmental, QStringLiteral("Atribuir valores para os fatores de Complexidade Ambiental (FCA)")},
+            {ui.technical, QStringLiteral("Atribuir valores para os fatores de Complexidade Técnica (FCT)")},
+            {ui.fca, QStringLiteral("FCA")},
+            {ui.fct, QStringLiteral("FCT")},
+            {ui.ptuc, QStringLiteral("PTUC")},
             {form->findChild<QGroupBox *>(QStringLiteral("GroupBox9")), QStringLiteral("Sobre...")},
         };
         for (const auto &[box, caption] : captions)
             QCOMPARE(box->title(), caption);
-        QCOMPARE(parts(form).closeButton->text(), QStringLiteral("Fechar"));
+        QCOMPARE(ui.closeButton->text(), QStringLiteral("Fechar"));
     }
 
     void every_control_is_found_by_its_designer_name()
@@ -156,10 +155,9 @@ private slots:
     {
         for (auto *spin : form->findChildren<SpinEdit *>())
             QCOMPARE(spin->text(), QStringLiteral("0"));
-        QCOMPARE(parts(form).useCases->method->itemIndex(), 0);
+        QCOMPARE(ui.useCases->method->itemIndex(), 0);
         for (auto *edit : form->findChildren<ResultField *>()) {
-            const bool ptna
-                = edit == parts(form).ptna->tpnaa || edit == parts(form).ptna->tpnauc || edit == parts(form).ptna->ptna;
+            const bool ptna = edit == ui.ptna->tpnaa || edit == ui.ptna->tpnauc || edit == ui.ptna->ptna;
             QCOMPARE(edit->text(), ptna ? QStringLiteral("0") : QString());
             QVERIFY(edit->isEnabled());
             QVERIFY(edit->isReadOnly());
@@ -173,76 +171,75 @@ private slots:
     {
         EstimateModel *model = form->model();
         // Typed, not yet committed: the estimate holds what the field would commit to.
-        typeInto(parts(form).actors->counts[1], QStringLiteral("1500"));
+        typeInto(ui.actors->counts[1], QStringLiteral("1500"));
         QCOMPARE(model->input(1), 1000);
-        typeInto(parts(form).technical->ratings[12], QStringLiteral("4"));
+        typeInto(ui.technical->ratings[12], QStringLiteral("4"));
         QCOMPARE(model->inputs().technical[12], 4);
-        click(parts(form).useCases->method->findChildren<QRadioButton *>().at(1));
+        click(ui.useCases->method->findChildren<QRadioButton *>().at(1));
         QVERIFY(model->inputs().method == estimate::Method::Adaptado);
 
         // A step of the window is the estimate's, and the fields show its texts.
-        click(parts(form).actors->calculateButton);
+        click(ui.actors->calculateButton);
         QCOMPARE(QString::fromStdString(model->text(estimate::Field::Tpnaa)), QStringLiteral("2000"));
-        QCOMPARE(parts(form).actors->sum->text(), QStringLiteral("2000"));
-        QCOMPARE(parts(form).ptna->ptna->text(), QString::fromStdString(model->text(estimate::Field::Ptna)));
+        QCOMPARE(ui.actors->sum->text(), QStringLiteral("2000"));
+        QCOMPARE(ui.ptna->ptna->text(), QString::fromStdString(model->text(estimate::Field::Ptna)));
 
         // What the estimate is told, the window shows.
         estimate::Inputs inputs;
         inputs.useCases = {3, 0, 0};
         inputs.environmental[7] = 2;
         model->setInputs(inputs);
-        QCOMPARE(parts(form).useCases->counts[0]->text(), QStringLiteral("3"));
-        QCOMPARE(parts(form).actors->counts[1]->text(), QStringLiteral("0"));
-        QCOMPARE(parts(form).environmental->ratings[7]->text(), QStringLiteral("2"));
-        QCOMPARE(parts(form).useCases->method->itemIndex(), 0);
+        QCOMPARE(ui.useCases->counts[0]->text(), QStringLiteral("3"));
+        QCOMPARE(ui.actors->counts[1]->text(), QStringLiteral("0"));
+        QCOMPARE(ui.environmental->ratings[7]->text(), QStringLiteral("2"));
+        QCOMPARE(ui.useCases->method->itemIndex(), 0);
         model->calculateAll();
         for (int number = 1; number <= estimate::fieldCount; ++number) {
             const estimate::Field field = estimate::fieldAt(number);
-            QCOMPARE(parts(form).resultField(field)->text(), QString::fromStdString(model->text(field)));
-            QVERIFY(!parts(form).resultField(field)->isStale());
+            QCOMPARE(ui.resultField(field)->text(), QString::fromStdString(model->text(field)));
+            QVERIFY(!ui.resultField(field)->isStale());
         }
         // The out-of-date marks are the estimate's set.
-        typeInto(parts(form).useCases->counts[0], QStringLiteral("5"));
+        typeInto(ui.useCases->counts[0], QStringLiteral("5"));
         QVERIFY(model->isStale(estimate::Field::Tpnauc));
-        QVERIFY(parts(form).useCases->sum->showsStaleMark());
-        QVERIFY(!parts(form).actors->sum->showsStaleMark());
-        QCOMPARE(parts(form).staleStatus->text(), StaleMarks::summary(model->staleCount()));
+        QVERIFY(ui.useCases->sum->showsStaleMark());
+        QVERIFY(!ui.actors->sum->showsStaleMark());
+        QCOMPARE(ui.staleStatus->text(), StaleMarks::summary(model->staleCount()));
     }
 
     void a_correction_shows_beside_its_field_and_stays_in_the_status_line()
     {
-        QCOMPARE(parts(form).correctionStatus->text(), QString());
-        typeInto(parts(form).technical->ratings[0], QStringLiteral("7"));
+        QCOMPARE(ui.correctionStatus->text(), QString());
+        typeInto(ui.technical->ratings[0], QStringLiteral("7"));
         // The calculation commits the field it reads; the button takes no focus.
-        click(parts(form).fct->calculateButton);
-        QCOMPARE(parts(form).technical->ratings[0]->text(), QStringLiteral("5"));
+        click(ui.fct->calculateButton);
+        QCOMPARE(ui.technical->ratings[0]->text(), QStringLiteral("5"));
         const QString notice = QString::fromUtf8("«7» passa do máximo 5: ficou 5");
         QVERIFY(Notice::current() && Notice::current()->isVisible());
         QCOMPARE(Notice::current()->text(), notice);
-        QCOMPARE(
-            Notice::current()->pos(),
-            parts(form).technical->ratings[0]->mapToGlobal(QPoint(0, parts(form).technical->ratings[0]->height() + 2)));
-        QCOMPARE(parts(form).correctionStatus->text(), QString::fromUtf8("Última correção: ") + notice);
+        QCOMPARE(Notice::current()->pos(),
+                 ui.technical->ratings[0]->mapToGlobal(QPoint(0, ui.technical->ratings[0]->height() + 2)));
+        QCOMPARE(ui.correctionStatus->text(), QString::fromUtf8("Última correção: ") + notice);
         // The notice goes; the status line keeps it until the next correction.
         Notice::current()->hideTimer().start(0);
         QTRY_VERIFY(!Notice::current()->isVisible());
-        QCOMPARE(parts(form).correctionStatus->text(), QString::fromUtf8("Última correção: ") + notice);
-        typeInto(parts(form).actors->counts[0], QStringLiteral("1500"));
-        QTest::keyClick(parts(form).actors->counts[0], Qt::Key_Tab);
-        QCOMPARE(parts(form).correctionStatus->text(),
+        QCOMPARE(ui.correctionStatus->text(), QString::fromUtf8("Última correção: ") + notice);
+        typeInto(ui.actors->counts[0], QStringLiteral("1500"));
+        QTest::keyClick(ui.actors->counts[0], Qt::Key_Tab);
+        QCOMPARE(ui.correctionStatus->text(),
                  QString::fromUtf8("Última correção: «1500» passa do máximo 1000: ficou 1000"));
     }
 
     void typing_at_start_replaces_the_first_fields_zero()
     {
-        QVERIFY(parts(form).actors->counts[0]->hasFocus());
+        QVERIFY(ui.actors->counts[0]->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
-        QCOMPARE(parts(form).actors->counts[0]->text(), QStringLiteral("2"));
+        QCOMPARE(ui.actors->counts[0]->text(), QStringLiteral("2"));
     }
 
     void tab_walks_the_spin_fields_and_the_method_in_order()
     {
-        QVERIFY(parts(form).actors->counts[0]->hasFocus());
+        QVERIFY(ui.actors->counts[0]->hasFocus());
         QStringList walked;
         for (int i = 0; i < 28; ++i) {
             QWidget *focus = QApplication::focusWidget();
@@ -258,18 +255,18 @@ private slots:
         for (int i = 7; i <= 27; ++i)
             expected << QStringLiteral("SpinEdit%1").arg(i);
         QCOMPARE(walked, expected);
-        QVERIFY(parts(form).actors->counts[0]->hasFocus());
+        QVERIFY(ui.actors->counts[0]->hasFocus());
     }
 
     void buttons_never_take_the_focus()
     {
         for (auto *button : form->findChildren<SpeedButton *>())
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
-        typeInto(parts(form).actors->counts[1], QStringLiteral("7"));
-        click(parts(form).actors->calculateButton);
-        QVERIFY(parts(form).actors->counts[1]->hasFocus());
-        QCOMPARE(parts(form).actors->counts[1]->text(), QStringLiteral("7"));
-        QCOMPARE(parts(form).actors->rowResults[1]->text(), QStringLiteral("14"));
+        typeInto(ui.actors->counts[1], QStringLiteral("7"));
+        click(ui.actors->calculateButton);
+        QVERIFY(ui.actors->counts[1]->hasFocus());
+        QCOMPARE(ui.actors->counts[1]->text(), QStringLiteral("7"));
+        QCOMPARE(ui.actors->rowResults[1]->text(), QStringLiteral("14"));
     }
 
     void fechar_asks_before_closing_data()
@@ -299,7 +296,7 @@ private slots:
         else
             boxes.answerPress(answer);
 
-        click(parts(form).closeButton);
+        click(ui.closeButton);
 
         QCOMPARE(boxes.pending(), 0);
         QCOMPARE(boxes.unexpected(), QStringList());
@@ -323,7 +320,7 @@ private slots:
             yesIsDefault = yes && yes->isDefault();
             buttonWithText(box, QStringLiteral("&No"))->click();
         });
-        click(parts(form).closeButton);
+        click(ui.closeButton);
         QCOMPARE(boxes.pending(), 0);
         QVERIFY(yesHasFocus);
         QVERIFY(yesIsDefault);
@@ -370,7 +367,7 @@ private slots:
     void failure_in_a_handler_shows_the_error_box_and_the_program_goes_on()
     {
         MessageBox::setNextAnswer(MessageBox::mrOk);
-        click(parts(form).ptuc->calculateButton);
+        click(ui.ptuc->calculateButton);
         QCOMPARE(MessageBox::shown().size(), 1);
         const SeenBox &box = MessageBox::shown().first();
         QCOMPARE(box.title, Application::title());
@@ -379,8 +376,8 @@ private slots:
         QCOMPARE(box.buttons, QStringList(QStringLiteral("OK")));
         QVERIFY(box.hasIcon);
 
-        click(parts(form).actors->calculateButton);
-        QCOMPARE(parts(form).actors->sum->text(), QStringLiteral("0"));
+        click(ui.actors->calculateButton);
+        QCOMPARE(ui.actors->sum->text(), QStringLiteral("0"));
     }
 
     // Qt's own dialogs and buttons, which the program does not word, in Portuguese too.

@@ -103,6 +103,7 @@ class MonkeyTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindow> form;
+    WindowParts ui; // form's parts, found anew with each window
     std::mt19937 random;
     QList<SpinEdit *> spins;
     QList<ResultField *> edits;
@@ -242,7 +243,7 @@ class MonkeyTest : public QObject
         // Unsaved changes are offered to be saved first; Escape keeps the window either way.
         const bool unsaved = form->document()->hasUnsavedChanges();
         MessageBox::setNextAnswer(unsaved ? MessageBox::mrCancel : MessageBox::mrNo); // what Escape gives
-        click(parts(form).closeButton);
+        click(ui.closeButton);
         note(QStringLiteral("click Fechar, answer Escape"));
         QVERIFY2(MessageBox::shown().size() == seenBefore + 1, "Fechar asked nothing");
         QCOMPARE(MessageBox::shown().last().text,
@@ -253,19 +254,17 @@ class MonkeyTest : public QObject
 
     void calculate()
     {
-        SpeedButton *const buttons[]
-            = {parts(form).actors->calculateButton, parts(form).useCases->calculateButton,
-               parts(form).fca->calculateButton, parts(form).fct->calculateButton, parts(form).ptuc->calculateButton};
+        SpeedButton *const buttons[] = {ui.actors->calculateButton, ui.useCases->calculateButton,
+                                        ui.fca->calculateButton, ui.fct->calculateButton, ui.ptuc->calculateButton};
         SpeedButton *button = buttons[pick(int(std::size(buttons)))];
-        const bool factorMissing
-            = parts(form).fca->factor->text().isEmpty() || parts(form).fct->factor->text().isEmpty();
+        const bool factorMissing = ui.fca->factor->text().isEmpty() || ui.fct->factor->text().isEmpty();
         const qsizetype seenBefore = MessageBox::shown().size();
-        if (button == parts(form).ptuc->calculateButton && factorMissing)
+        if (button == ui.ptuc->calculateButton && factorMissing)
             MessageBox::setNextAnswer(MessageBox::mrOk);
         click(button);
         note(QStringLiteral("click Calcular ") + button->objectName());
 
-        if (button == parts(form).ptuc->calculateButton && factorMissing) {
+        if (button == ui.ptuc->calculateButton && factorMissing) {
             QVERIFY2(MessageBox::shown().size() == seenBefore + 1, "PTUC without a factor showed no error box");
             QCOMPARE(MessageBox::shown().last().title, Application::title());
             QCOMPARE(MessageBox::shown().last().text, QStringLiteral("'' is not a valid floating point value."));
@@ -282,55 +281,54 @@ class MonkeyTest : public QObject
         const auto put = [this](ResultField *edit, std::int64_t units, int decimals = 0) {
             expected[edit] = exactText(units, decimals);
         };
-        if (button == parts(form).actors->calculateButton) {
-            const std::int64_t a = valueOf(parts(form).actors->counts[0]),
-                               b = 2 * valueOf(parts(form).actors->counts[1]),
-                               c = 3 * valueOf(parts(form).actors->counts[2]);
-            put(parts(form).actors->rowResults[0], a);
-            put(parts(form).actors->rowResults[1], b);
-            put(parts(form).actors->rowResults[2], c);
+        if (button == ui.actors->calculateButton) {
+            const std::int64_t a = valueOf(ui.actors->counts[0]), b = 2 * valueOf(ui.actors->counts[1]),
+                               c = 3 * valueOf(ui.actors->counts[2]);
+            put(ui.actors->rowResults[0], a);
+            put(ui.actors->rowResults[1], b);
+            put(ui.actors->rowResults[2], c);
             tpnaa = a + b + c;
-            put(parts(form).actors->sum, tpnaa);
-            put(parts(form).ptna->tpnaa, tpnaa);
-        } else if (button == parts(form).useCases->calculateButton) {
-            const int weight = parts(form).useCases->method->itemIndex() == 1 ? 5 : 1;
-            const std::int64_t a = weight * valueOf(parts(form).useCases->counts[0]),
-                               b = 2 * weight * valueOf(parts(form).useCases->counts[1]),
-                               c = 3 * weight * valueOf(parts(form).useCases->counts[2]);
-            put(parts(form).useCases->rowResults[0], a);
-            put(parts(form).useCases->rowResults[1], b);
-            put(parts(form).useCases->rowResults[2], c);
+            put(ui.actors->sum, tpnaa);
+            put(ui.ptna->tpnaa, tpnaa);
+        } else if (button == ui.useCases->calculateButton) {
+            const int weight = ui.useCases->method->itemIndex() == 1 ? 5 : 1;
+            const std::int64_t a = weight * valueOf(ui.useCases->counts[0]),
+                               b = 2 * weight * valueOf(ui.useCases->counts[1]),
+                               c = 3 * weight * valueOf(ui.useCases->counts[2]);
+            put(ui.useCases->rowResults[0], a);
+            put(ui.useCases->rowResults[1], b);
+            put(ui.useCases->rowResults[2], c);
             tpnauc = a + b + c;
-            put(parts(form).useCases->sum, tpnauc);
-            put(parts(form).ptna->tpnauc, tpnauc);
-        } else if (button == parts(form).fca->calculateButton) {
+            put(ui.useCases->sum, tpnauc);
+            put(ui.ptna->tpnauc, tpnauc);
+        } else if (button == ui.fca->calculateButton) {
             std::int64_t totalTenths = 0;
             for (int row = 0; row < 8; ++row) {
                 const std::int64_t tenths = environmentalTenths[row] * valueOf(spins[6 + row]);
                 put(edits[11 + row], tenths, 1);
                 totalTenths += tenths;
             }
-            put(parts(form).fca->total, totalTenths, 1);
+            put(ui.fca->total, totalTenths, 1);
             fcaTenThousandths = 14000 - 30 * totalTenths; // 1.4 - 0.03 x total
-            put(parts(form).fca->factor, *fcaTenThousandths, 4);
-        } else if (button == parts(form).fct->calculateButton) {
+            put(ui.fca->factor, *fcaTenThousandths, 4);
+        } else if (button == ui.fct->calculateButton) {
             std::int64_t totalTenths = 0;
             for (int row = 0; row < 13; ++row) {
                 const std::int64_t tenths = technicalTenths[row] * valueOf(spins[14 + row]);
                 put(edits[19 + row], tenths, 1);
                 totalTenths += tenths;
             }
-            put(parts(form).fct->total, totalTenths, 1);
+            put(ui.fct->total, totalTenths, 1);
             fctThousandths = 600 + totalTenths; // 0.6 + 0.01 x total
-            put(parts(form).fct->factor, *fctThousandths, 3);
-        } else if (button == parts(form).ptuc->calculateButton && fcaTenThousandths && fctThousandths) {
+            put(ui.fct->factor, *fctThousandths, 3);
+        } else if (button == ui.ptuc->calculateButton && fcaTenThousandths && fctThousandths) {
             const std::int64_t ptuc = ptna * *fcaTenThousandths * *fctThousandths; // in 10^-7
-            put(parts(form).ptuc->ptuc, ptuc, 7);
-            put(parts(form).ptuc->effort, ptuc * 20, 7);
+            put(ui.ptuc->ptuc, ptuc, 7);
+            put(ui.ptuc->effort, ptuc * 20, 7);
         }
-        if (button == parts(form).actors->calculateButton || button == parts(form).useCases->calculateButton) {
+        if (button == ui.actors->calculateButton || button == ui.useCases->calculateButton) {
             ptna = tpnaa + tpnauc;
-            put(parts(form).ptna->ptna, ptna);
+            put(ui.ptna->ptna, ptna);
         }
     }
 
@@ -340,16 +338,17 @@ class MonkeyTest : public QObject
     {
         form.reset();
         form = openWindow();
-        const auto inputs = parts(form).inputFields();
+        ui = parts(form);
+        const auto inputs = ui.inputFields();
         spins = QList<SpinEdit *>(inputs.begin(), inputs.end());
         edits.clear();
         for (int number = 1; number <= estimate::fieldCount; ++number)
-            edits << parts(form).resultField(estimate::fieldAt(number));
-        methods = parts(form).useCases->method->findChildren<QRadioButton *>();
+            edits << ui.resultField(estimate::fieldAt(number));
+        methods = ui.useCases->method->findChildren<QRadioButton *>();
         expected.clear();
         for (ResultField *edit : edits)
             expected[edit] = QString();
-        for (ResultField *edit : {parts(form).ptna->tpnaa, parts(form).ptna->tpnauc, parts(form).ptna->ptna})
+        for (ResultField *edit : {ui.ptna->tpnaa, ui.ptna->tpnauc, ui.ptna->ptna})
             expected[edit] = QStringLiteral("0");
         ptna = tpnaa = tpnauc = 0;
         fcaTenThousandths.reset();
@@ -413,6 +412,7 @@ private slots:
 
     void cleanup()
     {
+        ui = {};
         form.reset();
         scriptDialogs();
     }

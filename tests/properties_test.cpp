@@ -29,7 +29,7 @@ class PropertiesTest : public WindowTestCase
 
     void askProperties()
     {
-        for (QAction *action : parts(form).menus.file->actions())
+        for (QAction *action : ui.menus.file->actions())
             if (action->text() == QStringLiteral("&Propriedades...")) {
                 action->trigger();
                 return;
@@ -123,7 +123,7 @@ private slots:
         askProperties();
         QCOMPARE(form->model()->details().effort.actualHours, std::nullopt);
         QVERIFY(form->isWindowModified());
-        parts(form).undo();
+        ui.undo();
         QCOMPARE(form->model()->details().effort.actualHours, std::optional<long double>(1250.5L));
         QVERIFY(!form->isWindowModified());
     }

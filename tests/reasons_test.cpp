@@ -33,7 +33,7 @@ class ReasonsTest : public WindowTestCase
 private slots:
     void a_reason_given_by_its_key_is_in_the_help_and_one_step()
     {
-        SpinEdit *f2 = parts(form).environmental->ratings[1];
+        SpinEdit *f2 = ui.environmental->ratings[1];
         const QString help = helpOf(f2);
         typeInto(f2, QStringLiteral("4")); // still being typed
         ReasonDialog::setNextAnswer(newTeam);
@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(form->model()->details().reasons[1], newTeam.toStdString());
         QCOMPARE(helpOf(f2), help + QStringLiteral("\nMotivo: ") + newTeam);
         QVERIFY(description(f2).endsWith(QStringLiteral("Motivo: ") + newTeam));
-        QVERIFY(!helpOf(parts(form).environmental->ratings[0]).contains(QStringLiteral("Motivo")));
+        QVERIFY(!helpOf(ui.environmental->ratings[0]).contains(QStringLiteral("Motivo")));
         QVERIFY(form->document()->hasUnsavedChanges());
 
         // The rating was settled before the reason: two steps, in that order.
@@ -59,7 +59,7 @@ private slots:
 
     void the_rating_field_context_menu_offers_the_reason()
     {
-        SpinEdit *t13 = parts(form).technical->ratings[12];
+        SpinEdit *t13 = ui.technical->ratings[12];
         t13->setFocus(Qt::TabFocusReason);
         ReasonDialog::setNextAnswer(QStringLiteral("sem acesso de terceiros"));
         QStringList entries;
@@ -87,7 +87,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("motivos.ucp"));
-        SpinEdit *t1 = parts(form).technical->ratings[0];
+        SpinEdit *t1 = ui.technical->ratings[0];
         ReasonDialog::setNextAnswer(newTeam);
         t1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(t1, Qt::Key_F2, Qt::ShiftModifier);
@@ -104,7 +104,7 @@ private slots:
 
     void the_real_dialog_names_the_factor_and_takes_the_reason()
     {
-        SpinEdit *f8 = parts(form).environmental->ratings[7];
+        SpinEdit *f8 = ui.environmental->ratings[7];
         typeInto(f8, QStringLiteral("3"));
         RealDialogs real;
         QString about;

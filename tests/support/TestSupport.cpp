@@ -237,12 +237,14 @@ void WindowTestCase::init()
 {
     scriptDialogs();
     form = openWindow();
+    ui = parts(form);
 }
 
 void WindowTestCase::cleanup()
 {
     const QString faults = dialogScriptFaults();
     scriptDialogs();
+    ui = {};
     form.reset();
     switchLocale(QLocale::c());
     QVERIFY2(faults.isEmpty(), qPrintable(faults));

@@ -147,6 +147,7 @@ class WindowTestCase : public QObject
     Q_OBJECT
 protected:
     std::unique_ptr<MainWindow> form;
+    WindowParts ui; // form's parts, found anew for each test
 
 protected slots:
     void init();
