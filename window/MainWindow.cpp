@@ -21,6 +21,7 @@
 #include "window/EditHistory.h"
 #include "window/EffortStatus.h"
 #include "window/EstimateDocument.h"
+#include "window/Menus.h"
 #include "window/StaleMarks.h"
 
 #include <QCloseEvent>
@@ -69,19 +70,19 @@ MainWindow::MainWindow(QWidget *parent)
     estimateDocument = new EstimateDocument(
         this, estimateModel,
         [this](const estimate::Inputs &inputs, const estimate::Fields &shown) { showEstimate(inputs, shown); });
-    menus = Menus::build(menuBar,
-                         {.window = this,
-                          .model = estimateModel,
-                          .document = estimateDocument,
-                          .history = editHistory,
-                          .actors = actors,
-                          .useCases = useCases,
-                          .environmental = environmental,
-                          .fca = fca,
-                          .technical = technical,
-                          .fct = fct,
-                          .ptuc = ptuc,
-                          .calculateAll = [this] { calculateAll(); }});
+    Menus::build(menuBar,
+                 {.window = this,
+                  .model = estimateModel,
+                  .document = estimateDocument,
+                  .history = editHistory,
+                  .actors = actors,
+                  .useCases = useCases,
+                  .environmental = environmental,
+                  .fca = fca,
+                  .technical = technical,
+                  .fct = fct,
+                  .ptuc = ptuc,
+                  .calculateAll = [this] { calculateAll(); }});
     staleMarks = new StaleMarks(estimateModel, results, this);
     new CountsFromList(estimateModel, actors, useCases, this);
     createStatusLine();
@@ -125,7 +126,7 @@ void MainWindow::createPanels()
     // Built in keyboard order: the panels, then the banner and the close button.
     actors = new ActorsPanel(clientArea);
     useCases = new UseCasesPanel(clientArea);
-    ptna = new PtnaPanel(clientArea);
+    new PtnaPanel(clientArea);
     environmental = FactorPanel::environmental(clientArea);
     fca = FactorResultPanel::fca(clientArea);
     technical = FactorPanel::technical(clientArea);

@@ -13,7 +13,6 @@
 // panel's fields and calls the model's step, which hands them to the core.
 
 #include "estimate/estimate.h"
-#include "window/Menus.h"
 
 #include <QWidget>
 
@@ -26,7 +25,6 @@ class EstimateModel;
 class EstimateDocument;
 class FactorPanel;
 class FactorResultPanel;
-class PtnaPanel;
 class PtucPanel;
 class QLabel;
 class QMenuBar;
@@ -82,7 +80,6 @@ private:
 
     // Tests and the accessibility tree find these by their object names.
     QMenuBar *menuBar = nullptr; // "MenuBar"
-    Menus menus;
     QWidget *clientArea = nullptr; // "ClientArea", the panels' ground
     QStatusBar *statusLine = nullptr; // "StatusBar"
     QLabel *staleStatus = nullptr; // "3 resultados desatualizados: F9 calcula tudo", or nothing
@@ -92,7 +89,6 @@ private:
     // In keyboard order.
     ActorsPanel *actors = nullptr;
     UseCasesPanel *useCases = nullptr;
-    PtnaPanel *ptna = nullptr;
     FactorPanel *environmental = nullptr;
     FactorResultPanel *fca = nullptr;
     FactorPanel *technical = nullptr;
