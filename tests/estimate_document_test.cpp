@@ -205,7 +205,7 @@ class EstimateDocumentTest : public WindowTestCase
             writeEstimate(inFolder(QStringLiteral("estimativa.ucp")), 2);
             QVERIFY(form->document()->open(inFolder(QStringLiteral("estimativa.ucp"))));
         }
-        typeInto(parts(form).actors->counts[0], QStringLiteral("7"));
+        typeInto(ui.actors->counts[0], QStringLiteral("7"));
         QVERIFY(form->document()->hasUnsavedChanges());
         QVERIFY(form->isWindowModified()); // the title's mark, with a file or without
         if (!withFile)
@@ -262,16 +262,16 @@ private slots:
         typeAll(spinFields(*form), {"2", "3", "4", "5", "6", "7", "3", "3", "4", "2", "5", "1", "0", "2",
                                     "1", "2", "3", "4", "5", "0", "1", "2", "3", "4", "5", "0", "1"});
         click(methodButton(*form, method));
-        for (SpeedButton *button : {parts(form).actors->calculateButton, parts(form).fca->calculateButton,
-                                    parts(form).fct->calculateButton, parts(form).ptuc->calculateButton})
+        for (SpeedButton *button :
+             {ui.actors->calculateButton, ui.fca->calculateButton, ui.fct->calculateButton, ui.ptuc->calculateButton})
             click(button);
-        typeInto(parts(form).actors->counts[0], QStringLiteral("9")); // the actors' results are now stale
-        typeInto(parts(form).technical->ratings[12], QStringLiteral("4")); // and SpinEdit1 committed
+        typeInto(ui.actors->counts[0], QStringLiteral("9")); // the actors' results are now stale
+        typeInto(ui.technical->ratings[12], QStringLiteral("4")); // and SpinEdit1 committed
         const QStringList spins = spinTexts(*form);
         const QStringList results = texts(resultFields(*form));
         QVERIFY(results.join(u' ').contains(savedSeparator));
-        QVERIFY(parts(form).useCases->rowResults[0]->text().isEmpty()); // use cases never calculated
-        QCOMPARE(parts(form).actors->rowResults[0]->text(), QStringLiteral("2"));
+        QVERIFY(ui.useCases->rowResults[0]->text().isEmpty()); // use cases never calculated
+        QCOMPARE(ui.actors->rowResults[0]->text(), QStringLiteral("2"));
 
         // The real dialogs, as the user meets them.
         RealDialogs dialogs;
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(dialogs.unexpected(), QStringList());
         QCOMPARE(spinTexts(*form), spins);
-        QCOMPARE(parts(form).useCases->method->itemIndex(), method);
+        QCOMPARE(ui.useCases->method->itemIndex(), method);
         QCOMPARE(methodButton(*form, method)->isChecked(), true);
         QStringList expected = results;
         expected.replaceInStrings(savedSeparator, openedSeparator);
@@ -307,11 +307,11 @@ private slots:
         QCOMPARE(EstimateDocument::recentFiles(), QStringList(file));
 
         // The method's weights came back too, as a click on the method sets them.
-        QCOMPARE(parts(form).useCases->weights()[0], method == 0 ? 1 : 5);
+        QCOMPARE(ui.useCases->weights()[0], method == 0 ? 1 : 5);
         MainWindow clicked;
         click(methodButton(clicked, 1 - method));
         click(methodButton(clicked, method));
-        QCOMPARE(labelTexts(parts(form).useCases), labelTexts(parts(clicked).useCases));
+        QCOMPARE(labelTexts(ui.useCases), labelTexts(parts(clicked).useCases));
     }
 
     void refused_file_shows_why_and_leaves_the_window_as_it_was_data()
@@ -366,7 +366,7 @@ private slots:
         }
         // A window with a file and unsaved changes: all of it must stay.
         openModifiedEstimate(true);
-        click(parts(form).actors->calculateButton);
+        click(ui.actors->calculateButton);
         const QStringList before = windowState(*form);
 
         MessageBox::setNextAnswer(MessageBox::mrOk);
@@ -449,7 +449,7 @@ private slots:
 
         // What this window saved is what it measures against: its next save asks nothing.
         if (!unsaved) {
-            typeInto(parts(form).actors->counts[0], QStringLiteral("8"));
+            typeInto(ui.actors->counts[0], QStringLiteral("8"));
             activate(form.get());
             QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
             QCOMPARE(MessageBox::shown().size(), 1);
@@ -493,10 +493,10 @@ private slots:
     void saving_takes_the_value_being_typed()
     {
         openModifiedEstimate(true);
-        typeInto(parts(form).environmental->ratings[0], QStringLiteral("99")); // a rating, still being typed
-        QVERIFY(parts(form).environmental->ratings[0]->hasFocus());
+        typeInto(ui.environmental->ratings[0], QStringLiteral("99")); // a rating, still being typed
+        QVERIFY(ui.environmental->ratings[0]->hasFocus());
         chooseWithMouse(form.get(), {QStringLiteral("&Salvar")});
-        QCOMPARE(parts(form).environmental->ratings[0]->text(), QStringLiteral("5"));
+        QCOMPARE(ui.environmental->ratings[0]->text(), QStringLiteral("5"));
         const auto saved = estimatefile::load(form->document()->file(), U'.');
         QVERIFY(saved.document);
         QCOMPARE(saved.document->inputs.environmental[0], 5);
@@ -540,7 +540,7 @@ private slots:
         QCOMPARE(EstimateDocument::recentFiles(), QStringList({form->document()->file(), first}));
 
         // A dialog cancelled saves nothing and changes nothing.
-        typeInto(parts(form).actors->counts[1], QStringLiteral("3"));
+        typeInto(ui.actors->counts[1], QStringLiteral("3"));
         const QStringList before = windowState(*form);
         answerFileDialog(QString());
         chooseWithKeys(form.get(), {Qt::Key_C});
@@ -561,7 +561,7 @@ private slots:
 
     void a_new_estimate_is_offered_a_name_and_a_failed_save_keeps_the_one_chosen()
     {
-        typeInto(parts(form).actors->counts[0], QStringLiteral("7"));
+        typeInto(ui.actors->counts[0], QStringLiteral("7"));
         // Nothing used yet: a name in the documents folder.
         answerFileDialog(QString());
         activate(form.get());
@@ -594,7 +594,7 @@ private slots:
         // After Novo: a name in the folder last used.
         activate(form.get());
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
-        typeInto(parts(form).actors->counts[1], QStringLiteral("2"));
+        typeInto(ui.actors->counts[1], QStringLiteral("2"));
         answerFileDialog(QString());
         activate(form.get());
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
@@ -604,15 +604,15 @@ private slots:
 
     void after_novo_typing_replaces_the_focused_zero()
     {
-        typeInto(parts(form).useCases->counts[1], QStringLiteral("12"));
+        typeInto(ui.useCases->counts[1], QStringLiteral("12"));
         MessageBox::setNextAnswer(MessageBox::mrNo); // Descartar
         activate(form.get());
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(MessageBox::shown().size(), 1);
-        QCOMPARE(parts(form).useCases->counts[1]->text(), QStringLiteral("0"));
-        QVERIFY(parts(form).useCases->counts[1]->hasFocus());
+        QCOMPARE(ui.useCases->counts[1]->text(), QStringLiteral("0"));
+        QVERIFY(ui.useCases->counts[1]->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-        QCOMPARE(parts(form).useCases->counts[1]->text(), QStringLiteral("7"));
+        QCOMPARE(ui.useCases->counts[1]->text(), QStringLiteral("7"));
     }
 
     void what_counts_as_a_change_data()
@@ -634,13 +634,13 @@ private slots:
         QFETCH(bool, changes);
         QVERIFY(!form->document()->hasUnsavedChanges());
         if (gesture.startsWith(QStringLiteral("type ")))
-            typeInto(parts(form).actors->counts[1], gesture.mid(5));
+            typeInto(ui.actors->counts[1], gesture.mid(5));
         else if (gesture == QStringLiteral("arrow"))
-            QTest::keyClick(parts(form).actors->counts[1], Qt::Key_Up);
+            QTest::keyClick(ui.actors->counts[1], Qt::Key_Up);
         else if (gesture == QStringLiteral("method"))
             click(methodButton(*form, 1));
         else if (gesture == QStringLiteral("calculate"))
-            click(parts(form).actors->calculateButton);
+            click(ui.actors->calculateButton);
         QCOMPARE(form->document()->hasUnsavedChanges(), changes);
         // No file: the title as it always was, marked while there are changes.
         QCOMPARE(form->windowTitle(), changes ? QStringLiteral("[*]") + programTitle : programTitle);
@@ -725,7 +725,7 @@ private slots:
         if (action == QStringLiteral("close box"))
             form->close();
         else if (action == QStringLiteral("Fechar"))
-            click(parts(form).closeButton);
+            click(ui.closeButton);
         else if (action == QStringLiteral("Sair"))
             QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
         else if (action == QStringLiteral("Novo"))
@@ -786,7 +786,7 @@ private slots:
         recent.removeAt(1);
         chooseWithKeys(form.get(), {Qt::Key_R});
         QStringList shown;
-        for (const QAction *action : parts(form).menus.recent->actions())
+        for (const QAction *action : ui.menus.recent->actions())
             shown << action->text();
         QStringList expected;
         for (qsizetype i = 0; i < recent.size(); ++i)
@@ -796,9 +796,9 @@ private slots:
 
         // "3" opens the third, which becomes the first, once.
         const QString third = recent[2];
-        QTest::keyClick(parts(form).menus.recent, Qt::Key_3);
+        QTest::keyClick(ui.menus.recent, Qt::Key_3);
         QCOMPARE(form->document()->file(), third);
-        QCOMPARE(parts(form).actors->counts[0]->text(), QStringLiteral("7"));
+        QCOMPARE(ui.actors->counts[0]->text(), QStringLiteral("7"));
         opened(third);
         QCOMPARE(EstimateDocument::recentFiles(), recent);
 
@@ -817,10 +817,10 @@ private slots:
         chooseWithMouse(form.get(), {QStringLiteral("Abrir &recente"), QStringLiteral("&Limpar lista")});
         QCOMPARE(EstimateDocument::recentFiles(), QStringList());
         chooseWithKeys(form.get(), {Qt::Key_R});
-        QCOMPARE(parts(form).menus.recent->actions().size(), 2);
-        QVERIFY(!parts(form).menus.recent->actions().last()->isEnabled());
-        QTest::keyClick(parts(form).menus.recent, Qt::Key_Escape);
-        QTest::keyClick(parts(form).menus.file, Qt::Key_Escape);
+        QCOMPARE(ui.menus.recent->actions().size(), 2);
+        QVERIFY(!ui.menus.recent->actions().last()->isEnabled());
+        QTest::keyClick(ui.menus.recent, Qt::Key_Escape);
+        QTest::keyClick(ui.menus.file, Qt::Key_Escape);
     }
 
     void recent_entry_keeps_an_ampersand_in_its_name()
@@ -829,10 +829,10 @@ private slots:
         writeEstimate(file, 1);
         QVERIFY(form->document()->open(file));
         chooseWithKeys(form.get(), {Qt::Key_R});
-        QCOMPARE(parts(form).menus.recent->actions().first()->text(),
+        QCOMPARE(ui.menus.recent->actions().first()->text(),
                  QStringLiteral("&1 ") + QDir::toNativeSeparators(folder->path()) + QStringLiteral("/P&&D.ucp"));
-        QTest::keyClick(parts(form).menus.recent, Qt::Key_Escape);
-        QTest::keyClick(parts(form).menus.file, Qt::Key_Escape);
+        QTest::keyClick(ui.menus.recent, Qt::Key_Escape);
+        QTest::keyClick(ui.menus.file, Qt::Key_Escape);
     }
 };
 

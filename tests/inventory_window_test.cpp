@@ -168,7 +168,7 @@ private slots:
     {
         QVERIFY(!form->findChild<InventoryWindow *>());
         QAction *entry = nullptr;
-        for (QAction *action : parts(form).menus.edit->actions())
+        for (QAction *action : ui.menus.edit->actions())
             if (action->text() == QStringLiteral("&Atores e casos de uso..."))
                 entry = action;
         QVERIFY(entry);
@@ -183,7 +183,7 @@ private slots:
         entry->trigger();
         QCOMPARE(form->findChildren<InventoryWindow *>().size(), 1);
         QVERIFY(list->isVisible());
-        QCOMPARE(parts(form).clientArea->size(), QSize(975, 677));
+        QCOMPARE(ui.clientArea->size(), QSize(975, 677));
         const QStringList headings {"Nome", "Transações", "Classe", "Observação"};
         QStringList shown;
         for (int column = 0; column < InventoryModel::ColumnCount; ++column)
@@ -206,7 +206,7 @@ private slots:
         const std::vector<UseCase> expected {useCase("Emitir nota", 5), useCase("Consultar saldo", 1)};
         QCOMPARE(form->model()->details().inventory.useCases, expected);
         QCOMPARE(useCases->totals->text(), QStringLiteral("Simples: 1 · Médios: 1 · Complexos: 0"));
-        QCOMPARE(countTexts(parts(form).useCases), QStringList({"1", "1", "0"}));
+        QCOMPARE(countTexts(ui.useCases), QStringList({"1", "1", "0"}));
         QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("edição de caso de uso"));
         QCOMPARE(form->findChild<InventoryWindow *>()->undo->text(), QStringLiteral("Desfazer edição de caso de uso"));
     }
@@ -245,11 +245,11 @@ private slots:
         press(useCases, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(useCaseNames(*form), QStringList({"A", "B", "B", "C"}));
         QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("duplicação de caso de uso"));
-        QCOMPARE(countTexts(parts(form).useCases), QStringList({"2", "0", "2"}));
+        QCOMPARE(countTexts(ui.useCases), QStringList({"2", "0", "2"}));
 
         press(useCases, Qt::Key_Delete); // the copy is the current row
         QCOMPARE(useCaseNames(*form), QStringList({"A", "B", "C"}));
-        QCOMPARE(countTexts(parts(form).useCases), QStringList({"2", "0", "1"}));
+        QCOMPARE(countTexts(ui.useCases), QStringList({"2", "0", "1"}));
 
         useCases->goTo(2, InventoryModel::NameColumn);
         press(useCases, Qt::Key_Up, Qt::AltModifier);
@@ -393,13 +393,13 @@ private slots:
         typeKey(Qt::Key_Enter);
         const QModelIndex shown = useCases->proxy->index(0, InventoryModel::ClassColumn);
         QCOMPARE(shown.data().toString(), QStringLiteral("complexo (definido à mão)"));
-        QCOMPARE(countTexts(parts(form).useCases), QStringList({"0", "0", "1"}));
+        QCOMPARE(countTexts(ui.useCases), QStringList({"0", "0", "1"}));
         QVERIFY(form->findChild<InventoryWindow *>()->message->text().contains(QStringLiteral("observação")));
 
         useCases->model->setData(useCases->model->index(0, InventoryModel::ClassColumn), -1,
                                  InventoryModel::ChoiceRole);
         QCOMPARE(shown.data().toString(), QStringLiteral("médio"));
-        QCOMPARE(countTexts(parts(form).useCases), QStringList({"0", "1", "0"}));
+        QCOMPARE(countTexts(ui.useCases), QStringList({"0", "1", "0"}));
     }
 
     void the_filter_and_the_headings_narrow_and_order_the_rows()
@@ -508,24 +508,24 @@ private slots:
 
     void the_counts_follow_the_list_and_come_back_to_the_keyboard_when_it_empties()
     {
-        SpinEdit *simple = parts(form).actors->counts[0];
+        SpinEdit *simple = ui.actors->counts[0];
         const QString typedHelp = helpOf(simple);
         typeInto(simple, QStringLiteral("7"));
         QTest::keyClick(form.get(), Qt::Key_F9);
-        QVERIFY(!parts(form).resultField(estimate::Field::Tpnaa)->showsStaleMark());
+        QVERIFY(!ui.resultField(estimate::Field::Tpnaa)->showsStaleMark());
 
         InventoryWindow *list = openList();
         paste(list->actors, QStringLiteral("Banco\tapi\nCliente\tgui\n"));
-        QCOMPARE(countTexts(parts(form).actors), QStringList({"1", "0", "1"}));
-        QCOMPARE(countTexts(parts(form).useCases), QStringList({"0", "0", "0"}));
-        for (SpinEdit *count : parts(form).actors->counts) {
+        QCOMPARE(countTexts(ui.actors), QStringList({"1", "0", "1"}));
+        QCOMPARE(countTexts(ui.useCases), QStringList({"0", "0", "0"}));
+        for (SpinEdit *count : ui.actors->counts) {
             QVERIFY(count->isReadOnly());
             QVERIFY(helpOf(count).startsWith(
                 QStringLiteral("Total da lista de atores (Editar ▸ Atores e casos de uso)\n")));
         }
-        QVERIFY(helpOf(parts(form).useCases->counts[2]).startsWith(QStringLiteral("Total da lista de casos de uso")));
+        QVERIFY(helpOf(ui.useCases->counts[2]).startsWith(QStringLiteral("Total da lista de casos de uso")));
         // The result computed from the typed 7 is out of date now.
-        QVERIFY(parts(form).resultField(estimate::Field::Tpnaa)->showsStaleMark());
+        QVERIFY(ui.resultField(estimate::Field::Tpnaa)->showsStaleMark());
 
         // Neither typing, nor the arrows, nor the bus change a count the list gives.
         activate(form.get());
@@ -536,14 +536,14 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_F9);
         estimate::Inputs inputs;
         inputs.actors = {1, 0, 1};
-        QCOMPARE(parts(form).resultField(estimate::Field::Tpnaa)->text(),
+        QCOMPARE(ui.resultField(estimate::Field::Tpnaa)->text(),
                  QString::fromStdString(estimate::calculated(inputs, decimalSeparator()).text(estimate::Field::Tpnaa)));
 
         activate(list);
         list->actors->view->selectAll();
         press(list->actors, Qt::Key_Delete);
-        QCOMPARE(countTexts(parts(form).actors), QStringList({"0", "0", "0"}));
-        for (SpinEdit *count : parts(form).actors->counts) {
+        QCOMPARE(countTexts(ui.actors), QStringList({"0", "0", "0"}));
+        for (SpinEdit *count : ui.actors->counts) {
             QVERIFY(!count->isReadOnly());
             QCOMPARE(count->maximum(), estimate::maxCount);
         }
@@ -561,18 +561,18 @@ private slots:
         InventoryWindow *list = openList();
         paste(list->useCases, lines);
         QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("colagem de 1500 linhas"));
-        QCOMPARE(countTexts(parts(form).useCases), QStringList({"1500", "0", "0"}));
-        QCOMPARE(parts(form).useCases->counts[0]->maximum(), std::numeric_limits<std::int32_t>::max());
+        QCOMPARE(countTexts(ui.useCases), QStringList({"1500", "0", "0"}));
+        QCOMPARE(ui.useCases->counts[0]->maximum(), std::numeric_limits<std::int32_t>::max());
         activate(form.get());
         QTest::keyClick(form.get(), Qt::Key_F9);
-        QCOMPARE(parts(form).resultField(estimate::Field::Tpnauc)->text(), tpnaucFor({1500, 0, 0}));
-        QCOMPARE(parts(form).useCases->counts[0]->text(), QStringLiteral("1500")); // the calculation's commit kept it
+        QCOMPARE(ui.resultField(estimate::Field::Tpnauc)->text(), tpnaucFor({1500, 0, 0}));
+        QCOMPARE(ui.useCases->counts[0]->text(), QStringLiteral("1500")); // the calculation's commit kept it
 
         activate(list);
         QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(countTexts(parts(form).useCases), QStringList({"0", "0", "0"}));
-        QCOMPARE(parts(form).useCases->counts[0]->maximum(), estimate::maxCount);
-        QVERIFY(!parts(form).useCases->counts[0]->isReadOnly());
+        QCOMPARE(countTexts(ui.useCases), QStringList({"0", "0", "0"}));
+        QCOMPARE(ui.useCases->counts[0]->maximum(), estimate::maxCount);
+        QVERIFY(!ui.useCases->counts[0]->isReadOnly());
     }
 
     void list_edits_are_undone_and_redone_with_the_counts_in_step()
@@ -597,20 +597,20 @@ private slots:
         for (const Step &step : steps) {
             QCOMPARE(form->model()->undoStack()->undoText(), step.undoText);
             QCOMPARE(useCaseNames(*form), step.names);
-            QCOMPARE(countTexts(parts(form).useCases), step.counts);
+            QCOMPARE(countTexts(ui.useCases), step.counts);
             QCOMPARE(list->useCases->proxy->rowCount(), step.names.size());
             if (!step.undoText.isEmpty()) {
                 QCOMPARE(list->undo->text(), QStringLiteral("Desfazer ") + step.undoText);
                 QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
             }
         }
-        QVERIFY(!parts(form).useCases->counts[0]->isReadOnly());
+        QVERIFY(!ui.useCases->counts[0]->isReadOnly());
         for (auto step = steps.rbegin() + 1; step != steps.rend(); ++step) {
             QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);
             QCOMPARE(useCaseNames(*form), step->names);
-            QCOMPARE(countTexts(parts(form).useCases), step->counts);
+            QCOMPARE(countTexts(ui.useCases), step->counts);
         }
-        QVERIFY(parts(form).useCases->counts[0]->isReadOnly());
+        QVERIFY(ui.useCases->counts[0]->isReadOnly());
     }
 
     void a_list_is_saved_and_opened_again_with_its_counts()
@@ -623,7 +623,7 @@ private slots:
         details.inventory.useCases[3].note = "integra com três sistemas";
         details.inventory.actors = {actor("Cliente", ActorInterface::Gui)};
         form->model()->setDetails(details);
-        const QStringList counts = countTexts(parts(form).useCases) + countTexts(parts(form).actors);
+        const QStringList counts = countTexts(ui.useCases) + countTexts(ui.actors);
         QCOMPARE(counts, QStringList({"360", "479", "361", "0", "0", "1"})); // one average set complex by hand
 
         const QString path = folder.filePath(QStringLiteral("lista.ucp"));
@@ -631,14 +631,14 @@ private slots:
         QVERIFY(form->document()->saveAs());
         form->document()->newEstimate();
         QVERIFY(form->model()->details().inventory.empty());
-        QCOMPARE(countTexts(parts(form).useCases), QStringList({"0", "0", "0"}));
-        QVERIFY(!parts(form).useCases->counts[0]->isReadOnly());
+        QCOMPARE(countTexts(ui.useCases), QStringList({"0", "0", "0"}));
+        QVERIFY(!ui.useCases->counts[0]->isReadOnly());
 
         InventoryWindow *list = openList(); // open while the file comes back
         QVERIFY(form->document()->open(path));
         QCOMPARE(form->model()->details(), details);
-        QCOMPARE(countTexts(parts(form).useCases) + countTexts(parts(form).actors), counts);
-        QVERIFY(parts(form).useCases->counts[0]->isReadOnly());
+        QCOMPARE(countTexts(ui.useCases) + countTexts(ui.actors), counts);
+        QVERIFY(ui.useCases->counts[0]->isReadOnly());
         QCOMPARE(list->useCases->proxy->rowCount(), 1200);
         QCOMPARE(list->useCases->proxy->index(3, InventoryModel::NoteColumn).data().toString(),
                  QStringLiteral("integra com três sistemas"));
@@ -654,7 +654,7 @@ private slots:
         form->model()->setDetails(withUseCases({useCase("A", 2), useCase("B", 5)}));
         FileDialog::setNextFileName(folder.filePath(QStringLiteral("lista.ucp")));
         QVERIFY(form->document()->saveAs());
-        SpinEdit *rating = parts(form).environmental->ratings[0];
+        SpinEdit *rating = ui.environmental->ratings[0];
         const QString savedRating = rating->text();
         const QString otherRating = savedRating == QStringLiteral("3") ? QStringLiteral("4") : QStringLiteral("3");
         InventoryWindow *list = openList();
@@ -712,12 +712,11 @@ private slots:
         FileDialog::setNextFileName(path);
         fileEntry(*form, QStringLiteral("Importar &lista..."))->trigger();
         QCOMPARE(form->model()->details().inventory, details.inventory);
-        QCOMPARE(countTexts(parts(form).useCases) + countTexts(parts(form).actors),
-                 QStringList({"0", "2", "0", "1", "0", "0"}));
+        QCOMPARE(countTexts(ui.useCases) + countTexts(ui.actors), QStringList({"0", "2", "0", "1", "0", "0"}));
         QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("importação da lista (3 itens)"));
         form->model()->undoStack()->undo();
         QVERIFY(form->model()->details().inventory.empty());
-        QVERIFY(!parts(form).useCases->counts[0]->isReadOnly());
+        QVERIFY(!ui.useCases->counts[0]->isReadOnly());
     }
 
     // Writing stops partway, as on a full disk: the process's file size limit is set
