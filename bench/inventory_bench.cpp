@@ -9,6 +9,7 @@
 // in under 60 ms.
 
 #include "estimatefile/estimatefile.h"
+#include "model/EstimateModel.h"
 #include "panels/FactorPanel.h"
 #include "widgets/Application.h"
 #include "widgets/SpinEdit.h"
@@ -89,8 +90,8 @@ void editAndRecount(benchmark::State &state)
         row = (row + 7919) % rows;
         ++edits;
     }
-    const bool kept = list.window.details().inventory.useCases.size() == std::size_t(rows);
-    const bool recorded = list.window.undoStack->count() == edits;
+    const bool kept = list.window.model()->details().inventory.useCases.size() == std::size_t(rows);
+    const bool recorded = list.window.model()->undoStack()->count() == edits;
     state.SetLabel(!kept ? "rows lost" : !recorded ? "edits not recorded" : "");
 }
 BENCHMARK(editAndRecount)->Arg(1000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -102,8 +103,8 @@ void undoAndRedo(benchmark::State &state)
     list.model->setData(list.model->index(5000 % list.model->rowCount(), InventoryModel::RuleColumn),
                         QStringLiteral("8"), Qt::EditRole);
     for (auto _ : state) {
-        list.window.undoStack->undo();
-        list.window.undoStack->redo();
+        list.window.model()->undoStack()->undo();
+        list.window.model()->undoStack()->redo();
         QCoreApplication::processEvents();
     }
 }
@@ -115,7 +116,8 @@ BENCHMARK(undoAndRedo)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)
 void typeDigit(benchmark::State &state)
 {
     OpenList list(int(state.range(0)));
-    SpinEdit *rating = list.window.environmental->ratings.front();
+    // The first environmental rating, found as the accessibility tree finds it.
+    SpinEdit *rating = list.window.findChild<FactorPanel *>(QStringLiteral("GroupBox4"))->ratings.front();
     auto *line = rating->findChild<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
     list.window.activateWindow();
     rating->setFocus();
@@ -161,7 +163,7 @@ void pasteRows(benchmark::State &state)
         list.model->paste(lines, 0);
         QCoreApplication::processEvents();
         state.PauseTiming();
-        list.window.undoStack->undo();
+        list.window.model()->undoStack()->undo();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }

@@ -127,12 +127,12 @@ class AccessibilityTest : public WindowTestCase
     ResultField *rowResult(int index) const
     {
         if (index < 3)
-            return form->actors->rowResults[std::size_t(index)];
+            return ui.actors->rowResults[std::size_t(index)];
         if (index < 6)
-            return form->useCases->rowResults[std::size_t(index - 3)];
+            return ui.useCases->rowResults[std::size_t(index - 3)];
         if (index < 14)
-            return form->environmental->values[std::size_t(index - 6)];
-        return form->technical->values[std::size_t(index - 14)];
+            return ui.environmental->values[std::size_t(index - 6)];
+        return ui.technical->values[std::size_t(index - 14)];
     }
 
     static void addInputRows()
@@ -261,8 +261,8 @@ private slots:
 
     void factor_fields_are_named_by_the_label_of_their_row()
     {
-        const QList<QPair<QGroupBox *, QString>> panels {{form->environmental, QStringLiteral("EFator")},
-                                                         {form->technical, QStringLiteral("TFator")}};
+        const QList<QPair<QGroupBox *, QString>> panels {{ui.environmental, QStringLiteral("EFator")},
+                                                         {ui.technical, QStringLiteral("TFator")}};
         int rows = 0;
         for (const auto &[panel, heading] : panels) {
             const QList<SpinEdit *> spins = panel->findChildren<SpinEdit *>();
@@ -292,7 +292,7 @@ private slots:
             names << name;
             QTest::keyClick(focus, Qt::Key_Tab);
         }
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(form->actors->counts[0]));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(ui.actors->counts[0]));
     }
 
     void buttons_offer_a_press_action_that_calculates()
@@ -302,10 +302,10 @@ private slots:
             QVERIFY2(actions, qPrintable(button->objectName()));
             QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         }
-        typeInto(form->actors->counts[2], QStringLiteral("4"));
+        typeInto(ui.actors->counts[2], QStringLiteral("4"));
         press(QStringLiteral("Calcular TPNAA"));
-        QCOMPARE(form->actors->sum->text(), QStringLiteral("12"));
-        QVERIFY(form->actors->counts[2]->hasFocus());
+        QCOMPARE(ui.actors->sum->text(), QStringLiteral("12"));
+        QVERIFY(ui.actors->counts[2]->hasFocus());
     }
 
     void count_and_rating_fields_tell_their_range_and_value_data() { addInputRows(); }
@@ -313,7 +313,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(int, maximum);
-        SpinEdit *field = form->inputFields()[std::size_t(index)];
+        SpinEdit *field = ui.inputFields()[std::size_t(index)];
         QAccessibleInterface *face = accessible(field);
         QVERIFY(face);
         QCOMPARE(int(face->role()), int(QAccessible::SpinBox));
@@ -346,7 +346,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(int, maximum);
-        SpinEdit *field = form->inputFields()[std::size_t(index)];
+        SpinEdit *field = ui.inputFields()[std::size_t(index)];
         QAccessibleValueInterface *value = accessible(field)->valueInterface();
         QVERIFY(value);
         QSignalSpy changes(field, &SpinEdit::valueChanged);
@@ -359,11 +359,7 @@ private slots:
         QCOMPARE(changes.size(), 1);
         changes.clear();
         // Calculated at 3: any other value marks the row's result out of date.
-        form->calculateActors();
-        form->calculateUseCases();
-        form->calculateFca();
-        form->calculateFct();
-        form->calculatePtuc();
+        ui.calculateAll();
         QVERIFY(!rowResult(index)->text().isEmpty());
         QVERIFY(!rowResult(index)->showsStaleMark());
 
@@ -408,7 +404,7 @@ private slots:
     {
         // The keyboard test's estimate below, every input set through its interface.
         const int inputs[27] = {2, 3, 1, 1, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3, 5, 4, 3, 2, 1, 0, 5, 4, 3, 2, 1, 0, 5};
-        const std::array<SpinEdit *, 27> fields = form->inputFields();
+        const std::array<SpinEdit *, 27> fields = ui.inputFields();
         for (std::size_t i = 0; i < fields.size(); ++i)
             accessible(fields[i])->valueInterface()->setCurrentValue(inputs[i]);
         for (const char *button :
@@ -492,7 +488,7 @@ private slots:
             next(count);
         key(Qt::Key_Tab);
         key(Qt::Key_Down);
-        QCOMPARE(form->useCases->method->itemIndex(), 1);
+        QCOMPARE(ui.useCases->method->itemIndex(), 1);
         // Every environmental factor at 3: 3 x 4.5 = 13.5, FCA = 1.4 - 0.405 = 0.995.
         for (int factor = 0; factor < 8; ++factor)
             next("3");
@@ -500,7 +496,7 @@ private slots:
         // FCT = 0.6 + 0.415 = 1.015.
         for (const char *rating : {"5", "4", "3", "2", "1", "0", "5", "4", "3", "2", "1", "0", "5"})
             next(rating);
-        QCOMPARE(focused(), static_cast<QWidget *>(form->technical->ratings[12]));
+        QCOMPARE(focused(), static_cast<QWidget *>(ui.technical->ratings[12]));
 
         for (const char *button : {"Calcular TPNAA", "Calcular TPNAUC", "Calcular FCA", "Calcular FCT"})
             press(QString::fromLatin1(button));
@@ -516,7 +512,7 @@ private slots:
         // 81 x 0.995 x 1.015 = 81.803925, and 20 hours a point.
         QCOMPARE(valueOf(QStringLiteral("PTUC")), QStringLiteral("81.803925"));
         QCOMPARE(valueOf(QStringLiteral("Esforço (h)")), QStringLiteral("1636.0785"));
-        QCOMPARE(focused(), static_cast<QWidget *>(form->technical->ratings[12]));
+        QCOMPARE(focused(), static_cast<QWidget *>(ui.technical->ratings[12]));
     }
 };
 

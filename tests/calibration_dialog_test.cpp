@@ -58,7 +58,7 @@ class CalibrationDialogTest : public WindowTestCase
     QString write(const QString &name, const QByteArray &bytes) { return writeFixture(dir.path(), name, bytes); }
     CalibrationDialog *openDialog()
     {
-        for (QAction *action : form->menus.calculate->actions())
+        for (QAction *action : ui.menus.calculate->actions())
             if (action->text() == QStringLiteral("Ca&librar com projetos concluídos..."))
                 action->trigger();
         return form->findChild<CalibrationDialog *>();
@@ -72,7 +72,7 @@ class CalibrationDialogTest : public WindowTestCase
     }
     void calculateAll()
     {
-        for (QAction *action : form->menus.calculate->actions())
+        for (QAction *action : ui.menus.calculate->actions())
             if (action->text() == QStringLiteral("Calcular &tudo"))
                 action->trigger();
     }
@@ -147,72 +147,72 @@ private slots:
     void using_the_calibration_is_one_step_shown_on_the_status_line_and_kept_in_the_file()
     {
         // Fifty simple use cases, every rating 0: PTUC 42.
-        typeInto(form->useCases->counts[0], QStringLiteral("50"));
+        typeInto(ui.useCases->counts[0], QStringLiteral("50"));
         calculateAll();
-        QCOMPARE(form->ptuc->ptuc->text(), QStringLiteral("42"));
+        QCOMPARE(ui.ptuc->ptuc->text(), QStringLiteral("42"));
         CalibrationDialog *dialog = openDialog();
         const QString path = write(QStringLiteral("historico.csv"), fourProjects);
         choose(dialog, path);
-        const int steps = form->undoStack->count();
+        const int steps = form->model()->undoStack()->count();
         dialog->useButton->click();
         QVERIFY(!dialog->isVisible());
 
-        const estimate::EffortPlan &plan = form->details().effort;
+        const estimate::EffortPlan &plan = form->model()->details().effort;
         QCOMPARE(plan.rate, estimate::RateSource::Calibrated);
         QCOMPARE(plan.calibrationSource, path.toStdString());
         QVERIFY(plan.calibration);
         QCOMPARE(plan.calibration->rate, 26.0L);
         QCOMPARE(plan.calibration->points.size(), std::size_t(4));
         QCOMPARE(plan.calibration->points[2].project, std::string("Gama"));
-        QCOMPARE(form->undoStack->count(), steps + 1);
-        QCOMPARE(form->undoStack->undoText(), QStringLiteral("escolha da calibração"));
+        QCOMPARE(form->model()->undoStack()->count(), steps + 1);
+        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("escolha da calibração"));
         QVERIFY(form->isWindowModified());
 
-        QLabel *status = form->effortStatus->label;
-        QVERIFY(form->effortStatus->isStale()); // worked out at 20 hours; "Calcular" takes the new rate
+        QLabel *status = ui.effortStatus;
+        QVERIFY(ui.effortStatus->font().italic()); // worked out at 20 hours; "Calcular" takes the new rate
         calculateAll();
         const QString shown = QStringLiteral(
             "Esforço (calibrada com projetos concluídos, 26.00 h/ponto): 1092 h (de 903 a 1260 h) · 136.5 dias · "
             "6.8 meses");
         QCOMPARE(status->text(), shown);
-        QVERIFY(!form->effortStatus->isStale());
+        QVERIFY(!ui.effortStatus->font().italic());
         QVERIFY(!status->font().italic());
 
         const QString file = dir.filePath(QStringLiteral("calibrada.ucp"));
         FileDialog::setNextFileName(file);
         QVERIFY(form->document()->saveAs());
-        const estimate::EffortPlan saved = form->details().effort;
+        const estimate::EffortPlan saved = form->model()->details().effort;
         form->document()->newEstimate();
         QCOMPARE(status->text(), QString());
         QVERIFY(form->document()->open(file));
-        QCOMPARE(form->details().effort, saved);
+        QCOMPARE(form->model()->details().effort, saved);
         QCOMPARE(status->text(), shown);
-        QVERIFY(!form->effortStatus->isStale());
+        QVERIFY(!ui.effortStatus->font().italic());
 
         // A count changed: the PTUC and its effort are out of date.
-        typeInto(form->actors->counts[0], QStringLiteral("2"));
-        QVERIFY(form->effortStatus->isStale());
+        typeInto(ui.actors->counts[0], QStringLiteral("2"));
+        QVERIFY(ui.effortStatus->font().italic());
         QVERIFY(status->font().italic());
         QVERIFY(status->toolTip().startsWith(QStringLiteral("Desatualizado")));
 
         // Undone, the estimate is back to the window's 20 hours.
-        QTest::keyClick(form->actors->counts[0], Qt::Key_Z, Qt::ControlModifier); // the typing
-        QVERIFY(!form->effortStatus->isStale());
+        QTest::keyClick(ui.actors->counts[0], Qt::Key_Z, Qt::ControlModifier); // the typing
+        QVERIFY(!ui.effortStatus->font().italic());
         form->document()->newEstimate();
-        typeInto(form->useCases->counts[0], QStringLiteral("50"));
+        typeInto(ui.useCases->counts[0], QStringLiteral("50"));
         calculateAll();
         dialog = openDialog();
         QVERIFY(dialog->useButton->isEnabled()); // the history read stays shown
         dialog->useButton->click();
-        QVERIFY(form->details().effort.calibration);
-        form->history()->undo();
-        QCOMPARE(form->details().effort, estimate::EffortPlan {});
+        QVERIFY(form->model()->details().effort.calibration);
+        ui.undo();
+        QCOMPARE(form->model()->details().effort, estimate::EffortPlan {});
     }
 
     void the_help_says_how_the_rate_and_every_figure_are_computed()
     {
         QAction *entry = nullptr;
-        for (QAction *action : form->menus.help->actions())
+        for (QAction *action : ui.menus.help->actions())
             if (action->text() == QStringLiteral("Calibração e &acerto"))
                 entry = action;
         QVERIFY(entry);
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(dialog->verdicts->text(), QString());
         QVERIFY(!dialog->useButton->isEnabled());
         QVERIFY(!dialog->useCalibration());
-        QCOMPARE(form->undoStack->count(), 0);
+        QCOMPARE(form->model()->undoStack()->count(), 0);
     }
 
     void bad_input_gives_the_history_s_own_message_data()
@@ -306,11 +306,11 @@ private slots:
         } estimates[] = {{"50", 840, "a.ucp"}, {"100", 2100, "b.ucp"}, {"150", 2520, "c.ucp"}, {"200", 0, "d.ucp"}};
         for (const auto &each : estimates) {
             form->document()->newEstimate();
-            typeInto(form->useCases->counts[0], QString::fromLatin1(each.count));
+            typeInto(ui.useCases->counts[0], QString::fromLatin1(each.count));
             calculateAll();
             PropertiesDialog::setNextAnswer(PropertiesDialog::Answer {
                 {}, each.hours > 0 ? std::optional<long double>(static_cast<long double>(each.hours)) : std::nullopt});
-            for (QAction *action : form->menus.file->actions())
+            for (QAction *action : ui.menus.file->actions())
                 if (action->text() == QStringLiteral("&Propriedades..."))
                     action->trigger();
             FileDialog::setNextFileName(QDir(folder).filePath(QString::fromLatin1(each.file)));

@@ -178,7 +178,7 @@ private slots:
              {estimate::ActorInterface::Api, estimate::ActorInterface::Gui, estimate::ActorInterface::Gui,
               estimate::ActorInterface::Protocol, estimate::ActorInterface::Api})
             details.inventory.actors.push_back({"Ator", interface, std::nullopt, std::string()});
-        form->setDetails(details);
+        form->model()->setDetails(details);
         const QList<int> ratings {3, 4, 2, 5, 1, 0, 3, 2, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5};
         for (int i = 0; i < ratings.size(); ++i)
             typeInto(named<SpinEdit>(QStringLiteral("SpinEdit%1").arg(i + 7)), QString::number(ratings[i]));

@@ -24,7 +24,7 @@ class CountPanelsTest : public WindowTestCase
     CountPanel *panel() const
     {
         QFETCH(QString, panel);
-        return panel == QLatin1String("actors") ? static_cast<CountPanel *>(form->actors) : form->useCases;
+        return panel == QLatin1String("actors") ? static_cast<CountPanel *>(ui.actors) : ui.useCases;
     }
     static QList<SpinEdit *> counts(const CountPanel *panel)
     {
@@ -34,10 +34,10 @@ class CountPanelsTest : public WindowTestCase
     {
         return {panel->rowResults[0], panel->rowResults[1], panel->rowResults[2]};
     }
-    QStringList ptnaShown() const { return texts({form->ptna->tpnaa, form->ptna->tpnauc, form->ptna->ptna}); }
+    QStringList ptnaShown() const { return texts({ui.ptna->tpnaa, ui.ptna->tpnauc, ui.ptna->ptna}); }
     QRadioButton *method(const QString &caption) const
     {
-        for (QRadioButton *button : form->useCases->method->findChildren<QRadioButton *>())
+        for (QRadioButton *button : ui.useCases->method->findChildren<QRadioButton *>())
             if (button->text() == caption)
                 return button;
         return nullptr;
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(method("Karner")->isChecked());
         if (adaptado) {
             click(method("Adaptado"));
-            QCOMPARE(form->useCases->method->itemIndex(), 1);
+            QCOMPARE(ui.useCases->method->itemIndex(), 1);
         }
         typeAll(counts(panel()), typed);
         click(panel()->calculateButton);
@@ -107,10 +107,10 @@ private slots:
 
         typeAll(counts(panel()), {"2", "3", "4"});
         QCOMPARE(shown(), empty);
-        QCOMPARE(form->ptna->ptna->text(), QStringLiteral("0"));
+        QCOMPARE(ui.ptna->ptna->text(), QStringLiteral("0"));
 
         click(panel()->calculateButton);
-        QCOMPARE(form->ptna->ptna->text(), QStringLiteral("20"));
+        QCOMPARE(ui.ptna->ptna->text(), QStringLiteral("20"));
 
         // Leaving the changed field commits it, but computes nothing.
         typeAll(counts(panel()), {"5", "5", "5"});
@@ -164,16 +164,16 @@ private slots:
 
     void recalculating_actors_adds_the_use_case_total_already_shown()
     {
-        typeAll(counts(form->useCases), {"4", "5", "6"});
-        click(form->useCases->calculateButton);
+        typeAll(counts(ui.useCases), {"4", "5", "6"});
+        click(ui.useCases->calculateButton);
         QCOMPARE(ptnaShown(), (QStringList {"0", "32", "32"}));
 
-        typeAll(counts(form->actors), {"2", "3", "4"});
-        click(form->actors->calculateButton);
+        typeAll(counts(ui.actors), {"2", "3", "4"});
+        click(ui.actors->calculateButton);
         QCOMPARE(ptnaShown(), (QStringList {"20", "32", "52"}));
 
-        typeAll(counts(form->actors), {"1", "0", "0"});
-        click(form->actors->calculateButton);
+        typeAll(counts(ui.actors), {"1", "0", "0"});
+        click(ui.actors->calculateButton);
         QCOMPARE(ptnaShown(), (QStringList {"1", "32", "33"}));
     }
 
@@ -195,40 +195,40 @@ private slots:
                 click(method(caption));
         };
         const auto shown = [&] {
-            return texts({form->useCases->rowResults[0], form->useCases->rowResults[1], form->useCases->rowResults[2],
-                          form->useCases->sum, form->ptna->tpnauc, form->ptna->ptna});
+            return texts({ui.useCases->rowResults[0], ui.useCases->rowResults[1], ui.useCases->rowResults[2],
+                          ui.useCases->sum, ui.ptna->tpnauc, ui.ptna->ptna});
         };
         const QStringList karner {"4", "10", "18", "32", "32", "32"};
         const QStringList adaptado {"20", "50", "90", "160", "160", "160"};
 
-        typeAll(counts(form->useCases), {"4", "5", "6"});
-        click(form->useCases->calculateButton);
+        typeAll(counts(ui.useCases), {"4", "5", "6"});
+        click(ui.useCases->calculateButton);
         QCOMPARE(shown(), karner);
 
         if (byKeyboard)
             method("Karner")->setFocus(Qt::TabFocusReason);
         choose("Adaptado", Qt::Key_Down);
-        QCOMPARE(form->useCases->method->itemIndex(), 1);
+        QCOMPARE(ui.useCases->method->itemIndex(), 1);
         QCOMPARE(shown(), karner);
-        click(form->useCases->calculateButton);
+        click(ui.useCases->calculateButton);
         QCOMPARE(shown(), adaptado);
 
         choose("Karner", Qt::Key_Up);
-        QCOMPARE(form->useCases->method->itemIndex(), 0);
+        QCOMPARE(ui.useCases->method->itemIndex(), 0);
         QCOMPARE(shown(), adaptado);
-        click(form->useCases->calculateButton);
+        click(ui.useCases->calculateButton);
         QCOMPARE(shown(), karner);
     }
 
     void maximum_counts_on_both_panels_give_ptna_36000()
     {
-        typeAll(counts(form->actors), {"1000", "1000", "1000"});
-        click(form->actors->calculateButton);
+        typeAll(counts(ui.actors), {"1000", "1000", "1000"});
+        click(ui.actors->calculateButton);
         click(method("Adaptado"));
-        typeAll(counts(form->useCases), {"1000", "1000", "1000"});
-        click(form->useCases->calculateButton);
+        typeAll(counts(ui.useCases), {"1000", "1000", "1000"});
+        click(ui.useCases->calculateButton);
 
-        QCOMPARE(texts({form->useCases->sum, form->ptna->tpnaa, form->ptna->tpnauc, form->ptna->ptna}),
+        QCOMPARE(texts({ui.useCases->sum, ui.ptna->tpnaa, ui.ptna->tpnauc, ui.ptna->ptna}),
                  (QStringList {"30000", "6000", "30000", "36000"}));
     }
 

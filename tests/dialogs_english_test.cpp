@@ -209,7 +209,7 @@ class DialogsEnglishTest : public WindowTestCase
     void checkEnglish(const QString &where, const QString &text) { checkEnglish({{where, text}}); }
 
     // The step on top of the undo stack, as Editar ▸ Desfazer names it.
-    void checkUndoStep() { checkEnglish(QStringLiteral("undo step"), form->undoStack->undoText()); }
+    void checkUndoStep() { checkEnglish(QStringLiteral("undo step"), form->model()->undoStack()->undoText()); }
 
     estimate::Inventory someInventory() const
     {
@@ -329,12 +329,12 @@ private slots:
         EffortDialog::setNextAnswer(plan);
         editEffortPlan(form.get(), form->model());
         checkUndoStep();
-        typeInto(form->actors->counts[0], QStringLiteral("3"));
+        typeInto(ui.actors->counts[0], QStringLiteral("3"));
         QTest::keyClick(form.get(), Qt::Key_F9);
         auto *status = form->findChild<QLabel *>(QStringLiteral("StatusEsforco"));
         QVERIFY(status);
         QVERIFY(!status->text().isEmpty());
-        typeInto(form->actors->counts[0], QStringLiteral("4"));
+        typeInto(ui.actors->counts[0], QStringLiteral("4"));
         QVERIFY(status->toolTip() != status->text()); // with the out-of-date note
         checkEnglish({{QStringLiteral("status"), status->text()},
                       {QStringLiteral("status tooltip"), status->toolTip()},
@@ -356,7 +356,7 @@ private slots:
         ReasonDialog reason(QStringLiteral("E1"), QStringLiteral("3"), QString(), form.get());
         checkEnglish(shownTexts(&reason));
         // Its entry on each rating, and the step it makes.
-        SpinEdit *rating = form->environmental->ratings[0];
+        SpinEdit *rating = ui.environmental->ratings[0];
         QAction *entry = nullptr;
         for (QAction *action : rating->actions())
             if (action->shortcut() == QKeySequence(Qt::SHIFT | Qt::Key_F2))
@@ -371,13 +371,13 @@ private slots:
 
     void the_list_window_its_messages_and_its_steps_speak_english()
     {
-        estimate::Details details = form->details();
+        estimate::Details details = form->model()->details();
         details.inventory = someInventory();
-        form->setDetails(details);
+        form->model()->setDetails(details);
         InventoryWindow *list = InventoryWindow::open(form.get(), form->model());
         checkEnglish(shownTexts(list));
         // Each count follows the list, and says so.
-        for (SpinEdit *count : {form->actors->counts[0], form->useCases->counts[0]})
+        for (SpinEdit *count : {ui.actors->counts[0], ui.useCases->counts[0]})
             checkEnglish(QStringLiteral("count's note"), count->property("usecasepointHelpNote").toString());
 
         // Each kind of step, named as the undo entry shows it.
@@ -443,9 +443,9 @@ private slots:
     {
         QFETCH(int, language);
         language::useInWindow(language::Language(language));
-        estimate::Details details = form->details();
+        estimate::Details details = form->model()->details();
         details.inventory = someInventory();
-        form->setDetails(details);
+        form->model()->setDetails(details);
         InventorySection *actors = InventoryWindow::open(form.get(), form->model())->actors;
 
         // "by the rule", then the classes in their order: the third is average.
@@ -458,9 +458,10 @@ private slots:
         combo->setCurrentIndex(2);
         QTest::keyClick(combo, Qt::Key_Return);
         // The view takes the choice once the key is handled, and drops the editor.
-        QTRY_COMPARE(form->details().inventory.actors[0].setByHand, std::optional(estimate::Complexity::Average));
+        QTRY_COMPARE(form->model()->details().inventory.actors[0].setByHand,
+                     std::optional(estimate::Complexity::Average));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(QString::fromStdString(estimate::inventoryCsv(form->details().inventory, ','))
+        QVERIFY(QString::fromStdString(estimate::inventoryCsv(form->model()->details().inventory, ','))
                     .contains(QStringLiteral(",average,")));
 
         // And back to the rule, the first entry.
@@ -469,7 +470,7 @@ private slots:
         QVERIFY(combo);
         combo->setCurrentIndex(0);
         QTest::keyClick(combo, Qt::Key_Return);
-        QTRY_COMPARE(form->details().inventory.actors[0].setByHand, std::nullopt);
+        QTRY_COMPARE(form->model()->details().inventory.actors[0].setByHand, std::nullopt);
     }
 
     void importing_and_exporting_the_list_speak_english()
@@ -491,9 +492,9 @@ private slots:
         for (const SeenBox &box : MessageBox::shown())
             checkEnglish(QStringLiteral("import error"), box.text);
         const QString good = dir.filePath(QStringLiteral("good.csv"));
-        estimate::Details details = form->details();
+        estimate::Details details = form->model()->details();
         details.inventory = someInventory();
-        form->setDetails(details);
+        form->model()->setDetails(details);
         FileDialog::setNextFileName(good);
         exportInventory(form.get(), form->model());
         FileDialog::setNextFileName(good);

@@ -61,19 +61,19 @@ class EffortPlanTest : public WindowTestCase
                 return action;
         return nullptr;
     }
-    void askEffortPlan() { entry(form->menus.calculate, QStringLiteral("&Esforço e custo..."))->trigger(); }
+    void askEffortPlan() { entry(ui.menus.calculate, QStringLiteral("&Esforço e custo..."))->trigger(); }
     // Fifty simple use cases, every rating 0: PTUC 50 x 1,4 x 0,6 = 42.
     void estimateOf42()
     {
-        typeInto(form->useCases->counts[0], QStringLiteral("50"));
+        typeInto(ui.useCases->counts[0], QStringLiteral("50"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
-        QCOMPARE(form->ptuc->ptuc->text(), QStringLiteral("42"));
+        QCOMPARE(ui.ptuc->ptuc->text(), QStringLiteral("42"));
     }
-    QLabel *status() const { return form->effortStatus->label; }
+    QLabel *status() const { return ui.effortStatus; }
     bool statusMarked() const
     {
         return status()->font().italic() && status()->toolTip().startsWith(QStringLiteral("Desatualizado"))
-            && form->effortStatus->isStale();
+            && ui.effortStatus->font().italic();
     }
 
 private slots:
@@ -81,12 +81,12 @@ private slots:
     {
         QVERIFY(form->findChildren<EffortDialog *>().isEmpty());
         QVERIFY(form->findChildren<CalibrationDialog *>().isEmpty());
-        QAction *calibrate = entry(form->menus.calculate, QStringLiteral("Ca&librar com projetos concluídos..."));
+        QAction *calibrate = entry(ui.menus.calculate, QStringLiteral("Ca&librar com projetos concluídos..."));
         QVERIFY(calibrate);
         // The PTUC panel, where the effort shows, offers the same entries on its menu.
-        QCOMPARE(form->ptuc->contextMenuPolicy(), Qt::ActionsContextMenu);
-        QCOMPARE(form->ptuc->actions(),
-                 (QList<QAction *> {entry(form->menus.calculate, QStringLiteral("&Esforço e custo...")), calibrate}));
+        QCOMPARE(ui.ptuc->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QCOMPARE(ui.ptuc->actions(),
+                 (QList<QAction *> {entry(ui.menus.calculate, QStringLiteral("&Esforço e custo...")), calibrate}));
         calibrate->trigger();
         QCOMPARE(form->findChildren<CalibrationDialog *>().size(), 1);
         QVERIFY(form->findChild<CalibrationDialog *>()->isVisible());
@@ -220,36 +220,36 @@ private slots:
         QVERIFY(!statusMarked());
         const QSize size = form->size();
 
-        const int steps = form->undoStack->count();
+        const int steps = form->model()->undoStack()->count();
         EffortDialog::setNextAnswer(typedThirty());
         askEffortPlan();
-        QCOMPARE(form->details().effort, typedThirty());
-        QCOMPARE(form->undoStack->count(), steps + 1);
-        QCOMPARE(form->undoStack->undoText(), QStringLiteral("alteração do esforço e custo"));
+        QCOMPARE(form->model()->details().effort, typedThirty());
+        QCOMPARE(form->model()->undoStack()->count(), steps + 1);
+        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("alteração do esforço e custo"));
         QVERIFY(form->isWindowModified());
         // The result stays until "Calcular", marked; the panel's effort is the window's 20 hours a point.
         QCOMPARE(status()->text(), atTwenty);
         QVERIFY(statusMarked());
-        QCOMPARE(form->ptuc->effort->text(), QStringLiteral("840"));
+        QCOMPARE(ui.ptuc->effort->text(), QStringLiteral("840"));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QCOMPARE(status()->text(), shown);
         QVERIFY(!statusMarked());
         QCOMPARE(status()->toolTip(), shown); // whole, however narrow the line
-        QCOMPARE(form->ptuc->effort->text(), QStringLiteral("840"));
+        QCOMPARE(ui.ptuc->effort->text(), QStringLiteral("840"));
         QCOMPARE(form->size(), size);
-        QCOMPARE(form->clientArea->size(), QSize(975, 677));
+        QCOMPARE(ui.clientArea->size(), QSize(975, 677));
 
         // Undone, the plan is the one the line was worked out from no more.
-        form->history()->undo();
-        QCOMPARE(form->details().effort, estimate::EffortPlan {});
+        ui.undo();
+        QCOMPARE(form->model()->details().effort, estimate::EffortPlan {});
         QVERIFY(statusMarked());
-        form->history()->redo();
+        ui.redo();
         QVERIFY(!statusMarked());
 
         // A count changed since: the PTUC is out of date, and so is its effort.
-        typeInto(form->useCases->counts[0], QStringLiteral("51"));
-        QVERIFY(form->ptuc->ptuc->showsStaleMark());
+        typeInto(ui.useCases->counts[0], QStringLiteral("51"));
+        QVERIFY(ui.ptuc->ptuc->showsStaleMark());
         QVERIFY(statusMarked());
         QCOMPARE(status()->text(), shown);
     }
@@ -264,7 +264,7 @@ private slots:
         QCOMPARE(status()->text(),
                  QStringLiteral("Esforço (sugestão de Schneider e Winters): sem horas por ponto para este projeto"));
         for (std::size_t i = 0; i < 8; ++i)
-            typeInto(form->environmental->ratings[i], QString::number(threeAgainst()[i]));
+            typeInto(ui.environmental->ratings[i], QString::number(threeAgainst()[i]));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QVERIFY2(
             status()->text().startsWith(QStringLiteral("Esforço (sugestão de Schneider e Winters, 28.00 h/ponto)")),
@@ -300,7 +300,7 @@ private slots:
         expected.typedRate = 25;
         expected.workload.hoursPerDay = 6;
         expected.workload.currency = "EUR";
-        QCOMPARE(form->details().effort, expected);
+        QCOMPARE(form->model()->details().effort, expected);
     }
 };
 

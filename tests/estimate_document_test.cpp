@@ -48,7 +48,7 @@ QList<ResultField *> resultFields(const MainWindow &form)
 {
     QList<ResultField *> edits;
     for (int i = 1; i <= estimate::fieldCount; ++i)
-        edits << form.resultField(estimate::fieldAt(i));
+        edits << parts(form).resultField(estimate::fieldAt(i));
     return edits;
 }
 
@@ -64,7 +64,7 @@ QStringList spinTexts(const MainWindow &form)
 QStringList windowState(const MainWindow &form)
 {
     return spinTexts(form) + texts(resultFields(form))
-        + QStringList {QStringLiteral("method %1").arg(form.useCases->method->itemIndex()), form.windowTitle(),
+        + QStringList {QStringLiteral("method %1").arg(parts(form).useCases->method->itemIndex()), form.windowTitle(),
                        form.document()->hasUnsavedChanges() ? QStringLiteral("modified") : QStringLiteral("unmodified"),
                        QStringLiteral("file ") + form.document()->file()};
 }
@@ -79,7 +79,7 @@ QStringList labelTexts(const QWidget *panel)
 
 QRadioButton *methodButton(const MainWindow &form, int index)
 {
-    return form.useCases->method->findChildren<QRadioButton *>().value(index);
+    return parts(form).useCases->method->findChildren<QRadioButton *>().value(index);
 }
 
 // Answers the real file dialog: the file picked (its name in the dialog's
@@ -136,7 +136,7 @@ void chooseWithKeys(MainWindow *form, const QList<Qt::Key> &keys)
 {
     activate(form);
     QTest::keyClick(form, Qt::Key_A, Qt::AltModifier);
-    QMenu *menu = form->menus.file;
+    QMenu *menu = parts(form).menus.file;
     for (const Qt::Key key : keys) {
         QVERIFY2(menu && menu->isVisible(), "no menu open for the key");
         QAction *before = menu->activeAction();
@@ -149,9 +149,9 @@ void chooseWithKeys(MainWindow *form, const QList<Qt::Key> &keys)
 void chooseWithMouse(MainWindow *form, const QStringList &path)
 {
     activate(form);
-    QTest::mouseClick(form->menuBar, Qt::LeftButton, {},
-                      form->menuBar->actionGeometry(form->menus.file->menuAction()).center());
-    QMenu *menu = form->menus.file;
+    QTest::mouseClick(parts(form).menuBar, Qt::LeftButton, {},
+                      parts(form).menuBar->actionGeometry(parts(form).menus.file->menuAction()).center());
+    QMenu *menu = parts(form).menus.file;
     for (const QString &text : path) {
         QVERIFY2(menu && menu->isVisible(), qPrintable(text));
         QAction *action = actionWithText(menu, text);
@@ -205,7 +205,7 @@ class EstimateDocumentTest : public WindowTestCase
             writeEstimate(inFolder(QStringLiteral("estimativa.ucp")), 2);
             QVERIFY(form->document()->open(inFolder(QStringLiteral("estimativa.ucp"))));
         }
-        typeInto(form->actors->counts[0], QStringLiteral("7"));
+        typeInto(ui.actors->counts[0], QStringLiteral("7"));
         QVERIFY(form->document()->hasUnsavedChanges());
         QVERIFY(form->isWindowModified()); // the title's mark, with a file or without
         if (!withFile)
@@ -262,16 +262,16 @@ private slots:
         typeAll(spinFields(*form), {"2", "3", "4", "5", "6", "7", "3", "3", "4", "2", "5", "1", "0", "2",
                                     "1", "2", "3", "4", "5", "0", "1", "2", "3", "4", "5", "0", "1"});
         click(methodButton(*form, method));
-        for (SpeedButton *button : {form->actors->calculateButton, form->fca->calculateButton,
-                                    form->fct->calculateButton, form->ptuc->calculateButton})
+        for (SpeedButton *button :
+             {ui.actors->calculateButton, ui.fca->calculateButton, ui.fct->calculateButton, ui.ptuc->calculateButton})
             click(button);
-        typeInto(form->actors->counts[0], QStringLiteral("9")); // the actors' results are now stale
-        typeInto(form->technical->ratings[12], QStringLiteral("4")); // and SpinEdit1 committed
+        typeInto(ui.actors->counts[0], QStringLiteral("9")); // the actors' results are now stale
+        typeInto(ui.technical->ratings[12], QStringLiteral("4")); // and SpinEdit1 committed
         const QStringList spins = spinTexts(*form);
         const QStringList results = texts(resultFields(*form));
         QVERIFY(results.join(u' ').contains(savedSeparator));
-        QVERIFY(form->useCases->rowResults[0]->text().isEmpty()); // use cases never calculated
-        QCOMPARE(form->actors->rowResults[0]->text(), QStringLiteral("2"));
+        QVERIFY(ui.useCases->rowResults[0]->text().isEmpty()); // use cases never calculated
+        QCOMPARE(ui.actors->rowResults[0]->text(), QStringLiteral("2"));
 
         // The real dialogs, as the user meets them.
         RealDialogs dialogs;
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(dialogs.unexpected(), QStringList());
         QCOMPARE(spinTexts(*form), spins);
-        QCOMPARE(form->useCases->method->itemIndex(), method);
+        QCOMPARE(ui.useCases->method->itemIndex(), method);
         QCOMPARE(methodButton(*form, method)->isChecked(), true);
         QStringList expected = results;
         expected.replaceInStrings(savedSeparator, openedSeparator);
@@ -307,11 +307,11 @@ private slots:
         QCOMPARE(EstimateDocument::recentFiles(), QStringList(file));
 
         // The method's weights came back too, as a click on the method sets them.
-        QCOMPARE(form->useCases->weights()[0], method == 0 ? 1 : 5);
+        QCOMPARE(ui.useCases->weights()[0], method == 0 ? 1 : 5);
         MainWindow clicked;
         click(methodButton(clicked, 1 - method));
         click(methodButton(clicked, method));
-        QCOMPARE(labelTexts(form->useCases), labelTexts(clicked.useCases));
+        QCOMPARE(labelTexts(ui.useCases), labelTexts(parts(clicked).useCases));
     }
 
     void refused_file_shows_why_and_leaves_the_window_as_it_was_data()
@@ -366,7 +366,7 @@ private slots:
         }
         // A window with a file and unsaved changes: all of it must stay.
         openModifiedEstimate(true);
-        click(form->actors->calculateButton);
+        click(ui.actors->calculateButton);
         const QStringList before = windowState(*form);
 
         MessageBox::setNextAnswer(MessageBox::mrOk);
@@ -449,7 +449,7 @@ private slots:
 
         // What this window saved is what it measures against: its next save asks nothing.
         if (!unsaved) {
-            typeInto(form->actors->counts[0], QStringLiteral("8"));
+            typeInto(ui.actors->counts[0], QStringLiteral("8"));
             activate(form.get());
             QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
             QCOMPARE(MessageBox::shown().size(), 1);
@@ -464,13 +464,13 @@ private slots:
         openModifiedEstimate(true);
         const QString file = inFolder(QStringLiteral("estimativa.ucp"));
         const QByteArray old = contentsOf(file);
-        estimate::Details details = form->details();
+        estimate::Details details = form->model()->details();
         for (int i = 0; i < 17'000; ++i)
             details.inventory.useCases.push_back(
                 {"Caso de uso " + std::to_string(i) + std::string(1000, 'x'), 1 + i % 9, std::nullopt, ""});
-        form->setDetails(details);
+        form->model()->setDetails(details);
         const qsizetype size
-            = estimatefile::toJson(form->currentInputs(), form->resultFields(), form->details()).size();
+            = estimatefile::toJson(form->model()->inputs(), form->model()->fields(), form->model()->details()).size();
         QVERIFY(size > estimatefile::maxFileSize);
 
         MessageBox::setNextAnswer(MessageBox::mrOk);
@@ -493,10 +493,10 @@ private slots:
     void saving_takes_the_value_being_typed()
     {
         openModifiedEstimate(true);
-        typeInto(form->environmental->ratings[0], QStringLiteral("99")); // a rating, still being typed
-        QVERIFY(form->environmental->ratings[0]->hasFocus());
+        typeInto(ui.environmental->ratings[0], QStringLiteral("99")); // a rating, still being typed
+        QVERIFY(ui.environmental->ratings[0]->hasFocus());
         chooseWithMouse(form.get(), {QStringLiteral("&Salvar")});
-        QCOMPARE(form->environmental->ratings[0]->text(), QStringLiteral("5"));
+        QCOMPARE(ui.environmental->ratings[0]->text(), QStringLiteral("5"));
         const auto saved = estimatefile::load(form->document()->file(), U'.');
         QVERIFY(saved.document);
         QCOMPARE(saved.document->inputs.environmental[0], 5);
@@ -512,16 +512,16 @@ private slots:
         estimate::Details details;
         details.properties.project = "Portal do aluno";
         details.reasons[3] = "equipe nova em Qt";
-        form->setDetails(details);
+        form->model()->setDetails(details);
         QVERIFY(form->document()->hasUnsavedChanges());
         QVERIFY(form->document()->save());
         QCOMPARE(estimatefile::load(file, U'.').document->details, details);
 
         form->document()->newEstimate();
-        QCOMPARE(form->details(), estimate::Details {});
+        QCOMPARE(form->model()->details(), estimate::Details {});
         QVERIFY(!form->document()->hasUnsavedChanges());
         QVERIFY(form->document()->open(file));
-        QCOMPARE(form->details(), details);
+        QCOMPARE(form->model()->details(), details);
         QVERIFY(!form->document()->hasUnsavedChanges());
     }
 
@@ -540,7 +540,7 @@ private slots:
         QCOMPARE(EstimateDocument::recentFiles(), QStringList({form->document()->file(), first}));
 
         // A dialog cancelled saves nothing and changes nothing.
-        typeInto(form->actors->counts[1], QStringLiteral("3"));
+        typeInto(ui.actors->counts[1], QStringLiteral("3"));
         const QStringList before = windowState(*form);
         answerFileDialog(QString());
         chooseWithKeys(form.get(), {Qt::Key_C});
@@ -561,7 +561,7 @@ private slots:
 
     void a_new_estimate_is_offered_a_name_and_a_failed_save_keeps_the_one_chosen()
     {
-        typeInto(form->actors->counts[0], QStringLiteral("7"));
+        typeInto(ui.actors->counts[0], QStringLiteral("7"));
         // Nothing used yet: a name in the documents folder.
         answerFileDialog(QString());
         activate(form.get());
@@ -594,7 +594,7 @@ private slots:
         // After Novo: a name in the folder last used.
         activate(form.get());
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
-        typeInto(form->actors->counts[1], QStringLiteral("2"));
+        typeInto(ui.actors->counts[1], QStringLiteral("2"));
         answerFileDialog(QString());
         activate(form.get());
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
@@ -604,15 +604,15 @@ private slots:
 
     void after_novo_typing_replaces_the_focused_zero()
     {
-        typeInto(form->useCases->counts[1], QStringLiteral("12"));
+        typeInto(ui.useCases->counts[1], QStringLiteral("12"));
         MessageBox::setNextAnswer(MessageBox::mrNo); // Descartar
         activate(form.get());
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(MessageBox::shown().size(), 1);
-        QCOMPARE(form->useCases->counts[1]->text(), QStringLiteral("0"));
-        QVERIFY(form->useCases->counts[1]->hasFocus());
+        QCOMPARE(ui.useCases->counts[1]->text(), QStringLiteral("0"));
+        QVERIFY(ui.useCases->counts[1]->hasFocus());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-        QCOMPARE(form->useCases->counts[1]->text(), QStringLiteral("7"));
+        QCOMPARE(ui.useCases->counts[1]->text(), QStringLiteral("7"));
     }
 
     void what_counts_as_a_change_data()
@@ -634,13 +634,13 @@ private slots:
         QFETCH(bool, changes);
         QVERIFY(!form->document()->hasUnsavedChanges());
         if (gesture.startsWith(QStringLiteral("type ")))
-            typeInto(form->actors->counts[1], gesture.mid(5));
+            typeInto(ui.actors->counts[1], gesture.mid(5));
         else if (gesture == QStringLiteral("arrow"))
-            QTest::keyClick(form->actors->counts[1], Qt::Key_Up);
+            QTest::keyClick(ui.actors->counts[1], Qt::Key_Up);
         else if (gesture == QStringLiteral("method"))
             click(methodButton(*form, 1));
         else if (gesture == QStringLiteral("calculate"))
-            click(form->actors->calculateButton);
+            click(ui.actors->calculateButton);
         QCOMPARE(form->document()->hasUnsavedChanges(), changes);
         // No file: the title as it always was, marked while there are changes.
         QCOMPARE(form->windowTitle(), changes ? QStringLiteral("[*]") + programTitle : programTitle);
@@ -725,7 +725,7 @@ private slots:
         if (action == QStringLiteral("close box"))
             form->close();
         else if (action == QStringLiteral("Fechar"))
-            click(form->closeButton);
+            click(ui.closeButton);
         else if (action == QStringLiteral("Sair"))
             QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
         else if (action == QStringLiteral("Novo"))
@@ -786,7 +786,7 @@ private slots:
         recent.removeAt(1);
         chooseWithKeys(form.get(), {Qt::Key_R});
         QStringList shown;
-        for (const QAction *action : form->menus.recent->actions())
+        for (const QAction *action : ui.menus.recent->actions())
             shown << action->text();
         QStringList expected;
         for (qsizetype i = 0; i < recent.size(); ++i)
@@ -796,9 +796,9 @@ private slots:
 
         // "3" opens the third, which becomes the first, once.
         const QString third = recent[2];
-        QTest::keyClick(form->menus.recent, Qt::Key_3);
+        QTest::keyClick(ui.menus.recent, Qt::Key_3);
         QCOMPARE(form->document()->file(), third);
-        QCOMPARE(form->actors->counts[0]->text(), QStringLiteral("7"));
+        QCOMPARE(ui.actors->counts[0]->text(), QStringLiteral("7"));
         opened(third);
         QCOMPARE(EstimateDocument::recentFiles(), recent);
 
@@ -817,10 +817,10 @@ private slots:
         chooseWithMouse(form.get(), {QStringLiteral("Abrir &recente"), QStringLiteral("&Limpar lista")});
         QCOMPARE(EstimateDocument::recentFiles(), QStringList());
         chooseWithKeys(form.get(), {Qt::Key_R});
-        QCOMPARE(form->menus.recent->actions().size(), 2);
-        QVERIFY(!form->menus.recent->actions().last()->isEnabled());
-        QTest::keyClick(form->menus.recent, Qt::Key_Escape);
-        QTest::keyClick(form->menus.file, Qt::Key_Escape);
+        QCOMPARE(ui.menus.recent->actions().size(), 2);
+        QVERIFY(!ui.menus.recent->actions().last()->isEnabled());
+        QTest::keyClick(ui.menus.recent, Qt::Key_Escape);
+        QTest::keyClick(ui.menus.file, Qt::Key_Escape);
     }
 
     void recent_entry_keeps_an_ampersand_in_its_name()
@@ -829,10 +829,10 @@ private slots:
         writeEstimate(file, 1);
         QVERIFY(form->document()->open(file));
         chooseWithKeys(form.get(), {Qt::Key_R});
-        QCOMPARE(form->menus.recent->actions().first()->text(),
+        QCOMPARE(ui.menus.recent->actions().first()->text(),
                  QStringLiteral("&1 ") + QDir::toNativeSeparators(folder->path()) + QStringLiteral("/P&&D.ucp"));
-        QTest::keyClick(form->menus.recent, Qt::Key_Escape);
-        QTest::keyClick(form->menus.file, Qt::Key_Escape);
+        QTest::keyClick(ui.menus.recent, Qt::Key_Escape);
+        QTest::keyClick(ui.menus.file, Qt::Key_Escape);
     }
 };
 

@@ -23,12 +23,12 @@ class FactorPanelsTest : public WindowTestCase
     FactorPanel *table() const
     {
         QFETCH(QString, panel);
-        return panel == QLatin1String("environmental") ? form->environmental : form->technical;
+        return panel == QLatin1String("environmental") ? ui.environmental : ui.technical;
     }
     FactorResultPanel *result() const
     {
         QFETCH(QString, panel);
-        return panel == QLatin1String("environmental") ? form->fca : form->fct;
+        return panel == QLatin1String("environmental") ? ui.fca : ui.fct;
     }
     QList<SpinEdit *> ratings() const { return QList<SpinEdit *>(table()->ratings.begin(), table()->ratings.end()); }
     QList<ResultField *> values() const { return QList<ResultField *>(table()->values.begin(), table()->values.end()); }

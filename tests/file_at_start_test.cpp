@@ -103,10 +103,10 @@ void checkWindow(QWidget *window, const QString &path)
                   QStringLiteral("box: ") + boxes.first().text);
         check(form->windowTitle() == programTitle, QStringLiteral("title: ") + form->windowTitle());
         check(form->document()->file().isEmpty(), QStringLiteral("file: ") + form->document()->file());
-        check(form->currentInputs() == estimate::Inputs {}, QStringLiteral("the inputs are not a new estimate's"));
+        check(form->model()->inputs() == estimate::Inputs {}, QStringLiteral("the inputs are not a new estimate's"));
         for (int i = 1; i <= estimate::fieldCount; ++i) {
             const estimate::Field field = estimate::fieldAt(i);
-            check(form->resultField(field)->text().toStdString() == estimate::initialText(field),
+            check(parts(form).resultField(field)->text().toStdString() == estimate::initialText(field),
                   QStringLiteral("Edit%1 is not as at start").arg(i));
         }
         return;
@@ -115,14 +115,14 @@ void checkWindow(QWidget *window, const QString &path)
     check(form->windowTitle() == QStringLiteral("estimativa.ucp[*] - ") + programTitle,
           QStringLiteral("title: ") + form->windowTitle());
     check(form->document()->file() == path, QStringLiteral("file: ") + form->document()->file());
-    check(form->currentInputs() == someInputs(), QStringLiteral("the inputs are not the file's"));
-    check(form->useCases->counts[2]->text() == QStringLiteral("7"),
-          QStringLiteral("SpinEdit6: ") + form->useCases->counts[2]->text());
+    check(form->model()->inputs() == someInputs(), QStringLiteral("the inputs are not the file's"));
+    check(parts(form).useCases->counts[2]->text() == QStringLiteral("7"),
+          QStringLiteral("SpinEdit6: ") + parts(form).useCases->counts[2]->text());
     const estimate::Sheet sheet = estimate::calculated(someInputs(), U'.');
     for (int i = 1; i <= estimate::fieldCount; ++i) {
         const estimate::Field field = estimate::fieldAt(i);
-        check(form->resultField(field)->text().toStdString() == sheet.text(field),
-              QStringLiteral("Edit%1: %2").arg(i).arg(form->resultField(field)->text()));
+        check(parts(form).resultField(field)->text().toStdString() == sheet.text(field),
+              QStringLiteral("Edit%1: %2").arg(i).arg(parts(form).resultField(field)->text()));
     }
 }
 

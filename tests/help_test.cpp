@@ -57,12 +57,12 @@ class HelpTest : public WindowTestCase
 
     QList<SpinEdit *> factorFields() const
     {
-        return form->environmental->findChildren<SpinEdit *>() + form->technical->findChildren<SpinEdit *>();
+        return ui.environmental->findChildren<SpinEdit *>() + ui.technical->findChildren<SpinEdit *>();
     }
 
     void chooseMethod(const QString &method)
     {
-        for (auto *radio : form->useCases->method->findChildren<QRadioButton *>())
+        for (auto *radio : ui.useCases->method->findChildren<QRadioButton *>())
             if (radio->text() == method)
                 click(radio);
     }
@@ -138,14 +138,14 @@ private slots:
     {
         const QString point = QStringLiteral("Peso 1.5.");
         const QString comma = QStringLiteral("Peso 1,5.");
-        QVERIFY2(form->environmental->ratings[0]->toolTip().endsWith(point),
-                 qPrintable(form->environmental->ratings[0]->toolTip()));
+        QVERIFY2(ui.environmental->ratings[0]->toolTip().endsWith(point),
+                 qPrintable(ui.environmental->ratings[0]->toolTip()));
         switchLocale(brazil);
-        QVERIFY2(form->environmental->ratings[0]->toolTip().endsWith(comma),
-                 qPrintable(form->environmental->ratings[0]->toolTip()));
-        QVERIFY(rowLabel(form->environmental->ratings[0])->toolTip().endsWith(comma));
+        QVERIFY2(ui.environmental->ratings[0]->toolTip().endsWith(comma),
+                 qPrintable(ui.environmental->ratings[0]->toolTip()));
+        QVERIFY(rowLabel(ui.environmental->ratings[0])->toolTip().endsWith(comma));
         switchLocale(QLocale::c());
-        QVERIFY(form->environmental->ratings[0]->toolTip().endsWith(point));
+        QVERIFY(ui.environmental->ratings[0]->toolTip().endsWith(point));
     }
 
     void use_case_rows_name_the_weights_of_the_chosen_method_data()
@@ -172,35 +172,34 @@ private slots:
         // From the other method, so that the help has to change.
         chooseMethod(method == QStringLiteral("Karner") ? QStringLiteral("Adaptado") : QStringLiteral("Karner"));
         chooseMethod(method);
-        const QList<ResultField *> rows {form->useCases->rowResults[0], form->useCases->rowResults[1],
-                                         form->useCases->rowResults[2]};
-        const QList<SpinEdit *> counts {form->useCases->counts[0], form->useCases->counts[1],
-                                        form->useCases->counts[2]};
+        const QList<ResultField *> rows {ui.useCases->rowResults[0], ui.useCases->rowResults[1],
+                                         ui.useCases->rowResults[2]};
+        const QList<SpinEdit *> counts {ui.useCases->counts[0], ui.useCases->counts[1], ui.useCases->counts[2]};
         for (int row = 0; row < 3; ++row) {
             QCOMPARE(rows[row]->toolTip(), rowHelp[row]);
             const QString weight = rowHelp[row].section(u'×', 1).trimmed();
             QVERIFY2(counts[row]->toolTip().endsWith(QStringLiteral("\nPeso ") + weight + u'.'),
                      qPrintable(counts[row]->toolTip()));
         }
-        QCOMPARE(form->useCases->sum->toolTip(), totalHelp);
+        QCOMPARE(ui.useCases->sum->toolTip(), totalHelp);
         // The results wait for "Calcular", as ever.
-        QCOMPARE(form->useCases->rowResults[0]->text(), QString());
+        QCOMPARE(ui.useCases->rowResults[0]->text(), QString());
     }
 
     void shown_help_is_written_when_it_shows()
     {
         // Set without the signal that refreshes the help: the tooltip is rebuilt as it shows.
-        form->useCases->method->setItemIndex(1);
-        QCOMPARE(shownToolTip(form->useCases->rowResults[2]),
+        ui.useCases->method->setItemIndex(1);
+        QCOMPARE(shownToolTip(ui.useCases->rowResults[2]),
                  QStringLiteral("Resultado = Quantidade × 15 (método Adaptado)"));
-        form->useCases->method->setItemIndex(0);
+        ui.useCases->method->setItemIndex(0);
     }
 
     void actor_rows_keep_the_weights_of_their_labels()
     {
         chooseMethod(QStringLiteral("Adaptado"));
-        QCOMPARE(form->actors->rowResults[1]->toolTip(), QStringLiteral("Resultado = Quantidade × 2"));
-        QVERIFY(form->actors->counts[1]->toolTip().endsWith(QStringLiteral("\nPeso 2.")));
+        QCOMPARE(ui.actors->rowResults[1]->toolTip(), QStringLiteral("Resultado = Quantidade × 2"));
+        QVERIFY(ui.actors->counts[1]->toolTip().endsWith(QStringLiteral("\nPeso 2.")));
     }
 
     // The labels between the fields say what the calculation uses.
@@ -213,12 +212,12 @@ private slots:
                     shown << label->text().section(u' ', 0, 0);
             return shown;
         };
-        QCOMPARE(weightLabels(form->useCases), (QStringList {"1", "2", "3"}));
+        QCOMPARE(weightLabels(ui.useCases), (QStringList {"1", "2", "3"}));
         chooseMethod(QStringLiteral("Adaptado"));
-        QCOMPARE(weightLabels(form->useCases), (QStringList {"5", "10", "15"}));
-        QCOMPARE(weightLabels(form->actors), (QStringList {"1", "2", "3"}));
+        QCOMPARE(weightLabels(ui.useCases), (QStringList {"5", "10", "15"}));
+        QCOMPARE(weightLabels(ui.actors), (QStringList {"1", "2", "3"}));
         chooseMethod(QStringLiteral("Karner"));
-        QCOMPARE(weightLabels(form->useCases), (QStringList {"1", "2", "3"}));
+        QCOMPARE(weightLabels(ui.useCases), (QStringList {"1", "2", "3"}));
     }
 
     void factor_weight_labels_take_the_separator_of_the_moment()
@@ -230,21 +229,21 @@ private slots:
                     return label->text();
             return QString();
         };
-        QCOMPARE(weightLabel(form->environmental->ratings[0]), QStringLiteral("1.5"));
-        QCOMPARE(weightLabel(form->technical->ratings[5]), QStringLiteral("0.5"));
-        QCOMPARE(weightLabel(form->environmental->ratings[6]), QStringLiteral("-1"));
+        QCOMPARE(weightLabel(ui.environmental->ratings[0]), QStringLiteral("1.5"));
+        QCOMPARE(weightLabel(ui.technical->ratings[5]), QStringLiteral("0.5"));
+        QCOMPARE(weightLabel(ui.environmental->ratings[6]), QStringLiteral("-1"));
         switchLocale(brazil);
-        QCOMPARE(weightLabel(form->environmental->ratings[0]), QStringLiteral("1,5"));
-        QCOMPARE(weightLabel(form->technical->ratings[5]), QStringLiteral("0,5"));
-        QCOMPARE(weightLabel(form->technical->ratings[0]), QStringLiteral("2"));
+        QCOMPARE(weightLabel(ui.environmental->ratings[0]), QStringLiteral("1,5"));
+        QCOMPARE(weightLabel(ui.technical->ratings[5]), QStringLiteral("0,5"));
+        QCOMPARE(weightLabel(ui.technical->ratings[0]), QStringLiteral("2"));
         switchLocale(QLocale::c());
-        QCOMPARE(weightLabel(form->environmental->ratings[0]), QStringLiteral("1.5"));
+        QCOMPARE(weightLabel(ui.environmental->ratings[0]), QStringLiteral("1.5"));
     }
 
     void each_method_choice_names_its_weights()
     {
         QStringList helps;
-        for (QRadioButton *choice : form->useCases->method->findChildren<QRadioButton *>()) {
+        for (QRadioButton *choice : ui.useCases->method->findChildren<QRadioButton *>()) {
             helps << shownToolTip(choice);
             QCOMPARE(QAccessible::queryAccessibleInterface(choice)->text(QAccessible::Description), helps.last());
         }
@@ -317,7 +316,7 @@ private slots:
                 entries << action;
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries[0]->text(), QStringLiteral("Ajuda do &campo"));
-        QVERIFY(form->menus.help->actions().contains(entries[0]));
+        QVERIFY(ui.menus.help->actions().contains(entries[0]));
     }
 };
 

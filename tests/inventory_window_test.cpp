@@ -50,7 +50,7 @@ namespace {
 
 QAction *fileEntry(const MainWindow &form, const QString &text)
 {
-    for (QAction *action : form.menus.file->actions())
+    for (QAction *action : parts(form).menus.file->actions())
         if (action->text() == text)
             return action;
     qFatal("no entry %s in Arquivo", qPrintable(text));
@@ -59,7 +59,7 @@ QAction *fileEntry(const MainWindow &form, const QString &text)
 QStringList useCaseNames(const MainWindow &form)
 {
     QStringList names;
-    for (const UseCase &useCase : form.details().inventory.useCases)
+    for (const UseCase &useCase : form.model()->details().inventory.useCases)
         names << QString::fromStdString(useCase.name);
     return names;
 }
@@ -168,7 +168,7 @@ private slots:
     {
         QVERIFY(!form->findChild<InventoryWindow *>());
         QAction *entry = nullptr;
-        for (QAction *action : form->menus.edit->actions())
+        for (QAction *action : ui.menus.edit->actions())
             if (action->text() == QStringLiteral("&Atores e casos de uso..."))
                 entry = action;
         QVERIFY(entry);
@@ -183,7 +183,7 @@ private slots:
         entry->trigger();
         QCOMPARE(form->findChildren<InventoryWindow *>().size(), 1);
         QVERIFY(list->isVisible());
-        QCOMPARE(form->clientArea->size(), QSize(975, 677));
+        QCOMPARE(ui.clientArea->size(), QSize(975, 677));
         const QStringList headings {"Nome", "Transações", "Classe", "Observação"};
         QStringList shown;
         for (int column = 0; column < InventoryModel::ColumnCount; ++column)
@@ -204,10 +204,10 @@ private slots:
         typeKey(Qt::Key_Enter);
 
         const std::vector<UseCase> expected {useCase("Emitir nota", 5), useCase("Consultar saldo", 1)};
-        QCOMPARE(form->details().inventory.useCases, expected);
+        QCOMPARE(form->model()->details().inventory.useCases, expected);
         QCOMPARE(useCases->totals->text(), QStringLiteral("Simples: 1 · Médios: 1 · Complexos: 0"));
-        QCOMPARE(countTexts(form->useCases), QStringList({"1", "1", "0"}));
-        QCOMPARE(form->undoStack->undoText(), QStringLiteral("edição de caso de uso"));
+        QCOMPARE(countTexts(ui.useCases), QStringList({"1", "1", "0"}));
+        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("edição de caso de uso"));
         QCOMPARE(form->findChild<InventoryWindow *>()->undo->text(), QStringLiteral("Desfazer edição de caso de uso"));
     }
 
@@ -223,40 +223,40 @@ private slots:
     void bad_transactions_are_refused_and_the_row_keeps_its_value()
     {
         QFETCH(QString, typed);
-        form->setDetails(withUseCases({useCase("Pagar", 6)}));
+        form->model()->setDetails(withUseCases({useCase("Pagar", 6)}));
         InventoryWindow *list = openList();
-        const int steps = form->undoStack->count();
+        const int steps = form->model()->undoStack()->count();
         typeTransactions(list->useCases, 0, typed);
         const std::string error = estimate::readTransactions(typed.toStdString()).error;
         QVERIFY(!error.empty());
         QCOMPARE(list->message->text(), QString::fromStdString(error));
-        QCOMPARE(form->details().inventory.useCases, std::vector<UseCase>({useCase("Pagar", 6)}));
-        QCOMPARE(form->undoStack->count(), steps);
+        QCOMPARE(form->model()->details().inventory.useCases, std::vector<UseCase>({useCase("Pagar", 6)}));
+        QCOMPARE(form->model()->undoStack()->count(), steps);
         // And the row takes a good number after it.
         typeTransactions(list->useCases, 0, QStringLiteral("8"));
-        QCOMPARE(form->details().inventory.useCases.front().transactions, 8);
+        QCOMPARE(form->model()->details().inventory.useCases.front().transactions, 8);
     }
 
     void rows_are_duplicated_removed_and_moved_from_the_keyboard()
     {
-        form->setDetails(withUseCases({useCase("A"), useCase("B", 9), useCase("C")}));
+        form->model()->setDetails(withUseCases({useCase("A"), useCase("B", 9), useCase("C")}));
         InventorySection *useCases = openList()->useCases;
         useCases->goTo(1, InventoryModel::NameColumn);
         press(useCases, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(useCaseNames(*form), QStringList({"A", "B", "B", "C"}));
-        QCOMPARE(form->undoStack->undoText(), QStringLiteral("duplicação de caso de uso"));
-        QCOMPARE(countTexts(form->useCases), QStringList({"2", "0", "2"}));
+        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("duplicação de caso de uso"));
+        QCOMPARE(countTexts(ui.useCases), QStringList({"2", "0", "2"}));
 
         press(useCases, Qt::Key_Delete); // the copy is the current row
         QCOMPARE(useCaseNames(*form), QStringList({"A", "B", "C"}));
-        QCOMPARE(countTexts(form->useCases), QStringList({"2", "0", "1"}));
+        QCOMPARE(countTexts(ui.useCases), QStringList({"2", "0", "1"}));
 
         useCases->goTo(2, InventoryModel::NameColumn);
         press(useCases, Qt::Key_Up, Qt::AltModifier);
         QCOMPARE(useCaseNames(*form), QStringList({"A", "C", "B"}));
         press(useCases, Qt::Key_Up, Qt::AltModifier); // the moved row stays current
         QCOMPARE(useCaseNames(*form), QStringList({"C", "A", "B"}));
-        QCOMPARE(form->undoStack->undoText(), QStringLiteral("movimentação de caso de uso"));
+        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("movimentação de caso de uso"));
         press(useCases, Qt::Key_Down, Qt::AltModifier);
         QCOMPARE(useCaseNames(*form), QStringList({"A", "C", "B"}));
 
@@ -271,13 +271,13 @@ private slots:
         // Several rows at once, as the selection holds them.
         useCases->view->selectAll();
         press(useCases, Qt::Key_Delete);
-        QVERIFY(form->details().inventory.empty());
-        QCOMPARE(form->undoStack->undoText(), QStringLiteral("exclusão de 3 casos de uso"));
+        QVERIFY(form->model()->details().inventory.empty());
+        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("exclusão de 3 casos de uso"));
     }
 
     void the_buttons_and_the_context_menu_do_what_the_keys_do()
     {
-        form->setDetails(withUseCases({useCase("A"), useCase("B")}));
+        form->model()->setDetails(withUseCases({useCase("A"), useCase("B")}));
         InventorySection *useCases = openList()->useCases;
         const auto button = [useCases](QAction *action) {
             for (auto *tool : useCases->findChildren<QToolButton *>())
@@ -295,7 +295,7 @@ private slots:
         click(button(useCases->actions.remove));
         QCOMPARE(useCaseNames(*form), QStringList({"B"}));
         click(button(useCases->actions.add));
-        QCOMPARE(form->details().inventory.useCases.size(), std::size_t(2));
+        QCOMPARE(form->model()->details().inventory.useCases.size(), std::size_t(2));
         QCOMPARE(useCases->view->contextMenuPolicy(), Qt::ActionsContextMenu);
         const QList<QAction *> menu = useCases->view->actions();
         for (QAction *action :
@@ -313,8 +313,8 @@ private slots:
         paste(list->useCases, pasted);
         const estimate::Pasted expected = estimate::pasteUseCases(pasted.toStdString());
         QCOMPARE(expected.errors.size(), std::size_t(2));
-        QCOMPARE(form->details().inventory.useCases, expected.useCases);
-        QCOMPARE(form->undoStack->undoText(), QStringLiteral("colagem de 2 linhas"));
+        QCOMPARE(form->model()->details().inventory.useCases, expected.useCases);
+        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("colagem de 2 linhas"));
         for (const std::string &error : expected.errors)
             QVERIFY2(list->message->text().contains(QString::fromStdString(error)), qPrintable(list->message->text()));
         QVERIFY(list->message->text().startsWith(QStringLiteral("2 linhas coladas; 2 recusadas")));
@@ -328,7 +328,7 @@ private slots:
         press(list->useCases, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(estimate::copiedRows(expected.useCases)));
         paste(list->actors, QStringLiteral("Cliente\tinterface gráfica ou web\nBanco\tprotocol\n"));
-        QCOMPARE(form->details().inventory.actors,
+        QCOMPARE(form->model()->details().inventory.actors,
                  std::vector<Actor>({actor("Cliente", ActorInterface::Gui), actor("Banco", ActorInterface::Protocol)}));
         QCOMPARE(list->message->text(), QString());
     }
@@ -338,15 +338,15 @@ private slots:
         const std::string longName(10'000, 'x');
         InventoryWindow *list = openList();
         paste(list->useCases, QString::fromStdString("Login\t1\n" + longName + "\t2\nAção ✓ 日本語\t3\nLogin \t4\n"));
-        QCOMPARE(form->details().inventory.useCases.size(), std::size_t(4));
-        QCOMPARE(form->details().inventory.useCases[1].name, longName);
+        QCOMPARE(form->model()->details().inventory.useCases.size(), std::size_t(4));
+        QCOMPARE(form->model()->details().inventory.useCases[1].name, longName);
         QCOMPARE(list->useCases->proxy->index(2, 0).data().toString(), QStringLiteral("Ação ✓ 日本語"));
         QVERIFY(!list->useCases->repeated->isHidden());
         QCOMPARE(list->useCases->repeated->text(), QStringLiteral("Nomes repetidos: «Login»"));
         // An empty name is typed as any other.
         press(list->useCases, Qt::Key_Insert);
         typeKey(Qt::Key_Enter);
-        QCOMPARE(form->details().inventory.useCases.size(), std::size_t(5));
+        QCOMPARE(form->model()->details().inventory.useCases.size(), std::size_t(5));
         list->useCases->goTo(0, InventoryModel::NameColumn);
         press(list->useCases, Qt::Key_Delete);
         QVERIFY(list->useCases->repeated->isHidden());
@@ -358,7 +358,7 @@ private slots:
         QVERIFY(!list->useCases->repeated->isHidden());
         typeTransactions(list->useCases, 0, QStringLiteral("6"));
         QCOMPARE(list->useCases->repeated->text(), QStringLiteral("Nomes repetidos: «Login»"));
-        QCOMPARE(form->details().inventory.useCases.size(), std::size_t(4));
+        QCOMPARE(form->model()->details().inventory.useCases.size(), std::size_t(4));
     }
 
     void a_thousand_repeated_names_show_ten_and_a_count()
@@ -368,7 +368,7 @@ private slots:
         for (int i = 0; i < 1012; ++i)
             rows += QStringLiteral("Caso %1\t1\nCaso %1\t2\n").arg(i);
         paste(list->useCases, rows);
-        QCOMPARE(form->details().inventory.useCases.size(), std::size_t(2024));
+        QCOMPARE(form->model()->details().inventory.useCases.size(), std::size_t(2024));
         QStringList first;
         for (int i = 0; i < 10; ++i)
             first << QStringLiteral("«Caso %1»").arg(i);
@@ -378,7 +378,7 @@ private slots:
 
     void a_class_set_by_hand_shows_it_and_the_rule_takes_it_back()
     {
-        form->setDetails(withUseCases({useCase("Fechar caixa", 4)}));
+        form->model()->setDetails(withUseCases({useCase("Fechar caixa", 4)}));
         InventorySection *useCases = openList()->useCases;
         const QModelIndex transactions = useCases->proxy->index(0, InventoryModel::RuleColumn);
         QCOMPARE(transactions.data(Qt::ToolTipRole).toString(), QString::fromStdString(estimate::boundaryNote(4)));
@@ -393,18 +393,18 @@ private slots:
         typeKey(Qt::Key_Enter);
         const QModelIndex shown = useCases->proxy->index(0, InventoryModel::ClassColumn);
         QCOMPARE(shown.data().toString(), QStringLiteral("complexo (definido à mão)"));
-        QCOMPARE(countTexts(form->useCases), QStringList({"0", "0", "1"}));
+        QCOMPARE(countTexts(ui.useCases), QStringList({"0", "0", "1"}));
         QVERIFY(form->findChild<InventoryWindow *>()->message->text().contains(QStringLiteral("observação")));
 
         useCases->model->setData(useCases->model->index(0, InventoryModel::ClassColumn), -1,
                                  InventoryModel::ChoiceRole);
         QCOMPARE(shown.data().toString(), QStringLiteral("médio"));
-        QCOMPARE(countTexts(form->useCases), QStringList({"0", "1", "0"}));
+        QCOMPARE(countTexts(ui.useCases), QStringList({"0", "1", "0"}));
     }
 
     void the_filter_and_the_headings_narrow_and_order_the_rows()
     {
-        form->setDetails(withUseCases({useCase("Login", 2), useCase("Logout", 9), useCase("Relatório", 5)}));
+        form->model()->setDetails(withUseCases({useCase("Login", 2), useCase("Logout", 9), useCase("Relatório", 5)}));
         InventoryWindow *list = openList();
         QTest::keyClicks(list->filter, QStringLiteral("LOG"));
         QCOMPARE(list->useCases->proxy->rowCount(), 2);
@@ -479,7 +479,7 @@ private slots:
             row.note = texts[(i * 7) % texts.size()].toStdString();
             rows.push_back(std::move(row));
         }
-        form->setDetails(withUseCases(rows));
+        form->model()->setDetails(withUseCases(rows));
         InventoryWindow *list = openList();
         QSortFilterProxyModel *proxy = list->useCases->proxy;
         QCOMPARE(list->useCases->view->horizontalHeader()->sortIndicatorSection(), -1);
@@ -508,24 +508,24 @@ private slots:
 
     void the_counts_follow_the_list_and_come_back_to_the_keyboard_when_it_empties()
     {
-        SpinEdit *simple = form->actors->counts[0];
+        SpinEdit *simple = ui.actors->counts[0];
         const QString typedHelp = helpOf(simple);
         typeInto(simple, QStringLiteral("7"));
         QTest::keyClick(form.get(), Qt::Key_F9);
-        QVERIFY(!form->resultField(estimate::Field::Tpnaa)->showsStaleMark());
+        QVERIFY(!ui.resultField(estimate::Field::Tpnaa)->showsStaleMark());
 
         InventoryWindow *list = openList();
         paste(list->actors, QStringLiteral("Banco\tapi\nCliente\tgui\n"));
-        QCOMPARE(countTexts(form->actors), QStringList({"1", "0", "1"}));
-        QCOMPARE(countTexts(form->useCases), QStringList({"0", "0", "0"}));
-        for (SpinEdit *count : form->actors->counts) {
+        QCOMPARE(countTexts(ui.actors), QStringList({"1", "0", "1"}));
+        QCOMPARE(countTexts(ui.useCases), QStringList({"0", "0", "0"}));
+        for (SpinEdit *count : ui.actors->counts) {
             QVERIFY(count->isReadOnly());
             QVERIFY(helpOf(count).startsWith(
                 QStringLiteral("Total da lista de atores (Editar ▸ Atores e casos de uso)\n")));
         }
-        QVERIFY(helpOf(form->useCases->counts[2]).startsWith(QStringLiteral("Total da lista de casos de uso")));
+        QVERIFY(helpOf(ui.useCases->counts[2]).startsWith(QStringLiteral("Total da lista de casos de uso")));
         // The result computed from the typed 7 is out of date now.
-        QVERIFY(form->resultField(estimate::Field::Tpnaa)->showsStaleMark());
+        QVERIFY(ui.resultField(estimate::Field::Tpnaa)->showsStaleMark());
 
         // Neither typing, nor the arrows, nor the bus change a count the list gives.
         activate(form.get());
@@ -536,14 +536,14 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_F9);
         estimate::Inputs inputs;
         inputs.actors = {1, 0, 1};
-        QCOMPARE(form->resultField(estimate::Field::Tpnaa)->text(),
+        QCOMPARE(ui.resultField(estimate::Field::Tpnaa)->text(),
                  QString::fromStdString(estimate::calculated(inputs, decimalSeparator()).text(estimate::Field::Tpnaa)));
 
         activate(list);
         list->actors->view->selectAll();
         press(list->actors, Qt::Key_Delete);
-        QCOMPARE(countTexts(form->actors), QStringList({"0", "0", "0"}));
-        for (SpinEdit *count : form->actors->counts) {
+        QCOMPARE(countTexts(ui.actors), QStringList({"0", "0", "0"}));
+        for (SpinEdit *count : ui.actors->counts) {
             QVERIFY(!count->isReadOnly());
             QCOMPARE(count->maximum(), estimate::maxCount);
         }
@@ -560,19 +560,19 @@ private slots:
             lines += QStringLiteral("Caso %1\t2\n").arg(i);
         InventoryWindow *list = openList();
         paste(list->useCases, lines);
-        QCOMPARE(form->undoStack->undoText(), QStringLiteral("colagem de 1500 linhas"));
-        QCOMPARE(countTexts(form->useCases), QStringList({"1500", "0", "0"}));
-        QCOMPARE(form->useCases->counts[0]->maximum(), std::numeric_limits<std::int32_t>::max());
+        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("colagem de 1500 linhas"));
+        QCOMPARE(countTexts(ui.useCases), QStringList({"1500", "0", "0"}));
+        QCOMPARE(ui.useCases->counts[0]->maximum(), std::numeric_limits<std::int32_t>::max());
         activate(form.get());
         QTest::keyClick(form.get(), Qt::Key_F9);
-        QCOMPARE(form->resultField(estimate::Field::Tpnauc)->text(), tpnaucFor({1500, 0, 0}));
-        QCOMPARE(form->useCases->counts[0]->text(), QStringLiteral("1500")); // the calculation's commit kept it
+        QCOMPARE(ui.resultField(estimate::Field::Tpnauc)->text(), tpnaucFor({1500, 0, 0}));
+        QCOMPARE(ui.useCases->counts[0]->text(), QStringLiteral("1500")); // the calculation's commit kept it
 
         activate(list);
         QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(countTexts(form->useCases), QStringList({"0", "0", "0"}));
-        QCOMPARE(form->useCases->counts[0]->maximum(), estimate::maxCount);
-        QVERIFY(!form->useCases->counts[0]->isReadOnly());
+        QCOMPARE(countTexts(ui.useCases), QStringList({"0", "0", "0"}));
+        QCOMPARE(ui.useCases->counts[0]->maximum(), estimate::maxCount);
+        QVERIFY(!ui.useCases->counts[0]->isReadOnly());
     }
 
     void list_edits_are_undone_and_redone_with_the_counts_in_step()
@@ -595,22 +595,22 @@ private slots:
             {"", {}, {"0", "0", "0"}},
         };
         for (const Step &step : steps) {
-            QCOMPARE(form->undoStack->undoText(), step.undoText);
+            QCOMPARE(form->model()->undoStack()->undoText(), step.undoText);
             QCOMPARE(useCaseNames(*form), step.names);
-            QCOMPARE(countTexts(form->useCases), step.counts);
+            QCOMPARE(countTexts(ui.useCases), step.counts);
             QCOMPARE(list->useCases->proxy->rowCount(), step.names.size());
             if (!step.undoText.isEmpty()) {
                 QCOMPARE(list->undo->text(), QStringLiteral("Desfazer ") + step.undoText);
                 QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
             }
         }
-        QVERIFY(!form->useCases->counts[0]->isReadOnly());
+        QVERIFY(!ui.useCases->counts[0]->isReadOnly());
         for (auto step = steps.rbegin() + 1; step != steps.rend(); ++step) {
             QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);
             QCOMPARE(useCaseNames(*form), step->names);
-            QCOMPARE(countTexts(form->useCases), step->counts);
+            QCOMPARE(countTexts(ui.useCases), step->counts);
         }
-        QVERIFY(form->useCases->counts[0]->isReadOnly());
+        QVERIFY(ui.useCases->counts[0]->isReadOnly());
     }
 
     void a_list_is_saved_and_opened_again_with_its_counts()
@@ -622,28 +622,28 @@ private slots:
         details.inventory.useCases[3].setByHand = Complexity::Complex;
         details.inventory.useCases[3].note = "integra com três sistemas";
         details.inventory.actors = {actor("Cliente", ActorInterface::Gui)};
-        form->setDetails(details);
-        const QStringList counts = countTexts(form->useCases) + countTexts(form->actors);
+        form->model()->setDetails(details);
+        const QStringList counts = countTexts(ui.useCases) + countTexts(ui.actors);
         QCOMPARE(counts, QStringList({"360", "479", "361", "0", "0", "1"})); // one average set complex by hand
 
         const QString path = folder.filePath(QStringLiteral("lista.ucp"));
         FileDialog::setNextFileName(path);
         QVERIFY(form->document()->saveAs());
         form->document()->newEstimate();
-        QVERIFY(form->details().inventory.empty());
-        QCOMPARE(countTexts(form->useCases), QStringList({"0", "0", "0"}));
-        QVERIFY(!form->useCases->counts[0]->isReadOnly());
+        QVERIFY(form->model()->details().inventory.empty());
+        QCOMPARE(countTexts(ui.useCases), QStringList({"0", "0", "0"}));
+        QVERIFY(!ui.useCases->counts[0]->isReadOnly());
 
         InventoryWindow *list = openList(); // open while the file comes back
         QVERIFY(form->document()->open(path));
-        QCOMPARE(form->details(), details);
-        QCOMPARE(countTexts(form->useCases) + countTexts(form->actors), counts);
-        QVERIFY(form->useCases->counts[0]->isReadOnly());
+        QCOMPARE(form->model()->details(), details);
+        QCOMPARE(countTexts(ui.useCases) + countTexts(ui.actors), counts);
+        QVERIFY(ui.useCases->counts[0]->isReadOnly());
         QCOMPARE(list->useCases->proxy->rowCount(), 1200);
         QCOMPARE(list->useCases->proxy->index(3, InventoryModel::NoteColumn).data().toString(),
                  QStringLiteral("integra com três sistemas"));
         QVERIFY(!form->document()->hasUnsavedChanges());
-        QCOMPARE(form->undoStack->count(), 0);
+        QCOMPARE(form->model()->undoStack()->count(), 0);
     }
     // The list is measured against the file apart from the fields: a key typed
     // beside a changed list must neither hide nor invent a change of the list.
@@ -651,10 +651,10 @@ private slots:
     void the_unsaved_mark_weighs_the_list_and_the_fields_together()
     {
         QTemporaryDir folder;
-        form->setDetails(withUseCases({useCase("A", 2), useCase("B", 5)}));
+        form->model()->setDetails(withUseCases({useCase("A", 2), useCase("B", 5)}));
         FileDialog::setNextFileName(folder.filePath(QStringLiteral("lista.ucp")));
         QVERIFY(form->document()->saveAs());
-        SpinEdit *rating = form->environmental->ratings[0];
+        SpinEdit *rating = ui.environmental->ratings[0];
         const QString savedRating = rating->text();
         const QString otherRating = savedRating == QStringLiteral("3") ? QStringLiteral("4") : QStringLiteral("3");
         InventoryWindow *list = openList();
@@ -700,7 +700,7 @@ private slots:
         details.inventory.actors = {actor("Banco", ActorInterface::Api)};
         details.inventory.useCases[1].setByHand = Complexity::Average;
         details.inventory.useCases[1].note = "só consulta";
-        form->setDetails(details);
+        form->model()->setDetails(details);
         const QString path = folder.filePath(QStringLiteral("lista.csv"));
         FileDialog::setNextFileName(path);
         fileEntry(*form, QStringLiteral("Exportar lis&ta..."))->trigger();
@@ -711,12 +711,12 @@ private slots:
         form->document()->newEstimate();
         FileDialog::setNextFileName(path);
         fileEntry(*form, QStringLiteral("Importar &lista..."))->trigger();
-        QCOMPARE(form->details().inventory, details.inventory);
-        QCOMPARE(countTexts(form->useCases) + countTexts(form->actors), QStringList({"0", "2", "0", "1", "0", "0"}));
-        QCOMPARE(form->undoStack->undoText(), QStringLiteral("importação da lista (3 itens)"));
-        form->undoStack->undo();
-        QVERIFY(form->details().inventory.empty());
-        QVERIFY(!form->useCases->counts[0]->isReadOnly());
+        QCOMPARE(form->model()->details().inventory, details.inventory);
+        QCOMPARE(countTexts(ui.useCases) + countTexts(ui.actors), QStringList({"0", "2", "0", "1", "0", "0"}));
+        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("importação da lista (3 itens)"));
+        form->model()->undoStack()->undo();
+        QVERIFY(form->model()->details().inventory.empty());
+        QVERIFY(!ui.useCases->counts[0]->isReadOnly());
     }
 
     // Writing stops partway, as on a full disk: the process's file size limit is set
@@ -724,7 +724,7 @@ private slots:
     void an_export_that_fails_while_writing_keeps_the_old_csv_and_says_so()
     {
         QTemporaryDir folder;
-        form->setDetails(withUseCases(
+        form->model()->setDetails(withUseCases(
             {useCase("Emitir nota", 4), useCase("Consultar saldo", 2), useCase("Transferir entre contas", 9)}));
         const QString path = folder.filePath(QStringLiteral("lista.csv"));
         const QByteArray old("kind,name\nuse-case,antigo\n");
@@ -754,7 +754,7 @@ private slots:
     {
         QTemporaryDir folder;
         const estimate::Details before = withUseCases({useCase("Fica", 2)});
-        form->setDetails(before);
+        form->model()->setDetails(before);
         const QString path = folder.filePath(QStringLiteral("ruim.csv"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -763,7 +763,7 @@ private slots:
         FileDialog::setNextFileName(path);
         MessageBox::setNextAnswer(MessageBox::mrOk);
         fileEntry(*form, QStringLiteral("Importar &lista..."))->trigger();
-        QCOMPARE(form->details(), before);
+        QCOMPARE(form->model()->details(), before);
         QVERIFY(!MessageBox::shown().isEmpty());
         const QString said = MessageBox::shown().constLast().text;
         QVERIFY2(said.contains(QStringLiteral("«ruim.csv»")) && said.contains(QStringLiteral("nada foi importado"))
@@ -787,14 +787,14 @@ private slots:
         else
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         const estimate::Details before = withUseCases({useCase("Fica", 2)});
-        form->setDetails(before);
+        form->model()->setDetails(before);
         FileDialog::setNextFileName(path);
         MessageBox::setNextAnswer(MessageBox::mrOk);
         {
             const Watchdog watchdog("importing " + path.toStdString());
             fileEntry(*form, QStringLiteral("Importar &lista..."))->trigger();
         }
-        QCOMPARE(form->details(), before);
+        QCOMPARE(form->model()->details(), before);
         QVERIFY(!MessageBox::shown().isEmpty());
         const QString said = MessageBox::shown().constLast().text;
         QVERIFY2(said.contains(QStringLiteral("não é um arquivo comum")), qPrintable(said));

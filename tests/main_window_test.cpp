@@ -44,16 +44,16 @@ private slots:
     {
         QCOMPARE(form->windowTitle(), QStringLiteral("Use Case Point - Pós Graduação - OBX - MQ - 417"));
         // The panels' ground keeps its size; the window grows by the menu bar above it.
-        QCOMPARE(form->clientArea->size(), QSize(975, 677));
-        QCOMPARE(form->clientArea->pos(), QPoint(0, form->menuBar->height()));
-        QCOMPARE(form->menuBar->geometry(), QRect(0, 0, 975, form->menuBar->height()));
-        QVERIFY(form->menuBar->height() > 0);
+        QCOMPARE(ui.clientArea->size(), QSize(975, 677));
+        QCOMPARE(ui.clientArea->pos(), QPoint(0, ui.menuBar->height()));
+        QCOMPARE(ui.menuBar->geometry(), QRect(0, 0, 975, ui.menuBar->height()));
+        QVERIFY(ui.menuBar->height() > 0);
         // The status line under the panels, the window's width, nothing cut.
-        QVERIFY(form->statusLine->isVisible());
-        QVERIFY(form->statusLine->height() > 0);
-        QCOMPARE(form->statusLine->geometry(),
-                 QRect(0, form->clientArea->geometry().bottom() + 1, 975, form->statusLine->height()));
-        QCOMPARE(form->size(), QSize(975, form->menuBar->height() + 677 + form->statusLine->height()));
+        QVERIFY(ui.statusLine->isVisible());
+        QVERIFY(ui.statusLine->height() > 0);
+        QCOMPARE(ui.statusLine->geometry(),
+                 QRect(0, ui.clientArea->geometry().bottom() + 1, 975, ui.statusLine->height()));
+        QCOMPARE(form->size(), QSize(975, ui.menuBar->height() + 677 + ui.statusLine->height()));
         QCOMPARE(form->minimumSize(), form->size());
         QCOMPARE(form->maximumSize(), form->size());
         const Qt::WindowFlags flags = form->windowFlags();
@@ -70,7 +70,8 @@ private slots:
         MainWindow fresh;
         QCOMPARE(fresh.width(), 975);
         QVERIFY(fresh.height() > 677);
-        QCOMPARE(fresh.height(), fresh.menuBar->sizeHint().height() + 677 + fresh.statusLine->sizeHint().height());
+        QCOMPARE(fresh.height(),
+                 parts(fresh).menuBar->sizeHint().height() + 677 + parts(fresh).statusLine->sizeHint().height());
     }
 
     void window_is_centred_on_the_screen_but_never_off_its_edge()
@@ -107,26 +108,26 @@ private slots:
         QFETCH(QRect, geometry);
         auto *widget = form->findChild<QWidget *>(name);
         QVERIFY2(widget, qPrintable(name));
-        QCOMPARE(widget->parentWidget(), form->clientArea);
+        QCOMPARE(widget->parentWidget(), ui.clientArea);
         QCOMPARE(widget->geometry(), geometry);
     }
 
     void panels_carry_their_captions()
     {
         const QList<QPair<QGroupBox *, QString>> captions = {
-            {form->actors, QStringLiteral("Quantifique os atores de acordo com sua complexidade:")},
-            {form->useCases, QStringLiteral("Quantifique os Casos de Uso de acordo com sua complexidade:")},
-            {form->ptna, QStringLiteral("PTNA")},
-            {form->environmental, QStringLiteral("Atribuir valores para os fatores de Complexidade Ambiental (FCA)")},
-            {form->technical, QStringLiteral("Atribuir valores para os fatores de Complexidade Técnica (FCT)")},
-            {form->fca, QStringLiteral("FCA")},
-            {form->fct, QStringLiteral("FCT")},
-            {form->ptuc, QStringLiteral("PTUC")},
+            {ui.actors, QStringLiteral("Quantifique os atores de acordo com sua complexidade:")},
+            {ui.useCases, QStringLiteral("Quantifique os Casos de Uso de acordo com sua complexidade:")},
+            {ui.ptna, QStringLiteral("PTNA")},
+            {ui.environmental, QStringLiteral("Atribuir valores para os fatores de Complexidade Ambiental (FCA)")},
+            {ui.technical, QStringLiteral("Atribuir valores para os fatores de Complexidade Técnica (FCT)")},
+            {ui.fca, QStringLiteral("FCA")},
+            {ui.fct, QStringLiteral("FCT")},
+            {ui.ptuc, QStringLiteral("PTUC")},
             {form->findChild<QGroupBox *>(QStringLiteral("GroupBox9")), QStringLiteral("Sobre...")},
         };
         for (const auto &[box, caption] : captions)
             QCOMPARE(box->title(), caption);
-        QCOMPARE(form->closeButton->text(), QStringLiteral("Fechar"));
+        QCOMPARE(ui.closeButton->text(), QStringLiteral("Fechar"));
     }
 
     void every_control_is_found_by_its_designer_name()
@@ -154,9 +155,9 @@ private slots:
     {
         for (auto *spin : form->findChildren<SpinEdit *>())
             QCOMPARE(spin->text(), QStringLiteral("0"));
-        QCOMPARE(form->useCases->method->itemIndex(), 0);
+        QCOMPARE(ui.useCases->method->itemIndex(), 0);
         for (auto *edit : form->findChildren<ResultField *>()) {
-            const bool ptna = edit == form->ptna->tpnaa || edit == form->ptna->tpnauc || edit == form->ptna->ptna;
+            const bool ptna = edit == ui.ptna->tpnaa || edit == ui.ptna->tpnauc || edit == ui.ptna->ptna;
             QCOMPARE(edit->text(), ptna ? QStringLiteral("0") : QString());
             QVERIFY(edit->isEnabled());
             QVERIFY(edit->isReadOnly());
@@ -170,75 +171,75 @@ private slots:
     {
         EstimateModel *model = form->model();
         // Typed, not yet committed: the estimate holds what the field would commit to.
-        typeInto(form->actors->counts[1], QStringLiteral("1500"));
+        typeInto(ui.actors->counts[1], QStringLiteral("1500"));
         QCOMPARE(model->input(1), 1000);
-        typeInto(form->technical->ratings[12], QStringLiteral("4"));
+        typeInto(ui.technical->ratings[12], QStringLiteral("4"));
         QCOMPARE(model->inputs().technical[12], 4);
-        click(form->useCases->method->findChildren<QRadioButton *>().at(1));
+        click(ui.useCases->method->findChildren<QRadioButton *>().at(1));
         QVERIFY(model->inputs().method == estimate::Method::Adaptado);
 
         // A step of the window is the estimate's, and the fields show its texts.
-        click(form->actors->calculateButton);
+        click(ui.actors->calculateButton);
         QCOMPARE(QString::fromStdString(model->text(estimate::Field::Tpnaa)), QStringLiteral("2000"));
-        QCOMPARE(form->actors->sum->text(), QStringLiteral("2000"));
-        QCOMPARE(form->ptna->ptna->text(), QString::fromStdString(model->text(estimate::Field::Ptna)));
+        QCOMPARE(ui.actors->sum->text(), QStringLiteral("2000"));
+        QCOMPARE(ui.ptna->ptna->text(), QString::fromStdString(model->text(estimate::Field::Ptna)));
 
         // What the estimate is told, the window shows.
         estimate::Inputs inputs;
         inputs.useCases = {3, 0, 0};
         inputs.environmental[7] = 2;
         model->setInputs(inputs);
-        QCOMPARE(form->useCases->counts[0]->text(), QStringLiteral("3"));
-        QCOMPARE(form->actors->counts[1]->text(), QStringLiteral("0"));
-        QCOMPARE(form->environmental->ratings[7]->text(), QStringLiteral("2"));
-        QCOMPARE(form->useCases->method->itemIndex(), 0);
+        QCOMPARE(ui.useCases->counts[0]->text(), QStringLiteral("3"));
+        QCOMPARE(ui.actors->counts[1]->text(), QStringLiteral("0"));
+        QCOMPARE(ui.environmental->ratings[7]->text(), QStringLiteral("2"));
+        QCOMPARE(ui.useCases->method->itemIndex(), 0);
         model->calculateAll();
         for (int number = 1; number <= estimate::fieldCount; ++number) {
             const estimate::Field field = estimate::fieldAt(number);
-            QCOMPARE(form->resultField(field)->text(), QString::fromStdString(model->text(field)));
-            QVERIFY(!form->resultField(field)->isStale());
+            QCOMPARE(ui.resultField(field)->text(), QString::fromStdString(model->text(field)));
+            QVERIFY(!ui.resultField(field)->isStale());
         }
         // The out-of-date marks are the estimate's set.
-        typeInto(form->useCases->counts[0], QStringLiteral("5"));
+        typeInto(ui.useCases->counts[0], QStringLiteral("5"));
         QVERIFY(model->isStale(estimate::Field::Tpnauc));
-        QVERIFY(form->useCases->sum->showsStaleMark());
-        QVERIFY(!form->actors->sum->showsStaleMark());
-        QCOMPARE(form->staleStatus->text(), StaleMarks::summary(model->staleCount()));
+        QVERIFY(ui.useCases->sum->showsStaleMark());
+        QVERIFY(!ui.actors->sum->showsStaleMark());
+        QCOMPARE(ui.staleStatus->text(), StaleMarks::summary(model->staleCount()));
     }
 
     void a_correction_shows_beside_its_field_and_stays_in_the_status_line()
     {
-        QCOMPARE(form->correctionStatus->text(), QString());
-        typeInto(form->technical->ratings[0], QStringLiteral("7"));
+        QCOMPARE(ui.correctionStatus->text(), QString());
+        typeInto(ui.technical->ratings[0], QStringLiteral("7"));
         // The calculation commits the field it reads; the button takes no focus.
-        click(form->fct->calculateButton);
-        QCOMPARE(form->technical->ratings[0]->text(), QStringLiteral("5"));
+        click(ui.fct->calculateButton);
+        QCOMPARE(ui.technical->ratings[0]->text(), QStringLiteral("5"));
         const QString notice = QString::fromUtf8("«7» passa do máximo 5: ficou 5");
         QVERIFY(Notice::current() && Notice::current()->isVisible());
         QCOMPARE(Notice::current()->text(), notice);
         QCOMPARE(Notice::current()->pos(),
-                 form->technical->ratings[0]->mapToGlobal(QPoint(0, form->technical->ratings[0]->height() + 2)));
-        QCOMPARE(form->correctionStatus->text(), QString::fromUtf8("Última correção: ") + notice);
+                 ui.technical->ratings[0]->mapToGlobal(QPoint(0, ui.technical->ratings[0]->height() + 2)));
+        QCOMPARE(ui.correctionStatus->text(), QString::fromUtf8("Última correção: ") + notice);
         // The notice goes; the status line keeps it until the next correction.
         Notice::current()->hideTimer().start(0);
         QTRY_VERIFY(!Notice::current()->isVisible());
-        QCOMPARE(form->correctionStatus->text(), QString::fromUtf8("Última correção: ") + notice);
-        typeInto(form->actors->counts[0], QStringLiteral("1500"));
-        QTest::keyClick(form->actors->counts[0], Qt::Key_Tab);
-        QCOMPARE(form->correctionStatus->text(),
+        QCOMPARE(ui.correctionStatus->text(), QString::fromUtf8("Última correção: ") + notice);
+        typeInto(ui.actors->counts[0], QStringLiteral("1500"));
+        QTest::keyClick(ui.actors->counts[0], Qt::Key_Tab);
+        QCOMPARE(ui.correctionStatus->text(),
                  QString::fromUtf8("Última correção: «1500» passa do máximo 1000: ficou 1000"));
     }
 
     void typing_at_start_replaces_the_first_fields_zero()
     {
-        QVERIFY(form->actors->counts[0]->hasFocus());
+        QVERIFY(ui.actors->counts[0]->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
-        QCOMPARE(form->actors->counts[0]->text(), QStringLiteral("2"));
+        QCOMPARE(ui.actors->counts[0]->text(), QStringLiteral("2"));
     }
 
     void tab_walks_the_spin_fields_and_the_method_in_order()
     {
-        QVERIFY(form->actors->counts[0]->hasFocus());
+        QVERIFY(ui.actors->counts[0]->hasFocus());
         QStringList walked;
         for (int i = 0; i < 28; ++i) {
             QWidget *focus = QApplication::focusWidget();
@@ -254,18 +255,18 @@ private slots:
         for (int i = 7; i <= 27; ++i)
             expected << QStringLiteral("SpinEdit%1").arg(i);
         QCOMPARE(walked, expected);
-        QVERIFY(form->actors->counts[0]->hasFocus());
+        QVERIFY(ui.actors->counts[0]->hasFocus());
     }
 
     void buttons_never_take_the_focus()
     {
         for (auto *button : form->findChildren<SpeedButton *>())
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
-        typeInto(form->actors->counts[1], QStringLiteral("7"));
-        click(form->actors->calculateButton);
-        QVERIFY(form->actors->counts[1]->hasFocus());
-        QCOMPARE(form->actors->counts[1]->text(), QStringLiteral("7"));
-        QCOMPARE(form->actors->rowResults[1]->text(), QStringLiteral("14"));
+        typeInto(ui.actors->counts[1], QStringLiteral("7"));
+        click(ui.actors->calculateButton);
+        QVERIFY(ui.actors->counts[1]->hasFocus());
+        QCOMPARE(ui.actors->counts[1]->text(), QStringLiteral("7"));
+        QCOMPARE(ui.actors->rowResults[1]->text(), QStringLiteral("14"));
     }
 
     void fechar_asks_before_closing_data()
@@ -295,7 +296,7 @@ private slots:
         else
             boxes.answerPress(answer);
 
-        click(form->closeButton);
+        click(ui.closeButton);
 
         QCOMPARE(boxes.pending(), 0);
         QCOMPARE(boxes.unexpected(), QStringList());
@@ -319,7 +320,7 @@ private slots:
             yesIsDefault = yes && yes->isDefault();
             buttonWithText(box, QStringLiteral("&No"))->click();
         });
-        click(form->closeButton);
+        click(ui.closeButton);
         QCOMPARE(boxes.pending(), 0);
         QVERIFY(yesHasFocus);
         QVERIFY(yesIsDefault);
@@ -366,7 +367,7 @@ private slots:
     void failure_in_a_handler_shows_the_error_box_and_the_program_goes_on()
     {
         MessageBox::setNextAnswer(MessageBox::mrOk);
-        click(form->ptuc->calculateButton);
+        click(ui.ptuc->calculateButton);
         QCOMPARE(MessageBox::shown().size(), 1);
         const SeenBox &box = MessageBox::shown().first();
         QCOMPARE(box.title, Application::title());
@@ -375,8 +376,8 @@ private slots:
         QCOMPARE(box.buttons, QStringList(QStringLiteral("OK")));
         QVERIFY(box.hasIcon);
 
-        click(form->actors->calculateButton);
-        QCOMPARE(form->actors->sum->text(), QStringLiteral("0"));
+        click(ui.actors->calculateButton);
+        QCOMPARE(ui.actors->sum->text(), QStringLiteral("0"));
     }
 
     // Qt's own dialogs and buttons, which the program does not word, in Portuguese too.

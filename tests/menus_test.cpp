@@ -24,7 +24,7 @@ class MenusTest : public WindowTestCase
     {
         QStringList shown;
         for (int number = 1; number <= estimate::fieldCount; ++number)
-            shown << form->resultField(estimate::fieldAt(number))->text();
+            shown << ui.resultField(estimate::fieldAt(number))->text();
         return shown;
     }
 
@@ -32,14 +32,14 @@ private slots:
 
     void f10_and_alt_reach_the_menu_bar()
     {
-        QTest::keyClick(form->actors->counts[0], Qt::Key_F10);
-        QCOMPARE(form->menuBar->activeAction(), form->menus.file->menuAction());
-        QTest::keyClick(form->menuBar, Qt::Key_Escape);
+        QTest::keyClick(ui.actors->counts[0], Qt::Key_F10);
+        QCOMPARE(ui.menuBar->activeAction(), ui.menus.file->menuAction());
+        QTest::keyClick(ui.menuBar, Qt::Key_Escape);
 
-        QTest::keyClick(form->actors->counts[0], Qt::Key_C, Qt::AltModifier);
-        QTRY_VERIFY(form->menus.calculate->isVisible());
-        QTest::keyClick(form->menus.calculate, Qt::Key_Escape);
-        QTRY_VERIFY(!form->menus.calculate->isVisible());
+        QTest::keyClick(ui.actors->counts[0], Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(ui.menus.calculate->isVisible());
+        QTest::keyClick(ui.menus.calculate, Qt::Key_Escape);
+        QTRY_VERIFY(!ui.menus.calculate->isVisible());
     }
 
     void each_calcular_entry_presses_its_panels_button_data()
@@ -61,14 +61,14 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QString, field);
         QFETCH(QString, shown);
-        typeAll({form->actors->counts[0], form->actors->counts[1], form->actors->counts[2], form->useCases->counts[0],
-                 form->useCases->counts[1], form->useCases->counts[2]},
+        typeAll({ui.actors->counts[0], ui.actors->counts[1], ui.actors->counts[2], ui.useCases->counts[0],
+                 ui.useCases->counts[1], ui.useCases->counts[2]},
                 {"2", "3", "4", "4", "5", "6"});
         for (SpinEdit *rating : form->findChildren<SpinEdit *>())
             if (rating->maximum() == estimate::maxRating)
                 typeInto(rating, QStringLiteral("3"));
-        click(form->useCases->method->findChildren<QAbstractButton *>().at(1)); // Adaptado
-        const QList<QAction *> entries = form->menus.calculate->actions();
+        click(ui.useCases->method->findChildren<QAbstractButton *>().at(1)); // Adaptado
+        const QList<QAction *> entries = ui.menus.calculate->actions();
         const QKeySequence shortcut = entries.at(entry)->shortcut();
         QCOMPARE(shortcut, QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + entry)));
         QTest::keySequence(QApplication::focusWidget(), shortcut);
@@ -78,10 +78,10 @@ private slots:
     void ptuc_entry_reports_an_uncomputed_factor_like_its_button()
     {
         MessageBox::setNextAnswer(MessageBox::mrOk);
-        QTest::keyClick(form->actors->counts[0], Qt::Key_5, Qt::ControlModifier);
+        QTest::keyClick(ui.actors->counts[0], Qt::Key_5, Qt::ControlModifier);
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text, QStringLiteral("'' is not a valid floating point value."));
-        QCOMPARE(form->ptuc->ptuc->text(), QString());
+        QCOMPARE(ui.ptuc->ptuc->text(), QString());
     }
 
     void calcular_tudo_shows_what_the_command_line_prints_data()
@@ -95,13 +95,13 @@ private slots:
         QFETCH(bool, comma);
         if (comma)
             switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        typeAll({form->actors->counts[0], form->actors->counts[1], form->actors->counts[2], form->useCases->counts[0],
-                 form->useCases->counts[1], form->useCases->counts[2], form->environmental->ratings[0],
-                 form->environmental->ratings[1], form->environmental->ratings[6], form->technical->ratings[0],
-                 form->technical->ratings[5]},
+        typeAll({ui.actors->counts[0], ui.actors->counts[1], ui.actors->counts[2], ui.useCases->counts[0],
+                 ui.useCases->counts[1], ui.useCases->counts[2], ui.environmental->ratings[0],
+                 ui.environmental->ratings[1], ui.environmental->ratings[6], ui.technical->ratings[0],
+                 ui.technical->ratings[5]},
                 {"2", "1", "3", "4", "10", "2", "5", "3", "4", "1", "5"});
-        click(form->useCases->method->findChildren<QAbstractButton *>().at(1)); // Adaptado
-        QTest::keyClick(form->technical->ratings[5], Qt::Key_F9);
+        click(ui.useCases->method->findChildren<QAbstractButton *>().at(1)); // Adaptado
+        QTest::keyClick(ui.technical->ratings[5], Qt::Key_F9);
 
         QProcess cli;
         cli.start(QStringLiteral(USECASEPOINT_CLI),
@@ -116,7 +116,7 @@ private slots:
         for (const QJsonValue &result : results)
             printed << result.toObject()["value"].toString();
         QCOMPARE(allResults(), printed);
-        QVERIFY(form->fca->factor->text().contains(comma ? u',' : u'.'));
+        QVERIFY(ui.fca->factor->text().contains(comma ? u',' : u'.'));
     }
 
     // Ajuda ▸ Sobre names the program's licence, as the package's copyright file does.
@@ -140,18 +140,17 @@ private slots:
 
     void menus_open_with_the_mouse()
     {
-        const QRect calcular = form->menuBar->actionGeometry(form->menus.calculate->menuAction());
-        QTest::mouseClick(form->menuBar, Qt::LeftButton, {}, calcular.center());
-        QTRY_VERIFY(form->menus.calculate->isVisible());
+        const QRect calcular = ui.menuBar->actionGeometry(ui.menus.calculate->menuAction());
+        QTest::mouseClick(ui.menuBar, Qt::LeftButton, {}, calcular.center());
+        QTRY_VERIFY(ui.menus.calculate->isVisible());
         QAction *tudo = nullptr;
-        for (QAction *entry : form->menus.calculate->actions())
+        for (QAction *entry : ui.menus.calculate->actions())
             if (entry->text() == QStringLiteral("Calcular &tudo"))
                 tudo = entry;
         QVERIFY(tudo);
-        QTest::mouseClick(form->menus.calculate, Qt::LeftButton, {},
-                          form->menus.calculate->actionGeometry(tudo).center());
-        QTRY_VERIFY(!form->menus.calculate->isVisible());
-        QCOMPARE(form->ptuc->effort->text(), QStringLiteral("0"));
+        QTest::mouseClick(ui.menus.calculate, Qt::LeftButton, {}, ui.menus.calculate->actionGeometry(tudo).center());
+        QTRY_VERIFY(!ui.menus.calculate->isVisible());
+        QCOMPARE(ui.ptuc->effort->text(), QStringLiteral("0"));
     }
 };
 

@@ -103,6 +103,7 @@ class MonkeyTest : public QObject
     Q_OBJECT
 
     std::unique_ptr<MainWindow> form;
+    WindowParts ui; // form's parts, found anew with each window
     std::mt19937 random;
     QList<SpinEdit *> spins;
     QList<ResultField *> edits;
@@ -242,7 +243,7 @@ class MonkeyTest : public QObject
         // Unsaved changes are offered to be saved first; Escape keeps the window either way.
         const bool unsaved = form->document()->hasUnsavedChanges();
         MessageBox::setNextAnswer(unsaved ? MessageBox::mrCancel : MessageBox::mrNo); // what Escape gives
-        click(form->closeButton);
+        click(ui.closeButton);
         note(QStringLiteral("click Fechar, answer Escape"));
         QVERIFY2(MessageBox::shown().size() == seenBefore + 1, "Fechar asked nothing");
         QCOMPARE(MessageBox::shown().last().text,
@@ -253,18 +254,17 @@ class MonkeyTest : public QObject
 
     void calculate()
     {
-        SpeedButton *const buttons[]
-            = {form->actors->calculateButton, form->useCases->calculateButton, form->fca->calculateButton,
-               form->fct->calculateButton, form->ptuc->calculateButton};
+        SpeedButton *const buttons[] = {ui.actors->calculateButton, ui.useCases->calculateButton,
+                                        ui.fca->calculateButton, ui.fct->calculateButton, ui.ptuc->calculateButton};
         SpeedButton *button = buttons[pick(int(std::size(buttons)))];
-        const bool factorMissing = form->fca->factor->text().isEmpty() || form->fct->factor->text().isEmpty();
+        const bool factorMissing = ui.fca->factor->text().isEmpty() || ui.fct->factor->text().isEmpty();
         const qsizetype seenBefore = MessageBox::shown().size();
-        if (button == form->ptuc->calculateButton && factorMissing)
+        if (button == ui.ptuc->calculateButton && factorMissing)
             MessageBox::setNextAnswer(MessageBox::mrOk);
         click(button);
         note(QStringLiteral("click Calcular ") + button->objectName());
 
-        if (button == form->ptuc->calculateButton && factorMissing) {
+        if (button == ui.ptuc->calculateButton && factorMissing) {
             QVERIFY2(MessageBox::shown().size() == seenBefore + 1, "PTUC without a factor showed no error box");
             QCOMPARE(MessageBox::shown().last().title, Application::title());
             QCOMPARE(MessageBox::shown().last().text, QStringLiteral("'' is not a valid floating point value."));
@@ -281,54 +281,54 @@ class MonkeyTest : public QObject
         const auto put = [this](ResultField *edit, std::int64_t units, int decimals = 0) {
             expected[edit] = exactText(units, decimals);
         };
-        if (button == form->actors->calculateButton) {
-            const std::int64_t a = valueOf(form->actors->counts[0]), b = 2 * valueOf(form->actors->counts[1]),
-                               c = 3 * valueOf(form->actors->counts[2]);
-            put(form->actors->rowResults[0], a);
-            put(form->actors->rowResults[1], b);
-            put(form->actors->rowResults[2], c);
+        if (button == ui.actors->calculateButton) {
+            const std::int64_t a = valueOf(ui.actors->counts[0]), b = 2 * valueOf(ui.actors->counts[1]),
+                               c = 3 * valueOf(ui.actors->counts[2]);
+            put(ui.actors->rowResults[0], a);
+            put(ui.actors->rowResults[1], b);
+            put(ui.actors->rowResults[2], c);
             tpnaa = a + b + c;
-            put(form->actors->sum, tpnaa);
-            put(form->ptna->tpnaa, tpnaa);
-        } else if (button == form->useCases->calculateButton) {
-            const int weight = form->useCases->method->itemIndex() == 1 ? 5 : 1;
-            const std::int64_t a = weight * valueOf(form->useCases->counts[0]),
-                               b = 2 * weight * valueOf(form->useCases->counts[1]),
-                               c = 3 * weight * valueOf(form->useCases->counts[2]);
-            put(form->useCases->rowResults[0], a);
-            put(form->useCases->rowResults[1], b);
-            put(form->useCases->rowResults[2], c);
+            put(ui.actors->sum, tpnaa);
+            put(ui.ptna->tpnaa, tpnaa);
+        } else if (button == ui.useCases->calculateButton) {
+            const int weight = ui.useCases->method->itemIndex() == 1 ? 5 : 1;
+            const std::int64_t a = weight * valueOf(ui.useCases->counts[0]),
+                               b = 2 * weight * valueOf(ui.useCases->counts[1]),
+                               c = 3 * weight * valueOf(ui.useCases->counts[2]);
+            put(ui.useCases->rowResults[0], a);
+            put(ui.useCases->rowResults[1], b);
+            put(ui.useCases->rowResults[2], c);
             tpnauc = a + b + c;
-            put(form->useCases->sum, tpnauc);
-            put(form->ptna->tpnauc, tpnauc);
-        } else if (button == form->fca->calculateButton) {
+            put(ui.useCases->sum, tpnauc);
+            put(ui.ptna->tpnauc, tpnauc);
+        } else if (button == ui.fca->calculateButton) {
             std::int64_t totalTenths = 0;
             for (int row = 0; row < 8; ++row) {
                 const std::int64_t tenths = environmentalTenths[row] * valueOf(spins[6 + row]);
                 put(edits[11 + row], tenths, 1);
                 totalTenths += tenths;
             }
-            put(form->fca->total, totalTenths, 1);
+            put(ui.fca->total, totalTenths, 1);
             fcaTenThousandths = 14000 - 30 * totalTenths; // 1.4 - 0.03 x total
-            put(form->fca->factor, *fcaTenThousandths, 4);
-        } else if (button == form->fct->calculateButton) {
+            put(ui.fca->factor, *fcaTenThousandths, 4);
+        } else if (button == ui.fct->calculateButton) {
             std::int64_t totalTenths = 0;
             for (int row = 0; row < 13; ++row) {
                 const std::int64_t tenths = technicalTenths[row] * valueOf(spins[14 + row]);
                 put(edits[19 + row], tenths, 1);
                 totalTenths += tenths;
             }
-            put(form->fct->total, totalTenths, 1);
+            put(ui.fct->total, totalTenths, 1);
             fctThousandths = 600 + totalTenths; // 0.6 + 0.01 x total
-            put(form->fct->factor, *fctThousandths, 3);
-        } else if (button == form->ptuc->calculateButton && fcaTenThousandths && fctThousandths) {
+            put(ui.fct->factor, *fctThousandths, 3);
+        } else if (button == ui.ptuc->calculateButton && fcaTenThousandths && fctThousandths) {
             const std::int64_t ptuc = ptna * *fcaTenThousandths * *fctThousandths; // in 10^-7
-            put(form->ptuc->ptuc, ptuc, 7);
-            put(form->ptuc->effort, ptuc * 20, 7);
+            put(ui.ptuc->ptuc, ptuc, 7);
+            put(ui.ptuc->effort, ptuc * 20, 7);
         }
-        if (button == form->actors->calculateButton || button == form->useCases->calculateButton) {
+        if (button == ui.actors->calculateButton || button == ui.useCases->calculateButton) {
             ptna = tpnaa + tpnauc;
-            put(form->ptna->ptna, ptna);
+            put(ui.ptna->ptna, ptna);
         }
     }
 
@@ -338,16 +338,17 @@ class MonkeyTest : public QObject
     {
         form.reset();
         form = openWindow();
-        const auto inputs = form->inputFields();
+        ui = parts(form);
+        const auto inputs = ui.inputFields();
         spins = QList<SpinEdit *>(inputs.begin(), inputs.end());
         edits.clear();
         for (int number = 1; number <= estimate::fieldCount; ++number)
-            edits << form->resultField(estimate::fieldAt(number));
-        methods = form->useCases->method->findChildren<QRadioButton *>();
+            edits << ui.resultField(estimate::fieldAt(number));
+        methods = ui.useCases->method->findChildren<QRadioButton *>();
         expected.clear();
         for (ResultField *edit : edits)
             expected[edit] = QString();
-        for (ResultField *edit : {form->ptna->tpnaa, form->ptna->tpnauc, form->ptna->ptna})
+        for (ResultField *edit : {ui.ptna->tpnaa, ui.ptna->tpnauc, ui.ptna->ptna})
             expected[edit] = QStringLiteral("0");
         ptna = tpnaa = tpnauc = 0;
         fcaTenThousandths.reset();
@@ -411,6 +412,7 @@ private slots:
 
     void cleanup()
     {
+        ui = {};
         form.reset();
         scriptDialogs();
     }

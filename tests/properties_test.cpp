@@ -29,7 +29,7 @@ class PropertiesTest : public WindowTestCase
 
     void askProperties()
     {
-        for (QAction *action : form->menus.file->actions())
+        for (QAction *action : ui.menus.file->actions())
             if (action->text() == QStringLiteral("&Propriedades...")) {
                 action->trigger();
                 return;
@@ -43,17 +43,17 @@ private slots:
         PropertiesDialog::setNextAnswer(shop);
         askProperties();
         QCOMPARE(PropertiesDialog::pendingAnswers(), 0);
-        QCOMPARE(form->details().properties, shop);
+        QCOMPARE(form->model()->details().properties, shop);
         QCOMPARE(form->windowTitle(), QStringLiteral("Loja virtual[*] - ") + programTitle);
         QVERIFY(form->isWindowModified());
-        QCOMPARE(form->undoStack->undoText(), QStringLiteral("alteração das propriedades"));
+        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("alteração das propriedades"));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form->details().properties, estimate::Properties {});
+        QCOMPARE(form->model()->details().properties, estimate::Properties {});
         QCOMPARE(form->windowTitle(), programTitle);
         QVERIFY(!form->document()->hasUnsavedChanges());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(form->details().properties, shop);
+        QCOMPARE(form->model()->details().properties, shop);
     }
 
     void cancelled_or_unchanged_properties_are_no_step()
@@ -63,7 +63,7 @@ private slots:
         PropertiesDialog::setNextAnswer(estimate::Properties {});
         askProperties();
         QCOMPARE(PropertiesDialog::pendingAnswers(), 0);
-        QCOMPARE(form->undoStack->count(), 0);
+        QCOMPARE(form->model()->undoStack()->count(), 0);
         QVERIFY(!form->document()->hasUnsavedChanges());
     }
 
@@ -85,21 +85,21 @@ private slots:
         QVERIFY(!form->isWindowModified());
 
         form->document()->newEstimate();
-        QCOMPARE(form->details().properties, estimate::Properties {});
+        QCOMPARE(form->model()->details().properties, estimate::Properties {});
         QCOMPARE(form->windowTitle(), programTitle);
         QVERIFY(form->document()->open(file));
-        QCOMPARE(form->details().properties, marked);
+        QCOMPARE(form->model()->details().properties, marked);
         QCOMPARE(form->windowTitle(), QStringLiteral("Loja [*][*] virtual[*] - ") + programTitle);
-        QCOMPARE(form->undoStack->count(), 0);
+        QCOMPARE(form->model()->undoStack()->count(), 0);
     }
 
     void actual_effort_is_one_step_and_travels_in_the_file()
     {
         PropertiesDialog::setNextAnswer(PropertiesDialog::Answer {shop, 1250.5L});
         askProperties();
-        QCOMPARE(form->details().effort.actualHours, std::optional<long double>(1250.5L));
-        QCOMPARE(form->details().properties, shop);
-        QCOMPARE(form->undoStack->count(), 1);
+        QCOMPARE(form->model()->details().effort.actualHours, std::optional<long double>(1250.5L));
+        QCOMPARE(form->model()->details().properties, shop);
+        QCOMPARE(form->model()->undoStack()->count(), 1);
         QVERIFY(form->isWindowModified());
 
         // Properties alone leave the hours as they are.
@@ -107,24 +107,24 @@ private slots:
         renamed.project = "Loja nova";
         PropertiesDialog::setNextAnswer(renamed);
         askProperties();
-        QCOMPARE(form->details().effort.actualHours, std::optional<long double>(1250.5L));
+        QCOMPARE(form->model()->details().effort.actualHours, std::optional<long double>(1250.5L));
 
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("concluido.ucp"));
         FileDialog::setNextFileName(file);
         QVERIFY(form->document()->saveAs());
         form->document()->newEstimate();
-        QCOMPARE(form->details().effort.actualHours, std::nullopt);
+        QCOMPARE(form->model()->details().effort.actualHours, std::nullopt);
         QVERIFY(form->document()->open(file));
-        QCOMPARE(form->details().effort.actualHours, std::optional<long double>(1250.5L));
+        QCOMPARE(form->model()->details().effort.actualHours, std::optional<long double>(1250.5L));
 
         // Emptied: the project is not finished after all; undone, finished again.
         PropertiesDialog::setNextAnswer(PropertiesDialog::Answer {renamed, std::nullopt});
         askProperties();
-        QCOMPARE(form->details().effort.actualHours, std::nullopt);
+        QCOMPARE(form->model()->details().effort.actualHours, std::nullopt);
         QVERIFY(form->isWindowModified());
-        form->history()->undo();
-        QCOMPARE(form->details().effort.actualHours, std::optional<long double>(1250.5L));
+        ui.undo();
+        QCOMPARE(form->model()->details().effort.actualHours, std::optional<long double>(1250.5L));
         QVERIFY(!form->isWindowModified());
     }
 
@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(real.unexpected(), QStringList());
         QVERIFY(stayedOpen);
         QVERIFY(!refusal.isEmpty());
-        QCOMPARE(form->details().effort.actualHours, std::optional<long double>(640));
+        QCOMPARE(form->model()->details().effort.actualHours, std::optional<long double>(640));
     }
 
     void the_real_dialog_takes_what_the_user_writes()
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(focusedAtStart, QStringLiteral("Projeto"));
         estimate::Properties typed = shop;
         typed.notes = "Sem o modulo fiscal.\nRever em abril."; // the test's keys are ASCII
-        QCOMPARE(form->details().properties, typed);
+        QCOMPARE(form->model()->details().properties, typed);
     }
 };
 

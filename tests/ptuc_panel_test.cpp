@@ -20,37 +20,34 @@ class PtucPanelTest : public WindowTestCase
 {
     Q_OBJECT
 
-    QList<SpinEdit *> actors() const
-    {
-        return {form->actors->counts[0], form->actors->counts[1], form->actors->counts[2]};
-    }
+    QList<SpinEdit *> actors() const { return {ui.actors->counts[0], ui.actors->counts[1], ui.actors->counts[2]}; }
     QList<SpinEdit *> useCases() const
     {
-        return {form->useCases->counts[0], form->useCases->counts[1], form->useCases->counts[2]};
+        return {ui.useCases->counts[0], ui.useCases->counts[1], ui.useCases->counts[2]};
     }
     QList<SpinEdit *> environment() const
     {
-        return {form->environmental->ratings[0], form->environmental->ratings[1], form->environmental->ratings[2],
-                form->environmental->ratings[3], form->environmental->ratings[4], form->environmental->ratings[5],
-                form->environmental->ratings[6], form->environmental->ratings[7]};
+        return {ui.environmental->ratings[0], ui.environmental->ratings[1], ui.environmental->ratings[2],
+                ui.environmental->ratings[3], ui.environmental->ratings[4], ui.environmental->ratings[5],
+                ui.environmental->ratings[6], ui.environmental->ratings[7]};
     }
     QList<SpinEdit *> technical() const
     {
-        return {form->technical->ratings[0], form->technical->ratings[1],  form->technical->ratings[2],
-                form->technical->ratings[3], form->technical->ratings[4],  form->technical->ratings[5],
-                form->technical->ratings[6], form->technical->ratings[7],  form->technical->ratings[8],
-                form->technical->ratings[9], form->technical->ratings[10], form->technical->ratings[11],
-                form->technical->ratings[12]};
+        return {ui.technical->ratings[0], ui.technical->ratings[1],  ui.technical->ratings[2],
+                ui.technical->ratings[3], ui.technical->ratings[4],  ui.technical->ratings[5],
+                ui.technical->ratings[6], ui.technical->ratings[7],  ui.technical->ratings[8],
+                ui.technical->ratings[9], ui.technical->ratings[10], ui.technical->ratings[11],
+                ui.technical->ratings[12]};
     }
     static QStringList all(qsizetype count, const char *text) { return QStringList(count, QString::fromLatin1(text)); }
     QRadioButton *adaptadoButton() const
     {
-        for (QRadioButton *button : form->useCases->method->findChildren<QRadioButton *>())
+        for (QRadioButton *button : ui.useCases->method->findChildren<QRadioButton *>())
             if (button->text() == QLatin1String("Adaptado"))
                 return button;
         return nullptr;
     }
-    QStringList results() const { return {form->ptuc->ptuc->text(), form->ptuc->effort->text()}; }
+    QStringList results() const { return {ui.ptuc->ptuc->text(), ui.ptuc->effort->text()}; }
 
     // Answers the real error box with "OK" and notes whether it carried the stop icon.
     static void expectErrorBox(RealDialogs &boxes, bool &stopIcon)
@@ -82,16 +79,16 @@ private slots:
         QFETCH(bool, fcaComputed);
         QFETCH(bool, fctComputed);
         if (fcaComputed)
-            click(form->fca->calculateButton);
+            click(ui.fca->calculateButton);
         if (fctComputed)
-            click(form->fct->calculateButton);
+            click(ui.fct->calculateButton);
 
         bool stopIcon = false;
         SeenBox box;
         {
             RealDialogs boxes;
             expectErrorBox(boxes, stopIcon);
-            click(form->ptuc->calculateButton);
+            click(ui.ptuc->calculateButton);
             QCOMPARE(boxes.pending(), 0);
             QCOMPARE(boxes.unexpected(), QStringList());
             QCOMPARE(boxes.seen().size(), 1);
@@ -140,41 +137,40 @@ private slots:
             switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
 
         typeAll(actors(), actorCounts);
-        click(form->actors->calculateButton);
+        click(ui.actors->calculateButton);
         if (adaptado)
             click(adaptadoButton());
         typeAll(useCases(), useCaseCounts);
-        click(form->useCases->calculateButton);
+        click(ui.useCases->calculateButton);
         typeAll(environment(), environmental);
-        click(form->fca->calculateButton);
+        click(ui.fca->calculateButton);
         typeAll(technical(), technicalRatings);
-        click(form->fct->calculateButton);
-        QCOMPARE((QStringList {form->ptna->ptna->text(), form->fca->factor->text(), form->fct->factor->text()}),
-                 ptnaFcaFct);
+        click(ui.fct->calculateButton);
+        QCOMPARE((QStringList {ui.ptna->ptna->text(), ui.fca->factor->text(), ui.fct->factor->text()}), ptnaFcaFct);
 
-        click(form->ptuc->calculateButton);
+        click(ui.ptuc->calculateButton);
         QCOMPARE(results(), (QStringList {ptuc, effort}));
     }
 
     void ptuc_uses_the_factors_shown_not_the_ratings_changed_since()
     {
         typeAll(actors(), {"2", "3", "4"});
-        click(form->actors->calculateButton);
+        click(ui.actors->calculateButton);
         typeAll(environment(), all(8, "3"));
-        click(form->fca->calculateButton);
+        click(ui.fca->calculateButton);
         typeAll(technical(), all(13, "3"));
-        click(form->fct->calculateButton);
+        click(ui.fct->calculateButton);
 
         // Every input changes, but no panel is recomputed.
         typeAll(actors(), all(3, "1000"));
         typeAll(environment(), all(8, "5"));
         typeAll(technical(), all(13, "0"));
-        click(form->ptuc->calculateButton);
+        click(ui.ptuc->calculateButton);
         QCOMPARE(results(), (QStringList {"20.298", "405.96"}));
 
         // Only FCA is recomputed (0.725): 20 x 0.725 x 1.02.
-        click(form->fca->calculateButton);
-        click(form->ptuc->calculateButton);
+        click(ui.fca->calculateButton);
+        click(ui.ptuc->calculateButton);
         QCOMPARE(results(), (QStringList {"14.79", "295.8"}));
     }
 
@@ -184,16 +180,16 @@ private slots:
         const auto tab = [&] { QTest::keyClick(focused(), Qt::Key_Tab); };
 
         // The window opens in the first count, which shows "0".
-        QCOMPARE(focused(), static_cast<QWidget *>(form->actors->counts[0]));
+        QCOMPARE(focused(), static_cast<QWidget *>(ui.actors->counts[0]));
         QTest::keyClick(focused(), Qt::Key_Backspace);
         QTest::keyClicks(focused(), QStringLiteral("2"));
         for (const char *count : {"3", "4"}) {
             tab();
             QTest::keyClicks(focused(), QString::fromLatin1(count));
         }
-        QCOMPARE(focused(), static_cast<QWidget *>(form->actors->counts[2]));
-        click(form->actors->calculateButton);
-        QCOMPARE(form->actors->sum->text(), QStringLiteral("20"));
+        QCOMPARE(focused(), static_cast<QWidget *>(ui.actors->counts[2]));
+        click(ui.actors->calculateButton);
+        QCOMPARE(ui.actors->sum->text(), QStringLiteral("20"));
 
         const QStringList useCaseCounts {"4", "5", "6"};
         for (int row = 0; row < 3; ++row) {
@@ -202,12 +198,12 @@ private slots:
             QTest::keyClicks(focused(), useCaseCounts[row]);
         }
         tab();
-        QCOMPARE(focused()->parentWidget(), static_cast<QWidget *>(form->useCases->method));
+        QCOMPARE(focused()->parentWidget(), static_cast<QWidget *>(ui.useCases->method));
         QTest::keyClick(focused(), Qt::Key_Down);
-        QCOMPARE(form->useCases->method->itemIndex(), 1);
-        click(form->useCases->calculateButton);
-        QCOMPARE(form->useCases->sum->text(), QStringLiteral("160"));
-        QCOMPARE(form->ptna->ptna->text(), QStringLiteral("180"));
+        QCOMPARE(ui.useCases->method->itemIndex(), 1);
+        click(ui.useCases->calculateButton);
+        QCOMPARE(ui.useCases->sum->text(), QStringLiteral("160"));
+        QCOMPARE(ui.ptna->ptna->text(), QStringLiteral("180"));
 
         for (const QList<SpinEdit *> &panel : {environment(), technical()}) {
             for (SpinEdit *spin : panel) {
@@ -215,12 +211,12 @@ private slots:
                 QCOMPARE(focused(), static_cast<QWidget *>(spin));
                 QTest::keyClicks(focused(), QStringLiteral("3"));
             }
-            click(panel.size() == 8 ? form->fca->calculateButton : form->fct->calculateButton);
+            click(panel.size() == 8 ? ui.fca->calculateButton : ui.fct->calculateButton);
         }
-        QCOMPARE(form->fca->factor->text(), QStringLiteral("0.995"));
-        QCOMPARE(form->fct->factor->text(), QStringLiteral("1.02"));
+        QCOMPARE(ui.fca->factor->text(), QStringLiteral("0.995"));
+        QCOMPARE(ui.fct->factor->text(), QStringLiteral("1.02"));
 
-        click(form->ptuc->calculateButton);
+        click(ui.ptuc->calculateButton);
         // 180 x 0.995 x 1.02
         QCOMPARE(results(), (QStringList {"182.682", "3653.64"}));
     }
@@ -229,17 +225,17 @@ private slots:
     {
         switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
         typeAll(actors(), {"2", "3", "4"});
-        click(form->actors->calculateButton);
+        click(ui.actors->calculateButton);
         typeAll(environment(), all(8, "5"));
-        click(form->fca->calculateButton);
-        QCOMPARE(form->fca->factor->text(), QStringLiteral("0,725"));
+        click(ui.fca->calculateButton);
+        QCOMPARE(ui.fca->factor->text(), QStringLiteral("0,725"));
 
         switchLocale(QLocale::c());
-        click(form->fct->calculateButton);
-        QCOMPARE(form->fct->factor->text(), QStringLiteral("0.6"));
+        click(ui.fct->calculateButton);
+        QCOMPARE(ui.fct->factor->text(), QStringLiteral("0.6"));
 
         MessageBox::setNextAnswer(MessageBox::mrOk);
-        click(form->ptuc->calculateButton);
+        click(ui.ptuc->calculateButton);
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text, QStringLiteral("'0,725' is not a valid floating point value."));
         QCOMPARE(results(), (QStringList {"", ""}));

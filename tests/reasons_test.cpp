@@ -33,23 +33,23 @@ class ReasonsTest : public WindowTestCase
 private slots:
     void a_reason_given_by_its_key_is_in_the_help_and_one_step()
     {
-        SpinEdit *f2 = form->environmental->ratings[1];
+        SpinEdit *f2 = ui.environmental->ratings[1];
         const QString help = helpOf(f2);
         typeInto(f2, QStringLiteral("4")); // still being typed
         ReasonDialog::setNextAnswer(newTeam);
         QTest::keyClick(f2, Qt::Key_F2, Qt::ShiftModifier);
         QCOMPARE(ReasonDialog::pendingAnswers(), 0);
-        QCOMPARE(form->details().reasons[1], newTeam.toStdString());
+        QCOMPARE(form->model()->details().reasons[1], newTeam.toStdString());
         QCOMPARE(helpOf(f2), help + QStringLiteral("\nMotivo: ") + newTeam);
         QVERIFY(description(f2).endsWith(QStringLiteral("Motivo: ") + newTeam));
-        QVERIFY(!helpOf(form->environmental->ratings[0]).contains(QStringLiteral("Motivo")));
+        QVERIFY(!helpOf(ui.environmental->ratings[0]).contains(QStringLiteral("Motivo")));
         QVERIFY(form->document()->hasUnsavedChanges());
 
         // The rating was settled before the reason: two steps, in that order.
-        QCOMPARE(form->undoStack->count(), 2);
-        QCOMPARE(form->undoStack->undoText(), QStringLiteral("alteração do motivo da nota de F2"));
+        QCOMPARE(form->model()->undoStack()->count(), 2);
+        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("alteração do motivo da nota de F2"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form->details().reasons[1], std::string());
+        QCOMPARE(form->model()->details().reasons[1], std::string());
         QCOMPARE(helpOf(f2), help);
         QCOMPARE(f2->text(), QStringLiteral("4"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
@@ -59,7 +59,7 @@ private slots:
 
     void the_rating_field_context_menu_offers_the_reason()
     {
-        SpinEdit *t13 = form->technical->ratings[12];
+        SpinEdit *t13 = ui.technical->ratings[12];
         t13->setFocus(Qt::TabFocusReason);
         ReasonDialog::setNextAnswer(QStringLiteral("sem acesso de terceiros"));
         QStringList entries;
@@ -79,7 +79,7 @@ private slots:
         QApplication::sendEvent(t13, &event);
         QVERIFY2(entries.contains(QStringLiteral("&Motivo da nota...")), qPrintable(entries.join(u'|')));
         QVERIFY(entries.size() > 3); // the editing entries stay
-        QCOMPARE(form->details().reasons[20], std::string("sem acesso de terceiros"));
+        QCOMPARE(form->model()->details().reasons[20], std::string("sem acesso de terceiros"));
         QVERIFY(helpOf(t13).endsWith(QStringLiteral("\nMotivo: sem acesso de terceiros")));
     }
 
@@ -87,7 +87,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("motivos.ucp"));
-        SpinEdit *t1 = form->technical->ratings[0];
+        SpinEdit *t1 = ui.technical->ratings[0];
         ReasonDialog::setNextAnswer(newTeam);
         t1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(t1, Qt::Key_F2, Qt::ShiftModifier);
@@ -97,14 +97,14 @@ private slots:
         form->document()->newEstimate();
         QVERIFY(!helpOf(t1).contains(QStringLiteral("Motivo")));
         QVERIFY(form->document()->open(file));
-        QCOMPARE(form->details().reasons[8], newTeam.toStdString());
+        QCOMPARE(form->model()->details().reasons[8], newTeam.toStdString());
         QVERIFY(helpOf(t1).endsWith(QStringLiteral("\nMotivo: ") + newTeam));
-        QCOMPARE(form->undoStack->count(), 0);
+        QCOMPARE(form->model()->undoStack()->count(), 0);
     }
 
     void the_real_dialog_names_the_factor_and_takes_the_reason()
     {
-        SpinEdit *f8 = form->environmental->ratings[7];
+        SpinEdit *f8 = ui.environmental->ratings[7];
         typeInto(f8, QStringLiteral("3"));
         RealDialogs real;
         QString about;
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(focusedAtStart, QStringLiteral("Motivo"));
         QVERIFY2(about.contains(QString::fromUtf8(estimate::environmentalFactors[7].label)), qPrintable(about));
         QVERIFY2(about.contains(QStringLiteral("Nota 3")), qPrintable(about));
-        QCOMPARE(form->details().reasons[7], newTeam.toStdString());
+        QCOMPARE(form->model()->details().reasons[7], newTeam.toStdString());
 
         // Cleared in the dialog, the reason goes.
         QString shownReason;
@@ -148,7 +148,7 @@ private slots:
         QTest::keyClick(f8, Qt::Key_F2, Qt::ShiftModifier);
         QCOMPARE(real.pending(), 0);
         QCOMPARE(shownReason, newTeam);
-        QCOMPARE(form->details().reasons[7], std::string());
+        QCOMPARE(form->model()->details().reasons[7], std::string());
     }
 };
 

@@ -48,7 +48,7 @@ class ReportMenuTest : public WindowTestCase
 
     QList<SpinEdit *> spins() const
     {
-        const auto inputs = form->inputFields();
+        const auto inputs = ui.inputFields();
         return QList<SpinEdit *>(inputs.begin(), inputs.end());
     }
 
@@ -67,10 +67,10 @@ class ReportMenuTest : public WindowTestCase
         add(inputs.technical);
         typeAll(spins(), values);
         QCOMPARE(inputs.method, estimate::Method::Adaptado);
-        for (QRadioButton *button : form->useCases->method->findChildren<QRadioButton *>())
+        for (QRadioButton *button : ui.useCases->method->findChildren<QRadioButton *>())
             if (button->text() == QLatin1String("Adaptado"))
                 click(button);
-        QCOMPARE(form->useCases->method->itemIndex(), 1);
+        QCOMPARE(ui.useCases->method->itemIndex(), 1);
         spins().last()->setFocus();
     }
 
@@ -78,8 +78,7 @@ class ReportMenuTest : public WindowTestCase
     {
         estimate::Sheet sheet;
         for (int number = 1; number <= estimate::fieldCount; ++number)
-            sheet.setText(estimate::fieldAt(number),
-                          form->resultField(estimate::fieldAt(number))->text().toStdString());
+            sheet.setText(estimate::fieldAt(number), ui.resultField(estimate::fieldAt(number))->text().toStdString());
         return sheet;
     }
 
@@ -88,7 +87,7 @@ class ReportMenuTest : public WindowTestCase
     {
         QSet<Field> stale;
         for (int number = 1; number <= estimate::fieldCount; ++number)
-            if (form->resultField(estimate::fieldAt(number))->isStale())
+            if (ui.resultField(estimate::fieldAt(number))->isStale())
                 stale << estimate::fieldAt(number);
         return stale;
     }
@@ -116,8 +115,7 @@ class ReportMenuTest : public WindowTestCase
             break;
         }
         case Gesture::Mouse:
-            QTest::mouseClick(form->menuBar, Qt::LeftButton, {},
-                              form->menuBar->actionGeometry(menu->menuAction()).center());
+            QTest::mouseClick(ui.menuBar, Qt::LeftButton, {}, ui.menuBar->actionGeometry(menu->menuAction()).center());
             QCOMPARE(QApplication::activePopupWidget(), menu);
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
             break;
@@ -137,7 +135,7 @@ class ReportMenuTest : public WindowTestCase
         FileDialog::setNextFileName(chosen);
         if (thenBox != MessageBox::mrNone)
             MessageBox::setNextAnswer(thenBox);
-        pick(gesture, form->menus.file, QStringLiteral("&Exportar PDF..."));
+        pick(gesture, ui.menus.file, QStringLiteral("&Exportar PDF..."));
         QCOMPARE(FileDialog::asked().size(), 1);
         const FileDialog::Request &asked = FileDialog::asked().first();
         QCOMPARE(asked.title, QStringLiteral("Exportar PDF"));
@@ -151,13 +149,13 @@ private slots:
     void menus_hold_the_report_entries_and_no_shortcut_twice()
     {
         QStringList titles;
-        for (QAction *action : form->menuBar->actions())
+        for (QAction *action : ui.menuBar->actions())
             titles << action->text();
         QCOMPARE(titles.mid(0, 2), (QStringList {QStringLiteral("&Arquivo"), QStringLiteral("&Editar")}));
-        QCOMPARE(form->menus.edit->objectName(), QStringLiteral("MenuEditar"));
+        QCOMPARE(ui.menus.edit->objectName(), QStringLiteral("MenuEditar"));
 
         QStringList arquivo;
-        for (QAction *action : form->menus.file->actions())
+        for (QAction *action : ui.menus.file->actions())
             arquivo << (action->isSeparator() ? QStringLiteral("-") : action->text());
         const QStringList tail {QStringLiteral("-"),
                                 QStringLiteral("&Visualizar impressão..."),
@@ -166,19 +164,18 @@ private slots:
                                 QStringLiteral("-"),
                                 QStringLiteral("Sai&r")};
         QCOMPARE(arquivo.mid(arquivo.size() - tail.size()), tail);
-        QCOMPARE(entry(form->menus.file, QStringLiteral("&Imprimir..."))->shortcut(),
-                 QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(entry(ui.menus.file, QStringLiteral("&Imprimir..."))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         QStringList editar;
-        for (QAction *action : form->menus.edit->actions())
+        for (QAction *action : ui.menus.edit->actions())
             editar << (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(editar,
                  (QStringList {QStringLiteral("&Desfazer"), QStringLiteral("&Refazer"), QStringLiteral("-"),
                                QStringLiteral("&Copiar resumo"), QStringLiteral("&Atores e casos de uso...")}));
-        QCOMPARE(entry(form->menus.edit, QStringLiteral("&Copiar resumo"))->shortcut(),
+        QCOMPARE(entry(ui.menus.edit, QStringLiteral("&Copiar resumo"))->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 
         QStringList shortcuts;
-        for (QAction *menu : form->menuBar->actions())
+        for (QAction *menu : ui.menuBar->actions())
             for (QAction *action : menu->menu()->actions())
                 for (const QKeySequence &shortcut : action->shortcuts())
                     shortcuts << shortcut.toString();
@@ -338,7 +335,7 @@ private slots:
                 asked << button->text();
             QTest::keyClick(box, Qt::Key_Escape); // keep the old file
         });
-        pick(Gesture::Keys, form->menus.file, QStringLiteral("&Exportar PDF..."));
+        pick(Gesture::Keys, ui.menus.file, QStringLiteral("&Exportar PDF..."));
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(dialogs.unexpected(), QStringList());
         QCOMPARE(filters, QStringList {QStringLiteral("PDF (*.pdf)")});
@@ -366,7 +363,7 @@ private slots:
         typeSampleEstimate();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QGuiApplication::clipboard()->clear();
-        pick(gesture, form->menus.edit, QStringLiteral("&Copiar resumo"));
+        pick(gesture, ui.menus.edit, QStringLiteral("&Copiar resumo"));
 
         const QMimeData *mime = QGuiApplication::clipboard()->mimeData();
         QVERIFY(mime);
@@ -381,11 +378,11 @@ private slots:
         for (int number = 1; number <= estimate::fieldCount; ++number) {
             const Field field = estimate::fieldAt(number);
             QVERIFY2(values.contains(report::summaryLabel(field)), qPrintable(report::summaryLabel(field)));
-            QCOMPARE(values.value(report::summaryLabel(field)), form->resultField(field)->text());
+            QCOMPARE(values.value(report::summaryLabel(field)), ui.resultField(field)->text());
         }
-        QVERIFY(form->ptuc->effort->text().contains(comma ? u',' : u'.'));
+        QVERIFY(ui.ptuc->effort->text().contains(comma ? u',' : u'.'));
         QVERIFY(mime->text().contains(
-            QStringLiteral("Esforço = PTUC × 20 horas por ponto = %1 horas").arg(form->ptuc->effort->text())));
+            QStringLiteral("Esforço = PTUC × 20 horas por ponto = %1 horas").arg(ui.ptuc->effort->text())));
     }
 
     void results_out_of_date_are_asked_about_before_they_leave_the_window_data()
@@ -409,9 +406,9 @@ private slots:
         QFETCH(MessageBox::Result, answer);
         typeSampleEstimate();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
-        typeInto(form->environmental->ratings[0], QStringLiteral("5")); // F1 from 3 to 5, not calculated
-        QCOMPARE(form->environmental->values[0]->text(), QStringLiteral("4.5"));
-        QVERIFY(form->environmental->values[0]->isStale());
+        typeInto(ui.environmental->ratings[0], QStringLiteral("5")); // F1 from 3 to 5, not calculated
+        QCOMPARE(ui.environmental->values[0]->text(), QStringLiteral("4.5"));
+        QVERIFY(ui.environmental->values[0]->isStale());
         QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
 
         const bool printing
@@ -419,7 +416,7 @@ private slots:
         const QString title = QString(entry).remove(u'&').remove(QStringLiteral("..."));
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("relatorio.pdf"));
-        QMenu *menu = entry == QLatin1String("&Copiar resumo") ? form->menus.edit : form->menus.file;
+        QMenu *menu = entry == QLatin1String("&Copiar resumo") ? ui.menus.edit : ui.menus.file;
         QList<SeenBox> asked;
         QString opened;
         if (printing) {
@@ -455,7 +452,7 @@ private slots:
                                QStringLiteral("Cancelar")}));
 
         // "Calcular tudo" ran, or nothing did.
-        QCOMPARE(form->environmental->values[0]->text(),
+        QCOMPARE(ui.environmental->values[0]->text(),
                  answer == MessageBox::mrCalculateAll ? QStringLiteral("7.5") : QStringLiteral("4.5"));
         QCOMPARE(staleFields().isEmpty(), answer == MessageBox::mrCalculateAll);
         if (printing)
@@ -527,7 +524,7 @@ private slots:
             }
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        pick(gesture, form->menus.file, text);
+        pick(gesture, ui.menus.file, text);
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(dialogs.unexpected(), QStringList());
         QCOMPARE(opened, dialogClass);

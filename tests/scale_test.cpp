@@ -59,8 +59,8 @@ private slots:
     void window_keeps_its_size_in_device_independent_pixels()
     {
         QCOMPARE(form->devicePixelRatioF(), 2.0);
-        QCOMPARE(form->clientArea->size(), QSize(975, 677));
-        const QImage shot = form->clientArea->grab().toImage();
+        QCOMPARE(ui.clientArea->size(), QSize(975, 677));
+        const QImage shot = ui.clientArea->grab().toImage();
         QCOMPARE(shot.size(), QSize(1950, 1354));
         QCOMPARE(shot.devicePixelRatio(), 2.0);
     }
@@ -78,8 +78,8 @@ private slots:
     void buttons_draw_the_double_size_glyph_pixel_for_pixel()
     {
         for (auto *button : form->findChildren<SpeedButton *>()) {
-            const QString sheet = button == form->closeButton ? QStringLiteral(":/glyphs/fechar@2x.bmp")
-                                                              : QStringLiteral(":/glyphs/calcular@2x.bmp");
+            const QString sheet = button == ui.closeButton ? QStringLiteral(":/glyphs/fechar@2x.bmp")
+                                                           : QStringLiteral(":/glyphs/calcular@2x.bmp");
             const QImage glyph = glyphImage(sheet, 0).toImage().convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(glyph.size(), QSize(32, 32));
             const QImage look = button->grab().toImage().convertToFormat(QImage::Format_ARGB32);

@@ -30,20 +30,19 @@ class StaleMarksTest : public WindowTestCase
     {
         QStringList names;
         for (int number = 1; number <= estimate::fieldCount; ++number) {
-            const ResultField *edit = form->resultField(estimate::fieldAt(number));
+            const ResultField *edit = ui.resultField(estimate::fieldAt(number));
             if (edit->showsStaleMark())
                 names << edit->objectName();
         }
         return names;
     }
-    void chooseMethod(int index) { click(form->useCases->method->findChildren<QRadioButton *>().at(index)); }
+    void chooseMethod(int index) { click(ui.useCases->method->findChildren<QRadioButton *>().at(index)); }
 
 private slots:
     void a_fresh_window_and_a_whole_calculation_mark_nothing()
     {
         QCOMPARE(marked(), QStringList());
-        typeAll({form->actors->counts[0], form->useCases->counts[0], form->environmental->ratings[0],
-                 form->technical->ratings[0]},
+        typeAll({ui.actors->counts[0], ui.useCases->counts[0], ui.environmental->ratings[0], ui.technical->ratings[0]},
                 {"2", "4", "3", "1"});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QCOMPARE(marked(), QStringList());
@@ -51,48 +50,48 @@ private slots:
 
     void a_changed_input_marks_what_it_feeds_until_it_is_current_again()
     {
-        typeAll({form->actors->counts[0], form->actors->counts[1], form->actors->counts[2]}, {"2", "3", "4"});
-        click(form->actors->calculateButton);
+        typeAll({ui.actors->counts[0], ui.actors->counts[1], ui.actors->counts[2]}, {"2", "3", "4"});
+        click(ui.actors->calculateButton);
         QCOMPARE(marked(), QStringList());
 
-        typeInto(form->actors->counts[0], QStringLiteral("5")); // not calculated
+        typeInto(ui.actors->counts[0], QStringLiteral("5")); // not calculated
         const QStringList fed {"Edit1", "Edit4", "Edit9", "Edit11"};
         QCOMPARE(marked(), fed);
-        QVERIFY(form->actors->rowResults[0]->font().italic());
-        QVERIFY(form->actors->rowResults[0]->toolTip().startsWith(staleHelp));
-        QVERIFY(QAccessible::queryAccessibleInterface(form->actors->sum)
+        QVERIFY(ui.actors->rowResults[0]->font().italic());
+        QVERIFY(ui.actors->rowResults[0]->toolTip().startsWith(staleHelp));
+        QVERIFY(QAccessible::queryAccessibleInterface(ui.actors->sum)
                     ->text(QAccessible::Description)
                     .startsWith(staleHelp));
-        QVERIFY(!form->actors->rowResults[1]->toolTip().startsWith(staleHelp));
+        QVERIFY(!ui.actors->rowResults[1]->toolTip().startsWith(staleHelp));
 
-        typeInto(form->actors->counts[0], QStringLiteral("2")); // back as it was
+        typeInto(ui.actors->counts[0], QStringLiteral("2")); // back as it was
         QCOMPARE(marked(), QStringList());
-        QVERIFY(!form->actors->rowResults[0]->toolTip().startsWith(staleHelp));
+        QVERIFY(!ui.actors->rowResults[0]->toolTip().startsWith(staleHelp));
 
-        typeInto(form->actors->counts[0], QStringLiteral("5"));
-        click(form->actors->calculateButton);
+        typeInto(ui.actors->counts[0], QStringLiteral("5"));
+        click(ui.actors->calculateButton);
         QCOMPARE(marked(), QStringList());
     }
 
     void a_method_switch_marks_the_use_case_results()
     {
-        typeAll({form->useCases->counts[0], form->useCases->counts[1], form->useCases->counts[2]}, {"4", "5", "6"});
-        click(form->useCases->calculateButton);
+        typeAll({ui.useCases->counts[0], ui.useCases->counts[1], ui.useCases->counts[2]}, {"4", "5", "6"});
+        click(ui.useCases->calculateButton);
         chooseMethod(1);
         QCOMPARE(marked(), (QStringList {"Edit5", "Edit6", "Edit7", "Edit8", "Edit10", "Edit11"}));
         chooseMethod(0);
         QCOMPARE(marked(), QStringList());
         chooseMethod(1);
-        click(form->useCases->calculateButton);
+        click(ui.useCases->calculateButton);
         QCOMPARE(marked(), QStringList());
     }
 
     void a_separator_switch_marks_the_texts_it_changes()
     {
         for (SpinEdit *rating :
-             {form->environmental->ratings[0], form->environmental->ratings[1], form->environmental->ratings[2]})
+             {ui.environmental->ratings[0], ui.environmental->ratings[1], ui.environmental->ratings[2]})
             typeInto(rating, QStringLiteral("5"));
-        click(form->fca->calculateButton); // 7.5, 2.5, 5, 0 ... total 15, FCA 0.95
+        click(ui.fca->calculateButton); // 7.5, 2.5, 5, 0 ... total 15, FCA 0.95
         switchLocale(brazil);
         QCOMPARE(marked(), (QStringList {"Edit12", "Edit13", "Edit34"}));
         switchLocale(QLocale::c());
@@ -101,46 +100,45 @@ private slots:
 
     void a_result_computed_from_a_stale_one_is_stale_too()
     {
-        typeAll({form->actors->counts[0], form->environmental->ratings[0]}, {"10", "3"});
+        typeAll({ui.actors->counts[0], ui.environmental->ratings[0]}, {"10", "3"});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
-        typeInto(form->actors->counts[0], QStringLiteral("20"));
-        click(form->ptuc->calculateButton); // PTUC from the PTNA still shown
+        typeInto(ui.actors->counts[0], QStringLiteral("20"));
+        click(ui.ptuc->calculateButton); // PTUC from the PTNA still shown
         QVERIFY(marked().contains(QStringLiteral("Edit37")));
         QVERIFY(marked().contains(QStringLiteral("Edit38")));
-        click(form->actors->calculateButton);
+        click(ui.actors->calculateButton);
         QCOMPARE(marked(), (QStringList {"Edit37", "Edit38"}));
-        click(form->ptuc->calculateButton);
+        click(ui.ptuc->calculateButton);
         QCOMPARE(marked(), QStringList());
     }
 
     void a_mark_caused_earlier_outlives_its_own_panels_calcular_and_says_what_clears_it()
     {
-        typeAll({form->actors->counts[0], form->environmental->ratings[0]}, {"10", "3"});
+        typeAll({ui.actors->counts[0], ui.environmental->ratings[0]}, {"10", "3"});
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
-        typeInto(form->actors->counts[0], QStringLiteral("20"));
-        click(form->ptuc->calculateButton);
-        QVERIFY(form->ptuc->ptuc->showsStaleMark());
-        QVERIFY2(form->ptuc->ptuc->toolTip().startsWith(staleHelp), qPrintable(form->ptuc->ptuc->toolTip()));
-        QVERIFY(QAccessible::queryAccessibleInterface(form->ptuc->ptuc)
-                    ->text(QAccessible::Description)
-                    .startsWith(staleHelp));
+        typeInto(ui.actors->counts[0], QStringLiteral("20"));
+        click(ui.ptuc->calculateButton);
+        QVERIFY(ui.ptuc->ptuc->showsStaleMark());
+        QVERIFY2(ui.ptuc->ptuc->toolTip().startsWith(staleHelp), qPrintable(ui.ptuc->ptuc->toolTip()));
+        QVERIFY(
+            QAccessible::queryAccessibleInterface(ui.ptuc->ptuc)->text(QAccessible::Description).startsWith(staleHelp));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QCOMPARE(marked(), QStringList());
-        QVERIFY(!form->ptuc->ptuc->toolTip().startsWith(QStringLiteral("Desatualizado")));
+        QVERIFY(!ui.ptuc->ptuc->toolTip().startsWith(QStringLiteral("Desatualizado")));
     }
 
     void the_status_line_counts_the_marks_until_they_clear()
     {
-        QCOMPARE(form->staleStatus->text(), QString());
-        typeAll({form->actors->counts[0], form->actors->counts[1], form->actors->counts[2]}, {"2", "3", "4"});
-        click(form->actors->calculateButton);
-        QCOMPARE(form->staleStatus->text(), QString());
-        typeInto(form->actors->counts[0], QStringLiteral("5"));
+        QCOMPARE(ui.staleStatus->text(), QString());
+        typeAll({ui.actors->counts[0], ui.actors->counts[1], ui.actors->counts[2]}, {"2", "3", "4"});
+        click(ui.actors->calculateButton);
+        QCOMPARE(ui.staleStatus->text(), QString());
+        typeInto(ui.actors->counts[0], QStringLiteral("5"));
         QCOMPARE(marked().size(), 4);
-        QCOMPARE(form->staleStatus->text(), QStringLiteral("4 resultados desatualizados: F9 calcula tudo"));
-        QVERIFY(form->staleStatus->isVisible());
+        QCOMPARE(ui.staleStatus->text(), QStringLiteral("4 resultados desatualizados: F9 calcula tudo"));
+        QVERIFY(ui.staleStatus->isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
-        QCOMPARE(form->staleStatus->text(), QString());
+        QCOMPARE(ui.staleStatus->text(), QString());
     }
 
     void the_count_is_told_in_the_right_number_data()
@@ -161,11 +159,11 @@ private slots:
 
     void empty_fields_are_never_marked()
     {
-        typeInto(form->environmental->ratings[0], QStringLiteral("5"));
-        typeInto(form->useCases->counts[0], QStringLiteral("5"));
+        typeInto(ui.environmental->ratings[0], QStringLiteral("5"));
+        typeInto(ui.useCases->counts[0], QStringLiteral("5"));
         // The PTNA panel's zeros are stale now; the empty FCA fields are not marked.
         QCOMPARE(marked(), (QStringList {"Edit10", "Edit11"}));
-        QCOMPARE(form->fca->factor->text(), QString());
+        QCOMPARE(ui.fca->factor->text(), QString());
     }
 };
 

@@ -239,7 +239,7 @@ private slots:
         language::useInWindow(language);
         const std::unique_ptr<MainWindow> form = openWindow();
         Measure measure;
-        for (QWidget *widget : form->clientArea->findChildren<QWidget *>()) {
+        for (QWidget *widget : parts(form).clientArea->findChildren<QWidget *>()) {
             if (!widget->isVisible())
                 continue;
             if (auto *box = qobject_cast<QGroupBox *>(widget))
@@ -253,9 +253,9 @@ private slots:
                 measure.obstacle(widget);
         }
         // The status line's texts, once each has something to say.
-        typeInto(form->environmental->ratings[0], QStringLiteral("9"));
-        QTest::keyClick(form->environmental->ratings[0], Qt::Key_Tab);
-        for (QLabel *label : form->statusLine->findChildren<QLabel *>())
+        typeInto(parts(form).environmental->ratings[0], QStringLiteral("9"));
+        QTest::keyClick(parts(form).environmental->ratings[0], Qt::Key_Tab);
+        for (QLabel *label : parts(form).statusLine->findChildren<QLabel *>())
             if (label->isVisible())
                 measure.label(label);
         measure.checkOverlaps();
@@ -270,7 +270,7 @@ private slots:
         language::useInWindow(language);
         const std::unique_ptr<MainWindow> form = openWindow();
         QStringList faults;
-        QMenuBar *bar = form->menuBar;
+        QMenuBar *bar = parts(form).menuBar;
         const QFontMetrics metrics = bar->fontMetrics();
         for (QAction *title : bar->actions()) {
             const QRect room = bar->actionGeometry(title);

@@ -31,9 +31,9 @@ class UndoTest : public WindowTestCase
 {
     Q_OBJECT
 
-    QAction *undoEntry() const { return entryStartingWith(form->menus.edit, QStringLiteral("&Desfazer")); }
-    QAction *redoEntry() const { return entryStartingWith(form->menus.edit, QStringLiteral("&Refazer")); }
-    void chooseMethod(int index) { click(form->useCases->method->findChildren<QRadioButton *>().at(index)); }
+    QAction *undoEntry() const { return entryStartingWith(ui.menus.edit, QStringLiteral("&Desfazer")); }
+    QAction *redoEntry() const { return entryStartingWith(ui.menus.edit, QStringLiteral("&Refazer")); }
+    void chooseMethod(int index) { click(ui.useCases->method->findChildren<QRadioButton *>().at(index)); }
 
 private slots:
     void redo_keys_data()
@@ -46,26 +46,26 @@ private slots:
     void a_value_left_is_undone_with_its_results_out_of_date_and_redone()
     {
         QFETCH(QKeyCombination, redoKey);
-        SpinEdit *simple = form->actors->counts[0];
+        SpinEdit *simple = ui.actors->counts[0];
         typeInto(simple, QStringLiteral("2"));
         QTest::keyClick(simple, Qt::Key_Tab);
         typeInto(simple, QStringLiteral("4"));
         QTest::keyClick(simple, Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
-        QCOMPARE(form->actors->sum->text(), QStringLiteral("4"));
-        QVERIFY(!form->actors->sum->isStale());
-        QVERIFY(form->actors->counts[1]->hasFocus());
+        QCOMPARE(ui.actors->sum->text(), QStringLiteral("4"));
+        QVERIFY(!ui.actors->sum->isStale());
+        QVERIFY(ui.actors->counts[1]->hasFocus());
 
         pressUndo();
         QCOMPARE(simple->text(), QStringLiteral("2"));
         // The results still show 4: out of date, as if 2 had been typed.
-        QCOMPARE(form->actors->sum->text(), QStringLiteral("4"));
-        QVERIFY(form->actors->sum->isStale());
-        QVERIFY(form->resultField(estimate::Field::Effort)->isStale());
+        QCOMPARE(ui.actors->sum->text(), QStringLiteral("4"));
+        QVERIFY(ui.actors->sum->isStale());
+        QVERIFY(ui.resultField(estimate::Field::Effort)->isStale());
 
         QTest::keyClick(QApplication::focusWidget(), redoKey.key(), redoKey.keyboardModifiers());
         QCOMPARE(simple->text(), QStringLiteral("4"));
-        QVERIFY(!form->actors->sum->isStale());
+        QVERIFY(!ui.actors->sum->isStale());
 
         // Both steps back to the start; nothing more to undo.
         pressUndo();
@@ -74,39 +74,39 @@ private slots:
         QVERIFY(!undoEntry()->isEnabled());
         pressUndo();
         QCOMPARE(simple->text(), QStringLiteral("0"));
-        QCOMPARE(form->undoStack->index(), 0);
+        QCOMPARE(form->model()->undoStack()->index(), 0);
     }
 
     void typing_is_undone_first_and_then_the_history()
     {
-        typeInto(form->actors->counts[0], QStringLiteral("2"));
-        typeInto(form->actors->counts[1], QStringLiteral("37")); // the first field left: one step
-        QCOMPARE(form->undoStack->count(), 1);
+        typeInto(ui.actors->counts[0], QStringLiteral("2"));
+        typeInto(ui.actors->counts[1], QStringLiteral("37")); // the first field left: one step
+        QCOMPARE(form->model()->undoStack()->count(), 1);
 
         // The field's own undo takes back what was typed since it got the focus.
         QCOMPARE(undoEntry()->text(), QStringLiteral("&Desfazer alteração de Atores médios"));
         pressUndo();
-        QCOMPARE(form->actors->counts[1]->text(), QStringLiteral("0"));
-        QCOMPARE(form->actors->counts[0]->text(), QStringLiteral("2"));
+        QCOMPARE(ui.actors->counts[1]->text(), QStringLiteral("0"));
+        QCOMPARE(ui.actors->counts[0]->text(), QStringLiteral("2"));
         // The typing was never a step: the history is as it was, and the field redoes it.
-        QCOMPARE(form->undoStack->count(), 1);
-        QCOMPARE(form->undoStack->index(), 1);
-        QTest::keyClick(form->actors->counts[1], Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(form->actors->counts[1]->text(), QStringLiteral("37"));
-        QCOMPARE(form->undoStack->count(), 1);
+        QCOMPARE(form->model()->undoStack()->count(), 1);
+        QCOMPARE(form->model()->undoStack()->index(), 1);
+        QTest::keyClick(ui.actors->counts[1], Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(ui.actors->counts[1]->text(), QStringLiteral("37"));
+        QCOMPARE(form->model()->undoStack()->count(), 1);
         pressUndo();
-        QCOMPARE(form->actors->counts[1]->text(), QStringLiteral("0"));
+        QCOMPARE(ui.actors->counts[1]->text(), QStringLiteral("0"));
 
         // Nothing typed left to take back: the history's step goes.
         pressUndo();
-        QCOMPARE(form->actors->counts[0]->text(), QStringLiteral("0"));
-        QCOMPARE(form->actors->counts[1]->text(), QStringLiteral("0"));
-        QVERIFY(form->actors->counts[1]->hasFocus());
+        QCOMPARE(ui.actors->counts[0]->text(), QStringLiteral("0"));
+        QCOMPARE(ui.actors->counts[1]->text(), QStringLiteral("0"));
+        QVERIFY(ui.actors->counts[1]->hasFocus());
     }
 
     void a_value_stepped_and_not_yet_left_is_its_own_step()
     {
-        SpinEdit *rating = form->environmental->ratings[0];
+        SpinEdit *rating = ui.environmental->ratings[0];
         rating->setFocus(Qt::TabFocusReason);
         QTest::keyClick(rating, Qt::Key_Up);
         QTest::keyClick(rating, Qt::Key_Up);
@@ -120,19 +120,19 @@ private slots:
     void the_method_chosen_is_undone_and_redone()
     {
         chooseMethod(1);
-        QCOMPARE(form->useCases->weights(), (estimate::Weights {5, 10, 15}));
+        QCOMPARE(ui.useCases->weights(), (estimate::Weights {5, 10, 15}));
         QCOMPARE(undoEntry()->text(), QStringLiteral("&Desfazer escolha do método Adaptado"));
         pressUndo();
-        QCOMPARE(form->useCases->method->itemIndex(), 0);
-        QCOMPARE(form->useCases->weights(), (estimate::Weights {1, 2, 3}));
+        QCOMPARE(ui.useCases->method->itemIndex(), 0);
+        QCOMPARE(ui.useCases->weights(), (estimate::Weights {1, 2, 3}));
         QVERIFY(!form->document()->hasUnsavedChanges());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(form->useCases->method->itemIndex(), 1);
-        QCOMPARE(form->useCases->weights(), (estimate::Weights {5, 10, 15}));
+        QCOMPARE(ui.useCases->method->itemIndex(), 1);
+        QCOMPARE(ui.useCases->weights(), (estimate::Weights {5, 10, 15}));
         QVERIFY(form->document()->hasUnsavedChanges());
         // Choosing again what is chosen is no step.
         chooseMethod(1);
-        QCOMPARE(form->undoStack->count(), 1);
+        QCOMPARE(form->model()->undoStack()->count(), 1);
     }
 
     void the_edit_menu_names_what_will_be_undone_and_redone()
@@ -145,39 +145,39 @@ private slots:
         QVERIFY(redoEntry()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Y)));
         QVERIFY(redoEntry()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
 
-        typeInto(form->useCases->counts[2], QStringLiteral("3"));
-        typeInto(form->technical->ratings[12], QStringLiteral("9")); // committed as 5
-        QTest::keyClick(form->technical->ratings[12], Qt::Key_Tab);
-        QCOMPARE(form->technical->ratings[12]->text(), QStringLiteral("5"));
+        typeInto(ui.useCases->counts[2], QStringLiteral("3"));
+        typeInto(ui.technical->ratings[12], QStringLiteral("9")); // committed as 5
+        QTest::keyClick(ui.technical->ratings[12], Qt::Key_Tab);
+        QCOMPARE(ui.technical->ratings[12]->text(), QStringLiteral("5"));
         QCOMPARE(undoEntry()->text(), QStringLiteral("&Desfazer alteração da nota de T13"));
         QVERIFY(undoEntry()->isEnabled());
         undoEntry()->trigger();
-        QCOMPARE(form->technical->ratings[12]->text(), QStringLiteral("0"));
+        QCOMPARE(ui.technical->ratings[12]->text(), QStringLiteral("0"));
         QCOMPARE(undoEntry()->text(), QStringLiteral("&Desfazer alteração de Casos de uso complexos"));
         QCOMPARE(redoEntry()->text(), QStringLiteral("&Refazer alteração da nota de T13"));
         QVERIFY(redoEntry()->isEnabled());
         redoEntry()->trigger();
-        QCOMPARE(form->technical->ratings[12]->text(), QStringLiteral("5"));
+        QCOMPARE(ui.technical->ratings[12]->text(), QStringLiteral("5"));
     }
 
     void undoing_back_to_the_file_leaves_nothing_unsaved()
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("estimativa.ucp"));
-        typeInto(form->actors->counts[2], QStringLiteral("6"));
+        typeInto(ui.actors->counts[2], QStringLiteral("6"));
         FileDialog::setNextFileName(file);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!form->document()->hasUnsavedChanges());
 
-        typeInto(form->actors->counts[2], QStringLiteral("8"));
-        QTest::keyClick(form->actors->counts[2], Qt::Key_Tab);
+        typeInto(ui.actors->counts[2], QStringLiteral("8"));
+        QTest::keyClick(ui.actors->counts[2], Qt::Key_Tab);
         QVERIFY(form->document()->hasUnsavedChanges());
         pressUndo();
-        QCOMPARE(form->actors->counts[2]->text(), QStringLiteral("6"));
+        QCOMPARE(ui.actors->counts[2]->text(), QStringLiteral("6"));
         QVERIFY(!form->document()->hasUnsavedChanges());
         QVERIFY(!form->isWindowModified());
         pressUndo(); // before the save
-        QCOMPARE(form->actors->counts[2]->text(), QStringLiteral("0"));
+        QCOMPARE(ui.actors->counts[2]->text(), QStringLiteral("0"));
         QVERIFY(form->document()->hasUnsavedChanges());
     }
 
@@ -185,29 +185,29 @@ private slots:
     {
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("estimativa.ucp"));
-        typeAll({form->actors->counts[0], form->useCases->counts[0]}, {"3", "4"});
+        typeAll({ui.actors->counts[0], ui.useCases->counts[0]}, {"3", "4"});
         chooseMethod(1);
         FileDialog::setNextFileName(file);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(form->undoStack->count() > 0);
+        QVERIFY(form->model()->undoStack()->count() > 0);
 
         form->document()->newEstimate();
-        QCOMPARE(form->undoStack->count(), 0);
+        QCOMPARE(form->model()->undoStack()->count(), 0);
         QVERIFY(!undoEntry()->isEnabled());
         QVERIFY(form->document()->open(file));
-        QCOMPARE(form->undoStack->count(), 0);
-        QCOMPARE(form->useCases->method->itemIndex(), 1);
+        QCOMPARE(form->model()->undoStack()->count(), 0);
+        QCOMPARE(ui.useCases->method->itemIndex(), 1);
         QCOMPARE(undoEntry()->text(), QStringLiteral("&Desfazer"));
 
         // The method opened is what the next choice is measured from.
         chooseMethod(0);
         pressUndo();
-        QCOMPARE(form->useCases->method->itemIndex(), 1);
+        QCOMPARE(ui.useCases->method->itemIndex(), 1);
         QVERIFY(!form->document()->hasUnsavedChanges());
         // A field shown by the program and then left untouched is no step either.
-        form->actors->counts[0]->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(form->actors->counts[0], Qt::Key_Tab);
-        QCOMPARE(form->undoStack->index(), 0);
+        ui.actors->counts[0]->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ui.actors->counts[0], Qt::Key_Tab);
+        QCOMPARE(form->model()->undoStack()->index(), 0);
     }
 };
 

@@ -114,7 +114,7 @@ public:
         for (QWidget *child : form->findChildren<QWidget *>())
             if (!qobject_cast<QMenu *>(child))
                 widget(child);
-        for (QAction *title : form->menuBar->actions())
+        for (QAction *title : parts(form).menuBar->actions())
             menu(title->menu());
     }
 
@@ -199,27 +199,27 @@ private slots:
         MessageBox::setNextAnswer(MessageBox::mrOk);
         form->document()->open(missing);
         FileDialog::setNextCancel();
-        entryWithShortcut(form->menus.file, QKeySequence(Qt::CTRL | Qt::Key_O))->trigger();
+        entryWithShortcut(parts(form).menus.file, QKeySequence(Qt::CTRL | Qt::Key_O))->trigger();
         FileDialog::setNextCancel();
-        entryWithShortcut(form->menus.file, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))->trigger();
+        entryWithShortcut(parts(form).menus.file, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))->trigger();
         // A correction, what it leaves out of date, and the undo entry naming it.
-        typeInto(form->environmental->ratings[0], QStringLiteral("3,5"));
-        QTest::keyClick(form->environmental->ratings[0], Qt::Key_Tab);
-        typeInto(form->actors->counts[0], QStringLiteral("4"));
-        QTest::keyClick(form->actors->counts[0], Qt::Key_Tab);
+        typeInto(parts(form).environmental->ratings[0], QStringLiteral("3,5"));
+        QTest::keyClick(parts(form).environmental->ratings[0], Qt::Key_Tab);
+        typeInto(parts(form).actors->counts[0], QStringLiteral("4"));
+        QTest::keyClick(parts(form).actors->counts[0], Qt::Key_Tab);
         QVERIFY(Notice::current());
         texts.add(QStringLiteral("notice"), Notice::current()->text());
-        QVERIFY(!form->statusLine->findChildren<QLabel *>().isEmpty());
+        QVERIFY(!parts(form).statusLine->findChildren<QLabel *>().isEmpty());
         // The report's question before results out of date leave the window.
         MessageBox::setNextAnswer(MessageBox::mrCancel);
-        entryWithShortcut(form->menus.edit, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))->trigger();
+        entryWithShortcut(parts(form).menus.edit, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))->trigger();
         // Help's boxes.
         MessageBox::setNextAnswer(MessageBox::mrOk);
-        form->menus.help->actions().constFirst()->trigger();
+        parts(form).menus.help->actions().constFirst()->trigger();
         MessageBox::setNextAnswer(MessageBox::mrOk);
-        form->menus.help->actions().constLast()->trigger();
+        parts(form).menus.help->actions().constLast()->trigger();
         // The help of the field with the focus, in its popup.
-        QVERIFY(showHelpPopup(form->actors->counts[1]));
+        QVERIFY(showHelpPopup(parts(form).actors->counts[1]));
         texts.window(form.get());
         // The question that can save the changes.
         MessageBox::setNextAnswer(MessageBox::mrCancel);
@@ -274,7 +274,7 @@ private slots:
         QVERIFY(action->isChecked());
         // Not retranslated live: the window stays as it is until the next start.
         QCOMPARE(language::current(), Language::Portuguese);
-        QCOMPARE(form->menus.calculate->title(), QStringLiteral("&Calcular"));
+        QCOMPARE(parts(form).menus.calculate->title(), QStringLiteral("&Calcular"));
         QCOMPARE(MessageBox::shown().size(), boxShown ? 1 : 0);
         if (boxShown) {
             QCOMPARE(MessageBox::shown().constFirst().title, QStringLiteral("Language"));

@@ -21,6 +21,7 @@
 #include "window/EditHistory.h"
 #include "window/EffortStatus.h"
 #include "window/EstimateDocument.h"
+#include "window/Menus.h"
 #include "window/StaleMarks.h"
 
 #include <QCloseEvent>
@@ -31,8 +32,9 @@
 #include <QSessionManager>
 #include <QStatusBar>
 #include <QTimer>
-#include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <cstdint>
 
 MainWindow::MainWindow(QWidget *parent)
     : QWidget(parent,
@@ -64,24 +66,23 @@ MainWindow::MainWindow(QWidget *parent)
     createPanels();
     estimateModel = new EstimateModel(this);
     bindModel();
-    undoStack = estimateModel->undoStack();
     editHistory = new EditHistory(this, estimateModel, inputFields(), useCases->method);
     estimateDocument = new EstimateDocument(
         this, estimateModel,
         [this](const estimate::Inputs &inputs, const estimate::Fields &shown) { showEstimate(inputs, shown); });
-    menus = Menus::build(menuBar,
-                         {.window = this,
-                          .model = estimateModel,
-                          .document = estimateDocument,
-                          .history = editHistory,
-                          .actors = actors,
-                          .useCases = useCases,
-                          .environmental = environmental,
-                          .fca = fca,
-                          .technical = technical,
-                          .fct = fct,
-                          .ptuc = ptuc,
-                          .calculateAll = [this] { calculateAll(); }});
+    Menus::build(menuBar,
+                 {.window = this,
+                  .model = estimateModel,
+                  .document = estimateDocument,
+                  .history = editHistory,
+                  .actors = actors,
+                  .useCases = useCases,
+                  .environmental = environmental,
+                  .fca = fca,
+                  .technical = technical,
+                  .fct = fct,
+                  .ptuc = ptuc,
+                  .calculateAll = [this] { calculateAll(); }});
     staleMarks = new StaleMarks(estimateModel, results, this);
     new CountsFromList(estimateModel, actors, useCases, this);
     createStatusLine();
@@ -108,7 +109,6 @@ void MainWindow::createStatusLine()
     correctionStatus = new QLabel(statusLine);
     correctionStatus->setObjectName(QStringLiteral("StatusCorrecao"));
     effortStatus = new EffortStatus(estimateModel, ptuc, statusLine, this);
-    connect(this, &MainWindow::estimateShown, effortStatus, &EffortStatus::recompute);
     statusLine->addWidget(staleStatus);
     statusLine->addWidget(effortStatus->label, 2);
     statusLine->addWidget(correctionStatus, 1);
@@ -126,7 +126,7 @@ void MainWindow::createPanels()
     // Built in keyboard order: the panels, then the banner and the close button.
     actors = new ActorsPanel(clientArea);
     useCases = new UseCasesPanel(clientArea);
-    ptna = new PtnaPanel(clientArea);
+    new PtnaPanel(clientArea);
     environmental = FactorPanel::environmental(clientArea);
     fca = FactorResultPanel::fca(clientArea);
     technical = FactorPanel::technical(clientArea);
@@ -169,7 +169,6 @@ void MainWindow::bindModel()
                                                                     : estimate::Method::Karner);
     });
     connect(estimateModel, &EstimateModel::inputsChanged, this, &MainWindow::showInputs);
-    connect(estimateModel, &EstimateModel::detailsChanged, this, &MainWindow::detailsChanged);
     connect(estimateModel, &EstimateModel::textChanged, this, [this](estimate::Field field) {
         resultField(field)->setText(QString::fromStdString(estimateModel->text(field)));
     });
@@ -231,31 +230,6 @@ void MainWindow::calculateAll()
         button->click();
 }
 
-const estimate::Details &MainWindow::details() const
-{
-    return estimateModel->details();
-}
-
-void MainWindow::setDetails(const estimate::Details &details)
-{
-    estimateModel->setDetails(details);
-}
-
-void MainWindow::changeInventory(const std::function<void(estimate::Inventory &)> &change)
-{
-    estimateModel->changeInventory(change);
-}
-
-std::uint64_t MainWindow::detailsRevision() const
-{
-    return estimateModel->detailsRevision();
-}
-
-estimate::Fields &MainWindow::resultFields()
-{
-    return estimateModel->fields();
-}
-
 ResultField *MainWindow::resultField(estimate::Field field) const
 {
     return results[std::size_t(estimate::numberOf(field) - 1)];
@@ -272,11 +246,6 @@ std::array<SpinEdit *, 27> MainWindow::inputFields() const
     return spins;
 }
 
-estimate::Inputs MainWindow::currentInputs() const
-{
-    return estimateModel->inputs();
-}
-
 void MainWindow::showEstimate(const estimate::Inputs &inputs, const estimate::Fields &shown)
 {
     estimateModel->setInputs(inputs);
@@ -291,7 +260,8 @@ void MainWindow::showEstimate(const estimate::Inputs &inputs, const estimate::Fi
     refreshHelp(useCases);
     editHistory->noteShown();
     estimateModel->setSheet(shown);
-    emit estimateShown();
+    // Its results are what it holds, and so is the effort they give.
+    effortStatus->recompute();
 }
 
 bool MainWindow::mayClose()

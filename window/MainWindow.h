@@ -12,15 +12,11 @@
 // "Calcular" is pressed. The rules live in estimate/: each calculate* commits the
 // panel's fields and calls the model's step, which hands them to the core.
 
-#include "estimate/details.h"
 #include "estimate/estimate.h"
-#include "window/Menus.h"
 
 #include <QWidget>
 
 #include <array>
-#include <cstdint>
-#include <functional>
 
 class ActorsPanel;
 class EditHistory;
@@ -29,12 +25,10 @@ class EstimateModel;
 class EstimateDocument;
 class FactorPanel;
 class FactorResultPanel;
-class PtnaPanel;
 class PtucPanel;
 class QLabel;
 class QMenuBar;
 class QStatusBar;
-class QUndoStack;
 class ResultField;
 class SpeedButton;
 class SpinEdit;
@@ -48,72 +42,10 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    QMenuBar *menuBar = nullptr;
-    Menus menus;
-    QWidget *clientArea = nullptr; // the panels' ground
-    QStatusBar *statusLine = nullptr;
-    QLabel *staleStatus = nullptr; // "3 resultados desatualizados: F9 calcula tudo", or nothing
-    QLabel *correctionStatus = nullptr; // the last correction, or nothing
-    EffortStatus *effortStatus = nullptr; // the effort at the estimate's own rate, in hours, days and money
-
-    // In keyboard order.
-    ActorsPanel *actors = nullptr;
-    UseCasesPanel *useCases = nullptr;
-    PtnaPanel *ptna = nullptr;
-    FactorPanel *environmental = nullptr;
-    FactorResultPanel *fca = nullptr;
-    FactorPanel *technical = nullptr;
-    FactorResultPanel *fct = nullptr;
-    PtucPanel *ptuc = nullptr;
-    SpeedButton *closeButton = nullptr; // "Fechar"
-
-    // What each panel's "Calcular" does.
-    void calculateActors();
-    void calculateUseCases(); // the chosen method's weights first
-    void calculateFca();
-    void calculateFct();
-    void calculatePtuc();
-    // "Calcular tudo": each panel's button pressed in order, as the menu and the
-    // report's question do it.
-    void calculateAll();
-
-    // The estimate the window shows.
+    // The estimate the window shows: its inputs, texts, details, undo and stale set.
     EstimateModel *model() const { return estimateModel; }
-
-    // The result fields as the estimate's steps read and write them.
-    estimate::Fields &resultFields();
-    ResultField *resultField(estimate::Field field) const;
-    // The 27 count and rating fields, in the order of estimate::Inputs.
-    std::array<SpinEdit *, 27> inputFields() const;
-    // What the inputs hold now, without committing the field being typed in.
-    estimate::Inputs currentInputs() const;
-    // Shows an estimate's inputs, with the chosen method's weights, and its results.
-    void showEstimate(const estimate::Inputs &inputs, const estimate::Fields &results);
-
-    // The estimate's file and its unsaved changes.
+    // The estimate's file and its unsaved changes; Startup opens the file it is given.
     EstimateDocument *document() const { return estimateDocument; }
-
-    // What the estimate says beyond its numbers: the list of actors and use
-    // cases, the properties and the reasons for the ratings. Kept here, saved by
-    // the document; a change is signalled so that the title, the unsaved mark and
-    // the list follow.
-    const estimate::Details &details() const;
-    void setDetails(const estimate::Details &details);
-    // The list's change, made in place: a long list is neither copied nor
-    // compared. The change must be one (the list's model knows it is).
-    void changeInventory(const std::function<void(estimate::Inventory &)> &change);
-    // Goes up with every change of the details: the same number, the same details.
-    std::uint64_t detailsRevision() const;
-    // Every change to the estimate, to undo and redo (the model's); emptied when
-    // another estimate takes the window's place.
-    QUndoStack *undoStack = nullptr;
-    // What goes on that stack, and undoes it as the menu and keys do.
-    EditHistory *history() const { return editHistory; }
-
-signals:
-    void detailsChanged();
-    // An estimate took the window's place (opened, new): its results are what it holds.
-    void estimateShown();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -129,6 +61,40 @@ private:
     void askBeforeSessionEnds();
     // Asks before the window closes; false to stay open.
     bool mayClose();
+
+    // What each panel's "Calcular" does.
+    void calculateActors();
+    void calculateUseCases(); // the chosen method's weights first
+    void calculateFca();
+    void calculateFct();
+    void calculatePtuc();
+    // "Calcular tudo": each panel's button pressed in order, as the menu and the
+    // report's question do it.
+    void calculateAll();
+
+    ResultField *resultField(estimate::Field field) const;
+    // The 27 count and rating fields, in the order of estimate::Inputs.
+    std::array<SpinEdit *, 27> inputFields() const;
+    // Shows an estimate's inputs, with the chosen method's weights, and its results.
+    void showEstimate(const estimate::Inputs &inputs, const estimate::Fields &results);
+
+    // Tests and the accessibility tree find these by their object names.
+    QMenuBar *menuBar = nullptr; // "MenuBar"
+    QWidget *clientArea = nullptr; // "ClientArea", the panels' ground
+    QStatusBar *statusLine = nullptr; // "StatusBar"
+    QLabel *staleStatus = nullptr; // "3 resultados desatualizados: F9 calcula tudo", or nothing
+    QLabel *correctionStatus = nullptr; // the last correction, or nothing
+    EffortStatus *effortStatus = nullptr; // the effort at the estimate's own rate, in hours, days and money
+
+    // In keyboard order.
+    ActorsPanel *actors = nullptr;
+    UseCasesPanel *useCases = nullptr;
+    FactorPanel *environmental = nullptr;
+    FactorResultPanel *fca = nullptr;
+    FactorPanel *technical = nullptr;
+    FactorResultPanel *fct = nullptr;
+    PtucPanel *ptuc = nullptr;
+    SpeedButton *closeButton = nullptr; // "Fechar"
 
     EstimateModel *estimateModel = nullptr;
     std::array<ResultField *, estimate::fieldCount> results {};

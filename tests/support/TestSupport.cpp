@@ -7,12 +7,16 @@
 #include "window/PropertiesDialog.h"
 #include "window/ReasonDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 
 void scriptDialogs()
@@ -124,6 +128,92 @@ std::unique_ptr<MainWindow> openWindow()
     return form;
 }
 
+namespace {
+
+template <typename Widget> Widget *named(const QWidget &window, const char *name)
+{
+    auto *found = window.findChild<Widget *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("the window has no %s named %s", Widget::staticMetaObject.className(), name);
+    return found;
+}
+
+// Editar's entry whose text begins with `text` ("&Desfazer", "&Refazer").
+QAction *editEntry(const WindowParts &parts, const QString &text)
+{
+    for (QAction *action : parts.menus.edit->actions())
+        if (action->text().startsWith(text))
+            return action;
+    qFatal("Editar has no entry %s", qPrintable(text));
+}
+
+} // namespace
+
+WindowParts parts(const QWidget &window)
+{
+    WindowParts found;
+    found.window = &window;
+    found.menuBar = named<QMenuBar>(window, "MenuBar");
+    found.menus.file = named<QMenu>(window, "MenuArquivo");
+    found.menus.recent = named<QMenu>(window, "MenuRecentes");
+    found.menus.edit = named<QMenu>(window, "MenuEditar");
+    found.menus.calculate = named<QMenu>(window, "MenuCalcular");
+    found.menus.help = named<QMenu>(window, "MenuAjuda");
+    found.clientArea = named<QWidget>(window, "ClientArea");
+    found.statusLine = named<QStatusBar>(window, "StatusBar");
+    found.staleStatus = named<QLabel>(window, "StatusDesatualizados");
+    found.correctionStatus = named<QLabel>(window, "StatusCorrecao");
+    found.effortStatus = named<QLabel>(window, "StatusEsforco");
+    found.actors = named<ActorsPanel>(window, "GroupBox1");
+    found.useCases = named<UseCasesPanel>(window, "GroupBox2");
+    found.ptna = named<PtnaPanel>(window, "GroupBox3");
+    found.environmental = named<FactorPanel>(window, "GroupBox4");
+    found.technical = named<FactorPanel>(window, "GroupBox5");
+    found.fca = named<FactorResultPanel>(window, "GroupBox6");
+    found.fct = named<FactorResultPanel>(window, "GroupBox7");
+    found.ptuc = named<PtucPanel>(window, "GroupBox8");
+    found.closeButton = named<SpeedButton>(window, "SpeedButton5");
+    return found;
+}
+
+WindowParts parts(const QWidget *window)
+{
+    return parts(*window);
+}
+
+std::array<SpinEdit *, 27> WindowParts::inputFields() const
+{
+    std::array<SpinEdit *, 27> spins {};
+    auto out = spins.begin();
+    out = std::copy(actors->counts.begin(), actors->counts.end(), out);
+    out = std::copy(useCases->counts.begin(), useCases->counts.end(), out);
+    out = std::copy(environmental->ratings.begin(), environmental->ratings.end(), out);
+    std::copy(technical->ratings.begin(), technical->ratings.end(), out);
+    return spins;
+}
+
+ResultField *WindowParts::resultField(estimate::Field field) const
+{
+    return named<ResultField>(*window, estimate::keyOf(field).c_str());
+}
+
+void WindowParts::calculateAll() const
+{
+    for (SpeedButton *button : {actors->calculateButton, useCases->calculateButton, fca->calculateButton,
+                                fct->calculateButton, ptuc->calculateButton})
+        button->click();
+}
+
+void WindowParts::undo() const
+{
+    editEntry(*this, QStringLiteral("&Desfazer"))->trigger();
+}
+
+void WindowParts::redo() const
+{
+    editEntry(*this, QStringLiteral("&Refazer"))->trigger();
+}
+
 void typeInto(SpinEdit *spin, const QString &text)
 {
     spin->setFocus(Qt::TabFocusReason);
@@ -147,12 +237,14 @@ void WindowTestCase::init()
 {
     scriptDialogs();
     form = openWindow();
+    ui = parts(form);
 }
 
 void WindowTestCase::cleanup()
 {
     const QString faults = dialogScriptFaults();
     scriptDialogs();
+    ui = {};
     form.reset();
     switchLocale(QLocale::c());
     QVERIFY2(faults.isEmpty(), qPrintable(faults));

@@ -3,6 +3,7 @@
 // What the window tests share: a main() that starts the real application object,
 // answers for the dialogs the window opens, and the user's gestures.
 
+#include "model/EstimateModel.h"
 #include "panels/CountPanel.h"
 #include "panels/FactorPanel.h"
 #include "panels/FactorResultPanel.h"
@@ -18,6 +19,7 @@
 #include "widgets/SpinEdit.h"
 #include "window/EstimateDocument.h"
 #include "window/MainWindow.h"
+#include "window/Menus.h"
 
 #include <QList>
 #include <QObject>
@@ -25,13 +27,18 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <QUndoStack>
 
+#include <array>
 #include <functional>
 #include <memory>
 
 class QAbstractSpinBox;
 class QDialog;
+class QLabel;
+class QMenuBar;
 class QPushButton;
+class QStatusBar;
 class ResultField;
 class SpinEdit;
 
@@ -93,6 +100,45 @@ QPushButton *buttonWithText(QWidget *box, const QString &text);
 // The real window, shown and active, as the user finds it at start.
 std::unique_ptr<MainWindow> openWindow();
 
+// The window's parts as a user and the accessibility tree find them: by their
+// object names, never through the window's members, so that a test sees what
+// they see. A name that goes missing fails the test here, in one place.
+struct WindowParts {
+    const QWidget *window = nullptr;
+    QMenuBar *menuBar = nullptr; // "MenuBar"
+    Menus menus; // "MenuArquivo", "MenuRecentes", "MenuEditar", "MenuCalcular", "MenuAjuda"
+    QWidget *clientArea = nullptr; // "ClientArea"
+    QStatusBar *statusLine = nullptr; // "StatusBar"
+    QLabel *staleStatus = nullptr; // "StatusDesatualizados"
+    QLabel *correctionStatus = nullptr; // "StatusCorrecao"
+    QLabel *effortStatus = nullptr; // "StatusEsforco", slanted while out of date
+    ActorsPanel *actors = nullptr; // "GroupBox1"
+    UseCasesPanel *useCases = nullptr; // "GroupBox2"
+    PtnaPanel *ptna = nullptr; // "GroupBox3"
+    FactorPanel *environmental = nullptr; // "GroupBox4"
+    FactorResultPanel *fca = nullptr; // "GroupBox6"
+    FactorPanel *technical = nullptr; // "GroupBox5"
+    FactorResultPanel *fct = nullptr; // "GroupBox7"
+    PtucPanel *ptuc = nullptr; // "GroupBox8"
+    SpeedButton *closeButton = nullptr; // "SpeedButton5", "Fechar"
+
+    // The 27 count and rating fields, in the order of estimate::Inputs.
+    std::array<SpinEdit *, 27> inputFields() const;
+    // The result field of `field`, by its key ("Edit1".."Edit38").
+    ResultField *resultField(estimate::Field field) const;
+    // Each panel's "Calcular" pressed in order, as "Calcular tudo" does.
+    void calculateAll() const;
+    // Editar ▸ Desfazer and Refazer, as the menu triggers them.
+    void undo() const;
+    void redo() const;
+};
+WindowParts parts(const QWidget &window);
+WindowParts parts(const QWidget *window);
+inline WindowParts parts(const std::unique_ptr<MainWindow> &window)
+{
+    return parts(window.get());
+}
+
 // What each window test starts from: the window as it opens, its dialogs
 // scripted. After each test no dialog may have gone unexpected or unanswered,
 // and the locale is back to C.
@@ -101,6 +147,7 @@ class WindowTestCase : public QObject
     Q_OBJECT
 protected:
     std::unique_ptr<MainWindow> form;
+    WindowParts ui; // form's parts, found anew for each test
 
 protected slots:
     void init();
