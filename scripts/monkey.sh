@@ -21,4 +21,4 @@ export QT_QPA_PLATFORM=offscreen LC_ALL=${LC_ALL:-C.UTF-8} MONKEY_STEPS=$steps
 # A long run outlasts Qt Test's five-minute watchdog for one test function.
 export QTEST_FUNCTION_TIMEOUT=86400000
 export ASAN_OPTIONS=abort_on_error=1:halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-exec "$build/tests/monkey_test"
+exec "$build/tests/whole/monkey_test"

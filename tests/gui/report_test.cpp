@@ -5,8 +5,8 @@
 #include "report/PageGeometry.h"
 #include "report/Printout.h"
 #include "report/Summary.h"
-#include "tests/PdfText.h"
-#include "tests/ReportSample.h"
+#include "tests/gui/PdfText.h"
+#include "tests/support/ReportSample.h"
 
 #include "calibration/calibration.h"
 #include "calibration/figures.h"

@@ -2,7 +2,7 @@
 // files refused, a save that fails, the question about unsaved changes, the
 // recent files and the title. Menus are driven by keyboard and by mouse.
 
-#include "support/FileSizeLimit.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/FileDialog.h"
 #include "widgets/Locale.h"

@@ -2,7 +2,7 @@
 # scripts/check-layering.sh on small trees of its own: includes between modules of
 # one folder pass until they close a circle, which fails naming the modules on it.
 set -uo pipefail
-script=$(cd "$(dirname "$0")/.." && pwd)/scripts/check-layering.sh
+script=$(cd "$(dirname "$0")/../.." && pwd)/scripts/check-layering.sh
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 failures=0

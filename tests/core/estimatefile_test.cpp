@@ -5,7 +5,7 @@
 #include "estimatefile/estimatefile.h"
 #include "estimatefile/folderhistory.h"
 #include "numbers/numbers.h"
-#include "support/FileSizeLimit.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 # a D-Bus session of its own (the AT-SPI bus launcher and registry come up by D-Bus
 # activation inside it, and go with it), the window under a fixed locale, and the
 # Python client (estimate_over_atspi.py) that makes a whole estimate over the bus.
-# Usage: tests/atspi/run.sh WINDOW_PROGRAM CLI_PROGRAM
+# Usage: tests/whole/atspi/run.sh WINDOW_PROGRAM CLI_PROGRAM
 # Debian's own Python runs the client, where python3-pyatspi installs. A missing
 # dependency fails it (scripts/deps.sh installs them all): it never skips.
 set -euo pipefail

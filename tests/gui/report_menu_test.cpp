@@ -3,9 +3,9 @@
 // the clipboard summary parsed back; a failed export; the print dialogs closed.
 
 #include "estimatefile/estimatefile.h"
-#include "tests/PdfText.h"
-#include "tests/ReportSample.h"
+#include "tests/gui/PdfText.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ReportSample.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/SpinEdit.h"

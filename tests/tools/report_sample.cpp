@@ -1,6 +1,6 @@
 // Writes the PDF of the known estimate, for docs/report.png (scripts/report-image.sh).
 
-#include "tests/ReportSample.h"
+#include "tests/support/ReportSample.h"
 
 #include "translations/Catalogues.h"
 

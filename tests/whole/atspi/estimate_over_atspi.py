@@ -7,7 +7,7 @@ one of the 38 results is read back through the Text interface and compared with 
 the command-line estimator computes from the same inputs.
 
 Usage: estimate_over_atspi.py WINDOW_PROGRAM CLI_PROGRAM
-Run inside a D-Bus session and an X display (tests/atspi/run.sh provides both).
+Run inside a D-Bus session and an X display (tests/whole/atspi/run.sh provides both).
 Exits non-zero on any difference, and when anything it needs is missing."""
 
 import json
@@ -139,7 +139,7 @@ def main():
         if not os.access(program, os.X_OK):
             fail(program + " is not an executable program")
     if not os.environ.get("DBUS_SESSION_BUS_ADDRESS") or not os.environ.get("DISPLAY"):
-        fail("needs a D-Bus session and an X display: run it through tests/atspi/run.sh")
+        fail("needs a D-Bus session and an X display: run it through tests/whole/atspi/run.sh")
 
     expected = expected_results(cli)
     # A slow application answers late; libatspi's own limits are under a second.

@@ -1,7 +1,7 @@
 // The command line in the user's language: the built program run with LANGUAGE and
 // LANG as a terminal sets them, since main() is where the language is chosen.
 
-#include "support/RunCli.h"
+#include "tests/support/RunCli.h"
 
 #include <QCoreApplication>
 #include <QDir>
