@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calibrating from a history of n finished projects: the rate, its range and the
 // three models' leave-one-out figures, from a thousand to a million projects.
 // The time should grow as n log n (sorting), never as n squared. And reading a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor of the command line's batch benchmark: reads a CSV file as
 // `usecasepoint-cli --batch` does (the same reader, splitting every row) and writes
 // every row back (the same writer, the same buffering), computing nothing.

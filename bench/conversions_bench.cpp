@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number rules against the bare standard conversions they are built on:
 // decimalText against one std::to_chars (the shortest form, and the 18-digit
 // form it starts from), readDecimal against one std::from_chars, on the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large estimate files and histories: opening a .ucp file of 100,000 use cases
 // (written compact, as such a list is now, and indented, as it used to be),
 // and reading a million-row history in the calibration dialog as a user does (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of actors and use cases at the sizes a large project reaches, in the
 // window as a user has it: editing one use case with everything that follows it
 // before the next frame (the change on the undo stack, the list written back to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the start-up benchmark: the least a Qt Widgets program with a
 // window of the calculator's size can do, a group box and a label in it so that
 // loading a font counts here too. Like the probe, it ends straight after its

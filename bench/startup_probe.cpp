@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's own start, through the same code as its main(), ending as
 // soon as the window has painted its first frame: what the start-up benchmark
 // times. Once the display holds the frame the process ends at once, as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A team's finished projects, read from a CSV file in one of the layouts teams

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Batch mode: one project a row of a CSV file, one result a project, streamed: the

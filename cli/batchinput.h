@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A batch file cut into blocks of whole lines, for the threads that parse them:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // usecasepoint-cli: the estimate from a terminal. Everything but main(), so that the

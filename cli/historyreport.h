@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // --history: a team's finished projects, from a CSV file in any of the layouts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // --inventory: the list of actors and use cases read whole, or refused with each of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // usecasepoint-cli: the estimate from a terminal (cli/cli.h does the work).
 
 #include "cli/cli.h"

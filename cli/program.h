@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What every part of usecasepoint-cli shares: the name its messages begin with and

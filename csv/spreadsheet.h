@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Text that goes into a spreadsheet cell (a CSV file, the clipboard's summary):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A project's inputs as a batch file's columns hold them, one project a row: counts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What each row counts and each factor measures, as the window's help and the
 // report quote it.
 

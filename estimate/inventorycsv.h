@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The list of actors and use cases as a CSV file, to keep in a spreadsheet and

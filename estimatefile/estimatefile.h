@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // An estimate kept as a file: the method, the 27 committed inputs and the 38

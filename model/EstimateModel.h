@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One estimate, with no window: its inputs (the counts, the ratings, the method),

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package from the build, as `cpack -G DEB` does, and checks that it
 # holds the program, the command line and its manual page, its desktop file, metainfo,
 # icons and licence, and that it depends on the

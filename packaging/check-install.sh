@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch root, as a package would under /usr, and checks
 # that each file stands where a desktop looks for it under the one application id
 # (and the command line and its manual page where a terminal finds them),

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix, builds the MIME database there as
 # shared-mime-info does on a real install, and asks GIO, which file managers use,
 # what a copy of the sample estimate is: the program's type, a kind of JSON, shown

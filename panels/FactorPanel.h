@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A table of rated factors, each rating 0 to 5 weighted into its row's result:

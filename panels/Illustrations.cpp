@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The right-hand column's decoration: the two framed diagram pictures, the
 // banner and the credits box. None of it takes the focus or reacts to clicks.
 

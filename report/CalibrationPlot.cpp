@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawn with QPainter rather than Qt Charts: the same strokes and text go on
 // paper and on screen, and the window loads no chart module at start.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page is drawn with QPainter rather than Qt Charts: 21 bars on one axis need
 // no chart module (one more package and library to load), and QPainter's strokes
 // and text go into the PDF as vectors and real text, sharing the tables' fonts and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The sheet every page of the report is laid out on, in points (1/72 in) from its

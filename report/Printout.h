@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The estimate on A4 portrait pages, to preview, print or save as PDF: the first

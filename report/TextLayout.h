@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Text fitted to a width on the report's pages: how tall it wraps, the lines it

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Benchmarks the command line's batch mode (not a test): random projects, at 10
 # thousand and at a million rows, through `usecasepoint-cli --batch` and through
 # the floor (usecasepoint-cli-floor, which reads and writes the same CSV with the

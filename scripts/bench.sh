@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks (Release, in build-bench) and runs them:
 #  - start-up: process start to the first painted frame of the calculator's
 #    window, and its peak memory, against the floor (a bare Qt window of the

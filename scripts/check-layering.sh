@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source includes a folder that its own folder may not depend on:
 # dependencies point one way, down this table (docs/development.md, "How the code is laid
 # out"), and every include of ours names its folder. Prints each file and include

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when clang-tidy finds anything in our sources under the checks of .clang-tidy.
 # It reads the compile commands of a build, so that it sees the code exactly as the
 # compiler does, generated moc files included: those of the build folder given (one

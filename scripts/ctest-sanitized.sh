@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the sanitized suite. LeakSanitizer's own tracer sometimes crashes at exit on
 # a loaded machine ("Tracer caught signal 11", then "LeakSanitizer has encountered a
 # fatal error"): a fault of the sanitizer runtime, not of the program. A test that

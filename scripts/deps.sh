@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build and the tests need, only those missing.
 # Other scripts name the further packages they need as arguments.
 set -euo pipefail

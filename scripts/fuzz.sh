@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes for SECONDS (default 60) with libFuzzer, one target (default numbers):
 #   numbers       the number rules, from the seed corpus in tests/fuzz/corpus
 #   csv           the command line's CSV reading and batch mode, from tests/fuzz/corpus-csv

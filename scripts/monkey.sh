@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the monkey test of the window for STEPS random steps (default 20000) from
 # SEED (default the test's own), under AddressSanitizer and UBSan unless
 # MONKEY_BUILD names another build folder (e.g. MONKEY_BUILD=build, faster).

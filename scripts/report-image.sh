@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates docs/report.png: the report of a known estimate, exported as PDF and
 # rendered at 80 dpi. Usage: scripts/report-image.sh [BUILD_DIR] (default build).
 set -euo pipefail

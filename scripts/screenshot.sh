@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates docs/screenshot.png: the calculator's window as it opens, taken
 # under a virtual X display.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test. Each phase
 # prints how long it took, to see where the time goes.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The translators' catalogues (translations/*.ts) from the sources, with lupdate.
 #   translations.sh update [LUPDATE]  rewrites them: new texts come in unfinished,
 #                                     texts no longer in the sources go away

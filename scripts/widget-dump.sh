@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes every widget and menu entry of the window as it opens to FILE (default
 # standard output), to compare the window before and after a change of the code.
 # Usage: scripts/widget-dump.sh [FILE] [BUILD_DIR]

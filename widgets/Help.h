@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Spoken names and help texts. Every field and button gets a name a screen reader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Calcular ▸ Calibrar com projetos concluídos: the team's history read from a CSV

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The estimate's properties, its effort plan and the ratings' reasons, edited from the Arquivo menu

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Undo and redo of the estimate. A step is a committed change: a spin field's

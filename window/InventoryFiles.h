@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The list of actors and use cases to and from a CSV file (Arquivo ▸ Importar

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // "Atores e casos de uso": the list of what was counted and why, a window of its

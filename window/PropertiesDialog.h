@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Arquivo ▸ Propriedades: whose estimate it is, of which project, when, notes,

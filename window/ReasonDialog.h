@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Why a factor got its rating ("equipe nova em Qt"), asked from the rating's field.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Results out of date: nothing is recomputed until its "Calcular" is pressed, so a

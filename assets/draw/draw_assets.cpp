@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's pictures, button glyphs and window icon into the directory
 // given as the only argument, each also at double size ("@2x") for screens with two
 // device pixels a point, and the icon at the sizes a desktop's icon theme asks for. The results are committed in

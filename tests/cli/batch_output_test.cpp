@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batch mode's output, byte for byte, against digests taken from the code before its
 // number conversions were made fast: every rating of every factor, every count's
 // edges, and 10,000 random projects from a fixed seed, in each format under both

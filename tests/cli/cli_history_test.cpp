@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // usecasepoint-cli with a team's history and the effort options: the calibration
 // report and its figures against the calibration's own, the columns they add,
 // and what bad histories and option values give.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line in the user's language: the built program run with LANGUAGE and
 // LANG as a terminal sets them, since main() is where the language is chosen.
 

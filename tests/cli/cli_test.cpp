@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // usecasepoint-cli without a terminal: its options and their mistakes, the CSV it
 // reads under both conventions, batch mode, and the three output formats, each
 // value being the estimate core's text.

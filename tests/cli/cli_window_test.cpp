@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line against the window: random inputs from a fixed seed (both
 // methods, both separators, the ranges' edges 0, 1000 and 5) typed into the real
 // window, every "Calcular" pressed in order, and given to usecasepoint-cli, whose

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The team's rate from its finished projects and the accuracy figures of the
 // three models, against small tables worked out by hand and against the
 // definitions computed the slow way.

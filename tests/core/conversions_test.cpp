@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // decimalText and readDecimal compute most texts by integer arithmetic of their own;
 // here they meet the reference conversions (std::to_chars and std::from_chars) on
 // the factor values and totals the calculator produces, at the edges of what they

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's texts under the English catalogue, with no window: the factors by
 // their names in the literature, sentences built around values, and Portuguese
 // back exactly once the catalogue is gone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Effort in days, months and money: the arithmetic, the rounding of what a
 // person reads, and the workloads refused.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation steps with no window: inputs and the texts they show, one line a case.
 
 #include "estimate/estimate.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Estimates as files: what is saved opens as it was shown, under either separator;
 // each kind of bad file is refused with its reason; a failed save keeps the old file.
 

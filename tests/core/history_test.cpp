@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finished projects read from the layouts teams keep them in: which layout a
 // header means, the PTUC each row gives, and the rows left out with their line.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule that classifies actors and use cases, at every boundary, and what a
 // list of them adds up to.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of actors and use cases as CSV: what spreadsheets save reads, every
 // mistake is named by its line and column, and what is written reads back the same.
 

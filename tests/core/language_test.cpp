@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts' patterns, and which language a user's preferences give.
 
 #include "language/language.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list read straight from a file's bytes, held to the whole reading through
 // QJsonDocument: on files written in the many ways JSON allows, and on those
 // files broken, both give the same estimate or the same reason, byte for byte.

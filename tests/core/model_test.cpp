@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The estimate as an object with no window: its steps against the core's, its
 // undo stack, two of them side by side, and what it marks out of date.
 

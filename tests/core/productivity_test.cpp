@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Schneider and Winters' productivity factor at its edges: which ratings count,
 // and where the suggestion changes.
 

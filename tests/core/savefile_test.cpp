@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file whole or not at all: a write that fails keeps the old file, the
 // reason named is the real one, and what a killed save left beside the file goes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a spreadsheet makes of a cell, for the targets that check the cells written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the command line's CSV reading and batch mode: whatever the
 // bytes, reading a file in small chunks gives the very lines reading it whole gives,
 // and so do the batch's blocks of whole lines (UTF-16 marked alike); a split line

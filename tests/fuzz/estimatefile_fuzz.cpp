@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the estimate file's loader: whatever the bytes, opening
 // either refuses with a reason or gives an estimate the window can show (inputs
 // in range or, with a list, its totals; results that read as numbers with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the estimate file's writer at the size where it stops
 // indenting: an estimate the loader opens gets its list repeated and its notes
 // padded until its file, compact or indented, is a few bytes either side of 1 MiB.

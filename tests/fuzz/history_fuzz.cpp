@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for a team's history and its calibration, in its three layouts
 // (the batch's columns, project-ptuc-hours, the public benchmark's): whatever the
 // bytes, reading ends; every project kept has a finite, positive PTUC and effort

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the list of actors and use cases as CSV: whatever the
 // bytes, reading gives a list or the reasons, never both or neither, each reason
 // naming a line of the file; a list read holds only what the rule allows, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the number rules: whatever the bytes, reading a field's
 // text either gives a number or fails naming that text, and every number the
 // calculator writes reads back to the very same text. A text that reads two ways

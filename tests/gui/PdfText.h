@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A report's PDF read back with poppler-utils, and the window's 38 fields looked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window through the platform's accessibility interface, as a screen reader
 // meets it: every field and button has a name of its own, taken from the labels
 // around it, and a description; the buttons are buttons with a press action; and a

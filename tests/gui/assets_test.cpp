@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures, glyphs and icon reach the program through the `assets` library alone,
 // in the sizes and colour depths the window is laid out for; glyphImage() cuts one
 // image out of a glyph bitmap with its olive background made transparent.

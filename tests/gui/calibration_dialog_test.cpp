@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calcular ▸ Calibrar com projetos concluídos: a team's history read from a CSV
 // or a folder of estimates, what it gives shown as the core words it, and the
 // calibration stored in the estimate as one step, saved with it.

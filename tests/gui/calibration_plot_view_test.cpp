@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calibration's plot in the window: the project under the mouse named in a
 // tooltip, nothing away from the points, and the view's spoken name.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's group boxes, drawn by its style, against the style sheet that drew
 // them before: the same pixels at either density, the same caption, frame and
 // contents rectangles, the same margins and size hints, so that the panels and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two count panels, each case run on both where they behave alike: three counts
 // weighted into their rows and summed, the actors' (weights 1, 2, 3) into TPNAA, the
 // use cases' (Karner 1, 2, 3; Adaptado 5, 10, 15) into TPNAUC; the PTNA panel adds

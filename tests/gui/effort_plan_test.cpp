@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effort at the estimate's own rate: Calcular ▸ Esforço e custo (the rate and
 // the workload, one step of the history) and the status line that shows hours,
 // days, months and money, following "Calcular" and marked while out of date.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Estimates opened and saved from the window: the round trip through a file,
 // files refused, a save that fails, the question about unsaved changes, the
 // recent files and the title. Menus are driven by keyboard and by mouse.

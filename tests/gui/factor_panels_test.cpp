@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two factor tables and their results, each case run on both:
 // environmental: eight ratings weighted 1.5, 0.5, 1, 0.5, 1, 2, -1, -1 into EFator
 // values, their total and FCA = total x -0.03 + 1.4;

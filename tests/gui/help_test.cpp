@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help on every factor and result: each factor row tells what it measures and what
 // 0 and 5 mean, each result field its formula with the weights in force, written
 // with the decimal separator of the moment; the use case rows name the chosen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of actors and use cases in its own window: driven by the keys and the
 // clipboard as a user does, with the six counts following it, its changes undone
 // and redone on the window's stack, and the list through a save and a reopening.

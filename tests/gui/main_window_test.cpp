@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window frame: its fixed geometry and panels, the keyboard order, the
 // question asked before closing, the error box and the decimal separator.
 

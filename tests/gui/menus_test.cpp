@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar from the keyboard and the mouse, and the Calcular menu doing what
 // the panels' buttons do.
 

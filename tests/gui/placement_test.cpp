@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A placed label takes the size QLabel's own adjustSize() gives it, measured once.
 
 #include "tests/support/WidgetTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The estimate's properties (Arquivo ▸ Propriedades): asked in a dialog, one step
 // of the history, the project naming the window, kept in the file.
 

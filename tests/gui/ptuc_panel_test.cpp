@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PTUC panel: PTUC = PTNA x FCA x FCT and the effort, PTUC x 20, computed from the
 // texts the other panels show; a factor not yet computed fails in the error box.
 

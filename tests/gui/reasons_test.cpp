@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A reason for each factor's rating: given from the rating's field (Shift+F2 or
 // its context menu), told in its help, one step of the history, kept in the file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report from the window: its entries in Arquivo and Editar, reached by the
 // keyboard and the mouse; the exported PDF read back against the window's fields;
 // the clipboard summary parsed back; a failed export; the print dialogs closed.

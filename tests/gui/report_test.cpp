@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report as its reader gets it: the PDF read back with poppler-utils (the
 // text, the page, the fonts), and the clipboard summary parsed back.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result field as a user meets it: readable in full contrast, out of the Tab
 // order, selectable and copyable but never changed by the user, and marked when
 // what it shows is out of date.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flat speed button: it acts on a release inside it, never takes the focus,
 // shows its edge only under the pointer, and its glyph's olive is see-through.
 

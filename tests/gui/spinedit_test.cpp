@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spin field as a user meets it: typing, stepping, the arrow buttons, and
 // the commit that keeps every value a calculation reads inside its range.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Results out of date are marked: each result whose text differs from what
 // "Calcular tudo" would show for the inputs as they are now.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo as the user reaches them: Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z, and the
 // Editar menu naming the step. A field being typed in takes back its own typing first.
 

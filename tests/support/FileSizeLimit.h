@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Stops every write past `bytes` for as long as it lives, as a full disk does, even

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every window test: before main() the process gets a home of its own
 // (settings, recent files, caches, runtime folder), removed at exit. Tests run side
 // by side, one a processor, and must neither read each other's recent files nor

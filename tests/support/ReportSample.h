@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A known estimate, the one the report's test reads back and docs/report.png shows,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // usecasepoint-cli run as main() would run it, with its streams in temporary files,

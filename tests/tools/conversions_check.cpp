@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast number conversions against the reference ones (std::to_chars and
 // std::from_chars, numbers::reference), not a test: run by hand after a change to
 // either, it takes minutes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the PDF of the known estimate, for docs/report.png (scripts/report-image.sh).
 
 #include "tests/support/ReportSample.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes every widget and menu entry of the window as it opens, one line each:
 // object name, class, geometry in the window, text, tooltip, spoken name and
 // description. Two dumps taken before and after a change of the code's layout

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's dialogs and secondary windows in English: none of their own
 // Portuguese left in sight (titles, labels, buttons, headers, cells, tooltips,
 // accessible names, messages, undo steps), and a class chosen from the list

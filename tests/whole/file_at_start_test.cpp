@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `usecasepoint FILE.ucp`: the program's own start (runUseCasePoint, as main()
 // calls it) with a file argument. A good file is on screen at the first frame; a
 // bad one shows its box before that frame, and the window is a new estimate.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/check-layering.sh on small trees of its own: includes between modules of
 # one folder pass until they close a circle, which fails naming the modules on it.
 set -uo pipefail

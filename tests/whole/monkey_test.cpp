@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey at the window: random keys, pastes, clicks and method switches from a
 // fixed seed, with the program's promises checked after every step. It never
 // crashes; every result field is empty or shows exactly what its panel's rule

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a screen with two device pixels a point (run with QT_SCALE_FACTOR=2):
 // the same layout in device-independent pixels, text drawn at the finer density,
 // and the pictures, glyphs and icon taken from their double-size drawings rather

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `usecasepoint --help`, `--version` and an option it does not know, run as a user
 // runs them: each answers in the terminal and exits, and none opens a window or is
 // taken for the name of an estimate file.

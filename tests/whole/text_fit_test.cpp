@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the fixed layout, in each language, measured with the font it is
 // drawn in against the room its widget gives it: none cut, none over its
 // neighbour's, and the menus whole.

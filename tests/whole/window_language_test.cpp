@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window in English: no Portuguese word left in what it shows, says, offers
 // in its menus or asks in its boxes; and the language menu, which keeps the choice
 // for the next start and says so.

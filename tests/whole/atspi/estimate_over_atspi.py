@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole estimate made through the desktop's accessibility bus, as a screen reader
 or a voice-control tool makes it: the window's 27 count and rating fields are found
 by their spoken names, checked for their range and set through the AT-SPI Value

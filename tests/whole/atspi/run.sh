@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The end-to-end test through the desktop's accessibility bus: a virtual X display,
 # a D-Bus session of its own (the AT-SPI bus launcher and registry come up by D-Bus
 # activation inside it, and go with it), the window under a fixed locale, and the
