@@ -73,9 +73,9 @@ QString Application::title()
 
 int Application::run()
 {
-    if (mainForm) {
-        centreOnScreen(mainForm.get());
-        mainForm->show();
+    if (ownMainWindow) {
+        centreOnScreen(ownMainWindow.get());
+        ownMainWindow->show();
     }
     return exec();
 }

@@ -26,13 +26,14 @@ public:
     // The executable's file name up to its first ".", lower case after the first letter.
     static QString titleFromFileName(const QString &fileName);
 
-    template <class Form> Form *createForm()
+    // The program's main window, owned here and shown by run().
+    template <class Window> Window *createMainWindow()
     {
-        auto *form = new Form;
-        mainForm.reset(form);
-        return form;
+        auto *window = new Window;
+        ownMainWindow.reset(window);
+        return window;
     }
-    QWidget *mainWindow() const { return mainForm.get(); }
+    QWidget *mainWindow() const { return ownMainWindow.get(); }
 
     // Shows the main window centred on the screen and runs the event loop.
     int run();
@@ -50,7 +51,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    std::unique_ptr<QWidget> mainForm;
+    std::unique_ptr<QWidget> ownMainWindow;
 };
 
 // Runs an event handler; a failure it raises goes to the error box instead of

@@ -201,11 +201,11 @@ bool confirmClose(QWidget *parent)
 {
     MessageBox box(parent, QStringLiteral("Confirm"), MessageBox::tr("Deseja realmente sair?"),
                    QStyle::SP_MessageBoxQuestion);
-    QPushButton *yes = box.addButton(QStringLiteral("&Yes"), MessageBox::mrYes);
-    box.addButton(QStringLiteral("&No"), MessageBox::mrNo);
+    QPushButton *yes = box.addButton(QStringLiteral("&Yes"), MessageBox::Yes);
+    box.addButton(QStringLiteral("&No"), MessageBox::No);
     box.setDefaultButton(yes);
-    box.setEscapeResult(MessageBox::mrNo);
-    return box.run() == MessageBox::mrYes;
+    box.setEscapeResult(MessageBox::No);
+    return box.run() == MessageBox::Yes;
 }
 
 namespace {
@@ -213,8 +213,8 @@ namespace {
 // An error box's one button, which Escape answers too.
 void giveOkButton(MessageBox &box)
 {
-    box.setDefaultButton(box.addButton(QStringLiteral("OK"), MessageBox::mrOk));
-    box.setEscapeResult(MessageBox::mrCancel);
+    box.setDefaultButton(box.addButton(QStringLiteral("OK"), MessageBox::Ok));
+    box.setEscapeResult(MessageBox::Cancel);
 }
 
 } // namespace

@@ -19,9 +19,9 @@ class MessageBox : public QDialog
 {
     Q_OBJECT
 public:
-    // mrCalculateAll and mrAsIs answer the question asked before results out of
+    // CalculateAll and AsIs answer the question asked before results out of
     // date leave the window: calculate everything first, or go on as they are.
-    enum Result { mrNone, mrOk, mrYes, mrNo, mrCancel, mrCalculateAll, mrAsIs };
+    enum Result { NoResult, Ok, Yes, No, Cancel, CalculateAll, AsIs };
 
     MessageBox(QWidget *parent, const QString &caption, const QString &text, QStyle::StandardPixmap icon);
 
@@ -72,7 +72,7 @@ private:
     void centreOnScreen();
 
     class QHBoxLayout *buttonRow;
-    Result escapeResult = mrCancel;
+    Result escapeResult = Cancel;
 };
 
 // "Deseja realmente sair?" with Yes and No; true when the answer is Yes.

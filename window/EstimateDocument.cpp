@@ -292,9 +292,9 @@ bool EstimateDocument::saveTo(const QString &file)
         const savefile::Stamp now = savefile::stampOf(file);
         if (now.exists && now != fileStamp) {
             switch (askAboutChangeOutside(file)) {
-            case MessageBox::mrYes:
+            case MessageBox::Yes:
                 break;
-            case MessageBox::mrNo:
+            case MessageBox::No:
                 return saveAs();
             default:
                 return false;
@@ -321,11 +321,11 @@ int EstimateDocument::askAboutChangeOutside(const QString &file)
                       "salvou. Substituí-lo pelo que esta janela mostra perde o que foi gravado lá.")
                        .arg(fileName(file)),
                    QStyle::SP_MessageBoxWarning);
-    box.addButton(tr("S&ubstituir"), MessageBox::mrYes);
-    QPushButton *saveAsButton = box.addButton(tr("Salvar c&omo..."), MessageBox::mrNo);
-    box.addButton(tr("&Cancelar"), MessageBox::mrCancel);
+    box.addButton(tr("S&ubstituir"), MessageBox::Yes);
+    QPushButton *saveAsButton = box.addButton(tr("Salvar c&omo..."), MessageBox::No);
+    box.addButton(tr("&Cancelar"), MessageBox::Cancel);
     box.setDefaultButton(saveAsButton);
-    box.setEscapeResult(MessageBox::mrCancel);
+    box.setEscapeResult(MessageBox::Cancel);
     return box.run();
 }
 
@@ -336,15 +336,15 @@ bool EstimateDocument::maySetAside()
     const QString question = model->file().isEmpty() ? tr("Salvar as alterações da estimativa sem nome?")
                                                      : tr("Salvar as alterações de «%1»?").arg(fileName(model->file()));
     MessageBox box(window, Application::title(), question, QStyle::SP_MessageBoxQuestion);
-    QPushButton *saveButton = box.addButton(tr("&Salvar"), MessageBox::mrYes);
-    box.addButton(tr("&Descartar"), MessageBox::mrNo);
-    box.addButton(tr("&Cancelar"), MessageBox::mrCancel);
+    QPushButton *saveButton = box.addButton(tr("&Salvar"), MessageBox::Yes);
+    box.addButton(tr("&Descartar"), MessageBox::No);
+    box.addButton(tr("&Cancelar"), MessageBox::Cancel);
     box.setDefaultButton(saveButton);
-    box.setEscapeResult(MessageBox::mrCancel);
+    box.setEscapeResult(MessageBox::Cancel);
     switch (box.run()) {
-    case MessageBox::mrYes:
+    case MessageBox::Yes:
         return save();
-    case MessageBox::mrNo:
+    case MessageBox::No:
         return true;
     default:
         return false;

@@ -74,7 +74,7 @@ private:
     bool detailsDifferFromSaved();
     bool saveTo(const QString &file);
     // Another window or program saved over the file since this one opened or saved
-    // it: Substituir (mrYes), Salvar como (mrNo) or Cancelar.
+    // it: Substituir (Yes), Salvar como (No) or Cancelar.
     int askAboutChangeOutside(const QString &file);
     void showName();
     void setUnsaved(bool unsaved);

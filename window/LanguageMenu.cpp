@@ -56,8 +56,8 @@ void addLanguageMenu(QMenu *help, QWidget *window)
                 return; // the window speaks it already
             MessageBox box(window, next == Language::English ? QStringLiteral("Language") : QStringLiteral("Idioma"),
                            restartMessage(next), QStyle::SP_MessageBoxInformation);
-            box.setDefaultButton(box.addButton(QStringLiteral("OK"), MessageBox::mrOk));
-            box.setEscapeResult(MessageBox::mrOk);
+            box.setDefaultButton(box.addButton(QStringLiteral("OK"), MessageBox::Ok));
+            box.setEscapeResult(MessageBox::Ok);
             box.run();
         });
     }

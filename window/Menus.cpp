@@ -43,8 +43,8 @@ namespace {
 void showInformation(QWidget *parent, const QString &caption, const QString &text)
 {
     MessageBox box(parent, caption, text, QStyle::SP_MessageBoxInformation);
-    box.setDefaultButton(box.addButton(QStringLiteral("OK"), MessageBox::mrOk));
-    box.setEscapeResult(MessageBox::mrOk);
+    box.setDefaultButton(box.addButton(QStringLiteral("OK"), MessageBox::Ok));
+    box.setEscapeResult(MessageBox::Ok);
     box.run();
 }
 

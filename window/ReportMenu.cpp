@@ -62,15 +62,15 @@ bool resultsReady(QWidget *window, const EstimateModel &model, const std::functi
                                     "atuais."),
         QStyle::SP_MessageBoxQuestion);
     box.setDefaultButton(box.addButton(QCoreApplication::translate("ReportMenu", "Calcular tudo e continuar"),
-                                       MessageBox::mrCalculateAll));
-    box.addButton(QCoreApplication::translate("ReportMenu", "Continuar assim"), MessageBox::mrAsIs);
-    box.addButton(QCoreApplication::translate("ReportMenu", "Cancelar"), MessageBox::mrCancel);
-    box.setEscapeResult(MessageBox::mrCancel);
+                                       MessageBox::CalculateAll));
+    box.addButton(QCoreApplication::translate("ReportMenu", "Continuar assim"), MessageBox::AsIs);
+    box.addButton(QCoreApplication::translate("ReportMenu", "Cancelar"), MessageBox::Cancel);
+    box.setEscapeResult(MessageBox::Cancel);
     switch (box.run()) {
-    case MessageBox::mrCalculateAll:
+    case MessageBox::CalculateAll:
         calculateAll();
         return true;
-    case MessageBox::mrAsIs:
+    case MessageBox::AsIs:
         return true;
     default:
         return false;

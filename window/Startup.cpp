@@ -120,7 +120,7 @@ int runUseCasePoint(int &argc, char **argv, std::function<void(QWidget *window)>
                          .c_str());
         return 2;
     }
-    MainWindow *window = application.createForm<MainWindow>();
+    MainWindow *window = application.createMainWindow<MainWindow>();
     // `usecasepoint FILE.ucp`: a file it cannot open leaves a new estimate, its
     // reason on the standard error and in a box that holds up nothing.
     if (const QStringList files = parser.positionalArguments(); !files.isEmpty())

@@ -217,7 +217,7 @@ private slots:
             if (action->text() == QStringLiteral("Calibração e &acerto"))
                 entry = action;
         QVERIFY(entry);
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
         entry->trigger();
         QVERIFY(!MessageBox::shown().isEmpty());
         const QString text = MessageBox::shown().constLast().text;

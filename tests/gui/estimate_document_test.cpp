@@ -370,7 +370,7 @@ private slots:
         click(ui.actors->calculateButton);
         const QStringList before = windowState(*form);
 
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
         QVERIFY(!form->document()->open(path));
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text, box);
@@ -389,7 +389,7 @@ private slots:
         {
             const FileSizeLimit full(64);
             QVERIFY(full.active());
-            MessageBox::setNextAnswer(MessageBox::mrOk);
+            MessageBox::setNextAnswer(MessageBox::Ok);
             activate(form.get());
             QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
         }
@@ -416,9 +416,9 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("inTheFile"); // the file's first actors count after
         QTest::addColumn<bool>("unsaved");
-        QTest::newRow("Substituir") << int(MessageBox::mrYes) << 7 << false;
-        QTest::newRow("Salvar como") << int(MessageBox::mrNo) << 5 << false;
-        QTest::newRow("Cancelar") << int(MessageBox::mrCancel) << 5 << true;
+        QTest::newRow("Substituir") << int(MessageBox::Yes) << 7 << false;
+        QTest::newRow("Salvar como") << int(MessageBox::No) << 5 << false;
+        QTest::newRow("Cancelar") << int(MessageBox::Cancel) << 5 << true;
     }
 
     void a_file_saved_by_another_since_it_was_opened_is_not_overwritten_without_asking()
@@ -432,7 +432,7 @@ private slots:
         writeEstimate(file, 5);
 
         MessageBox::setNextAnswer(MessageBox::Result(answer));
-        if (answer == MessageBox::mrNo)
+        if (answer == MessageBox::No)
             FileDialog::setNextFileName(copy);
         activate(form.get());
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
@@ -444,8 +444,8 @@ private slots:
         QCOMPARE(MessageBox::shown().first().buttons, QStringList({"S&ubstituir", "Salvar c&omo...", "&Cancelar"}));
         QCOMPARE(estimatefile::load(file, U'.').document->inputs.actors[0], inTheFile);
         QCOMPARE(form->document()->hasUnsavedChanges(), unsaved);
-        QCOMPARE(QFileInfo::exists(copy), answer == MessageBox::mrNo);
-        if (answer == MessageBox::mrNo)
+        QCOMPARE(QFileInfo::exists(copy), answer == MessageBox::No);
+        if (answer == MessageBox::No)
             QCOMPARE(estimatefile::load(copy, U'.').document->inputs.actors[0], 7);
 
         // What this window saved is what it measures against: its next save asks nothing.
@@ -474,7 +474,7 @@ private slots:
             = estimatefile::toJson(form->model()->inputs(), form->model()->fields(), form->model()->details()).size();
         QVERIFY(size > estimatefile::maxFileSize);
 
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
         activate(form.get());
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
 
@@ -579,7 +579,7 @@ private slots:
             const FileSizeLimit full(64);
             QVERIFY(full.active());
             answerFileDialog(chosen);
-            MessageBox::setNextAnswer(MessageBox::mrOk);
+            MessageBox::setNextAnswer(MessageBox::Ok);
             activate(form.get());
             QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
         }
@@ -606,7 +606,7 @@ private slots:
     void after_novo_typing_replaces_the_focused_zero()
     {
         typeInto(ui.useCases->counts[1], QStringLiteral("12"));
-        MessageBox::setNextAnswer(MessageBox::mrNo); // Descartar
+        MessageBox::setNextAnswer(MessageBox::No); // Descartar
         activate(form.get());
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(MessageBox::shown().size(), 1);
@@ -648,7 +648,7 @@ private slots:
         QCOMPARE(form->isWindowModified(), changes);
 
         // Closing asks the question that fits.
-        MessageBox::setNextAnswer(changes ? MessageBox::mrCancel : MessageBox::mrNo); // what Escape gives
+        MessageBox::setNextAnswer(changes ? MessageBox::Cancel : MessageBox::No); // what Escape gives
         QVERIFY(!form->close());
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().last().text,

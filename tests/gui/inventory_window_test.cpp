@@ -739,7 +739,7 @@ private slots:
             const FileSizeLimit full(64);
             QVERIFY(full.active());
             FileDialog::setNextFileName(path);
-            MessageBox::setNextAnswer(MessageBox::mrOk);
+            MessageBox::setNextAnswer(MessageBox::Ok);
             fileEntry(*form, QStringLiteral("Exportar lis&ta..."))->trigger();
         }
         QCOMPARE(MessageBox::shown().size(), boxesBefore + 1);
@@ -762,7 +762,7 @@ private slots:
         file.write("kind;name;transactions\nuse-case;Bom;3\nuse-case;Ruim;2,5\n");
         file.close();
         FileDialog::setNextFileName(path);
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
         fileEntry(*form, QStringLiteral("Importar &lista..."))->trigger();
         QCOMPARE(form->model()->details(), before);
         QVERIFY(!MessageBox::shown().isEmpty());
@@ -790,7 +790,7 @@ private slots:
         const estimate::Details before = withUseCases({useCase("Fica", 2)});
         form->model()->setDetails(before);
         FileDialog::setNextFileName(path);
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
         {
             const Watchdog watchdog("importing " + path.toStdString());
             fileEntry(*form, QStringLiteral("Importar &lista..."))->trigger();

@@ -330,10 +330,10 @@ private slots:
 
     void closing_the_window_any_other_way_asks_too()
     {
-        MessageBox::setNextAnswer(MessageBox::mrNo);
+        MessageBox::setNextAnswer(MessageBox::No);
         QVERIFY(!form->close());
         QVERIFY(form->isVisible());
-        MessageBox::setNextAnswer(MessageBox::mrYes);
+        MessageBox::setNextAnswer(MessageBox::Yes);
         QVERIFY(form->close());
         QCOMPARE(MessageBox::shown().size(), 2);
         for (const SeenBox &box : MessageBox::shown())
@@ -349,7 +349,7 @@ private slots:
             = QStringLiteral("o arquivo tem 17 MiB, mais que os 16 MiB que um arquivo pode ter; ").repeated(6);
         for (const QString &text : {shortText, longText}) {
             MessageBox box(nullptr, QStringLiteral("Use Case Point"), text, QStyle::SP_MessageBoxCritical);
-            box.addButton(QStringLiteral("OK"), MessageBox::mrOk);
+            box.addButton(QStringLiteral("OK"), MessageBox::Ok);
             box.adjustSize();
             const auto *label = box.findChild<QLabel *>(QStringLiteral("text"));
             QVERIFY(label);
@@ -367,7 +367,7 @@ private slots:
 
     void failure_in_a_handler_shows_the_error_box_and_the_program_goes_on()
     {
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
         click(ui.ptuc->calculateButton);
         QCOMPARE(MessageBox::shown().size(), 1);
         const SeenBox &box = MessageBox::shown().first();
@@ -491,7 +491,7 @@ private slots:
         QFETCH(std::function<void()>, handler);
         QFETCH(QString, said);
         MessageBox::resetScript();
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
         guarded(handler);
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().constFirst().text, said);

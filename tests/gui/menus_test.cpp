@@ -78,7 +78,7 @@ private slots:
 
     void ptuc_entry_reports_an_uncomputed_factor_like_its_button()
     {
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
         QTest::keyClick(ui.actors->counts[0], Qt::Key_5, Qt::ControlModifier);
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text, QStringLiteral("'' is not a valid floating point value."));

@@ -235,7 +235,7 @@ private slots:
         click(ui.fct->calculateButton);
         QCOMPARE(ui.fct->factor->text(), QStringLiteral("0.6"));
 
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
         click(ui.ptuc->calculateButton);
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text, QStringLiteral("'0,725' is not a valid floating point value."));

@@ -131,10 +131,10 @@ class ReportMenuTest : public WindowTestCase
     // Answers the file dialog ahead of time with `chosen`, and the box that
     // follows it with `thenBox` if one should; checks how the dialog was asked.
     void exportThroughTheMenu(Gesture gesture, const QString &chosen, const QString &suggested,
-                              MessageBox::Result thenBox = MessageBox::mrNone)
+                              MessageBox::Result thenBox = MessageBox::NoResult)
     {
         FileDialog::setNextFileName(chosen);
-        if (thenBox != MessageBox::mrNone)
+        if (thenBox != MessageBox::NoResult)
             MessageBox::setNextAnswer(thenBox);
         pick(gesture, ui.menus.file, QStringLiteral("&Exportar PDF..."));
         QCOMPARE(FileDialog::asked().size(), 1);
@@ -236,7 +236,7 @@ private slots:
                                                          : estimateDir.filePath(QStringLiteral("loja.pdf"));
         // Results left uncalculated are asked about first; going on as they are, the page marks them.
         if (!computeAll)
-            MessageBox::setNextAnswer(MessageBox::mrAsIs);
+            MessageBox::setNextAnswer(MessageBox::AsIs);
         exportThroughTheMenu(gesture, dir.filePath(typed), suggested);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {written});
 
@@ -258,7 +258,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("sumiu/estimativa.pdf"));
         exportThroughTheMenu(Gesture::Keys, path, QDir::home().filePath(QStringLiteral("estimativa.pdf")),
-                             MessageBox::mrOk);
+                             MessageBox::Ok);
 
         QCOMPARE(MessageBox::shown().size(), 1);
         const SeenBox &box = MessageBox::shown().first();
@@ -288,7 +288,7 @@ private slots:
             const FileSizeLimit full(1024);
             QVERIFY(full.active());
             exportThroughTheMenu(Gesture::Keys, path, QDir::home().filePath(QStringLiteral("estimativa.pdf")),
-                                 MessageBox::mrOk);
+                                 MessageBox::Ok);
         }
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text,
@@ -393,9 +393,9 @@ private slots:
         const char *const entries[]
             = {"&Visualizar impressão...", "&Imprimir...", "&Exportar PDF...", "&Copiar resumo"};
         const std::pair<const char *, MessageBox::Result> answers[] = {
-            {"calculate all", MessageBox::mrCalculateAll},
-            {"as it is", MessageBox::mrAsIs},
-            {"cancel", MessageBox::mrCancel},
+            {"calculate all", MessageBox::CalculateAll},
+            {"as it is", MessageBox::AsIs},
+            {"cancel", MessageBox::Cancel},
         };
         for (const char *entry : entries)
             for (const auto &[name, answer] : answers)
@@ -423,12 +423,12 @@ private slots:
         if (printing) {
             // The real box: Return takes its default, the others are pressed.
             RealDialogs dialogs;
-            if (answer == MessageBox::mrCalculateAll)
+            if (answer == MessageBox::CalculateAll)
                 dialogs.answerKey(Qt::Key_Return);
             else
-                dialogs.answerPress(answer == MessageBox::mrAsIs ? QStringLiteral("Continuar assim")
-                                                                 : QStringLiteral("Cancelar"));
-            if (answer != MessageBox::mrCancel)
+                dialogs.answerPress(answer == MessageBox::AsIs ? QStringLiteral("Continuar assim")
+                                                               : QStringLiteral("Cancelar"));
+            if (answer != MessageBox::Cancel)
                 dialogs.answer([&opened](QDialog *dialog) {
                     opened = QString::fromLatin1(dialog->metaObject()->className());
                     QTest::keyClick(dialog, Qt::Key_Escape);
@@ -439,12 +439,12 @@ private slots:
             asked = dialogs.seen();
         } else {
             MessageBox::setNextAnswer(answer);
-            if (answer != MessageBox::mrCancel && entry.startsWith(QLatin1String("&Exportar")))
+            if (answer != MessageBox::Cancel && entry.startsWith(QLatin1String("&Exportar")))
                 FileDialog::setNextFileName(pdf);
             pick(Gesture::Keys, menu, entry);
             asked = MessageBox::shown();
             QCOMPARE(FileDialog::asked().isEmpty(),
-                     answer == MessageBox::mrCancel || !entry.startsWith(QLatin1String("&Exportar")));
+                     answer == MessageBox::Cancel || !entry.startsWith(QLatin1String("&Exportar")));
         }
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.first().title, title);
@@ -454,22 +454,22 @@ private slots:
 
         // "Calcular tudo" ran, or nothing did.
         QCOMPARE(ui.environmental->values[0]->text(),
-                 answer == MessageBox::mrCalculateAll ? QStringLiteral("7.5") : QStringLiteral("4.5"));
-        QCOMPARE(staleFields().isEmpty(), answer == MessageBox::mrCalculateAll);
+                 answer == MessageBox::CalculateAll ? QStringLiteral("7.5") : QStringLiteral("4.5"));
+        QCOMPARE(staleFields().isEmpty(), answer == MessageBox::CalculateAll);
         if (printing)
             QCOMPARE(opened,
-                     answer == MessageBox::mrCancel                       ? QString()
+                     answer == MessageBox::Cancel                         ? QString()
                          : entry.startsWith(QLatin1String("&Visualizar")) ? QStringLiteral("QPrintPreviewDialog")
                                                                           : QStringLiteral("QPrintDialog"));
 
         const QString f1Label = QStringLiteral("F1 - Familiaridade com o Processo Iterativo Unificado");
         if (entry.startsWith(QLatin1String("&Exportar"))) {
-            QCOMPARE(QFile::exists(pdf), answer != MessageBox::mrCancel);
-            if (answer != MessageBox::mrCancel) {
+            QCOMPARE(QFile::exists(pdf), answer != MessageBox::Cancel);
+            if (answer != MessageBox::Cancel) {
                 const QStringList lines = pdftext::lines(pdf);
                 QCOMPARE(pdftext::wordsAfter(lines, f1Label).value(2),
-                         answer == MessageBox::mrAsIs ? QStringLiteral("4.5*") : QStringLiteral("7.5"));
-                QCOMPARE(pdftext::hasLineWith(lines, QStringLiteral("* desatualizado")), answer == MessageBox::mrAsIs);
+                         answer == MessageBox::AsIs ? QStringLiteral("4.5*") : QStringLiteral("7.5"));
+                QCOMPARE(pdftext::hasLineWith(lines, QStringLiteral("* desatualizado")), answer == MessageBox::AsIs);
             }
         }
         if (entry.startsWith(QLatin1String("&Copiar"))) {
@@ -478,11 +478,11 @@ private slots:
             const QString tsv = QString::fromUtf8(mime->data(QStringLiteral("text/tab-separated-values")));
             const QString f1Row = report::summaryLabel(Field::EnvironmentalF1) + QLatin1Char('\t');
             switch (answer) {
-            case MessageBox::mrCancel:
+            case MessageBox::Cancel:
                 QCOMPARE(mime->text(), QStringLiteral("antes"));
                 QVERIFY(tsv.isEmpty());
                 break;
-            case MessageBox::mrAsIs:
+            case MessageBox::AsIs:
                 QVERIFY2(tsv.contains(f1Row + QStringLiteral("4.5\tdesatualizado\n")), qPrintable(tsv));
                 QVERIFY(mime->text().contains(f1Label + QStringLiteral(": nota 5 × 1.5 = 4.5*")));
                 break;

@@ -480,14 +480,14 @@ private slots:
         const QByteArray refused = "kind,name,interface\nactor,Cliente,marte\n";
         typed = {QStringLiteral("marte")};
         FileDialog::setNextFileName(write(QStringLiteral("bad.csv"), refused));
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
         importInventory(form.get(), form->model());
         QFile large(dir.filePath(QStringLiteral("large.csv")));
         QVERIFY(large.open(QIODevice::WriteOnly));
         QVERIFY(large.resize((qint64(64) << 20) + 1));
         large.close();
         FileDialog::setNextFileName(large.fileName());
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
         importInventory(form.get(), form->model());
         QCOMPARE(MessageBox::shown().size(), 2);
         for (const SeenBox &box : MessageBox::shown())
@@ -502,7 +502,7 @@ private slots:
         importInventory(form.get(), form->model());
         checkUndoStep();
         FileDialog::setNextFileName(dir.filePath(QStringLiteral("no/such/folder/list.csv")));
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
         exportInventory(form.get(), form->model());
         QCOMPARE(MessageBox::shown().size(), 3);
         checkEnglish(QStringLiteral("export error"), MessageBox::shown().last().text);

@@ -45,7 +45,7 @@ void answerTheBoxes()
     // The box comes before the event loop runs: answers must be ready with the application.
     scriptDialogs();
     if (badFile)
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
 }
 Q_COREAPP_STARTUP_FUNCTION(answerTheBoxes)
 
@@ -85,7 +85,7 @@ void checkWindow(QWidget *window, const QString &path)
             "casos de uso em estimativas menores.");
         if (box) {
             check(box->describe().text == said, QStringLiteral("box: ") + box->describe().text);
-            box->done(MessageBox::mrOk);
+            box->done(MessageBox::Ok);
         }
         std::fflush(stderr);
         QFile err(errorFile);

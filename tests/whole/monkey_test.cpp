@@ -243,7 +243,7 @@ class MonkeyTest : public QObject
         const qsizetype seenBefore = MessageBox::shown().size();
         // Unsaved changes are offered to be saved first; Escape keeps the window either way.
         const bool unsaved = form->document()->hasUnsavedChanges();
-        MessageBox::setNextAnswer(unsaved ? MessageBox::mrCancel : MessageBox::mrNo); // what Escape gives
+        MessageBox::setNextAnswer(unsaved ? MessageBox::Cancel : MessageBox::No); // what Escape gives
         click(ui.closeButton);
         note(QStringLiteral("click Fechar, answer Escape"));
         QVERIFY2(MessageBox::shown().size() == seenBefore + 1, "Fechar asked nothing");
@@ -261,7 +261,7 @@ class MonkeyTest : public QObject
         const bool factorMissing = ui.fca->factor->text().isEmpty() || ui.fct->factor->text().isEmpty();
         const qsizetype seenBefore = MessageBox::shown().size();
         if (button == ui.ptuc->calculateButton && factorMissing)
-            MessageBox::setNextAnswer(MessageBox::mrOk);
+            MessageBox::setNextAnswer(MessageBox::Ok);
         click(button);
         note(QStringLiteral("click Calcular ") + button->objectName());
 

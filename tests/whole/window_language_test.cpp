@@ -193,11 +193,11 @@ private slots:
         Texts texts;
 
         // The plain close question, while nothing is unsaved.
-        MessageBox::setNextAnswer(MessageBox::mrNo);
+        MessageBox::setNextAnswer(MessageBox::No);
         form->close();
         // A file that does not open, and the file dialogs, cancelled.
         const QString missing = settingsFolder.filePath(QStringLiteral("missing.ucp"));
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
         form->document()->open(missing);
         FileDialog::setNextCancel();
         entryWithShortcut(parts(form).menus.file, QKeySequence(Qt::CTRL | Qt::Key_O))->trigger();
@@ -212,18 +212,18 @@ private slots:
         texts.add(QStringLiteral("notice"), Notice::current()->text());
         QVERIFY(!parts(form).statusLine->findChildren<QLabel *>().isEmpty());
         // The report's question before results out of date leave the window.
-        MessageBox::setNextAnswer(MessageBox::mrCancel);
+        MessageBox::setNextAnswer(MessageBox::Cancel);
         entryWithShortcut(parts(form).menus.edit, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))->trigger();
         // Help's boxes.
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
         parts(form).menus.help->actions().constFirst()->trigger();
-        MessageBox::setNextAnswer(MessageBox::mrOk);
+        MessageBox::setNextAnswer(MessageBox::Ok);
         parts(form).menus.help->actions().constLast()->trigger();
         // The help of the field with the focus, in its popup.
         QVERIFY(showHelpPopup(parts(form).actors->counts[1]));
         texts.window(form.get());
         // The question that can save the changes.
-        MessageBox::setNextAnswer(MessageBox::mrCancel);
+        MessageBox::setNextAnswer(MessageBox::Cancel);
         form->close();
         texts.boxes();
         QVERIFY2(MessageBox::shown().size() == 6, "a box the test asks for did not show");
@@ -265,7 +265,7 @@ private slots:
         auto *action = form->findChild<QAction *>(entry);
         QVERIFY(action);
         if (boxShown)
-            MessageBox::setNextAnswer(MessageBox::mrOk);
+            MessageBox::setNextAnswer(MessageBox::Ok);
         action->trigger();
 
         const language::Choice expected = saved == QLatin1String("en") ? language::Choice::English
