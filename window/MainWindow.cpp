@@ -6,6 +6,7 @@
 #include "panels/FactorPanel.h"
 #include "panels/FactorResultPanel.h"
 #include "panels/Illustrations.h"
+#include "panels/InputOrder.h"
 #include "panels/PtnaPanel.h"
 #include "panels/PtucPanel.h"
 #include "panels/Rows.h"
@@ -238,13 +239,7 @@ ResultField *MainWindow::resultField(estimate::Field field) const
 
 std::array<SpinEdit *, 27> MainWindow::inputFields() const
 {
-    std::array<SpinEdit *, 27> spins {};
-    auto out = spins.begin();
-    out = std::copy(actors->counts.begin(), actors->counts.end(), out);
-    out = std::copy(useCases->counts.begin(), useCases->counts.end(), out);
-    out = std::copy(environmental->ratings.begin(), environmental->ratings.end(), out);
-    std::copy(technical->ratings.begin(), technical->ratings.end(), out);
-    return spins;
+    return inputFieldsInOrder(*actors, *useCases, *environmental, *technical);
 }
 
 void MainWindow::showEstimate(const estimate::Inputs &inputs, const estimate::Fields &shown)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/TestSupport.h"
 
+#include "panels/InputOrder.h"
 #include "widgets/ResultField.h"
 #include "widgets/SpinEdit.h"
 #include "window/EffortDialog.h"
@@ -184,13 +185,7 @@ WindowParts parts(const QWidget *window)
 
 std::array<SpinEdit *, 27> WindowParts::inputFields() const
 {
-    std::array<SpinEdit *, 27> spins {};
-    auto out = spins.begin();
-    out = std::copy(actors->counts.begin(), actors->counts.end(), out);
-    out = std::copy(useCases->counts.begin(), useCases->counts.end(), out);
-    out = std::copy(environmental->ratings.begin(), environmental->ratings.end(), out);
-    std::copy(technical->ratings.begin(), technical->ratings.end(), out);
-    return spins;
+    return inputFieldsInOrder(*actors, *useCases, *environmental, *technical);
 }
 
 ResultField *WindowParts::resultField(estimate::Field field) const
