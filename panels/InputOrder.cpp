@@ -3,6 +3,7 @@
 
 #include "panels/CountPanel.h"
 #include "panels/FactorPanel.h"
+#include "panels/UseCasesPanel.h"
 
 #include <algorithm>
 #include <cassert>
@@ -17,4 +18,9 @@ std::array<SpinEdit *, 27> inputFieldsInOrder(const CountPanel &actors, const Co
     out = std::copy(environmental.ratings.begin(), environmental.ratings.end(), out);
     std::copy(technical.ratings.begin(), technical.ratings.end(), out);
     return spins;
+}
+
+std::array<SpinEdit *, 27> CalculatorPanels::inputFields() const
+{
+    return inputFieldsInOrder(*actors, *useCases, *environmental, *technical);
 }

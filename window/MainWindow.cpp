@@ -68,7 +68,7 @@ MainWindow::MainWindow(QWidget *parent)
     createPanels();
     estimateModel = new EstimateModel(this);
     bindModel();
-    editHistory = new EditHistory(this, estimateModel, inputFields(), useCases->method);
+    editHistory = new EditHistory(this, estimateModel, inputFields(), panels.useCases->method);
     estimateDocument = new EstimateDocument(
         this, estimateModel,
         [this](const estimate::Inputs &inputs, const estimate::Fields &shown) { showEstimate(inputs, shown); });
@@ -77,22 +77,16 @@ MainWindow::MainWindow(QWidget *parent)
                   .model = estimateModel,
                   .document = estimateDocument,
                   .history = editHistory,
-                  .actors = actors,
-                  .useCases = useCases,
-                  .environmental = environmental,
-                  .fca = fca,
-                  .technical = technical,
-                  .fct = fct,
-                  .ptuc = ptuc,
+                  .panels = panels,
                   .calculateAll = [this] { calculateAll(); }});
     staleMarks = new StaleMarks(estimateModel, results, this);
-    new CountsFromList(estimateModel, actors, useCases, this);
+    new CountsFromList(estimateModel, panels.actors, panels.useCases, this);
     createStatusLine();
     refreshHelp(this);
 
     // Settles the fixed size now, so that the window is centred by its real size.
     layout()->activate();
-    actors->counts[0]->setFocus();
+    panels.actors->counts[0]->setFocus();
     askBeforeSessionEnds();
 }
 
@@ -110,7 +104,7 @@ void MainWindow::createStatusLine()
     staleStatus->setObjectName(QStringLiteral("StatusDesatualizados"));
     correctionStatus = new QLabel(statusLine);
     correctionStatus->setObjectName(QStringLiteral("StatusCorrecao"));
-    effortStatus = new EffortStatus(estimateModel, ptuc, statusLine, this);
+    effortStatus = new EffortStatus(estimateModel, panels.ptuc, statusLine, this);
     statusLine->addWidget(staleStatus);
     statusLine->addWidget(effortStatus->label, 2);
     statusLine->addWidget(correctionStatus, 1);
@@ -126,14 +120,14 @@ void MainWindow::createStatusLine()
 void MainWindow::createPanels()
 {
     // Built in keyboard order: the panels, then the banner and the close button.
-    actors = new ActorsPanel(clientArea);
-    useCases = new UseCasesPanel(clientArea);
+    panels.actors = new ActorsPanel(clientArea);
+    panels.useCases = new UseCasesPanel(clientArea);
     new PtnaPanel(clientArea);
-    environmental = FactorPanel::environmental(clientArea);
-    fca = FactorResultPanel::fca(clientArea);
-    technical = FactorPanel::technical(clientArea);
-    fct = FactorResultPanel::fct(clientArea);
-    ptuc = new PtucPanel(clientArea);
+    panels.environmental = FactorPanel::environmental(clientArea);
+    panels.fca = FactorResultPanel::fca(clientArea);
+    panels.technical = FactorPanel::technical(clientArea);
+    panels.fct = FactorResultPanel::fct(clientArea);
+    panels.ptuc = new PtucPanel(clientArea);
     buildIllustrations(clientArea);
     closeButton = speedButton(clientArea, "SpeedButton5", tr("Fechar"), QStringLiteral(":/glyphs/fechar.bmp"),
                               {848, 649}, tr("Fecha a calculadora, depois de perguntar."));
@@ -149,13 +143,14 @@ void MainWindow::createPanels()
     const auto on = [this](auto *sender, auto signal, void (MainWindow::*handler)()) {
         connect(sender, signal, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
     };
-    on(actors, &CountPanel::calculateRequested, &MainWindow::calculateActors);
-    on(useCases, &CountPanel::calculateRequested, &MainWindow::calculateUseCases);
-    on(fca, &FactorResultPanel::calculateRequested, &MainWindow::calculateFca);
-    on(fct, &FactorResultPanel::calculateRequested, &MainWindow::calculateFct);
-    on(ptuc, &PtucPanel::calculateRequested, &MainWindow::calculatePtuc);
+    on(panels.actors, &CountPanel::calculateRequested, &MainWindow::calculateActors);
+    on(panels.useCases, &CountPanel::calculateRequested, &MainWindow::calculateUseCases);
+    on(panels.fca, &FactorResultPanel::calculateRequested, &MainWindow::calculateFca);
+    on(panels.fct, &FactorResultPanel::calculateRequested, &MainWindow::calculateFct);
+    on(panels.ptuc, &PtucPanel::calculateRequested, &MainWindow::calculatePtuc);
     // Choosing a method changes the weights only; the results wait for "Calcular".
-    connect(useCases, &UseCasesPanel::methodSelected, this, [this] { guarded([this] { useCases->applyMethod(); }); });
+    connect(panels.useCases, &UseCasesPanel::methodSelected, this,
+            [this] { guarded([this] { panels.useCases->applyMethod(); }); });
     connect(closeButton, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
@@ -166,9 +161,9 @@ void MainWindow::bindModel()
     for (std::size_t index = 0; index < spins.size(); ++index)
         connect(spins[index], &SpinEdit::valueChanged, estimateModel,
                 [this, index](int value) { estimateModel->setInput(index, value); });
-    connect(useCases->method, &RadioGroup::itemSelected, estimateModel, [this] {
-        estimateModel->setMethod(useCases->method->itemIndex() == 1 ? estimate::Method::Adaptado
-                                                                    : estimate::Method::Karner);
+    connect(panels.useCases->method, &RadioGroup::itemSelected, estimateModel, [this] {
+        estimateModel->setMethod(panels.useCases->method->itemIndex() == 1 ? estimate::Method::Adaptado
+                                                                           : estimate::Method::Karner);
     });
     connect(estimateModel, &EstimateModel::inputsChanged, this, &MainWindow::showInputs);
     connect(estimateModel, &EstimateModel::textChanged, this, [this](estimate::Field field) {
@@ -187,36 +182,36 @@ void MainWindow::showInputs()
             spins[index]->setText(shownInteger(value));
     }
     const int method = inputs.method == estimate::Method::Adaptado ? 1 : 0;
-    if (useCases->method->itemIndex() != method) {
+    if (panels.useCases->method->itemIndex() != method) {
         // As a click on the method does: the weights and their labels follow it.
-        useCases->method->setItemIndex(method);
-        useCases->applyMethod();
-        refreshHelp(useCases);
+        panels.useCases->method->setItemIndex(method);
+        panels.useCases->applyMethod();
+        refreshHelp(panels.useCases);
     }
 }
 
 void MainWindow::calculateActors()
 {
-    actors->committedCounts();
+    panels.actors->committedCounts();
     estimateModel->calculateActors();
 }
 
 void MainWindow::calculateUseCases()
 {
-    useCases->applyMethod();
-    useCases->committedCounts();
+    panels.useCases->applyMethod();
+    panels.useCases->committedCounts();
     estimateModel->calculateUseCases();
 }
 
 void MainWindow::calculateFca()
 {
-    environmental->committedRatings<8>();
+    panels.environmental->committedRatings<8>();
     estimateModel->calculateFca();
 }
 
 void MainWindow::calculateFct()
 {
-    technical->committedRatings<13>();
+    panels.technical->committedRatings<13>();
     estimateModel->calculateFct();
 }
 
@@ -227,8 +222,8 @@ void MainWindow::calculatePtuc()
 
 void MainWindow::calculateAll()
 {
-    for (SpeedButton *button : {actors->calculateButton, useCases->calculateButton, fca->calculateButton,
-                                fct->calculateButton, ptuc->calculateButton})
+    for (SpeedButton *button : {panels.actors->calculateButton, panels.useCases->calculateButton,
+                                panels.fca->calculateButton, panels.fct->calculateButton, panels.ptuc->calculateButton})
         button->click();
 }
 
@@ -239,7 +234,7 @@ ResultField *MainWindow::resultField(estimate::Field field) const
 
 std::array<SpinEdit *, 27> MainWindow::inputFields() const
 {
-    return inputFieldsInOrder(*actors, *useCases, *environmental, *technical);
+    return panels.inputFields();
 }
 
 void MainWindow::showEstimate(const estimate::Inputs &inputs, const estimate::Fields &shown)
@@ -251,9 +246,9 @@ void MainWindow::showEstimate(const estimate::Inputs &inputs, const estimate::Fi
     for (std::size_t i = 0; i < spins.size(); ++i)
         spins[i]->setText(shownInteger(EstimateModel::inputOf(inputs, i)));
     // As a click on the method does: the weights and their labels follow it.
-    useCases->method->setItemIndex(inputs.method == estimate::Method::Adaptado ? 1 : 0);
-    useCases->applyMethod();
-    refreshHelp(useCases);
+    panels.useCases->method->setItemIndex(inputs.method == estimate::Method::Adaptado ? 1 : 0);
+    panels.useCases->applyMethod();
+    refreshHelp(panels.useCases);
     editHistory->noteShown();
     estimateModel->setSheet(shown);
     // Its results are what it holds, and so is the effort they give.

@@ -14,19 +14,16 @@
 // panel's fields and calls the model's step, which hands them to the core.
 
 #include "estimate/estimate.h"
+#include "panels/InputOrder.h"
 
 #include <QWidget>
 
 #include <array>
 
-class ActorsPanel;
 class EditHistory;
 class EffortStatus;
 class EstimateModel;
 class EstimateDocument;
-class FactorPanel;
-class FactorResultPanel;
-class PtucPanel;
 class QLabel;
 class QMenuBar;
 class QStatusBar;
@@ -34,7 +31,6 @@ class ResultField;
 class SpeedButton;
 class SpinEdit;
 class StaleMarks;
-class UseCasesPanel;
 
 class MainWindow : public QWidget
 {
@@ -87,14 +83,7 @@ private:
     QLabel *correctionStatus = nullptr; // the last correction, or nothing
     EffortStatus *effortStatus = nullptr; // the effort at the estimate's own rate, in hours, days and money
 
-    // In keyboard order.
-    ActorsPanel *actors = nullptr;
-    UseCasesPanel *useCases = nullptr;
-    FactorPanel *environmental = nullptr;
-    FactorResultPanel *fca = nullptr;
-    FactorPanel *technical = nullptr;
-    FactorResultPanel *fct = nullptr;
-    PtucPanel *ptuc = nullptr;
+    CalculatorPanels panels;
     SpeedButton *closeButton = nullptr; // "Fechar"
 
     EstimateModel *estimateModel = nullptr;

@@ -137,7 +137,7 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
     addEntry(menus.edit, {.text = tr("&Atores e casos de uso..."), .shortcut = QKeySequence(Qt::CTRL | Qt::Key_L)},
              [window, model] { InventoryWindow::open(window, model); });
     targets.history->addEntries(menus.edit);
-    addReasonEntries(window, model, targets.environmental, targets.technical);
+    addReasonEntries(window, model, targets.panels.environmental, targets.panels.technical);
     menus.file->addSeparator();
     addEntry(menus.file, {.text = tr("Sai&r"), .shortcut = QKeySequence(Qt::CTRL | Qt::Key_Q)},
              [window] { window->close(); });
@@ -149,14 +149,15 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
         SpeedButton *button;
         QKeySequence shortcut;
     } panels[] = {
-        {QT_TRANSLATE_NOOP("Menus", "&Atores"), targets.actors->calculateButton, QKeySequence(Qt::CTRL | Qt::Key_1)},
-        {QT_TRANSLATE_NOOP("Menus", "&Casos de uso"), targets.useCases->calculateButton,
+        {QT_TRANSLATE_NOOP("Menus", "&Atores"), targets.panels.actors->calculateButton,
+         QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {QT_TRANSLATE_NOOP("Menus", "&Casos de uso"), targets.panels.useCases->calculateButton,
          QKeySequence(Qt::CTRL | Qt::Key_2)},
-        {QT_TRANSLATE_NOOP("Menus", "Fator &ambiental (FCA)"), targets.fca->calculateButton,
+        {QT_TRANSLATE_NOOP("Menus", "Fator &ambiental (FCA)"), targets.panels.fca->calculateButton,
          QKeySequence(Qt::CTRL | Qt::Key_3)},
-        {QT_TRANSLATE_NOOP("Menus", "Fator &técnico (FCT)"), targets.fct->calculateButton,
+        {QT_TRANSLATE_NOOP("Menus", "Fator &técnico (FCT)"), targets.panels.fct->calculateButton,
          QKeySequence(Qt::CTRL | Qt::Key_4)},
-        {QT_TRANSLATE_NOOP("Menus", "&PTUC e esforço"), targets.ptuc->calculateButton,
+        {QT_TRANSLATE_NOOP("Menus", "&PTUC e esforço"), targets.panels.ptuc->calculateButton,
          QKeySequence(Qt::CTRL | Qt::Key_5)},
     };
     for (const auto &panel : panels)
@@ -171,8 +172,8 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
     QAction *calibrate = addEntry(menus.calculate, {.text = tr("Ca&librar com projetos concluídos...")},
                                   [window, model] { CalibrationDialog::open(window, model); });
     // Where the effort is shown, the same two entries on the panel's own menu.
-    targets.ptuc->addActions({effortPlan, calibrate});
-    targets.ptuc->setContextMenuPolicy(Qt::ActionsContextMenu);
+    targets.panels.ptuc->addActions({effortPlan, calibrate});
+    targets.panels.ptuc->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     // F10 reaches the menu bar from the keyboard, as on other desktops.
     auto *toMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), window);

@@ -6,24 +6,20 @@
 // exactly what its button does. Built from what the entries act on, not from the
 // window, so that the menus know nothing of the window above them.
 
+#include "panels/InputOrder.h"
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QString>
 
 #include <functional>
 
-class ActorsPanel;
 class EditHistory;
 class EstimateDocument;
 class EstimateModel;
-class FactorPanel;
-class FactorResultPanel;
-class PtucPanel;
 class QAction;
 class QMenu;
 class QMenuBar;
 class QWidget;
-class UseCasesPanel;
 
 // What the entries act on.
 struct MenuTargets {
@@ -31,13 +27,7 @@ struct MenuTargets {
     EstimateModel *model = nullptr;
     EstimateDocument *document = nullptr;
     EditHistory *history = nullptr;
-    ActorsPanel *actors = nullptr;
-    UseCasesPanel *useCases = nullptr;
-    FactorPanel *environmental = nullptr;
-    FactorResultPanel *fca = nullptr;
-    FactorPanel *technical = nullptr;
-    FactorResultPanel *fct = nullptr;
-    PtucPanel *ptuc = nullptr;
+    CalculatorPanels panels;
     std::function<void()> calculateAll; // "Calcular tudo"
 };
 
