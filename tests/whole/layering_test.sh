@@ -15,8 +15,8 @@ check() {
   shift 2
   local tree=$scratch/$name
   mkdir -p "$tree"
-  for spec in "$@"; do
-    local file=${spec%%=*} includes=${spec#*=}
+  for entry in "$@"; do
+    local file=${entry%%=*} includes=${entry#*=}
     mkdir -p "$tree/$(dirname "$file")"
     : >"$tree/$file"
     IFS=, read -ra list <<<"$includes"
