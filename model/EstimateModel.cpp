@@ -149,11 +149,8 @@ void EstimateModel::calculatePtuc()
 
 void EstimateModel::calculateAll()
 {
-    calculateActors();
-    calculateUseCases();
-    calculateFca();
-    calculateFct();
-    calculatePtuc();
+    // Every step in the core's order, as the command line computes a project.
+    estimate::calculateAll(*sheetFields, current, decimalSeparator);
 }
 
 void EstimateModel::refreshStale()
