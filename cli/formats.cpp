@@ -3,8 +3,8 @@
 
 #include "calibration/figures.h"
 #include "estimate/batchcolumns.h"
-#include "estimate/inventorycsv.h"
 #include "estimate/productivity.h"
+#include "imports/inventorycsv.h"
 
 #include "csv/csv.h"
 
@@ -70,14 +70,14 @@ void appendJsonItems(std::string &out, const estimate::Inventory &inventory, boo
         appendJsonString(out, note);
     };
     for (const estimate::Actor &actor : inventory.actors) {
-        open(estimate::actorKind, actor.name);
+        open(imports::actorKind, actor.name);
         out += ", \"interface\": ";
         appendJsonString(out, estimate::interfaceKey(actor.interface));
         close(estimate::classOf(actor), actor.setByHand.has_value(), actor.note);
         out += '}';
     }
     for (const estimate::UseCase &useCase : inventory.useCases) {
-        open(estimate::useCaseKind, useCase.name);
+        open(imports::useCaseKind, useCase.name);
         out += ", \"transactions\": ";
         out += std::to_string(useCase.transactions);
         close(estimate::classOf(useCase), useCase.setByHand.has_value(), useCase.note);

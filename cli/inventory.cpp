@@ -5,7 +5,7 @@
 #include "cli/sniffing.h"
 
 #include "csv/csv.h"
-#include "estimate/inventorycsv.h"
+#include "imports/inventorycsv.h"
 #include "language/language.h"
 
 #include <cstring>
@@ -32,8 +32,8 @@ std::optional<estimate::Inventory> readInventory(const std::string &path, const 
     std::FILE *file = fromInput ? streams.in : openWhole(path, streams.err);
     if (!file)
         return std::nullopt;
-    csv::LineReader lines(file, estimate::maxInventoryLineBytes);
-    estimate::InventoryCsvReading reading = estimate::readInventoryCsv(lines);
+    csv::LineReader lines(file, imports::maxInventoryLineBytes);
+    imports::InventoryCsvReading reading = imports::readInventoryCsv(lines);
     const int readError = lines.readError();
     const bool readFailed = lines.readFailed();
     const bool abandoned = lines.abandoned();
@@ -43,7 +43,7 @@ std::optional<estimate::Inventory> readInventory(const std::string &path, const 
         const std::string problem = abandoned
             ? language::arg(language::translate("CliRun", "%1: line %2 runs past %3 bytes: the rest is not read"),
                             {source, std::to_string(lines.lineCount()),
-                             std::to_string(estimate::maxInventoryLineBytes + csv::maxSkippedBytes)})
+                             std::to_string(imports::maxInventoryLineBytes + csv::maxSkippedBytes)})
             : language::arg(language::translate("CliRun", "%1: cannot read: %2"), {source, std::strerror(readError)});
         std::fprintf(streams.err, "%s: %s\n", programName, problem.c_str());
         return std::nullopt;
@@ -51,7 +51,7 @@ std::optional<estimate::Inventory> readInventory(const std::string &path, const 
     if (!reading.inventory) {
         // The messages are the core's, in the language of the window; where they
         // stand is said as the batch says it.
-        for (const estimate::InventoryCsvError &error : reading.errors) {
+        for (const imports::InventoryCsvError &error : reading.errors) {
             std::string where = source;
             if (error.line)
                 where += ":" + std::to_string(error.line);

@@ -6,7 +6,7 @@
 
 #include "csv/csv.h"
 #include "estimate/batchcolumns.h"
-#include "estimate/inventorycsv.h"
+#include "imports/inventorycsv.h"
 #include "language/language.h"
 
 #include <QString>
@@ -51,7 +51,7 @@ bool looksLikeInventoryFile(const std::string &path)
 {
     return fileLooks(path, [](csv::LineReader &lines) {
         const std::optional<std::string_view> first = firstText(lines);
-        return first && estimate::readInventoryCsv(*first).inventory.has_value();
+        return first && imports::readInventoryCsv(*first).inventory.has_value();
     });
 }
 

@@ -21,11 +21,12 @@ declare -A allowed=(
   [calibration]="estimate language csv numbers"
   [estimatefile]="savefile calibration estimate language csv numbers"
   [report]="savefile calibration estimate translations language csv numbers"
+  [imports]="estimate language csv numbers"
   [model]="estimate language csv numbers"
   [widgets]="translations language numbers"
   [panels]="widgets estimate translations language csv numbers"
-  [window]="panels widgets model estimatefile report savefile calibration estimate translations language csv numbers"
-  [cli]="estimatefile savefile calibration estimate translations language csv numbers"
+  [window]="panels widgets model imports estimatefile report savefile calibration estimate translations language csv numbers"
+  [cli]="imports estimatefile savefile calibration estimate translations language csv numbers"
 )
 # Tests and benchmarks stand above everything; the asset drawer below it all.
 tops="tests bench"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/InventoryFiles.h"
 
-#include "estimate/inventorycsv.h"
 #include "estimatefile/estimatefile.h"
+#include "imports/inventorycsv.h"
 #include "model/EstimateModel.h"
 #include "savefile/savefile.h"
 #include "widgets/Application.h"
@@ -67,12 +67,12 @@ void importInventory(QWidget *window, EstimateModel *model)
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
     const QByteArray bytes = file.readAll();
-    const estimate::InventoryCsvReading reading
-        = estimate::readInventoryCsv(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    const imports::InventoryCsvReading reading
+        = imports::readInventoryCsv(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!reading.inventory) {
         QStringList lines;
         for (std::size_t i = 0; i < reading.errors.size() && i < errorsShown; ++i)
-            lines << QString::fromStdString(estimate::describe(reading.errors[i]));
+            lines << QString::fromStdString(imports::describe(reading.errors[i]));
         if (reading.errors.size() > errorsShown)
             lines << QCoreApplication::translate("InventoryFiles", "… e mais %1")
                          .arg(reading.errors.size() - errorsShown);
@@ -94,7 +94,7 @@ void exportInventory(QWidget *window, EstimateModel *model)
     if (path.isEmpty())
         return;
     const char delimiter = decimalSeparator() == U',' ? ';' : ',';
-    const std::string text = estimate::inventoryCsv(model->details().inventory, delimiter);
+    const std::string text = imports::inventoryCsv(model->details().inventory, delimiter);
     const QString reason = savefile::replace(path, QByteArray::fromRawData(text.data(), qsizetype(text.size())));
     if (!reason.isEmpty())
         showErrorBox(window, Application::title(),

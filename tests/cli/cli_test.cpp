@@ -9,9 +9,9 @@
 #include "cli/options.h"
 #include "csv/csv.h"
 #include "estimate/batchcolumns.h"
-#include "estimate/inventorycsv.h"
 #include "estimate/productivity.h"
 #include "estimatefile/estimatefile.h"
+#include "imports/inventorycsv.h"
 #include "tests/support/RunCli.h"
 
 #include <QFile>
@@ -1313,11 +1313,11 @@ TEST(EndlessInput, a_list_on_standard_input_past_its_bound_is_refused_by_line)
     const std::string header = "kind,name,transactions\n";
     const Ran ran = runCli({"--inventory", "-"},
                            header + "use-case,Pagar,4\n"
-                               + std::string(estimate::maxInventoryLineBytes + csv::maxSkippedBytes + 10, 'x'));
+                               + std::string(imports::maxInventoryLineBytes + csv::maxSkippedBytes + 10, 'x'));
     EXPECT_EQ(ran.status, cli::exitBadInput);
     EXPECT_EQ(ran.err,
               "usecasepoint-cli: standard input: line 3 runs past "
-                  + std::to_string(estimate::maxInventoryLineBytes + csv::maxSkippedBytes)
+                  + std::to_string(imports::maxInventoryLineBytes + csv::maxSkippedBytes)
                   + " bytes: the rest is not read\n");
     EXPECT_EQ(ran.out, "");
 }
@@ -1326,15 +1326,15 @@ TEST(Inventory, a_list_of_more_items_than_the_limit_is_refused_at_the_first_one_
 {
     std::string input = "kind,name,interface\n";
     const std::string item = "actor,a,api\n";
-    input.reserve(input.size() + (estimate::mostInventoryItems + 1) * item.size());
-    for (std::size_t i = 0; i <= estimate::mostInventoryItems; ++i)
+    input.reserve(input.size() + (imports::mostInventoryItems + 1) * item.size());
+    for (std::size_t i = 0; i <= imports::mostInventoryItems; ++i)
         input += item;
     const Ran ran = runCli({"--inventory", "-"}, input);
     EXPECT_EQ(ran.status, cli::exitBadInput);
-    EXPECT_NE(ran.err.find("standard input:" + std::to_string(estimate::mostInventoryItems + 2) + ": "),
+    EXPECT_NE(ran.err.find("standard input:" + std::to_string(imports::mostInventoryItems + 2) + ": "),
               std::string::npos)
         << ran.err.substr(0, 500);
-    EXPECT_NE(ran.err.find(std::to_string(estimate::mostInventoryItems)), std::string::npos);
+    EXPECT_NE(ran.err.find(std::to_string(imports::mostInventoryItems)), std::string::npos);
     EXPECT_EQ(ran.out, "");
 }
 
@@ -1349,7 +1349,7 @@ TEST(Inventory, running_out_of_memory_is_said_and_ends_with_status_2)
         std::FILE *file = std::fopen(path.toLocal8Bit().constData(), "wb");
         ASSERT_NE(file, nullptr);
         std::fputs("kind,name,interface\n", file);
-        for (std::size_t i = 0; i < estimate::mostInventoryItems - 100'000; ++i)
+        for (std::size_t i = 0; i < imports::mostInventoryItems - 100'000; ++i)
             std::fputs("actor,a,api\n", file);
         std::fclose(file);
     }

@@ -14,8 +14,8 @@
 #include "window/EstimateDocument.h"
 #include "window/MainWindow.h"
 
-#include "estimate/inventorycsv.h"
 #include "estimatefile/estimatefile.h"
+#include "imports/inventorycsv.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -97,7 +97,7 @@ class CliWindowTest : public WindowTestCase
 
     template <typename T> T *named(const QString &name) const
     {
-        T *widget = form->findChild<T *>(name);
+        T *widget = mainWindow->findChild<T *>(name);
         if (!widget)
             qFatal("no %s in the window", qPrintable(name));
         return widget;
@@ -179,7 +179,7 @@ private slots:
              {estimate::ActorInterface::Api, estimate::ActorInterface::Gui, estimate::ActorInterface::Gui,
               estimate::ActorInterface::Protocol, estimate::ActorInterface::Api})
             details.inventory.actors.push_back({"Ator", interface, std::nullopt, std::string()});
-        form->model()->setDetails(details);
+        mainWindow->model()->setDetails(details);
         const QList<int> ratings {3, 4, 2, 5, 1, 0, 3, 2, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5};
         for (int i = 0; i < ratings.size(); ++i)
             typeInto(named<SpinEdit>(QStringLiteral("SpinEdit%1").arg(i + 7)), QString::number(ratings[i]));
@@ -195,7 +195,7 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("lista.ucp"));
         FileDialog::setNextFileName(file);
-        QVERIFY(form->document()->saveAs());
+        QVERIFY(mainWindow->document()->saveAs());
         QString failure;
         QCOMPARE(cliResults({file}, failure), window);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
@@ -203,7 +203,7 @@ private slots:
         const QString csv = folder.filePath(QStringLiteral("lista.csv"));
         QFile list(csv);
         QVERIFY(list.open(QIODevice::WriteOnly));
-        list.write(QByteArray::fromStdString(estimate::inventoryCsv(details.inventory)));
+        list.write(QByteArray::fromStdString(imports::inventoryCsv(details.inventory)));
         list.close();
         QStringList rated;
         for (const int rating : ratings.mid(0, 8))
@@ -263,10 +263,10 @@ private slots:
         const QString file = writeFixture(folder.path(), QStringLiteral("nulos.ucp"), QJsonDocument(root).toJson());
 
         switchLocale(comma ? QLocale(QLocale::Portuguese, QLocale::Brazil) : QLocale::c());
-        QVERIFY(form->document()->open(file));
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        QTest::keyClick(form.get(), Qt::Key_F9);
+        QVERIFY(mainWindow->document()->open(file));
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
+        QTest::keyClick(mainWindow.get(), Qt::Key_F9);
         QCOMPARE(MessageBox::shown().size(), 0);
         QStringList window;
         for (int number = 1; number <= 38; ++number)

@@ -2,13 +2,14 @@
 // The list of actors and use cases as CSV: what spreadsheets save reads, every
 // mistake is named by its line and column, and what is written reads back the same.
 
-#include "estimate/inventorycsv.h"
+#include "imports/inventorycsv.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using namespace estimate;
+using namespace imports;
 
 namespace {
 

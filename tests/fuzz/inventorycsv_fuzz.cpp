@@ -9,7 +9,7 @@
 // Input: the first byte picks the line limit (small, so that long lines are
 // common, or the real one) and the delimiter written; the rest is the file.
 
-#include "estimate/inventorycsv.h"
+#include "imports/inventorycsv.h"
 #include "tests/fuzz/FormulaCheck.h"
 #include "tests/fuzz/InventoryChecks.h"
 
@@ -57,15 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const std::uint8_t settings = data[0];
-    const std::size_t maxBytes = (settings & 1) ? estimate::maxInventoryLineBytes : 16 + 8 * ((settings >> 1) & 7);
+    const std::size_t maxBytes = (settings & 1) ? imports::maxInventoryLineBytes : 16 + 8 * ((settings >> 1) & 7);
     const char delimiter = (settings & 0x10) ? ';' : ',';
     const std::string_view file(reinterpret_cast<const char *>(data + 1), size - 1);
 
     csv::LineReader lines(file, maxBytes);
-    const estimate::InventoryCsvReading reading = estimate::readInventoryCsv(lines);
+    const imports::InventoryCsvReading reading = imports::readInventoryCsv(lines);
     require(reading.inventory.has_value() == reading.errors.empty(), "a list or reasons, never both or neither");
-    require(reading.errors.size() <= estimate::maxInventoryErrors + 1, "reasons stop after the hundredth");
-    for (const estimate::InventoryCsvError &error : reading.errors) {
+    require(reading.errors.size() <= imports::maxInventoryErrors + 1, "reasons stop after the hundredth");
+    for (const imports::InventoryCsvError &error : reading.errors) {
         require(!error.message.empty(), "a reason says something");
         require(error.line <= lines.lineCount(), "a reason names a line of the file");
     }
@@ -76,20 +76,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     checkRepeatedNames(reading.inventory->actors);
     checkRepeatedNames(reading.inventory->useCases);
 
-    const std::string written = estimate::inventoryCsv(*reading.inventory, delimiter);
-    csv::LineReader writtenLines(written, estimate::maxInventoryLineBytes);
+    const std::string written = imports::inventoryCsv(*reading.inventory, delimiter);
+    csv::LineReader writtenLines(written, imports::maxInventoryLineBytes);
     csv::Line line;
     std::vector<std::string> fields;
     while (writtenLines.next(line)) {
         require(line.kind == csv::Line::Kind::Text && csv::split(line.text, delimiter, fields).empty()
-                    && fields.size() == estimate::inventoryColumns.size(),
+                    && fields.size() == imports::inventoryColumns.size(),
                 "a written line holds its six cells");
         if (line.number > 1)
             require(!runsAsFormula(fields[1]) && !runsAsFormula(fields[5]), "no name or note runs as a formula");
     }
-    const estimate::InventoryCsvReading again = estimate::readInventoryCsv(written);
+    const imports::InventoryCsvReading again = imports::readInventoryCsv(written);
     require(again.inventory.has_value(), "a written list reads");
     require(*again.inventory == *reading.inventory, "a written list reads back the same");
-    require(estimate::inventoryCsv(*again.inventory, delimiter) == written, "writing again writes the same");
+    require(imports::inventoryCsv(*again.inventory, delimiter) == written, "writing again writes the same");
     return 0;
 }

@@ -101,20 +101,20 @@ class AccessibilityTest : public WindowTestCase
     QList<QWidget *> controls() const
     {
         QList<QWidget *> all;
-        for (auto *spin : form->findChildren<SpinEdit *>())
+        for (auto *spin : mainWindow->findChildren<SpinEdit *>())
             all << spin;
-        for (auto *radio : form->findChildren<QRadioButton *>())
+        for (auto *radio : mainWindow->findChildren<QRadioButton *>())
             all << radio;
-        for (auto *edit : form->findChildren<ResultField *>())
+        for (auto *edit : mainWindow->findChildren<ResultField *>())
             all << edit;
-        for (auto *button : form->findChildren<SpeedButton *>())
+        for (auto *button : mainWindow->findChildren<SpeedButton *>())
             all << button;
         return all;
     }
 
     void press(const QString &buttonName)
     {
-        QAccessibleInterface *button = findByName(accessible(form.get()), QAccessible::Button, buttonName);
+        QAccessibleInterface *button = findByName(accessible(mainWindow.get()), QAccessible::Button, buttonName);
         QVERIFY2(button, qPrintable(buttonName));
         QVERIFY(button->actionInterface());
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -146,7 +146,7 @@ class AccessibilityTest : public WindowTestCase
 
     QString valueOf(const QString &fieldName)
     {
-        QAccessibleInterface *field = findByName(accessible(form.get()), QAccessible::EditableText, fieldName);
+        QAccessibleInterface *field = findByName(accessible(mainWindow.get()), QAccessible::EditableText, fieldName);
         return field ? field->text(QAccessible::Value) : QStringLiteral("<no field %1>").arg(fieldName);
     }
 
@@ -156,7 +156,7 @@ private slots:
         using contrastcheck::contrast;
         using contrastcheck::strongestInk;
         // The window's own style sheet and panels stand between the palette and the field.
-        const QList<ResultField *> fields = form->findChildren<ResultField *>();
+        const QList<ResultField *> fields = mainWindow->findChildren<ResultField *>();
         QCOMPARE(fields.size(), 38);
         QStringList faint;
         for (ResultField *field : fields) {
@@ -214,7 +214,7 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(int, role);
-        auto *widget = form->findChild<QWidget *>(control);
+        auto *widget = mainWindow->findChild<QWidget *>(control);
         QVERIFY(widget);
         QVERIFY(accessible(widget));
         QCOMPARE(int(accessible(widget)->role()), role);
@@ -255,7 +255,7 @@ private slots:
     {
         QFETCH(QString, control);
         QFETCH(QString, name);
-        auto *widget = form->findChild<QWidget *>(control);
+        auto *widget = mainWindow->findChild<QWidget *>(control);
         QVERIFY(widget);
         QCOMPARE(spokenName(widget), name);
     }
@@ -298,7 +298,7 @@ private slots:
 
     void buttons_offer_a_press_action_that_calculates()
     {
-        for (auto *button : form->findChildren<SpeedButton *>()) {
+        for (auto *button : mainWindow->findChildren<SpeedButton *>()) {
             QAccessibleActionInterface *actions = accessible(button)->actionInterface();
             QVERIFY2(actions, qPrintable(button->objectName()));
             QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -353,10 +353,10 @@ private slots:
         QSignalSpy changes(field, &SpinEdit::valueChanged);
 
         // A change the estimate's file has to keep.
-        QVERIFY(!form->document()->hasUnsavedChanges());
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
         value->setCurrentValue(3);
         QCOMPARE(field->text(), QStringLiteral("3"));
-        QVERIFY(form->document()->hasUnsavedChanges());
+        QVERIFY(mainWindow->document()->hasUnsavedChanges());
         QCOMPARE(changes.size(), 1);
         changes.clear();
         // Calculated at 3: any other value marks the row's result out of date.
@@ -428,7 +428,7 @@ private slots:
     // fillers with nothing to read, and no other object reads as such a fragment.
     void decorative_texts_are_nothing_to_read()
     {
-        const QList<DecorativeLabel *> decorations = form->findChildren<DecorativeLabel *>();
+        const QList<DecorativeLabel *> decorations = mainWindow->findChildren<DecorativeLabel *>();
         // The count panels' weights and the factors' (the factor panels draw their
         // "X" and "=" themselves: no object at all).
         QCOMPARE(decorations.size(), 6 + 21);
@@ -449,7 +449,7 @@ private slots:
 
         const QRegularExpression fragment(QStringLiteral("^\\s*-?[0-9]*([.,][0-9]+)?\\s*[=X]?\\s*$"));
         QList<QAccessibleInterface *> all;
-        collect(accessible(form.get()), all);
+        collect(accessible(mainWindow.get()), all);
         QStringList noise;
         for (QAccessibleInterface *face : all) {
             if (face->role() == QAccessible::Whitespace || face->role() == QAccessible::EditableText

@@ -62,7 +62,7 @@ class CalibrationDialogTest : public WindowTestCase
         for (QAction *action : ui.menus.calculate->actions())
             if (action->text() == QStringLiteral("Ca&librar com projetos concluídos..."))
                 action->trigger();
-        return form->findChild<CalibrationDialog *>();
+        return mainWindow->findChild<CalibrationDialog *>();
     }
     // Chooses `path` with the dialog's button, as a user does, and waits for it to be read.
     void choose(CalibrationDialog *dialog, const QString &path, bool folder = false)
@@ -154,20 +154,20 @@ private slots:
         CalibrationDialog *dialog = openDialog();
         const QString path = write(QStringLiteral("historico.csv"), fourProjects);
         choose(dialog, path);
-        const int steps = form->model()->undoStack()->count();
+        const int steps = mainWindow->model()->undoStack()->count();
         dialog->useButton->click();
         QVERIFY(!dialog->isVisible());
 
-        const estimate::EffortPlan &plan = form->model()->details().effort;
+        const estimate::EffortPlan &plan = mainWindow->model()->details().effort;
         QCOMPARE(plan.rate, estimate::RateSource::Calibrated);
         QCOMPARE(plan.calibrationSource, path.toStdString());
         QVERIFY(plan.calibration);
         QCOMPARE(plan.calibration->rate, 26.0L);
         QCOMPARE(plan.calibration->points.size(), std::size_t(4));
         QCOMPARE(plan.calibration->points[2].project, std::string("Gama"));
-        QCOMPARE(form->model()->undoStack()->count(), steps + 1);
-        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("escolha da calibração"));
-        QVERIFY(form->isWindowModified());
+        QCOMPARE(mainWindow->model()->undoStack()->count(), steps + 1);
+        QCOMPARE(mainWindow->model()->undoStack()->undoText(), QStringLiteral("escolha da calibração"));
+        QVERIFY(mainWindow->isWindowModified());
 
         QLabel *status = ui.effortStatus;
         QVERIFY(ui.effortStatus->font().italic()); // worked out at 20 hours; "Calcular" takes the new rate
@@ -181,12 +181,12 @@ private slots:
 
         const QString file = dir.filePath(QStringLiteral("calibrada.ucp"));
         FileDialog::setNextFileName(file);
-        QVERIFY(form->document()->saveAs());
-        const estimate::EffortPlan saved = form->model()->details().effort;
-        form->document()->newEstimate();
+        QVERIFY(mainWindow->document()->saveAs());
+        const estimate::EffortPlan saved = mainWindow->model()->details().effort;
+        mainWindow->document()->newEstimate();
         QCOMPARE(status->text(), QString());
-        QVERIFY(form->document()->open(file));
-        QCOMPARE(form->model()->details().effort, saved);
+        QVERIFY(mainWindow->document()->open(file));
+        QCOMPARE(mainWindow->model()->details().effort, saved);
         QCOMPARE(status->text(), shown);
         QVERIFY(!ui.effortStatus->font().italic());
 
@@ -199,15 +199,15 @@ private slots:
         // Undone, the estimate is back to the window's 20 hours.
         QTest::keyClick(ui.actors->counts[0], Qt::Key_Z, Qt::ControlModifier); // the typing
         QVERIFY(!ui.effortStatus->font().italic());
-        form->document()->newEstimate();
+        mainWindow->document()->newEstimate();
         typeInto(ui.useCases->counts[0], QStringLiteral("50"));
         calculateAll();
         dialog = openDialog();
         QVERIFY(dialog->useButton->isEnabled()); // the history read stays shown
         dialog->useButton->click();
-        QVERIFY(form->model()->details().effort.calibration);
+        QVERIFY(mainWindow->model()->details().effort.calibration);
         ui.undo();
-        QCOMPARE(form->model()->details().effort, estimate::EffortPlan {});
+        QCOMPARE(mainWindow->model()->details().effort, estimate::EffortPlan {});
     }
 
     void the_help_says_how_the_rate_and_every_figure_are_computed()
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(dialog->verdicts->text(), QString());
         QVERIFY(!dialog->useButton->isEnabled());
         QVERIFY(!dialog->useCalibration());
-        QCOMPARE(form->model()->undoStack()->count(), 0);
+        QCOMPARE(mainWindow->model()->undoStack()->count(), 0);
     }
 
     void bad_input_gives_the_history_s_own_message_data()
@@ -306,7 +306,7 @@ private slots:
             const char *file;
         } estimates[] = {{"50", 840, "a.ucp"}, {"100", 2100, "b.ucp"}, {"150", 2520, "c.ucp"}, {"200", 0, "d.ucp"}};
         for (const auto &each : estimates) {
-            form->document()->newEstimate();
+            mainWindow->document()->newEstimate();
             typeInto(ui.useCases->counts[0], QString::fromLatin1(each.count));
             calculateAll();
             PropertiesDialog::setNextAnswer(PropertiesDialog::Answer {
@@ -315,7 +315,7 @@ private slots:
                 if (action->text() == QStringLiteral("&Propriedades..."))
                     action->trigger();
             FileDialog::setNextFileName(QDir(folder).filePath(QString::fromLatin1(each.file)));
-            QVERIFY(form->document()->saveAs());
+            QVERIFY(mainWindow->document()->saveAs());
         }
         CalibrationDialog *dialog = openDialog();
         choose(dialog, folder, true);

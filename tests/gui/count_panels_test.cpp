@@ -258,7 +258,7 @@ private slots:
         addPlacement("RadioGroup1", "GroupBox2", {40, 32, 97, 73});
         // clang-format on
     }
-    void controls_sit_where_the_layout_puts_them() { checkPlacement(form.get()); }
+    void controls_sit_where_the_layout_puts_them() { checkPlacement(mainWindow.get()); }
 };
 
 USECASEPOINT_TEST_MAIN(CountPanelsTest)

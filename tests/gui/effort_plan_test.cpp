@@ -80,8 +80,8 @@ class EffortPlanTest : public WindowTestCase
 private slots:
     void nothing_of_the_effort_is_built_until_asked()
     {
-        QVERIFY(form->findChildren<EffortDialog *>().isEmpty());
-        QVERIFY(form->findChildren<CalibrationDialog *>().isEmpty());
+        QVERIFY(mainWindow->findChildren<EffortDialog *>().isEmpty());
+        QVERIFY(mainWindow->findChildren<CalibrationDialog *>().isEmpty());
         QAction *calibrate = entry(ui.menus.calculate, QStringLiteral("Ca&librar com projetos concluídos..."));
         QVERIFY(calibrate);
         // The PTUC panel, where the effort shows, offers the same entries on its menu.
@@ -89,12 +89,12 @@ private slots:
         QCOMPARE(ui.ptuc->actions(),
                  (QList<QAction *> {entry(ui.menus.calculate, QStringLiteral("&Esforço e custo...")), calibrate}));
         calibrate->trigger();
-        QCOMPARE(form->findChildren<CalibrationDialog *>().size(), 1);
-        QVERIFY(form->findChild<CalibrationDialog *>()->isVisible());
+        QCOMPARE(mainWindow->findChildren<CalibrationDialog *>().size(), 1);
+        QVERIFY(mainWindow->findChild<CalibrationDialog *>()->isVisible());
         calibrate->trigger(); // the same dialog again
-        QCOMPARE(form->findChildren<CalibrationDialog *>().size(), 1);
+        QCOMPARE(mainWindow->findChildren<CalibrationDialog *>().size(), 1);
         // The plot's place is there, empty, for the plot to be put in.
-        QVERIFY(form->findChild<CalibrationDialog *>()->findChild<QWidget *>(QStringLiteral("plotArea")));
+        QVERIFY(mainWindow->findChild<CalibrationDialog *>()->findChild<QWidget *>(QStringLiteral("plotArea")));
     }
 
     void each_rate_source_gives_its_plan_data()
@@ -124,7 +124,7 @@ private slots:
         current.calibration = someCalibration();
         current.calibrationSource = "/historico.csv";
         current.actualHours = 900;
-        EffortDialog dialog(current, estimate::productivity(threeAgainst()), form.get());
+        EffortDialog dialog(current, estimate::productivity(threeAgainst()), mainWindow.get());
         QVERIFY(dialog.windowRate->isChecked());
         QCOMPARE(dialog.schneiderWinters->text(),
                  QStringLiteral("&Sugestão de Schneider e Winters: 28 horas por ponto"));
@@ -147,7 +147,7 @@ private slots:
     {
         const estimate::Productivity rethink = estimate::productivity({}); // every rating 0: six against
         QVERIFY(!rethink.hoursPerPoint);
-        EffortDialog dialog({}, rethink, form.get());
+        EffortDialog dialog({}, rethink, mainWindow.get());
         QVERIFY(!dialog.schneiderWinters->isEnabled());
         QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("NotaSchneiderWinters"))->text(),
                  QString::fromStdString(estimate::productivitySentence(rethink)));
@@ -185,7 +185,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, reason);
-        EffortDialog dialog({}, estimate::productivity(threeAgainst()), form.get());
+        EffortDialog dialog({}, estimate::productivity(threeAgainst()), mainWindow.get());
         auto *edit = dialog.findChild<QLineEdit *>(field);
         edit->setText(typed);
         if (edit == dialog.typedRate)
@@ -219,15 +219,15 @@ private slots:
                                            : QStringLiteral("Esforço (20.00 h/ponto): 840 h · 105.0 dias")),
                  qPrintable(atTwenty));
         QVERIFY(!statusMarked());
-        const QSize size = form->size();
+        const QSize size = mainWindow->size();
 
-        const int steps = form->model()->undoStack()->count();
+        const int steps = mainWindow->model()->undoStack()->count();
         EffortDialog::setNextAnswer(typedThirty());
         askEffortPlan();
-        QCOMPARE(form->model()->details().effort, typedThirty());
-        QCOMPARE(form->model()->undoStack()->count(), steps + 1);
-        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("alteração do esforço e custo"));
-        QVERIFY(form->isWindowModified());
+        QCOMPARE(mainWindow->model()->details().effort, typedThirty());
+        QCOMPARE(mainWindow->model()->undoStack()->count(), steps + 1);
+        QCOMPARE(mainWindow->model()->undoStack()->undoText(), QStringLiteral("alteração do esforço e custo"));
+        QVERIFY(mainWindow->isWindowModified());
         // The result stays until "Calcular", marked; the panel's effort is the window's 20 hours a point.
         QCOMPARE(status()->text(), atTwenty);
         QVERIFY(statusMarked());
@@ -238,12 +238,12 @@ private slots:
         QVERIFY(!statusMarked());
         QCOMPARE(status()->toolTip(), shown); // whole, however narrow the line
         QCOMPARE(ui.ptuc->effort->text(), QStringLiteral("840"));
-        QCOMPARE(form->size(), size);
+        QCOMPARE(mainWindow->size(), size);
         QCOMPARE(ui.clientArea->size(), QSize(975, 677));
 
         // Undone, the plan is the one the line was worked out from no more.
         ui.undo();
-        QCOMPARE(form->model()->details().effort, estimate::EffortPlan {});
+        QCOMPARE(mainWindow->model()->details().effort, estimate::EffortPlan {});
         QVERIFY(statusMarked());
         ui.redo();
         QVERIFY(!statusMarked());
@@ -301,7 +301,7 @@ private slots:
         expected.typedRate = 25;
         expected.workload.hoursPerDay = 6;
         expected.workload.currency = "EUR";
-        QCOMPARE(form->model()->details().effort, expected);
+        QCOMPARE(mainWindow->model()->details().effort, expected);
     }
 };
 

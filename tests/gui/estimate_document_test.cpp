@@ -37,37 +37,38 @@ namespace {
 
 const QString programTitle = QStringLiteral("Use Case Point - Pós Graduação - OBX - MQ - 417");
 
-QList<SpinEdit *> spinFields(const MainWindow &form)
+QList<SpinEdit *> spinFields(const MainWindow &mainWindow)
 {
     QList<SpinEdit *> spins;
     for (int i = 1; i <= 27; ++i)
-        spins << form.findChild<SpinEdit *>(QStringLiteral("SpinEdit%1").arg(i));
+        spins << mainWindow.findChild<SpinEdit *>(QStringLiteral("SpinEdit%1").arg(i));
     return spins;
 }
 
-QList<ResultField *> resultFields(const MainWindow &form)
+QList<ResultField *> resultFields(const MainWindow &mainWindow)
 {
     QList<ResultField *> edits;
     for (int i = 1; i <= estimate::fieldCount; ++i)
-        edits << parts(form).resultField(estimate::fieldAt(i));
+        edits << parts(mainWindow).resultField(estimate::fieldAt(i));
     return edits;
 }
 
-QStringList spinTexts(const MainWindow &form)
+QStringList spinTexts(const MainWindow &mainWindow)
 {
     QStringList shown;
-    for (const SpinEdit *spin : spinFields(form))
+    for (const SpinEdit *spin : spinFields(mainWindow))
         shown << spin->text();
     return shown;
 }
 
 // Everything a user can tell about the estimate, to compare a window before and after.
-QStringList windowState(const MainWindow &form)
+QStringList windowState(const MainWindow &mainWindow)
 {
-    return spinTexts(form) + texts(resultFields(form))
-        + QStringList {QStringLiteral("method %1").arg(parts(form).useCases->method->itemIndex()), form.windowTitle(),
-                       form.document()->hasUnsavedChanges() ? QStringLiteral("modified") : QStringLiteral("unmodified"),
-                       QStringLiteral("file ") + form.document()->file()};
+    return spinTexts(mainWindow) + texts(resultFields(mainWindow))
+        + QStringList {
+            QStringLiteral("method %1").arg(parts(mainWindow).useCases->method->itemIndex()), mainWindow.windowTitle(),
+            mainWindow.document()->hasUnsavedChanges() ? QStringLiteral("modified") : QStringLiteral("unmodified"),
+            QStringLiteral("file ") + mainWindow.document()->file()};
 }
 
 QStringList labelTexts(const QWidget *panel)
@@ -78,9 +79,9 @@ QStringList labelTexts(const QWidget *panel)
     return shown;
 }
 
-QRadioButton *methodButton(const MainWindow &form, int index)
+QRadioButton *methodButton(const MainWindow &mainWindow, int index)
 {
-    return parts(form).useCases->method->findChildren<QRadioButton *>().value(index);
+    return parts(mainWindow).useCases->method->findChildren<QRadioButton *>().value(index);
 }
 
 // Answers the real file dialog: the file picked (its name in the dialog's
@@ -133,11 +134,11 @@ void activate(QWidget *window)
 }
 
 // Alt+A, then each key in the menu that is open.
-void chooseWithKeys(MainWindow *form, const QList<Qt::Key> &keys)
+void chooseWithKeys(MainWindow *mainWindow, const QList<Qt::Key> &keys)
 {
-    activate(form);
-    QTest::keyClick(form, Qt::Key_A, Qt::AltModifier);
-    QMenu *menu = parts(form).menus.file;
+    activate(mainWindow);
+    QTest::keyClick(mainWindow, Qt::Key_A, Qt::AltModifier);
+    QMenu *menu = parts(mainWindow).menus.file;
     for (const Qt::Key key : keys) {
         QVERIFY2(menu && menu->isVisible(), "no menu open for the key");
         QAction *before = menu->activeAction();
@@ -147,12 +148,12 @@ void chooseWithKeys(MainWindow *form, const QList<Qt::Key> &keys)
 }
 
 // Clicks "Arquivo" in the menu bar, then each entry down the path.
-void chooseWithMouse(MainWindow *form, const QStringList &path)
+void chooseWithMouse(MainWindow *mainWindow, const QStringList &path)
 {
-    activate(form);
-    QTest::mouseClick(parts(form).menuBar, Qt::LeftButton, {},
-                      parts(form).menuBar->actionGeometry(parts(form).menus.file->menuAction()).center());
-    QMenu *menu = parts(form).menus.file;
+    activate(mainWindow);
+    QTest::mouseClick(parts(mainWindow).menuBar, Qt::LeftButton, {},
+                      parts(mainWindow).menuBar->actionGeometry(parts(mainWindow).menus.file->menuAction()).center());
+    QMenu *menu = parts(mainWindow).menus.file;
     for (const QString &text : path) {
         QVERIFY2(menu && menu->isVisible(), qPrintable(text));
         QAction *action = actionWithText(menu, text);
@@ -204,13 +205,13 @@ class EstimateDocumentTest : public WindowTestCase
     {
         if (withFile) {
             writeEstimate(inFolder(QStringLiteral("estimativa.ucp")), 2);
-            QVERIFY(form->document()->open(inFolder(QStringLiteral("estimativa.ucp"))));
+            QVERIFY(mainWindow->document()->open(inFolder(QStringLiteral("estimativa.ucp"))));
         }
         typeInto(ui.actors->counts[0], QStringLiteral("7"));
-        QVERIFY(form->document()->hasUnsavedChanges());
-        QVERIFY(form->isWindowModified()); // the title's mark, with a file or without
+        QVERIFY(mainWindow->document()->hasUnsavedChanges());
+        QVERIFY(mainWindow->isWindowModified()); // the title's mark, with a file or without
         if (!withFile)
-            QCOMPARE(form->windowTitle(), QStringLiteral("[*]") + programTitle);
+            QCOMPARE(mainWindow->windowTitle(), QStringLiteral("[*]") + programTitle);
     }
 
 private slots:
@@ -238,7 +239,7 @@ private slots:
     void recent_files_live_in_the_test_settings()
     {
         writeEstimate(inFolder(QStringLiteral("a.ucp")), 1);
-        QVERIFY(form->document()->open(inFolder(QStringLiteral("a.ucp"))));
+        QVERIFY(mainWindow->document()->open(inFolder(QStringLiteral("a.ucp"))));
         QVERIFY(QFile::exists(settingsFolder.filePath(QStringLiteral("usecasepoint/usecasepoint.conf"))));
     }
 
@@ -260,16 +261,16 @@ private slots:
         QFETCH(QLocale, openedUnder);
         switchLocale(savedUnder);
         const QString savedSeparator = shownDecimal(0.5L).mid(1, 1);
-        typeAll(spinFields(*form), {"2", "3", "4", "5", "6", "7", "3", "3", "4", "2", "5", "1", "0", "2",
-                                    "1", "2", "3", "4", "5", "0", "1", "2", "3", "4", "5", "0", "1"});
-        click(methodButton(*form, method));
+        typeAll(spinFields(*mainWindow), {"2", "3", "4", "5", "6", "7", "3", "3", "4", "2", "5", "1", "0", "2",
+                                          "1", "2", "3", "4", "5", "0", "1", "2", "3", "4", "5", "0", "1"});
+        click(methodButton(*mainWindow, method));
         for (SpeedButton *button :
              {ui.actors->calculateButton, ui.fca->calculateButton, ui.fct->calculateButton, ui.ptuc->calculateButton})
             click(button);
         typeInto(ui.actors->counts[0], QStringLiteral("9")); // the actors' results are now stale
         typeInto(ui.technical->ratings[12], QStringLiteral("4")); // and SpinEdit1 committed
-        const QStringList spins = spinTexts(*form);
-        const QStringList results = texts(resultFields(*form));
+        const QStringList spins = spinTexts(*mainWindow);
+        const QStringList results = texts(resultFields(*mainWindow));
         QVERIFY(results.join(u' ').contains(savedSeparator));
         QVERIFY(ui.useCases->rowResults[0]->text().isEmpty()); // use cases never calculated
         QCOMPARE(ui.actors->rowResults[0]->text(), QStringLiteral("2"));
@@ -278,33 +279,33 @@ private slots:
         RealDialogs dialogs;
         const QString file = inFolder(QStringLiteral("estimativa.ucp"));
         dialogs.answer(fileDialogAnswer(inFolder(QStringLiteral("estimativa")))); // ".ucp" comes by itself
-        activate(form.get());
-        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        activate(mainWindow.get());
+        QTest::keyClick(mainWindow.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(dialogs.pending(), 0);
-        QCOMPARE(form->document()->file(), file);
-        QCOMPARE(form->windowTitle(), QStringLiteral("estimativa.ucp[*] - ") + programTitle);
-        QVERIFY(!form->document()->hasUnsavedChanges());
-        QCOMPARE(spinTexts(*form), spins);
-        QCOMPARE(texts(resultFields(*form)), results);
+        QCOMPARE(mainWindow->document()->file(), file);
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("estimativa.ucp[*] - ") + programTitle);
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
+        QCOMPARE(spinTexts(*mainWindow), spins);
+        QCOMPARE(texts(resultFields(*mainWindow)), results);
 
-        chooseWithKeys(form.get(), {Qt::Key_N});
+        chooseWithKeys(mainWindow.get(), {Qt::Key_N});
         const MainWindow fresh;
-        QCOMPARE(windowState(*form), windowState(fresh));
+        QCOMPARE(windowState(*mainWindow), windowState(fresh));
 
         switchLocale(openedUnder);
         const QString openedSeparator = shownDecimal(0.5L).mid(1, 1);
         dialogs.answer(fileDialogAnswer(file));
-        chooseWithMouse(form.get(), {QStringLiteral("&Abrir...")});
+        chooseWithMouse(mainWindow.get(), {QStringLiteral("&Abrir...")});
         QCOMPARE(dialogs.pending(), 0);
         QCOMPARE(dialogs.unexpected(), QStringList());
-        QCOMPARE(spinTexts(*form), spins);
+        QCOMPARE(spinTexts(*mainWindow), spins);
         QCOMPARE(ui.useCases->method->itemIndex(), method);
-        QCOMPARE(methodButton(*form, method)->isChecked(), true);
+        QCOMPARE(methodButton(*mainWindow, method)->isChecked(), true);
         QStringList expected = results;
         expected.replaceInStrings(savedSeparator, openedSeparator);
-        QCOMPARE(texts(resultFields(*form)), expected);
-        QCOMPARE(form->windowTitle(), QStringLiteral("estimativa.ucp[*] - ") + programTitle);
-        QVERIFY(!form->document()->hasUnsavedChanges());
+        QCOMPARE(texts(resultFields(*mainWindow)), expected);
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("estimativa.ucp[*] - ") + programTitle);
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
         QCOMPARE(EstimateDocument::recentFiles(), QStringList(file));
 
         // The method's weights came back too, as a click on the method sets them.
@@ -368,14 +369,14 @@ private slots:
         // A window with a file and unsaved changes: all of it must stay.
         openModifiedEstimate(true);
         click(ui.actors->calculateButton);
-        const QStringList before = windowState(*form);
+        const QStringList before = windowState(*mainWindow);
 
         MessageBox::setNextAnswer(MessageBox::Ok);
-        QVERIFY(!form->document()->open(path));
+        QVERIFY(!mainWindow->document()->open(path));
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text, box);
         QCOMPARE(MessageBox::shown().first().buttons, QStringList(QStringLiteral("OK")));
-        QCOMPARE(windowState(*form), before);
+        QCOMPARE(windowState(*mainWindow), before);
         QCOMPARE(EstimateDocument::recentFiles(), QStringList(inFolder(QStringLiteral("estimativa.ucp"))));
     }
 
@@ -384,14 +385,14 @@ private slots:
         openModifiedEstimate(true);
         const QString file = inFolder(QStringLiteral("estimativa.ucp"));
         const QByteArray old = contentsOf(file);
-        const QStringList before = windowState(*form);
+        const QStringList before = windowState(*mainWindow);
 
         {
             const FileSizeLimit full(64);
             QVERIFY(full.active());
             MessageBox::setNextAnswer(MessageBox::Ok);
-            activate(form.get());
-            QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+            activate(mainWindow.get());
+            QTest::keyClick(mainWindow.get(), Qt::Key_S, Qt::ControlModifier);
         }
 
         QCOMPARE(MessageBox::shown().size(), 1);
@@ -399,13 +400,13 @@ private slots:
                  QStringLiteral("Não foi possível salvar «estimativa.ucp»: a gravação parou antes do fim."));
         QCOMPARE(contentsOf(file), old);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList(QStringLiteral("estimativa.ucp")));
-        QCOMPARE(windowState(*form), before);
-        QVERIFY(form->document()->hasUnsavedChanges());
+        QCOMPARE(windowState(*mainWindow), before);
+        QVERIFY(mainWindow->document()->hasUnsavedChanges());
 
         // With room again, the same Salvar writes the typed value.
-        activate(form.get());
-        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(!form->document()->hasUnsavedChanges());
+        activate(mainWindow.get());
+        QTest::keyClick(mainWindow.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
         QCOMPARE(estimatefile::load(file, U'.').document->inputs.actors[0], 7);
     }
 
@@ -434,8 +435,8 @@ private slots:
         MessageBox::setNextAnswer(MessageBox::Result(answer));
         if (answer == MessageBox::No)
             FileDialog::setNextFileName(copy);
-        activate(form.get());
-        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        activate(mainWindow.get());
+        QTest::keyClick(mainWindow.get(), Qt::Key_S, Qt::ControlModifier);
 
         QCOMPARE(MessageBox::shown().size(), 1);
         QVERIFY2(MessageBox::shown().first().text.startsWith(
@@ -443,7 +444,7 @@ private slots:
                  qPrintable(MessageBox::shown().first().text));
         QCOMPARE(MessageBox::shown().first().buttons, QStringList({"S&ubstituir", "Salvar c&omo...", "&Cancelar"}));
         QCOMPARE(estimatefile::load(file, U'.').document->inputs.actors[0], inTheFile);
-        QCOMPARE(form->document()->hasUnsavedChanges(), unsaved);
+        QCOMPARE(mainWindow->document()->hasUnsavedChanges(), unsaved);
         QCOMPARE(QFileInfo::exists(copy), answer == MessageBox::No);
         if (answer == MessageBox::No)
             QCOMPARE(estimatefile::load(copy, U'.').document->inputs.actors[0], 7);
@@ -451,11 +452,11 @@ private slots:
         // What this window saved is what it measures against: its next save asks nothing.
         if (!unsaved) {
             typeInto(ui.actors->counts[0], QStringLiteral("8"));
-            activate(form.get());
-            QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+            activate(mainWindow.get());
+            QTest::keyClick(mainWindow.get(), Qt::Key_S, Qt::ControlModifier);
             QCOMPARE(MessageBox::shown().size(), 1);
-            QVERIFY(!form->document()->hasUnsavedChanges());
-            QCOMPARE(estimatefile::load(form->document()->file(), U'.').document->inputs.actors[0], 8);
+            QVERIFY(!mainWindow->document()->hasUnsavedChanges());
+            QCOMPARE(estimatefile::load(mainWindow->document()->file(), U'.').document->inputs.actors[0], 8);
         }
     }
 
@@ -465,18 +466,19 @@ private slots:
         openModifiedEstimate(true);
         const QString file = inFolder(QStringLiteral("estimativa.ucp"));
         const QByteArray old = contentsOf(file);
-        estimate::Details details = form->model()->details();
+        estimate::Details details = mainWindow->model()->details();
         for (int i = 0; i < 17'000; ++i)
             details.inventory.useCases.push_back(
                 {"Caso de uso " + std::to_string(i) + std::string(1000, 'x'), 1 + i % 9, std::nullopt, ""});
-        form->model()->setDetails(details);
-        const qsizetype size
-            = estimatefile::toJson(form->model()->inputs(), form->model()->fields(), form->model()->details()).size();
+        mainWindow->model()->setDetails(details);
+        const qsizetype size = estimatefile::toJson(mainWindow->model()->inputs(), mainWindow->model()->fields(),
+                                                    mainWindow->model()->details())
+                                   .size();
         QVERIFY(size > estimatefile::maxFileSize);
 
         MessageBox::setNextAnswer(MessageBox::Ok);
-        activate(form.get());
-        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        activate(mainWindow.get());
+        QTest::keyClick(mainWindow.get(), Qt::Key_S, Qt::ControlModifier);
 
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().first().text,
@@ -487,8 +489,8 @@ private slots:
                      .arg((size + (1 << 20) - 1) >> 20));
         QCOMPARE(contentsOf(file), old);
         QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList(QStringLiteral("estimativa.ucp")));
-        QVERIFY(form->document()->hasUnsavedChanges());
-        QCOMPARE(form->document()->file(), file);
+        QVERIFY(mainWindow->document()->hasUnsavedChanges());
+        QCOMPARE(mainWindow->document()->file(), file);
     }
 
     void saving_takes_the_value_being_typed()
@@ -496,34 +498,34 @@ private slots:
         openModifiedEstimate(true);
         typeInto(ui.environmental->ratings[0], QStringLiteral("99")); // a rating, still being typed
         QVERIFY(ui.environmental->ratings[0]->hasFocus());
-        chooseWithMouse(form.get(), {QStringLiteral("&Salvar")});
+        chooseWithMouse(mainWindow.get(), {QStringLiteral("&Salvar")});
         QCOMPARE(ui.environmental->ratings[0]->text(), QStringLiteral("5"));
-        const auto saved = estimatefile::load(form->document()->file(), U'.');
+        const auto saved = estimatefile::load(mainWindow->document()->file(), U'.');
         QVERIFY(saved.document);
         QCOMPARE(saved.document->inputs.environmental[0], 5);
         QCOMPARE(saved.document->inputs.actors[0], 7);
-        QVERIFY(!form->document()->hasUnsavedChanges());
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
     }
 
     void details_travel_with_the_file_and_count_as_changes()
     {
         const QString file = inFolder(QStringLiteral("detalhes.ucp"));
         writeEstimate(file, 2);
-        QVERIFY(form->document()->open(file));
+        QVERIFY(mainWindow->document()->open(file));
         estimate::Details details;
         details.properties.project = "Portal do aluno";
         details.reasons[3] = "equipe nova em Qt";
-        form->model()->setDetails(details);
-        QVERIFY(form->document()->hasUnsavedChanges());
-        QVERIFY(form->document()->save());
+        mainWindow->model()->setDetails(details);
+        QVERIFY(mainWindow->document()->hasUnsavedChanges());
+        QVERIFY(mainWindow->document()->save());
         QCOMPARE(estimatefile::load(file, U'.').document->details, details);
 
-        form->document()->newEstimate();
-        QCOMPARE(form->model()->details(), estimate::Details {});
-        QVERIFY(!form->document()->hasUnsavedChanges());
-        QVERIFY(form->document()->open(file));
-        QCOMPARE(form->model()->details(), details);
-        QVERIFY(!form->document()->hasUnsavedChanges());
+        mainWindow->document()->newEstimate();
+        QCOMPARE(mainWindow->model()->details(), estimate::Details {});
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
+        QVERIFY(mainWindow->document()->open(file));
+        QCOMPARE(mainWindow->model()->details(), details);
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
     }
 
     void save_as_writes_a_new_file_and_names_it()
@@ -532,20 +534,20 @@ private slots:
         const QString first = inFolder(QStringLiteral("estimativa.ucp"));
         const QByteArray old = contentsOf(first);
         answerFileDialog(inFolder(QStringLiteral("copia.ucp")));
-        activate(form.get());
-        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(form->document()->file(), inFolder(QStringLiteral("copia.ucp")));
-        QCOMPARE(form->windowTitle(), QStringLiteral("copia.ucp[*] - ") + programTitle);
+        activate(mainWindow.get());
+        QTest::keyClick(mainWindow.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(mainWindow->document()->file(), inFolder(QStringLiteral("copia.ucp")));
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("copia.ucp[*] - ") + programTitle);
         QCOMPARE(contentsOf(first), old);
-        QCOMPARE(estimatefile::load(form->document()->file(), U'.').document->inputs.actors[0], 7);
-        QCOMPARE(EstimateDocument::recentFiles(), QStringList({form->document()->file(), first}));
+        QCOMPARE(estimatefile::load(mainWindow->document()->file(), U'.').document->inputs.actors[0], 7);
+        QCOMPARE(EstimateDocument::recentFiles(), QStringList({mainWindow->document()->file(), first}));
 
         // A dialog cancelled saves nothing and changes nothing.
         typeInto(ui.actors->counts[1], QStringLiteral("3"));
-        const QStringList before = windowState(*form);
+        const QStringList before = windowState(*mainWindow);
         answerFileDialog(QString());
-        chooseWithKeys(form.get(), {Qt::Key_C});
-        QCOMPARE(windowState(*form), before);
+        chooseWithKeys(mainWindow.get(), {Qt::Key_C});
+        QCOMPARE(windowState(*mainWindow), before);
         QCOMPARE(FileDialog::asked().size(), 2);
         // Each asked as Salvar como asks, starting at the file of the moment.
         const QStringList starts = {first, inFolder(QStringLiteral("copia.ucp"))};
@@ -565,8 +567,8 @@ private slots:
         typeInto(ui.actors->counts[0], QStringLiteral("7"));
         // Nothing used yet: a name in the documents folder.
         answerFileDialog(QString());
-        activate(form.get());
-        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        activate(mainWindow.get());
+        QTest::keyClick(mainWindow.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(FileDialog::asked().size(), 1);
         const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(
@@ -580,25 +582,25 @@ private slots:
             QVERIFY(full.active());
             answerFileDialog(chosen);
             MessageBox::setNextAnswer(MessageBox::Ok);
-            activate(form.get());
-            QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+            activate(mainWindow.get());
+            QTest::keyClick(mainWindow.get(), Qt::Key_S, Qt::ControlModifier);
         }
         QCOMPARE(MessageBox::shown().size(), 1);
-        QVERIFY(form->document()->file().isEmpty());
+        QVERIFY(mainWindow->document()->file().isEmpty());
         answerFileDialog(chosen);
-        activate(form.get());
-        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        activate(mainWindow.get());
+        QTest::keyClick(mainWindow.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(FileDialog::asked().size(), 3);
         QCOMPARE(FileDialog::asked().last().selected, chosen);
-        QCOMPARE(form->document()->file(), chosen);
+        QCOMPARE(mainWindow->document()->file(), chosen);
 
         // After Novo: a name in the folder last used.
-        activate(form.get());
-        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        activate(mainWindow.get());
+        QTest::keyClick(mainWindow.get(), Qt::Key_N, Qt::ControlModifier);
         typeInto(ui.actors->counts[1], QStringLiteral("2"));
         answerFileDialog(QString());
-        activate(form.get());
-        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        activate(mainWindow.get());
+        QTest::keyClick(mainWindow.get(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(FileDialog::asked().size(), 4);
         QCOMPARE(FileDialog::asked().last().selected, inFolder(QStringLiteral("estimativa.ucp")));
     }
@@ -607,8 +609,8 @@ private slots:
     {
         typeInto(ui.useCases->counts[1], QStringLiteral("12"));
         MessageBox::setNextAnswer(MessageBox::No); // Descartar
-        activate(form.get());
-        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        activate(mainWindow.get());
+        QTest::keyClick(mainWindow.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(ui.useCases->counts[1]->text(), QStringLiteral("0"));
         QVERIFY(ui.useCases->counts[1]->hasFocus());
@@ -633,23 +635,23 @@ private slots:
     {
         QFETCH(QString, gesture);
         QFETCH(bool, changes);
-        QVERIFY(!form->document()->hasUnsavedChanges());
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
         if (gesture.startsWith(QStringLiteral("type ")))
             typeInto(ui.actors->counts[1], gesture.mid(5));
         else if (gesture == QStringLiteral("arrow"))
             QTest::keyClick(ui.actors->counts[1], Qt::Key_Up);
         else if (gesture == QStringLiteral("method"))
-            click(methodButton(*form, 1));
+            click(methodButton(*mainWindow, 1));
         else if (gesture == QStringLiteral("calculate"))
             click(ui.actors->calculateButton);
-        QCOMPARE(form->document()->hasUnsavedChanges(), changes);
+        QCOMPARE(mainWindow->document()->hasUnsavedChanges(), changes);
         // No file: the title as it always was, marked while there are changes.
-        QCOMPARE(form->windowTitle(), changes ? QStringLiteral("[*]") + programTitle : programTitle);
-        QCOMPARE(form->isWindowModified(), changes);
+        QCOMPARE(mainWindow->windowTitle(), changes ? QStringLiteral("[*]") + programTitle : programTitle);
+        QCOMPARE(mainWindow->isWindowModified(), changes);
 
         // Closing asks the question that fits.
         MessageBox::setNextAnswer(changes ? MessageBox::Cancel : MessageBox::No); // what Escape gives
-        QVERIFY(!form->close());
+        QVERIFY(!mainWindow->close());
         QCOMPARE(MessageBox::shown().size(), 1);
         QCOMPARE(MessageBox::shown().last().text,
                  changes ? QStringLiteral("Salvar as alterações da estimativa sem nome?")
@@ -692,7 +694,7 @@ private slots:
         const QByteArray onDisk = contentsOf(file);
         const QString other = inFolder(QStringLiteral("outra.ucp"));
         writeEstimate(other, 4);
-        const QStringList before = windowState(*form);
+        const QStringList before = windowState(*mainWindow);
 
         // The real question, answered by key, button and close button; where to
         // save and what to open are answered ahead of time.
@@ -722,17 +724,17 @@ private slots:
         if (goesOn && action == QStringLiteral("Abrir"))
             answerFileDialog(other);
 
-        activate(form.get());
+        activate(mainWindow.get());
         if (action == QStringLiteral("close box"))
-            form->close();
+            mainWindow->close();
         else if (action == QStringLiteral("Fechar"))
             click(ui.closeButton);
         else if (action == QStringLiteral("Sair"))
-            QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+            QTest::keyClick(mainWindow.get(), Qt::Key_Q, Qt::ControlModifier);
         else if (action == QStringLiteral("Novo"))
-            QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+            QTest::keyClick(mainWindow.get(), Qt::Key_N, Qt::ControlModifier);
         else
-            QTest::keyClick(form.get(), Qt::Key_O, Qt::ControlModifier);
+            QTest::keyClick(mainWindow.get(), Qt::Key_O, Qt::ControlModifier);
 
         QCOMPARE(boxes.pending(), 0);
         QCOMPARE(boxes.unexpected(), QStringList());
@@ -756,13 +758,13 @@ private slots:
 
         const bool closes = action == QStringLiteral("close box") || action == QStringLiteral("Fechar")
             || action == QStringLiteral("Sair");
-        QCOMPARE(form->isVisible(), !(closes && goesOn));
+        QCOMPARE(mainWindow->isVisible(), !(closes && goesOn));
         if (!goesOn)
-            QCOMPARE(windowState(*form), before);
+            QCOMPARE(windowState(*mainWindow), before);
         else if (action == QStringLiteral("Novo"))
-            QCOMPARE(windowState(*form), windowState(MainWindow()));
+            QCOMPARE(windowState(*mainWindow), windowState(MainWindow()));
         else if (action == QStringLiteral("Abrir"))
-            QCOMPARE(form->document()->file(), other);
+            QCOMPARE(mainWindow->document()->file(), other);
     }
 
     void recent_files_keep_the_last_eight_most_recent_first()
@@ -776,7 +778,7 @@ private slots:
         for (int i = 1; i <= 10; ++i) {
             const QString file = inFolder(QStringLiteral("e%1.ucp").arg(i));
             writeEstimate(file, i);
-            QVERIFY(form->document()->open(file));
+            QVERIFY(mainWindow->document()->open(file));
             opened(file);
         }
         QCOMPARE(recent.size(), 8);
@@ -785,7 +787,7 @@ private slots:
         // A file gone is dropped.
         QVERIFY(QFile::remove(recent[1]));
         recent.removeAt(1);
-        chooseWithKeys(form.get(), {Qt::Key_R});
+        chooseWithKeys(mainWindow.get(), {Qt::Key_R});
         QStringList shown;
         for (const QAction *action : ui.menus.recent->actions())
             shown << action->text();
@@ -798,26 +800,26 @@ private slots:
         // "3" opens the third, which becomes the first, once.
         const QString third = recent[2];
         QTest::keyClick(ui.menus.recent, Qt::Key_3);
-        QCOMPARE(form->document()->file(), third);
+        QCOMPARE(mainWindow->document()->file(), third);
         QCOMPARE(ui.actors->counts[0]->text(), QStringLiteral("7"));
         opened(third);
         QCOMPARE(EstimateDocument::recentFiles(), recent);
 
         // Saving as puts the new file first too; an entry opens by mouse.
         answerFileDialog(inFolder(QStringLiteral("nova.ucp")));
-        chooseWithMouse(form.get(), {QStringLiteral("Salvar &como...")});
+        chooseWithMouse(mainWindow.get(), {QStringLiteral("Salvar &como...")});
         opened(inFolder(QStringLiteral("nova.ucp")));
         QCOMPARE(EstimateDocument::recentFiles(), recent);
         const QString second = recent[1];
-        chooseWithMouse(form.get(),
+        chooseWithMouse(mainWindow.get(),
                         {QStringLiteral("Abrir &recente"), QStringLiteral("&2 ") + QDir::toNativeSeparators(second)});
-        QCOMPARE(form->document()->file(), second);
+        QCOMPARE(mainWindow->document()->file(), second);
         opened(second);
         QCOMPARE(EstimateDocument::recentFiles(), recent);
 
-        chooseWithMouse(form.get(), {QStringLiteral("Abrir &recente"), QStringLiteral("&Limpar lista")});
+        chooseWithMouse(mainWindow.get(), {QStringLiteral("Abrir &recente"), QStringLiteral("&Limpar lista")});
         QCOMPARE(EstimateDocument::recentFiles(), QStringList());
-        chooseWithKeys(form.get(), {Qt::Key_R});
+        chooseWithKeys(mainWindow.get(), {Qt::Key_R});
         QCOMPARE(ui.menus.recent->actions().size(), 2);
         QVERIFY(!ui.menus.recent->actions().last()->isEnabled());
         QTest::keyClick(ui.menus.recent, Qt::Key_Escape);
@@ -828,8 +830,8 @@ private slots:
     {
         const QString file = inFolder(QStringLiteral("P&D.ucp"));
         writeEstimate(file, 1);
-        QVERIFY(form->document()->open(file));
-        chooseWithKeys(form.get(), {Qt::Key_R});
+        QVERIFY(mainWindow->document()->open(file));
+        chooseWithKeys(mainWindow.get(), {Qt::Key_R});
         QCOMPARE(ui.menus.recent->actions().first()->text(),
                  QStringLiteral("&1 ") + QDir::toNativeSeparators(folder->path()) + QStringLiteral("/P&&D.ucp"));
         QTest::keyClick(ui.menus.recent, Qt::Key_Escape);

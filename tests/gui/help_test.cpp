@@ -92,7 +92,7 @@ private slots:
     void every_result_field_has_help_of_its_own()
     {
         QStringList seen;
-        const QList<ResultField *> fields = form->findChildren<ResultField *>();
+        const QList<ResultField *> fields = mainWindow->findChildren<ResultField *>();
         QCOMPARE(fields.size(), 38);
         for (ResultField *field : fields) {
             const QString help = field->toolTip();
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, help);
         switchLocale(locale);
-        auto *edit = form->findChild<ResultField *>(field);
+        auto *edit = mainWindow->findChild<ResultField *>(field);
         QVERIFY(edit);
         QCOMPARE(edit->toolTip(), help);
         QCOMPARE(shownToolTip(edit), help);
@@ -276,7 +276,7 @@ private slots:
     {
         QFETCH(QString, field);
         QFETCH(QString, help);
-        auto *control = form->findChild<QWidget *>(field);
+        auto *control = mainWindow->findChild<QWidget *>(field);
         QVERIFY(control);
         auto *spin = qobject_cast<SpinEdit *>(control);
         if (spin)
@@ -312,7 +312,7 @@ private slots:
     void f1_belongs_to_the_field_help_entry_alone()
     {
         QList<QAction *> entries;
-        for (QAction *action : form->findChildren<QAction *>())
+        for (QAction *action : mainWindow->findChildren<QAction *>())
             if (action->shortcuts().contains(QKeySequence(Qt::Key_F1)))
                 entries << action;
         QCOMPARE(entries.size(), 1);

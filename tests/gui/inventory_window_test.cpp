@@ -49,18 +49,18 @@ using estimate::UseCase;
 
 namespace {
 
-QAction *fileEntry(const MainWindow &form, const QString &text)
+QAction *fileEntry(const MainWindow &mainWindow, const QString &text)
 {
-    for (QAction *action : parts(form).menus.file->actions())
+    for (QAction *action : parts(mainWindow).menus.file->actions())
         if (action->text() == text)
             return action;
     qFatal("no entry %s in Arquivo", qPrintable(text));
 }
 
-QStringList useCaseNames(const MainWindow &form)
+QStringList useCaseNames(const MainWindow &mainWindow)
 {
     QStringList names;
-    for (const UseCase &useCase : form.model()->details().inventory.useCases)
+    for (const UseCase &useCase : mainWindow.model()->details().inventory.useCases)
         names << QString::fromStdString(useCase.name);
     return names;
 }
@@ -112,8 +112,8 @@ class InventoryWindowTest : public WindowTestCase
 
     InventoryWindow *openList()
     {
-        QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier);
-        auto *list = form->findChild<InventoryWindow *>();
+        QTest::keyClick(mainWindow.get(), Qt::Key_L, Qt::ControlModifier);
+        auto *list = mainWindow->findChild<InventoryWindow *>();
         if (list)
             activate(list);
         return list;
@@ -167,7 +167,7 @@ private slots:
 
     void the_list_is_built_when_first_opened_and_the_window_keeps_its_layout()
     {
-        QVERIFY(!form->findChild<InventoryWindow *>());
+        QVERIFY(!mainWindow->findChild<InventoryWindow *>());
         QAction *entry = nullptr;
         for (QAction *action : ui.menus.edit->actions())
             if (action->text() == QStringLiteral("&Atores e casos de uso..."))
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(list->windowTitle(), QStringLiteral("Atores e casos de uso"));
         list->close();
         entry->trigger();
-        QCOMPARE(form->findChildren<InventoryWindow *>().size(), 1);
+        QCOMPARE(mainWindow->findChildren<InventoryWindow *>().size(), 1);
         QVERIFY(list->isVisible());
         QCOMPARE(ui.clientArea->size(), QSize(975, 677));
         const QStringList headings {"Nome", "Transações", "Classe", "Observação"};
@@ -205,11 +205,12 @@ private slots:
         typeKey(Qt::Key_Enter);
 
         const std::vector<UseCase> expected {useCase("Emitir nota", 5), useCase("Consultar saldo", 1)};
-        QCOMPARE(form->model()->details().inventory.useCases, expected);
+        QCOMPARE(mainWindow->model()->details().inventory.useCases, expected);
         QCOMPARE(useCases->totals->text(), QStringLiteral("Simples: 1 · Médios: 1 · Complexos: 0"));
         QCOMPARE(countTexts(ui.useCases), QStringList({"1", "1", "0"}));
-        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("edição de caso de uso"));
-        QCOMPARE(form->findChild<InventoryWindow *>()->undo->text(), QStringLiteral("Desfazer edição de caso de uso"));
+        QCOMPARE(mainWindow->model()->undoStack()->undoText(), QStringLiteral("edição de caso de uso"));
+        QCOMPARE(mainWindow->findChild<InventoryWindow *>()->undo->text(),
+                 QStringLiteral("Desfazer edição de caso de uso"));
     }
 
     void bad_transactions_are_refused_and_the_row_keeps_its_value_data()
@@ -224,61 +225,61 @@ private slots:
     void bad_transactions_are_refused_and_the_row_keeps_its_value()
     {
         QFETCH(QString, typed);
-        form->model()->setDetails(withUseCases({useCase("Pagar", 6)}));
+        mainWindow->model()->setDetails(withUseCases({useCase("Pagar", 6)}));
         InventoryWindow *list = openList();
-        const int steps = form->model()->undoStack()->count();
+        const int steps = mainWindow->model()->undoStack()->count();
         typeTransactions(list->useCases, 0, typed);
         const std::string error = estimate::readTransactions(typed.toStdString()).error;
         QVERIFY(!error.empty());
         QCOMPARE(list->message->text(), QString::fromStdString(error));
-        QCOMPARE(form->model()->details().inventory.useCases, std::vector<UseCase>({useCase("Pagar", 6)}));
-        QCOMPARE(form->model()->undoStack()->count(), steps);
+        QCOMPARE(mainWindow->model()->details().inventory.useCases, std::vector<UseCase>({useCase("Pagar", 6)}));
+        QCOMPARE(mainWindow->model()->undoStack()->count(), steps);
         // And the row takes a good number after it.
         typeTransactions(list->useCases, 0, QStringLiteral("8"));
-        QCOMPARE(form->model()->details().inventory.useCases.front().transactions, 8);
+        QCOMPARE(mainWindow->model()->details().inventory.useCases.front().transactions, 8);
     }
 
     void rows_are_duplicated_removed_and_moved_from_the_keyboard()
     {
-        form->model()->setDetails(withUseCases({useCase("A"), useCase("B", 9), useCase("C")}));
+        mainWindow->model()->setDetails(withUseCases({useCase("A"), useCase("B", 9), useCase("C")}));
         InventorySection *useCases = openList()->useCases;
         useCases->goTo(1, InventoryModel::NameColumn);
         press(useCases, Qt::Key_D, Qt::ControlModifier);
-        QCOMPARE(useCaseNames(*form), QStringList({"A", "B", "B", "C"}));
-        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("duplicação de caso de uso"));
+        QCOMPARE(useCaseNames(*mainWindow), QStringList({"A", "B", "B", "C"}));
+        QCOMPARE(mainWindow->model()->undoStack()->undoText(), QStringLiteral("duplicação de caso de uso"));
         QCOMPARE(countTexts(ui.useCases), QStringList({"2", "0", "2"}));
 
         press(useCases, Qt::Key_Delete); // the copy is the current row
-        QCOMPARE(useCaseNames(*form), QStringList({"A", "B", "C"}));
+        QCOMPARE(useCaseNames(*mainWindow), QStringList({"A", "B", "C"}));
         QCOMPARE(countTexts(ui.useCases), QStringList({"2", "0", "1"}));
 
         useCases->goTo(2, InventoryModel::NameColumn);
         press(useCases, Qt::Key_Up, Qt::AltModifier);
-        QCOMPARE(useCaseNames(*form), QStringList({"A", "C", "B"}));
+        QCOMPARE(useCaseNames(*mainWindow), QStringList({"A", "C", "B"}));
         press(useCases, Qt::Key_Up, Qt::AltModifier); // the moved row stays current
-        QCOMPARE(useCaseNames(*form), QStringList({"C", "A", "B"}));
-        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("movimentação de caso de uso"));
+        QCOMPARE(useCaseNames(*mainWindow), QStringList({"C", "A", "B"}));
+        QCOMPARE(mainWindow->model()->undoStack()->undoText(), QStringLiteral("movimentação de caso de uso"));
         press(useCases, Qt::Key_Down, Qt::AltModifier);
-        QCOMPARE(useCaseNames(*form), QStringList({"A", "C", "B"}));
+        QCOMPARE(useCaseNames(*mainWindow), QStringList({"A", "C", "B"}));
 
         // Sorted by a heading, a move goes back to the list's own order first.
         useCases->view->sortByColumn(InventoryModel::RuleColumn, Qt::DescendingOrder);
         QCOMPARE(useCases->proxy->index(0, 0).data().toString(), QStringLiteral("B"));
         useCases->goTo(0, InventoryModel::NameColumn); // A, at the list's top
         press(useCases, Qt::Key_Down, Qt::AltModifier);
-        QCOMPARE(useCaseNames(*form), QStringList({"C", "A", "B"}));
+        QCOMPARE(useCaseNames(*mainWindow), QStringList({"C", "A", "B"}));
         QCOMPARE(useCases->proxy->sortColumn(), -1);
 
         // Several rows at once, as the selection holds them.
         useCases->view->selectAll();
         press(useCases, Qt::Key_Delete);
-        QVERIFY(form->model()->details().inventory.empty());
-        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("exclusão de 3 casos de uso"));
+        QVERIFY(mainWindow->model()->details().inventory.empty());
+        QCOMPARE(mainWindow->model()->undoStack()->undoText(), QStringLiteral("exclusão de 3 casos de uso"));
     }
 
     void the_buttons_and_the_context_menu_do_what_the_keys_do()
     {
-        form->model()->setDetails(withUseCases({useCase("A"), useCase("B")}));
+        mainWindow->model()->setDetails(withUseCases({useCase("A"), useCase("B")}));
         InventorySection *useCases = openList()->useCases;
         const auto button = [useCases](QAction *action) {
             for (auto *tool : useCases->findChildren<QToolButton *>())
@@ -289,21 +290,21 @@ private slots:
         useCases->goTo(0, InventoryModel::NameColumn);
         QVERIFY(button(useCases->actions.down));
         click(button(useCases->actions.down));
-        QCOMPARE(useCaseNames(*form), QStringList({"B", "A"}));
+        QCOMPARE(useCaseNames(*mainWindow), QStringList({"B", "A"}));
         click(button(useCases->actions.duplicate));
-        QCOMPARE(useCaseNames(*form), QStringList({"B", "A", "A"}));
+        QCOMPARE(useCaseNames(*mainWindow), QStringList({"B", "A", "A"}));
         click(button(useCases->actions.remove));
         click(button(useCases->actions.remove));
-        QCOMPARE(useCaseNames(*form), QStringList({"B"}));
+        QCOMPARE(useCaseNames(*mainWindow), QStringList({"B"}));
         click(button(useCases->actions.add));
-        QCOMPARE(form->model()->details().inventory.useCases.size(), std::size_t(2));
+        QCOMPARE(mainWindow->model()->details().inventory.useCases.size(), std::size_t(2));
         QCOMPARE(useCases->view->contextMenuPolicy(), Qt::ActionsContextMenu);
         const QList<QAction *> menu = useCases->view->actions();
         for (QAction *action :
              {useCases->actions.add, useCases->actions.remove, useCases->actions.duplicate, useCases->actions.up,
               useCases->actions.down, useCases->actions.copy, useCases->actions.paste})
             QVERIFY(menu.contains(action));
-        QVERIFY(form->document()->hasUnsavedChanges()); // a list edit is an unsaved change as any other
+        QVERIFY(mainWindow->document()->hasUnsavedChanges()); // a list edit is an unsaved change as any other
     }
 
     void a_paste_adds_the_good_lines_and_tells_each_bad_one()
@@ -314,8 +315,8 @@ private slots:
         paste(list->useCases, pasted);
         const estimate::Pasted expected = estimate::pasteUseCases(pasted.toStdString());
         QCOMPARE(expected.errors.size(), std::size_t(2));
-        QCOMPARE(form->model()->details().inventory.useCases, expected.useCases);
-        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("colagem de 2 linhas"));
+        QCOMPARE(mainWindow->model()->details().inventory.useCases, expected.useCases);
+        QCOMPARE(mainWindow->model()->undoStack()->undoText(), QStringLiteral("colagem de 2 linhas"));
         for (const std::string &error : expected.errors)
             QVERIFY2(list->message->text().contains(QString::fromStdString(error)), qPrintable(list->message->text()));
         QVERIFY(list->message->text().startsWith(QStringLiteral("2 linhas coladas; 2 recusadas")));
@@ -329,7 +330,7 @@ private slots:
         press(list->useCases, Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(estimate::copiedRows(expected.useCases)));
         paste(list->actors, QStringLiteral("Cliente\tinterface gráfica ou web\nBanco\tprotocol\n"));
-        QCOMPARE(form->model()->details().inventory.actors,
+        QCOMPARE(mainWindow->model()->details().inventory.actors,
                  std::vector<Actor>({actor("Cliente", ActorInterface::Gui), actor("Banco", ActorInterface::Protocol)}));
         QCOMPARE(list->message->text(), QString());
     }
@@ -339,15 +340,15 @@ private slots:
         const std::string longName(10'000, 'x');
         InventoryWindow *list = openList();
         paste(list->useCases, QString::fromStdString("Login\t1\n" + longName + "\t2\nAção ✓ 日本語\t3\nLogin \t4\n"));
-        QCOMPARE(form->model()->details().inventory.useCases.size(), std::size_t(4));
-        QCOMPARE(form->model()->details().inventory.useCases[1].name, longName);
+        QCOMPARE(mainWindow->model()->details().inventory.useCases.size(), std::size_t(4));
+        QCOMPARE(mainWindow->model()->details().inventory.useCases[1].name, longName);
         QCOMPARE(list->useCases->proxy->index(2, 0).data().toString(), QStringLiteral("Ação ✓ 日本語"));
         QVERIFY(!list->useCases->repeated->isHidden());
         QCOMPARE(list->useCases->repeated->text(), QStringLiteral("Nomes repetidos: «Login»"));
         // An empty name is typed as any other.
         press(list->useCases, Qt::Key_Insert);
         typeKey(Qt::Key_Enter);
-        QCOMPARE(form->model()->details().inventory.useCases.size(), std::size_t(5));
+        QCOMPARE(mainWindow->model()->details().inventory.useCases.size(), std::size_t(5));
         list->useCases->goTo(0, InventoryModel::NameColumn);
         press(list->useCases, Qt::Key_Delete);
         QVERIFY(list->useCases->repeated->isHidden());
@@ -359,7 +360,7 @@ private slots:
         QVERIFY(!list->useCases->repeated->isHidden());
         typeTransactions(list->useCases, 0, QStringLiteral("6"));
         QCOMPARE(list->useCases->repeated->text(), QStringLiteral("Nomes repetidos: «Login»"));
-        QCOMPARE(form->model()->details().inventory.useCases.size(), std::size_t(4));
+        QCOMPARE(mainWindow->model()->details().inventory.useCases.size(), std::size_t(4));
     }
 
     void a_thousand_repeated_names_show_ten_and_a_count()
@@ -369,7 +370,7 @@ private slots:
         for (int i = 0; i < 1012; ++i)
             rows += QStringLiteral("Caso %1\t1\nCaso %1\t2\n").arg(i);
         paste(list->useCases, rows);
-        QCOMPARE(form->model()->details().inventory.useCases.size(), std::size_t(2024));
+        QCOMPARE(mainWindow->model()->details().inventory.useCases.size(), std::size_t(2024));
         QStringList first;
         for (int i = 0; i < 10; ++i)
             first << QStringLiteral("«Caso %1»").arg(i);
@@ -379,7 +380,7 @@ private slots:
 
     void a_class_set_by_hand_shows_it_and_the_rule_takes_it_back()
     {
-        form->model()->setDetails(withUseCases({useCase("Fechar caixa", 4)}));
+        mainWindow->model()->setDetails(withUseCases({useCase("Fechar caixa", 4)}));
         InventorySection *useCases = openList()->useCases;
         const QModelIndex transactions = useCases->proxy->index(0, InventoryModel::RuleColumn);
         QCOMPARE(transactions.data(Qt::ToolTipRole).toString(), QString::fromStdString(estimate::boundaryNote(4)));
@@ -395,7 +396,7 @@ private slots:
         const QModelIndex shown = useCases->proxy->index(0, InventoryModel::ClassColumn);
         QCOMPARE(shown.data().toString(), QStringLiteral("complexo (definido à mão)"));
         QCOMPARE(countTexts(ui.useCases), QStringList({"0", "0", "1"}));
-        QVERIFY(form->findChild<InventoryWindow *>()->message->text().contains(QStringLiteral("observação")));
+        QVERIFY(mainWindow->findChild<InventoryWindow *>()->message->text().contains(QStringLiteral("observação")));
 
         useCases->model->setData(useCases->model->index(0, InventoryModel::ClassColumn), -1,
                                  InventoryModel::ChoiceRole);
@@ -405,7 +406,8 @@ private slots:
 
     void the_filter_and_the_headings_narrow_and_order_the_rows()
     {
-        form->model()->setDetails(withUseCases({useCase("Login", 2), useCase("Logout", 9), useCase("Relatório", 5)}));
+        mainWindow->model()->setDetails(
+            withUseCases({useCase("Login", 2), useCase("Logout", 9), useCase("Relatório", 5)}));
         InventoryWindow *list = openList();
         QTest::keyClicks(list->filter, QStringLiteral("LOG"));
         QCOMPARE(list->useCases->proxy->rowCount(), 2);
@@ -480,7 +482,7 @@ private slots:
             row.note = texts[(i * 7) % texts.size()].toStdString();
             rows.push_back(std::move(row));
         }
-        form->model()->setDetails(withUseCases(rows));
+        mainWindow->model()->setDetails(withUseCases(rows));
         InventoryWindow *list = openList();
         QSortFilterProxyModel *proxy = list->useCases->proxy;
         QCOMPARE(list->useCases->view->horizontalHeader()->sortIndicatorSection(), -1);
@@ -512,7 +514,7 @@ private slots:
         SpinEdit *simple = ui.actors->counts[0];
         const QString typedHelp = helpOf(simple);
         typeInto(simple, QStringLiteral("7"));
-        QTest::keyClick(form.get(), Qt::Key_F9);
+        QTest::keyClick(mainWindow.get(), Qt::Key_F9);
         QVERIFY(!ui.resultField(estimate::Field::Tpnaa)->showsStaleMark());
 
         InventoryWindow *list = openList();
@@ -529,12 +531,12 @@ private slots:
         QVERIFY(ui.resultField(estimate::Field::Tpnaa)->showsStaleMark());
 
         // Neither typing, nor the arrows, nor the bus change a count the list gives.
-        activate(form.get());
+        activate(mainWindow.get());
         typeInto(simple, QStringLiteral("9"));
         QTest::keyClick(simple, Qt::Key_Up);
         simple->setValue(4.0);
         QCOMPARE(simple->text(), QStringLiteral("1"));
-        QTest::keyClick(form.get(), Qt::Key_F9);
+        QTest::keyClick(mainWindow.get(), Qt::Key_F9);
         estimate::Inputs inputs;
         inputs.actors = {1, 0, 1};
         QCOMPARE(ui.resultField(estimate::Field::Tpnaa)->text(),
@@ -549,7 +551,7 @@ private slots:
             QCOMPARE(count->maximum(), estimate::maxCount);
         }
         QCOMPARE(helpOf(simple), typedHelp);
-        activate(form.get());
+        activate(mainWindow.get());
         typeInto(simple, QStringLiteral("3"));
         QCOMPARE(simple->value(), 3);
     }
@@ -561,11 +563,11 @@ private slots:
             lines += QStringLiteral("Caso %1\t2\n").arg(i);
         InventoryWindow *list = openList();
         paste(list->useCases, lines);
-        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("colagem de 1500 linhas"));
+        QCOMPARE(mainWindow->model()->undoStack()->undoText(), QStringLiteral("colagem de 1500 linhas"));
         QCOMPARE(countTexts(ui.useCases), QStringList({"1500", "0", "0"}));
         QCOMPARE(ui.useCases->counts[0]->maximum(), std::numeric_limits<std::int32_t>::max());
-        activate(form.get());
-        QTest::keyClick(form.get(), Qt::Key_F9);
+        activate(mainWindow.get());
+        QTest::keyClick(mainWindow.get(), Qt::Key_F9);
         QCOMPARE(ui.resultField(estimate::Field::Tpnauc)->text(), tpnaucFor({1500, 0, 0}));
         QCOMPARE(ui.useCases->counts[0]->text(), QStringLiteral("1500")); // the calculation's commit kept it
 
@@ -596,8 +598,8 @@ private slots:
             {"", {}, {"0", "0", "0"}},
         };
         for (const Step &step : steps) {
-            QCOMPARE(form->model()->undoStack()->undoText(), step.undoText);
-            QCOMPARE(useCaseNames(*form), step.names);
+            QCOMPARE(mainWindow->model()->undoStack()->undoText(), step.undoText);
+            QCOMPARE(useCaseNames(*mainWindow), step.names);
             QCOMPARE(countTexts(ui.useCases), step.counts);
             QCOMPARE(list->useCases->proxy->rowCount(), step.names.size());
             if (!step.undoText.isEmpty()) {
@@ -608,7 +610,7 @@ private slots:
         QVERIFY(!ui.useCases->counts[0]->isReadOnly());
         for (auto step = steps.rbegin() + 1; step != steps.rend(); ++step) {
             QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);
-            QCOMPARE(useCaseNames(*form), step->names);
+            QCOMPARE(useCaseNames(*mainWindow), step->names);
             QCOMPARE(countTexts(ui.useCases), step->counts);
         }
         QVERIFY(ui.useCases->counts[0]->isReadOnly());
@@ -623,28 +625,28 @@ private slots:
         details.inventory.useCases[3].setByHand = Complexity::Complex;
         details.inventory.useCases[3].note = "integra com três sistemas";
         details.inventory.actors = {actor("Cliente", ActorInterface::Gui)};
-        form->model()->setDetails(details);
+        mainWindow->model()->setDetails(details);
         const QStringList counts = countTexts(ui.useCases) + countTexts(ui.actors);
         QCOMPARE(counts, QStringList({"360", "479", "361", "0", "0", "1"})); // one average set complex by hand
 
         const QString path = folder.filePath(QStringLiteral("lista.ucp"));
         FileDialog::setNextFileName(path);
-        QVERIFY(form->document()->saveAs());
-        form->document()->newEstimate();
-        QVERIFY(form->model()->details().inventory.empty());
+        QVERIFY(mainWindow->document()->saveAs());
+        mainWindow->document()->newEstimate();
+        QVERIFY(mainWindow->model()->details().inventory.empty());
         QCOMPARE(countTexts(ui.useCases), QStringList({"0", "0", "0"}));
         QVERIFY(!ui.useCases->counts[0]->isReadOnly());
 
         InventoryWindow *list = openList(); // open while the file comes back
-        QVERIFY(form->document()->open(path));
-        QCOMPARE(form->model()->details(), details);
+        QVERIFY(mainWindow->document()->open(path));
+        QCOMPARE(mainWindow->model()->details(), details);
         QCOMPARE(countTexts(ui.useCases) + countTexts(ui.actors), counts);
         QVERIFY(ui.useCases->counts[0]->isReadOnly());
         QCOMPARE(list->useCases->proxy->rowCount(), 1200);
         QCOMPARE(list->useCases->proxy->index(3, InventoryModel::NoteColumn).data().toString(),
                  QStringLiteral("integra com três sistemas"));
-        QVERIFY(!form->document()->hasUnsavedChanges());
-        QCOMPARE(form->model()->undoStack()->count(), 0);
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
+        QCOMPARE(mainWindow->model()->undoStack()->count(), 0);
     }
     // The list is measured against the file apart from the fields: a key typed
     // beside a changed list must neither hide nor invent a change of the list.
@@ -652,15 +654,15 @@ private slots:
     void the_unsaved_mark_weighs_the_list_and_the_fields_together()
     {
         QTemporaryDir folder;
-        form->model()->setDetails(withUseCases({useCase("A", 2), useCase("B", 5)}));
+        mainWindow->model()->setDetails(withUseCases({useCase("A", 2), useCase("B", 5)}));
         FileDialog::setNextFileName(folder.filePath(QStringLiteral("lista.ucp")));
-        QVERIFY(form->document()->saveAs());
+        QVERIFY(mainWindow->document()->saveAs());
         SpinEdit *rating = ui.environmental->ratings[0];
         const QString savedRating = rating->text();
         const QString otherRating = savedRating == QStringLiteral("3") ? QStringLiteral("4") : QStringLiteral("3");
         InventoryWindow *list = openList();
 
-        QWidget *main = form.get();
+        QWidget *main = mainWindow.get();
         struct Step {
             const char *what;
             QWidget *in; // the window with the keyboard
@@ -688,10 +690,10 @@ private slots:
         for (const Step &step : steps) {
             activate(step.in);
             step.act();
-            QVERIFY2(form->document()->hasUnsavedChanges() == step.unsaved, step.what);
-            QCOMPARE(form->isWindowModified(), step.unsaved);
+            QVERIFY2(mainWindow->document()->hasUnsavedChanges() == step.unsaved, step.what);
+            QCOMPARE(mainWindow->isWindowModified(), step.unsaved);
         }
-        QCOMPARE(useCaseNames(*form), QStringList({"A", "B"}));
+        QCOMPARE(useCaseNames(*mainWindow), QStringList({"A", "B"}));
     }
 
     void a_list_goes_out_to_csv_and_comes_back_as_one_step_to_undo()
@@ -701,22 +703,22 @@ private slots:
         details.inventory.actors = {actor("Banco", ActorInterface::Api)};
         details.inventory.useCases[1].setByHand = Complexity::Average;
         details.inventory.useCases[1].note = "só consulta";
-        form->model()->setDetails(details);
+        mainWindow->model()->setDetails(details);
         const QString path = folder.filePath(QStringLiteral("lista.csv"));
         FileDialog::setNextFileName(path);
-        fileEntry(*form, QStringLiteral("Exportar lis&ta..."))->trigger();
+        fileEntry(*mainWindow, QStringLiteral("Exportar lis&ta..."))->trigger();
         QFile written(path);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.readLine().startsWith("kind,name,interface,transactions,class,note"));
 
-        form->document()->newEstimate();
+        mainWindow->document()->newEstimate();
         FileDialog::setNextFileName(path);
-        fileEntry(*form, QStringLiteral("Importar &lista..."))->trigger();
-        QCOMPARE(form->model()->details().inventory, details.inventory);
+        fileEntry(*mainWindow, QStringLiteral("Importar &lista..."))->trigger();
+        QCOMPARE(mainWindow->model()->details().inventory, details.inventory);
         QCOMPARE(countTexts(ui.useCases) + countTexts(ui.actors), QStringList({"0", "2", "0", "1", "0", "0"}));
-        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("importação da lista (3 itens)"));
-        form->model()->undoStack()->undo();
-        QVERIFY(form->model()->details().inventory.empty());
+        QCOMPARE(mainWindow->model()->undoStack()->undoText(), QStringLiteral("importação da lista (3 itens)"));
+        mainWindow->model()->undoStack()->undo();
+        QVERIFY(mainWindow->model()->details().inventory.empty());
         QVERIFY(!ui.useCases->counts[0]->isReadOnly());
     }
 
@@ -725,7 +727,7 @@ private slots:
     void an_export_that_fails_while_writing_keeps_the_old_csv_and_says_so()
     {
         QTemporaryDir folder;
-        form->model()->setDetails(withUseCases(
+        mainWindow->model()->setDetails(withUseCases(
             {useCase("Emitir nota", 4), useCase("Consultar saldo", 2), useCase("Transferir entre contas", 9)}));
         const QString path = folder.filePath(QStringLiteral("lista.csv"));
         const QByteArray old("kind,name\nuse-case,antigo\n");
@@ -740,7 +742,7 @@ private slots:
             QVERIFY(full.active());
             FileDialog::setNextFileName(path);
             MessageBox::setNextAnswer(MessageBox::Ok);
-            fileEntry(*form, QStringLiteral("Exportar lis&ta..."))->trigger();
+            fileEntry(*mainWindow, QStringLiteral("Exportar lis&ta..."))->trigger();
         }
         QCOMPARE(MessageBox::shown().size(), boxesBefore + 1);
         QCOMPARE(MessageBox::shown().constLast().text,
@@ -755,7 +757,7 @@ private slots:
     {
         QTemporaryDir folder;
         const estimate::Details before = withUseCases({useCase("Fica", 2)});
-        form->model()->setDetails(before);
+        mainWindow->model()->setDetails(before);
         const QString path = folder.filePath(QStringLiteral("ruim.csv"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -763,8 +765,8 @@ private slots:
         file.close();
         FileDialog::setNextFileName(path);
         MessageBox::setNextAnswer(MessageBox::Ok);
-        fileEntry(*form, QStringLiteral("Importar &lista..."))->trigger();
-        QCOMPARE(form->model()->details(), before);
+        fileEntry(*mainWindow, QStringLiteral("Importar &lista..."))->trigger();
+        QCOMPARE(mainWindow->model()->details(), before);
         QVERIFY(!MessageBox::shown().isEmpty());
         const QString said = MessageBox::shown().constLast().text;
         QVERIFY2(said.contains(QStringLiteral("«ruim.csv»")) && said.contains(QStringLiteral("nada foi importado"))
@@ -788,14 +790,14 @@ private slots:
         else
             QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
         const estimate::Details before = withUseCases({useCase("Fica", 2)});
-        form->model()->setDetails(before);
+        mainWindow->model()->setDetails(before);
         FileDialog::setNextFileName(path);
         MessageBox::setNextAnswer(MessageBox::Ok);
         {
             const Watchdog watchdog("importing " + path.toStdString());
-            fileEntry(*form, QStringLiteral("Importar &lista..."))->trigger();
+            fileEntry(*mainWindow, QStringLiteral("Importar &lista..."))->trigger();
         }
-        QCOMPARE(form->model()->details(), before);
+        QCOMPARE(mainWindow->model()->details(), before);
         QVERIFY(!MessageBox::shown().isEmpty());
         const QString said = MessageBox::shown().constLast().text;
         QVERIFY2(said.contains(QStringLiteral("não é um arquivo comum")), qPrintable(said));

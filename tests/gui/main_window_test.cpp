@@ -43,7 +43,7 @@ private slots:
 
     void window_has_its_caption_and_a_fixed_client_area()
     {
-        QCOMPARE(form->windowTitle(), QStringLiteral("Use Case Point - Pós Graduação - OBX - MQ - 417"));
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Use Case Point - Pós Graduação - OBX - MQ - 417"));
         // The panels' ground keeps its size; the window grows by the menu bar above it.
         QCOMPARE(ui.clientArea->size(), QSize(975, 677));
         QCOMPARE(ui.clientArea->pos(), QPoint(0, ui.menuBar->height()));
@@ -54,15 +54,15 @@ private slots:
         QVERIFY(ui.statusLine->height() > 0);
         QCOMPARE(ui.statusLine->geometry(),
                  QRect(0, ui.clientArea->geometry().bottom() + 1, 975, ui.statusLine->height()));
-        QCOMPARE(form->size(), QSize(975, ui.menuBar->height() + 677 + ui.statusLine->height()));
-        QCOMPARE(form->minimumSize(), form->size());
-        QCOMPARE(form->maximumSize(), form->size());
-        const Qt::WindowFlags flags = form->windowFlags();
+        QCOMPARE(mainWindow->size(), QSize(975, ui.menuBar->height() + 677 + ui.statusLine->height()));
+        QCOMPARE(mainWindow->minimumSize(), mainWindow->size());
+        QCOMPARE(mainWindow->maximumSize(), mainWindow->size());
+        const Qt::WindowFlags flags = mainWindow->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowSystemMenuHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         // Set once the first frame is painted.
-        QTRY_VERIFY(!form->windowIcon().isNull());
+        QTRY_VERIFY(!mainWindow->windowIcon().isNull());
     }
 
     void window_has_its_size_before_it_is_shown()
@@ -77,12 +77,12 @@ private slots:
 
     void window_is_centred_on_the_screen_but_never_off_its_edge()
     {
-        centreOnScreen(form.get());
-        const QRect screen = form->screen()->geometry();
-        const QSize outer = form->frameGeometry().size();
-        QCOMPARE(form->frameGeometry().left(), screen.left() + std::max(0, (screen.width() - outer.width()) / 2));
-        QCOMPARE(form->frameGeometry().top(), screen.top() + std::max(0, (screen.height() - outer.height()) / 2));
-        QVERIFY(form->frameGeometry().left() >= screen.left());
+        centreOnScreen(mainWindow.get());
+        const QRect screen = mainWindow->screen()->geometry();
+        const QSize outer = mainWindow->frameGeometry().size();
+        QCOMPARE(mainWindow->frameGeometry().left(), screen.left() + std::max(0, (screen.width() - outer.width()) / 2));
+        QCOMPARE(mainWindow->frameGeometry().top(), screen.top() + std::max(0, (screen.height() - outer.height()) / 2));
+        QVERIFY(mainWindow->frameGeometry().left() >= screen.left());
     }
 
     void panels_stand_at_their_places_data()
@@ -107,7 +107,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        auto *widget = form->findChild<QWidget *>(name);
+        auto *widget = mainWindow->findChild<QWidget *>(name);
         QVERIFY2(widget, qPrintable(name));
         QCOMPARE(widget->parentWidget(), ui.clientArea);
         QCOMPARE(widget->geometry(), geometry);
@@ -124,7 +124,7 @@ private slots:
             {ui.fca, QStringLiteral("FCA")},
             {ui.fct, QStringLiteral("FCT")},
             {ui.ptuc, QStringLiteral("PTUC")},
-            {form->findChild<QGroupBox *>(QStringLiteral("GroupBox9")), QStringLiteral("Sobre...")},
+            {mainWindow->findChild<QGroupBox *>(QStringLiteral("GroupBox9")), QStringLiteral("Sobre...")},
         };
         for (const auto &[box, caption] : captions)
             QCOMPARE(box->title(), caption);
@@ -136,7 +136,7 @@ private slots:
         QStringList missing;
         auto expect = [&](const QString &prefix, int last) {
             for (int i = 1; i <= last; ++i)
-                if (!form->findChild<QWidget *>(prefix + QString::number(i)))
+                if (!mainWindow->findChild<QWidget *>(prefix + QString::number(i)))
                     missing << prefix + QString::number(i);
         };
         expect(QStringLiteral("SpinEdit"), 27);
@@ -146,31 +146,31 @@ private slots:
         expect(QStringLiteral("Image"), 3);
         expect(QStringLiteral("Bevel"), 2);
         for (const char *name : {"RadioGroup1", "Panel1", "Label117", "Label118", "Label119", "Label120"})
-            if (!form->findChild<QWidget *>(QString::fromLatin1(name)))
+            if (!mainWindow->findChild<QWidget *>(QString::fromLatin1(name)))
                 missing << QString::fromLatin1(name);
         QCOMPARE(missing, QStringList());
-        QCOMPARE(form->objectName(), QStringLiteral("FormPrincipal"));
+        QCOMPARE(mainWindow->objectName(), QStringLiteral("FormPrincipal"));
     }
 
     void window_opens_with_zeros_karner_and_empty_results()
     {
-        for (auto *spin : form->findChildren<SpinEdit *>())
+        for (auto *spin : mainWindow->findChildren<SpinEdit *>())
             QCOMPARE(spin->text(), QStringLiteral("0"));
         QCOMPARE(ui.useCases->method->itemIndex(), 0);
-        for (auto *edit : form->findChildren<ResultField *>()) {
+        for (auto *edit : mainWindow->findChildren<ResultField *>()) {
             const bool ptna = edit == ui.ptna->tpnaa || edit == ui.ptna->tpnauc || edit == ui.ptna->ptna;
             QCOMPARE(edit->text(), ptna ? QStringLiteral("0") : QString());
             QVERIFY(edit->isEnabled());
             QVERIFY(edit->isReadOnly());
             QCOMPARE(edit->focusPolicy(), Qt::ClickFocus);
         }
-        QCOMPARE(form->findChildren<ResultField *>().size(), 38);
-        QCOMPARE(form->findChildren<SpinEdit *>().size(), 27);
+        QCOMPARE(mainWindow->findChildren<ResultField *>().size(), 38);
+        QCOMPARE(mainWindow->findChildren<SpinEdit *>().size(), 27);
     }
 
     void the_window_shows_its_estimate_and_writes_what_is_typed_into_it()
     {
-        EstimateModel *model = form->model();
+        EstimateModel *model = mainWindow->model();
         // Typed, not yet committed: the estimate holds what the field would commit to.
         typeInto(ui.actors->counts[1], QStringLiteral("1500"));
         QCOMPARE(model->input(1), 1000);
@@ -261,7 +261,7 @@ private slots:
 
     void buttons_never_take_the_focus()
     {
-        for (auto *button : form->findChildren<SpeedButton *>())
+        for (auto *button : mainWindow->findChildren<SpeedButton *>())
             QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         typeInto(ui.actors->counts[1], QStringLiteral("7"));
         click(ui.actors->calculateButton);
@@ -307,7 +307,7 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("Deseja realmente sair?"));
         QCOMPARE(box.buttons, QStringList({QStringLiteral("&Yes"), QStringLiteral("&No")}));
         QVERIFY(box.hasIcon);
-        QCOMPARE(form->isVisible(), !closes);
+        QCOMPARE(mainWindow->isVisible(), !closes);
     }
 
     void confirmation_opens_on_yes_with_the_focus()
@@ -325,16 +325,16 @@ private slots:
         QCOMPARE(boxes.pending(), 0);
         QVERIFY(yesHasFocus);
         QVERIFY(yesIsDefault);
-        QVERIFY(form->isVisible());
+        QVERIFY(mainWindow->isVisible());
     }
 
     void closing_the_window_any_other_way_asks_too()
     {
         MessageBox::setNextAnswer(MessageBox::No);
-        QVERIFY(!form->close());
-        QVERIFY(form->isVisible());
+        QVERIFY(!mainWindow->close());
+        QVERIFY(mainWindow->isVisible());
         MessageBox::setNextAnswer(MessageBox::Yes);
-        QVERIFY(form->close());
+        QVERIFY(mainWindow->close());
         QCOMPARE(MessageBox::shown().size(), 2);
         for (const SeenBox &box : MessageBox::shown())
             QCOMPARE(box.text, QStringLiteral("Deseja realmente sair?"));
@@ -387,7 +387,7 @@ private slots:
         const QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Close);
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
         QCOMPARE(buttons.button(QDialogButtonBox::Close)->text(), QStringLiteral("Fechar"));
-        QFileDialog dialog(form.get());
+        QFileDialog dialog(mainWindow.get());
         dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         auto *box = dialog.findChild<QDialogButtonBox *>();

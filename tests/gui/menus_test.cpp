@@ -65,7 +65,7 @@ private slots:
         typeAll({ui.actors->counts[0], ui.actors->counts[1], ui.actors->counts[2], ui.useCases->counts[0],
                  ui.useCases->counts[1], ui.useCases->counts[2]},
                 {"2", "3", "4", "4", "5", "6"});
-        for (SpinEdit *rating : form->findChildren<SpinEdit *>())
+        for (SpinEdit *rating : mainWindow->findChildren<SpinEdit *>())
             if (rating->maximum() == estimate::maxRating)
                 typeInto(rating, QStringLiteral("3"));
         click(ui.useCases->method->findChildren<QAbstractButton *>().at(1)); // Adaptado
@@ -73,7 +73,7 @@ private slots:
         const QKeySequence shortcut = entries.at(entry)->shortcut();
         QCOMPARE(shortcut, QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + entry)));
         QTest::keySequence(QApplication::focusWidget(), shortcut);
-        QCOMPARE(form->findChild<ResultField *>(field)->text(), shown);
+        QCOMPARE(mainWindow->findChild<ResultField *>(field)->text(), shown);
     }
 
     void ptuc_entry_reports_an_uncomputed_factor_like_its_button()
@@ -124,7 +124,7 @@ private slots:
     void the_about_box_names_the_licence()
     {
         QAction *about = nullptr;
-        for (QAction *action : form->findChildren<QAction *>())
+        for (QAction *action : mainWindow->findChildren<QAction *>())
             if (action->text() == QStringLiteral("&Sobre"))
                 about = action;
         QVERIFY(about);

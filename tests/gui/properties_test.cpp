@@ -44,17 +44,17 @@ private slots:
         PropertiesDialog::setNextAnswer(shop);
         askProperties();
         QCOMPARE(PropertiesDialog::pendingAnswers(), 0);
-        QCOMPARE(form->model()->details().properties, shop);
-        QCOMPARE(form->windowTitle(), QStringLiteral("Loja virtual[*] - ") + programTitle);
-        QVERIFY(form->isWindowModified());
-        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("alteração das propriedades"));
+        QCOMPARE(mainWindow->model()->details().properties, shop);
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Loja virtual[*] - ") + programTitle);
+        QVERIFY(mainWindow->isWindowModified());
+        QCOMPARE(mainWindow->model()->undoStack()->undoText(), QStringLiteral("alteração das propriedades"));
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form->model()->details().properties, estimate::Properties {});
-        QCOMPARE(form->windowTitle(), programTitle);
-        QVERIFY(!form->document()->hasUnsavedChanges());
+        QCOMPARE(mainWindow->model()->details().properties, estimate::Properties {});
+        QCOMPARE(mainWindow->windowTitle(), programTitle);
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(form->model()->details().properties, shop);
+        QCOMPARE(mainWindow->model()->details().properties, shop);
     }
 
     void cancelled_or_unchanged_properties_are_no_step()
@@ -64,8 +64,8 @@ private slots:
         PropertiesDialog::setNextAnswer(estimate::Properties {});
         askProperties();
         QCOMPARE(PropertiesDialog::pendingAnswers(), 0);
-        QCOMPARE(form->model()->undoStack()->count(), 0);
-        QVERIFY(!form->document()->hasUnsavedChanges());
+        QCOMPARE(mainWindow->model()->undoStack()->count(), 0);
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
     }
 
     void the_project_names_the_window_before_the_file_and_travels_in_it()
@@ -73,60 +73,60 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("pedidos.ucp"));
         FileDialog::setNextFileName(file);
-        QVERIFY(form->document()->saveAs());
-        QCOMPARE(form->windowTitle(), QStringLiteral("pedidos.ucp[*] - ") + programTitle);
+        QVERIFY(mainWindow->document()->saveAs());
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("pedidos.ucp[*] - ") + programTitle);
 
         // "[*]" in a name is shown as written, not taken for the mark.
         estimate::Properties marked = shop;
         marked.project = "Loja [*] virtual";
         PropertiesDialog::setNextAnswer(marked);
         askProperties();
-        QCOMPARE(form->windowTitle(), QStringLiteral("Loja [*][*] virtual[*] - ") + programTitle);
-        QVERIFY(form->document()->save());
-        QVERIFY(!form->isWindowModified());
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Loja [*][*] virtual[*] - ") + programTitle);
+        QVERIFY(mainWindow->document()->save());
+        QVERIFY(!mainWindow->isWindowModified());
 
-        form->document()->newEstimate();
-        QCOMPARE(form->model()->details().properties, estimate::Properties {});
-        QCOMPARE(form->windowTitle(), programTitle);
-        QVERIFY(form->document()->open(file));
-        QCOMPARE(form->model()->details().properties, marked);
-        QCOMPARE(form->windowTitle(), QStringLiteral("Loja [*][*] virtual[*] - ") + programTitle);
-        QCOMPARE(form->model()->undoStack()->count(), 0);
+        mainWindow->document()->newEstimate();
+        QCOMPARE(mainWindow->model()->details().properties, estimate::Properties {});
+        QCOMPARE(mainWindow->windowTitle(), programTitle);
+        QVERIFY(mainWindow->document()->open(file));
+        QCOMPARE(mainWindow->model()->details().properties, marked);
+        QCOMPARE(mainWindow->windowTitle(), QStringLiteral("Loja [*][*] virtual[*] - ") + programTitle);
+        QCOMPARE(mainWindow->model()->undoStack()->count(), 0);
     }
 
     void actual_effort_is_one_step_and_travels_in_the_file()
     {
         PropertiesDialog::setNextAnswer(PropertiesDialog::Answer {shop, 1250.5L});
         askProperties();
-        QCOMPARE(form->model()->details().effort.actualHours, std::optional<long double>(1250.5L));
-        QCOMPARE(form->model()->details().properties, shop);
-        QCOMPARE(form->model()->undoStack()->count(), 1);
-        QVERIFY(form->isWindowModified());
+        QCOMPARE(mainWindow->model()->details().effort.actualHours, std::optional<long double>(1250.5L));
+        QCOMPARE(mainWindow->model()->details().properties, shop);
+        QCOMPARE(mainWindow->model()->undoStack()->count(), 1);
+        QVERIFY(mainWindow->isWindowModified());
 
         // Properties alone leave the hours as they are.
         estimate::Properties renamed = shop;
         renamed.project = "Loja nova";
         PropertiesDialog::setNextAnswer(renamed);
         askProperties();
-        QCOMPARE(form->model()->details().effort.actualHours, std::optional<long double>(1250.5L));
+        QCOMPARE(mainWindow->model()->details().effort.actualHours, std::optional<long double>(1250.5L));
 
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("concluido.ucp"));
         FileDialog::setNextFileName(file);
-        QVERIFY(form->document()->saveAs());
-        form->document()->newEstimate();
-        QCOMPARE(form->model()->details().effort.actualHours, std::nullopt);
-        QVERIFY(form->document()->open(file));
-        QCOMPARE(form->model()->details().effort.actualHours, std::optional<long double>(1250.5L));
+        QVERIFY(mainWindow->document()->saveAs());
+        mainWindow->document()->newEstimate();
+        QCOMPARE(mainWindow->model()->details().effort.actualHours, std::nullopt);
+        QVERIFY(mainWindow->document()->open(file));
+        QCOMPARE(mainWindow->model()->details().effort.actualHours, std::optional<long double>(1250.5L));
 
         // Emptied: the project is not finished after all; undone, finished again.
         PropertiesDialog::setNextAnswer(PropertiesDialog::Answer {renamed, std::nullopt});
         askProperties();
-        QCOMPARE(form->model()->details().effort.actualHours, std::nullopt);
-        QVERIFY(form->isWindowModified());
+        QCOMPARE(mainWindow->model()->details().effort.actualHours, std::nullopt);
+        QVERIFY(mainWindow->isWindowModified());
         ui.undo();
-        QCOMPARE(form->model()->details().effort.actualHours, std::optional<long double>(1250.5L));
-        QVERIFY(!form->isWindowModified());
+        QCOMPARE(mainWindow->model()->details().effort.actualHours, std::optional<long double>(1250.5L));
+        QVERIFY(!mainWindow->isWindowModified());
     }
 
     void actual_effort_reads_with_the_separator_and_refuses_what_is_no_positive_number_data()
@@ -153,7 +153,7 @@ private slots:
         QFETCH(double, hours);
         if (comma)
             switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        PropertiesDialog dialog({shop, std::nullopt}, form.get());
+        PropertiesDialog dialog({shop, std::nullopt}, mainWindow.get());
         dialog.actualHours->setText(typed);
         dialog.buttons->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
@@ -171,7 +171,7 @@ private slots:
     void actual_effort_is_shown_with_the_separator_of_the_moment()
     {
         switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-        PropertiesDialog dialog({shop, 1250.5L}, form.get());
+        PropertiesDialog dialog({shop, 1250.5L}, mainWindow.get());
         QCOMPARE(dialog.actualHours->text(), QStringLiteral("1250,5"));
         QCOMPARE(dialog.actualHours->accessibleName(), QStringLiteral("Esforço real em horas"));
     }
@@ -200,7 +200,7 @@ private slots:
         QCOMPARE(real.unexpected(), QStringList());
         QVERIFY(stayedOpen);
         QVERIFY(!refusal.isEmpty());
-        QCOMPARE(form->model()->details().effort.actualHours, std::optional<long double>(640));
+        QCOMPARE(mainWindow->model()->details().effort.actualHours, std::optional<long double>(640));
     }
 
     void the_real_dialog_takes_what_the_user_writes()
@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(focusedAtStart, QStringLiteral("Projeto"));
         estimate::Properties typed = shop;
         typed.notes = "Sem o modulo fiscal.\nRever em abril."; // the test's keys are ASCII
-        QCOMPARE(form->model()->details().properties, typed);
+        QCOMPARE(mainWindow->model()->details().properties, typed);
     }
 };
 

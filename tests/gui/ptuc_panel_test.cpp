@@ -252,7 +252,7 @@ private slots:
         addPlacement("SpeedButton6", "GroupBox8", {32, 104, 89, 22});
         // clang-format on
     }
-    void controls_sit_where_the_layout_puts_them() { checkPlacement(form.get()); }
+    void controls_sit_where_the_layout_puts_them() { checkPlacement(mainWindow.get()); }
 };
 
 USECASEPOINT_TEST_MAIN(PtucPanelTest)

@@ -40,22 +40,22 @@ private slots:
         ReasonDialog::setNextAnswer(newTeam);
         QTest::keyClick(f2, Qt::Key_F2, Qt::ShiftModifier);
         QCOMPARE(ReasonDialog::pendingAnswers(), 0);
-        QCOMPARE(form->model()->details().reasons[1], newTeam.toStdString());
+        QCOMPARE(mainWindow->model()->details().reasons[1], newTeam.toStdString());
         QCOMPARE(helpOf(f2), help + QStringLiteral("\nMotivo: ") + newTeam);
         QVERIFY(description(f2).endsWith(QStringLiteral("Motivo: ") + newTeam));
         QVERIFY(!helpOf(ui.environmental->ratings[0]).contains(QStringLiteral("Motivo")));
-        QVERIFY(form->document()->hasUnsavedChanges());
+        QVERIFY(mainWindow->document()->hasUnsavedChanges());
 
         // The rating was settled before the reason: two steps, in that order.
-        QCOMPARE(form->model()->undoStack()->count(), 2);
-        QCOMPARE(form->model()->undoStack()->undoText(), QStringLiteral("alteração do motivo da nota de F2"));
+        QCOMPARE(mainWindow->model()->undoStack()->count(), 2);
+        QCOMPARE(mainWindow->model()->undoStack()->undoText(), QStringLiteral("alteração do motivo da nota de F2"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form->model()->details().reasons[1], std::string());
+        QCOMPARE(mainWindow->model()->details().reasons[1], std::string());
         QCOMPARE(helpOf(f2), help);
         QCOMPARE(f2->text(), QStringLiteral("4"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(f2->text(), QStringLiteral("0"));
-        QVERIFY(!form->document()->hasUnsavedChanges());
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
     }
 
     void the_rating_field_context_menu_offers_the_reason()
@@ -80,7 +80,7 @@ private slots:
         QApplication::sendEvent(t13, &event);
         QVERIFY2(entries.contains(QStringLiteral("&Motivo da nota...")), qPrintable(entries.join(u'|')));
         QVERIFY(entries.size() > 3); // the editing entries stay
-        QCOMPARE(form->model()->details().reasons[20], std::string("sem acesso de terceiros"));
+        QCOMPARE(mainWindow->model()->details().reasons[20], std::string("sem acesso de terceiros"));
         QVERIFY(helpOf(t13).endsWith(QStringLiteral("\nMotivo: sem acesso de terceiros")));
     }
 
@@ -93,14 +93,14 @@ private slots:
         t1->setFocus(Qt::TabFocusReason);
         QTest::keyClick(t1, Qt::Key_F2, Qt::ShiftModifier);
         FileDialog::setNextFileName(file);
-        QVERIFY(form->document()->save());
+        QVERIFY(mainWindow->document()->save());
 
-        form->document()->newEstimate();
+        mainWindow->document()->newEstimate();
         QVERIFY(!helpOf(t1).contains(QStringLiteral("Motivo")));
-        QVERIFY(form->document()->open(file));
-        QCOMPARE(form->model()->details().reasons[8], newTeam.toStdString());
+        QVERIFY(mainWindow->document()->open(file));
+        QCOMPARE(mainWindow->model()->details().reasons[8], newTeam.toStdString());
         QVERIFY(helpOf(t1).endsWith(QStringLiteral("\nMotivo: ") + newTeam));
-        QCOMPARE(form->model()->undoStack()->count(), 0);
+        QCOMPARE(mainWindow->model()->undoStack()->count(), 0);
     }
 
     void the_real_dialog_names_the_factor_and_takes_the_reason()
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(focusedAtStart, QStringLiteral("Motivo"));
         QVERIFY2(about.contains(QString::fromUtf8(estimate::environmentalFactors[7].label)), qPrintable(about));
         QVERIFY2(about.contains(QStringLiteral("Nota 3")), qPrintable(about));
-        QCOMPARE(form->model()->details().reasons[7], newTeam.toStdString());
+        QCOMPARE(mainWindow->model()->details().reasons[7], newTeam.toStdString());
 
         // Cleared in the dialog, the reason goes.
         QString shownReason;
@@ -143,13 +143,13 @@ private slots:
             QTest::keyClick(dialog->reason, Qt::Key_Delete);
             QTest::keyClick(dialog->reason, Qt::Key_Return);
         });
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        mainWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
         f8->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(f8, Qt::Key_F2, Qt::ShiftModifier);
         QCOMPARE(real.pending(), 0);
         QCOMPARE(shownReason, newTeam);
-        QCOMPARE(form->model()->details().reasons[7], std::string());
+        QCOMPARE(mainWindow->model()->details().reasons[7], std::string());
     }
 };
 

@@ -218,7 +218,7 @@ private slots:
         if (!estimateFile.isEmpty()) {
             const QString path = estimateDir.filePath(estimateFile);
             QCOMPARE(estimatefile::save(path, estimate::Inputs {}, estimate::Sheet {}), QString());
-            QVERIFY(form->document()->open(path));
+            QVERIFY(mainWindow->document()->open(path));
         }
         typeSampleEstimate();
         QTest::keyClick(QApplication::focusWidget(), computeAll ? Qt::Key_F9 : Qt::Key_1,
@@ -533,7 +533,7 @@ private slots:
             QCOMPARE(pages, 1);
             // Readable as it opens: most of the screen's height, the page fitted to the width.
             QCOMPARE(zoom, QPrintPreviewWidget::FitToWidth);
-            QVERIFY2(size.height() >= form->screen()->availableGeometry().height() * 8 / 10,
+            QVERIFY2(size.height() >= mainWindow->screen()->availableGeometry().height() * 8 / 10,
                      qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
         }
         QVERIFY(!QApplication::activeModalWidget());

@@ -75,14 +75,14 @@ private slots:
         QVERIFY(!undoEntry()->isEnabled());
         pressUndo();
         QCOMPARE(simple->text(), QStringLiteral("0"));
-        QCOMPARE(form->model()->undoStack()->index(), 0);
+        QCOMPARE(mainWindow->model()->undoStack()->index(), 0);
     }
 
     void typing_is_undone_first_and_then_the_history()
     {
         typeInto(ui.actors->counts[0], QStringLiteral("2"));
         typeInto(ui.actors->counts[1], QStringLiteral("37")); // the first field left: one step
-        QCOMPARE(form->model()->undoStack()->count(), 1);
+        QCOMPARE(mainWindow->model()->undoStack()->count(), 1);
 
         // The field's own undo takes back what was typed since it got the focus.
         QCOMPARE(undoEntry()->text(), QStringLiteral("&Desfazer alteração de Atores médios"));
@@ -90,11 +90,11 @@ private slots:
         QCOMPARE(ui.actors->counts[1]->text(), QStringLiteral("0"));
         QCOMPARE(ui.actors->counts[0]->text(), QStringLiteral("2"));
         // The typing was never a step: the history is as it was, and the field redoes it.
-        QCOMPARE(form->model()->undoStack()->count(), 1);
-        QCOMPARE(form->model()->undoStack()->index(), 1);
+        QCOMPARE(mainWindow->model()->undoStack()->count(), 1);
+        QCOMPARE(mainWindow->model()->undoStack()->index(), 1);
         QTest::keyClick(ui.actors->counts[1], Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(ui.actors->counts[1]->text(), QStringLiteral("37"));
-        QCOMPARE(form->model()->undoStack()->count(), 1);
+        QCOMPARE(mainWindow->model()->undoStack()->count(), 1);
         pressUndo();
         QCOMPARE(ui.actors->counts[1]->text(), QStringLiteral("0"));
 
@@ -126,14 +126,14 @@ private slots:
         pressUndo();
         QCOMPARE(ui.useCases->method->itemIndex(), 0);
         QCOMPARE(ui.useCases->weights(), (estimate::Weights {1, 2, 3}));
-        QVERIFY(!form->document()->hasUnsavedChanges());
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(ui.useCases->method->itemIndex(), 1);
         QCOMPARE(ui.useCases->weights(), (estimate::Weights {5, 10, 15}));
-        QVERIFY(form->document()->hasUnsavedChanges());
+        QVERIFY(mainWindow->document()->hasUnsavedChanges());
         // Choosing again what is chosen is no step.
         chooseMethod(1);
-        QCOMPARE(form->model()->undoStack()->count(), 1);
+        QCOMPARE(mainWindow->model()->undoStack()->count(), 1);
     }
 
     void the_edit_menu_names_what_will_be_undone_and_redone()
@@ -168,18 +168,18 @@ private slots:
         typeInto(ui.actors->counts[2], QStringLiteral("6"));
         FileDialog::setNextFileName(file);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(!form->document()->hasUnsavedChanges());
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
 
         typeInto(ui.actors->counts[2], QStringLiteral("8"));
         QTest::keyClick(ui.actors->counts[2], Qt::Key_Tab);
-        QVERIFY(form->document()->hasUnsavedChanges());
+        QVERIFY(mainWindow->document()->hasUnsavedChanges());
         pressUndo();
         QCOMPARE(ui.actors->counts[2]->text(), QStringLiteral("6"));
-        QVERIFY(!form->document()->hasUnsavedChanges());
-        QVERIFY(!form->isWindowModified());
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
+        QVERIFY(!mainWindow->isWindowModified());
         pressUndo(); // before the save
         QCOMPARE(ui.actors->counts[2]->text(), QStringLiteral("0"));
-        QVERIFY(form->document()->hasUnsavedChanges());
+        QVERIFY(mainWindow->document()->hasUnsavedChanges());
     }
 
     void opening_or_starting_an_estimate_is_no_step_and_empties_the_history()
@@ -190,13 +190,13 @@ private slots:
         chooseMethod(1);
         FileDialog::setNextFileName(file);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(form->model()->undoStack()->count() > 0);
+        QVERIFY(mainWindow->model()->undoStack()->count() > 0);
 
-        form->document()->newEstimate();
-        QCOMPARE(form->model()->undoStack()->count(), 0);
+        mainWindow->document()->newEstimate();
+        QCOMPARE(mainWindow->model()->undoStack()->count(), 0);
         QVERIFY(!undoEntry()->isEnabled());
-        QVERIFY(form->document()->open(file));
-        QCOMPARE(form->model()->undoStack()->count(), 0);
+        QVERIFY(mainWindow->document()->open(file));
+        QCOMPARE(mainWindow->model()->undoStack()->count(), 0);
         QCOMPARE(ui.useCases->method->itemIndex(), 1);
         QCOMPARE(undoEntry()->text(), QStringLiteral("&Desfazer"));
 
@@ -204,11 +204,11 @@ private slots:
         chooseMethod(0);
         pressUndo();
         QCOMPARE(ui.useCases->method->itemIndex(), 1);
-        QVERIFY(!form->document()->hasUnsavedChanges());
+        QVERIFY(!mainWindow->document()->hasUnsavedChanges());
         // A field shown by the program and then left untouched is no step either.
         ui.actors->counts[0]->setFocus(Qt::TabFocusReason);
         QTest::keyClick(ui.actors->counts[0], Qt::Key_Tab);
-        QCOMPARE(form->model()->undoStack()->index(), 0);
+        QCOMPARE(mainWindow->model()->undoStack()->index(), 0);
     }
 };
 

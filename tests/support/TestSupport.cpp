@@ -122,12 +122,12 @@ QPushButton *buttonWithText(QWidget *box, const QString &text)
 
 std::unique_ptr<MainWindow> openWindow()
 {
-    auto form = std::make_unique<MainWindow>();
-    form->show();
-    form->activateWindow();
-    if (!QTest::qWaitForWindowActive(form.get()))
+    auto mainWindow = std::make_unique<MainWindow>();
+    mainWindow->show();
+    mainWindow->activateWindow();
+    if (!QTest::qWaitForWindowActive(mainWindow.get()))
         qWarning("the window did not become active");
-    return form;
+    return mainWindow;
 }
 
 namespace {
@@ -232,8 +232,8 @@ void switchLocale(const QLocale &locale)
 void WindowTestCase::init()
 {
     scriptDialogs();
-    form = openWindow();
-    ui = parts(form);
+    mainWindow = openWindow();
+    ui = parts(mainWindow);
 }
 
 void WindowTestCase::cleanup()
@@ -241,7 +241,7 @@ void WindowTestCase::cleanup()
     const QString faults = dialogScriptFaults();
     scriptDialogs();
     ui = {};
-    form.reset();
+    mainWindow.reset();
     switchLocale(QLocale::c());
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }

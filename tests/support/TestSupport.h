@@ -147,8 +147,8 @@ class WindowTestCase : public QObject
 {
     Q_OBJECT
 protected:
-    std::unique_ptr<MainWindow> form;
-    WindowParts ui; // form's parts, found anew for each test
+    std::unique_ptr<MainWindow> mainWindow;
+    WindowParts ui; // the window's parts, found anew for each test
 
 protected slots:
     void init();

@@ -6,8 +6,8 @@
 
 #include "calibration/csvhistory.h"
 #include "calibration/figures.h"
-#include "estimate/inventorycsv.h"
 #include "estimate/productivity.h"
+#include "imports/inventorycsv.h"
 #include "tests/support/TestSupport.h"
 #include "translations/Catalogues.h"
 #include "window/CalibrationDialog.h"
@@ -210,7 +210,7 @@ class DialogsEnglishTest : public WindowTestCase
     void checkEnglish(const QString &where, const QString &text) { checkEnglish({{where, text}}); }
 
     // The step on top of the undo stack, as Editar ▸ Desfazer names it.
-    void checkUndoStep() { checkEnglish(QStringLiteral("undo step"), form->model()->undoStack()->undoText()); }
+    void checkUndoStep() { checkEnglish(QStringLiteral("undo step"), mainWindow->model()->undoStack()->undoText()); }
 
     estimate::Inventory someInventory() const
     {
@@ -258,7 +258,7 @@ private slots:
 
     void the_calibration_dialog_speaks_english_before_and_after_reading()
     {
-        CalibrationDialog *dialog = CalibrationDialog::open(form.get(), form->model());
+        CalibrationDialog *dialog = CalibrationDialog::open(mainWindow.get(), mainWindow->model());
         checkEnglish(shownTexts(dialog));
 
         // The file dialogs it asks with, and a file that is not there.
@@ -304,12 +304,12 @@ private slots:
         plan.rate = estimate::RateSource::Typed;
         for (const estimate::EnvironmentalRatings &ratings : sampleRatings) {
             const estimate::Productivity productivity = estimate::productivity(ratings);
-            EffortDialog dialog(plan, productivity, form.get());
+            EffortDialog dialog(plan, productivity, mainWindow.get());
             QVERIFY(!dialog.plan()); // a typed rate with none typed
             QVERIFY(!dialog.problem->text().isEmpty());
             checkEnglish(shownTexts(&dialog));
         }
-        EffortDialog uncalibrated({}, estimate::productivity(sampleRatings[1]), form.get());
+        EffortDialog uncalibrated({}, estimate::productivity(sampleRatings[1]), mainWindow.get());
         QVERIFY(!uncalibrated.calibrated->toolTip().isEmpty());
         checkEnglish(shownTexts(&uncalibrated));
 
@@ -328,11 +328,11 @@ private slots:
 
         // The step the plan makes, and the status line as the window shows it, out of date.
         EffortDialog::setNextAnswer(plan);
-        editEffortPlan(form.get(), form->model());
+        editEffortPlan(mainWindow.get(), mainWindow->model());
         checkUndoStep();
         typeInto(ui.actors->counts[0], QStringLiteral("3"));
-        QTest::keyClick(form.get(), Qt::Key_F9);
-        auto *status = form->findChild<QLabel *>(QStringLiteral("StatusEsforco"));
+        QTest::keyClick(mainWindow.get(), Qt::Key_F9);
+        auto *status = mainWindow->findChild<QLabel *>(QStringLiteral("StatusEsforco"));
         QVERIFY(status);
         QVERIFY(!status->text().isEmpty());
         typeInto(ui.actors->counts[0], QStringLiteral("4"));
@@ -344,17 +344,17 @@ private slots:
 
     void the_properties_and_the_reason_dialogs_speak_english()
     {
-        PropertiesDialog properties({}, form.get());
+        PropertiesDialog properties({}, mainWindow.get());
         for (const char *hours : {"muitas", "-3"}) {
             properties.actualHours->setText(QString::fromLatin1(hours));
             QVERIFY(!properties.answer());
             checkEnglish(shownTexts(&properties));
         }
         PropertiesDialog::setNextAnswer(estimate::Properties {"Loja", "", "", ""});
-        editProperties(form.get(), form->model());
+        editProperties(mainWindow.get(), mainWindow->model());
         checkUndoStep();
 
-        ReasonDialog reason(QStringLiteral("E1"), QStringLiteral("3"), QString(), form.get());
+        ReasonDialog reason(QStringLiteral("E1"), QStringLiteral("3"), QString(), mainWindow.get());
         checkEnglish(shownTexts(&reason));
         // Its entry on each rating, and the step it makes.
         SpinEdit *rating = ui.environmental->ratings[0];
@@ -372,10 +372,10 @@ private slots:
 
     void the_list_window_its_messages_and_its_steps_speak_english()
     {
-        estimate::Details details = form->model()->details();
+        estimate::Details details = mainWindow->model()->details();
         details.inventory = someInventory();
-        form->model()->setDetails(details);
-        InventoryWindow *list = InventoryWindow::open(form.get(), form->model());
+        mainWindow->model()->setDetails(details);
+        InventoryWindow *list = InventoryWindow::open(mainWindow.get(), mainWindow->model());
         checkEnglish(shownTexts(list));
         // Each count follows the list, and says so.
         for (SpinEdit *count : {ui.actors->counts[0], ui.useCases->counts[0]})
@@ -444,10 +444,10 @@ private slots:
     {
         QFETCH(int, language);
         language::useInWindow(language::Language(language));
-        estimate::Details details = form->model()->details();
+        estimate::Details details = mainWindow->model()->details();
         details.inventory = someInventory();
-        form->model()->setDetails(details);
-        InventorySection *actors = InventoryWindow::open(form.get(), form->model())->actors;
+        mainWindow->model()->setDetails(details);
+        InventorySection *actors = InventoryWindow::open(mainWindow.get(), mainWindow->model())->actors;
 
         // "by the rule", then the classes in their order: the third is average.
         const QModelIndex cell = actors->proxy->index(0, InventoryModel::ClassColumn);
@@ -459,10 +459,10 @@ private slots:
         combo->setCurrentIndex(2);
         QTest::keyClick(combo, Qt::Key_Return);
         // The view takes the choice once the key is handled, and drops the editor.
-        QTRY_COMPARE(form->model()->details().inventory.actors[0].setByHand,
+        QTRY_COMPARE(mainWindow->model()->details().inventory.actors[0].setByHand,
                      std::optional(estimate::Complexity::Average));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(QString::fromStdString(estimate::inventoryCsv(form->model()->details().inventory, ','))
+        QVERIFY(QString::fromStdString(imports::inventoryCsv(mainWindow->model()->details().inventory, ','))
                     .contains(QStringLiteral(",average,")));
 
         // And back to the rule, the first entry.
@@ -471,7 +471,7 @@ private slots:
         QVERIFY(combo);
         combo->setCurrentIndex(0);
         QTest::keyClick(combo, Qt::Key_Return);
-        QTRY_COMPARE(form->model()->details().inventory.actors[0].setByHand, std::nullopt);
+        QTRY_COMPARE(mainWindow->model()->details().inventory.actors[0].setByHand, std::nullopt);
     }
 
     void importing_and_exporting_the_list_speak_english()
@@ -481,29 +481,29 @@ private slots:
         typed = {QStringLiteral("marte")};
         FileDialog::setNextFileName(write(QStringLiteral("bad.csv"), refused));
         MessageBox::setNextAnswer(MessageBox::Ok);
-        importInventory(form.get(), form->model());
+        importInventory(mainWindow.get(), mainWindow->model());
         QFile large(dir.filePath(QStringLiteral("large.csv")));
         QVERIFY(large.open(QIODevice::WriteOnly));
         QVERIFY(large.resize((qint64(64) << 20) + 1));
         large.close();
         FileDialog::setNextFileName(large.fileName());
         MessageBox::setNextAnswer(MessageBox::Ok);
-        importInventory(form.get(), form->model());
+        importInventory(mainWindow.get(), mainWindow->model());
         QCOMPARE(MessageBox::shown().size(), 2);
         for (const SeenBox &box : MessageBox::shown())
             checkEnglish(QStringLiteral("import error"), box.text);
         const QString good = dir.filePath(QStringLiteral("good.csv"));
-        estimate::Details details = form->model()->details();
+        estimate::Details details = mainWindow->model()->details();
         details.inventory = someInventory();
-        form->model()->setDetails(details);
+        mainWindow->model()->setDetails(details);
         FileDialog::setNextFileName(good);
-        exportInventory(form.get(), form->model());
+        exportInventory(mainWindow.get(), mainWindow->model());
         FileDialog::setNextFileName(good);
-        importInventory(form.get(), form->model());
+        importInventory(mainWindow.get(), mainWindow->model());
         checkUndoStep();
         FileDialog::setNextFileName(dir.filePath(QStringLiteral("no/such/folder/list.csv")));
         MessageBox::setNextAnswer(MessageBox::Ok);
-        exportInventory(form.get(), form->model());
+        exportInventory(mainWindow.get(), mainWindow->model());
         QCOMPARE(MessageBox::shown().size(), 3);
         checkEnglish(QStringLiteral("export error"), MessageBox::shown().last().text);
         for (const FileDialog::Request &request : FileDialog::asked())

@@ -62,12 +62,12 @@ estimate::Inputs someInputs()
 
 void checkWindow(QWidget *window, const QString &path)
 {
-    const auto *form = qobject_cast<MainWindow *>(window);
-    check(form, QStringLiteral("the window is no MainWindow"));
-    if (!form)
+    const auto *mainWindow = qobject_cast<MainWindow *>(window);
+    check(mainWindow, QStringLiteral("the window is no MainWindow"));
+    if (!mainWindow)
         return;
     const QString programTitle = QStringLiteral("Use Case Point - Pós Graduação - OBX - MQ - 417");
-    check(!form->document()->hasUnsavedChanges(), QStringLiteral("the window starts modified"));
+    check(!mainWindow->document()->hasUnsavedChanges(), QStringLiteral("the window starts modified"));
     const QString faults = dialogScriptFaults();
     check(faults.isEmpty(), faults);
     const QList<SeenBox> &boxes = MessageBox::shown();
@@ -93,7 +93,7 @@ void checkWindow(QWidget *window, const QString &path)
         // Qt may add its own warnings; the reason is one line of its own.
         check(written.split(u'\n').contains("usecasepoint: " + said),
               QStringLiteral("the reason is not on the standard error: ") + written);
-        check(form->document()->file().isEmpty(), QStringLiteral("file: ") + form->document()->file());
+        check(mainWindow->document()->file().isEmpty(), QStringLiteral("file: ") + mainWindow->document()->file());
         return;
     }
     if (badFile) {
@@ -102,28 +102,29 @@ void checkWindow(QWidget *window, const QString &path)
             check(boxes.first().text
                       == QStringLiteral("Não foi possível abrir «estimativa.ucp»: o arquivo está vazio."),
                   QStringLiteral("box: ") + boxes.first().text);
-        check(form->windowTitle() == programTitle, QStringLiteral("title: ") + form->windowTitle());
-        check(form->document()->file().isEmpty(), QStringLiteral("file: ") + form->document()->file());
-        check(form->model()->inputs() == estimate::Inputs {}, QStringLiteral("the inputs are not a new estimate's"));
+        check(mainWindow->windowTitle() == programTitle, QStringLiteral("title: ") + mainWindow->windowTitle());
+        check(mainWindow->document()->file().isEmpty(), QStringLiteral("file: ") + mainWindow->document()->file());
+        check(mainWindow->model()->inputs() == estimate::Inputs {},
+              QStringLiteral("the inputs are not a new estimate's"));
         for (int i = 1; i <= estimate::fieldCount; ++i) {
             const estimate::Field field = estimate::fieldAt(i);
-            check(parts(form).resultField(field)->text().toStdString() == estimate::initialText(field),
+            check(parts(mainWindow).resultField(field)->text().toStdString() == estimate::initialText(field),
                   QStringLiteral("Edit%1 is not as at start").arg(i));
         }
         return;
     }
     check(boxes.isEmpty(), QStringLiteral("a box came"));
-    check(form->windowTitle() == QStringLiteral("estimativa.ucp[*] - ") + programTitle,
-          QStringLiteral("title: ") + form->windowTitle());
-    check(form->document()->file() == path, QStringLiteral("file: ") + form->document()->file());
-    check(form->model()->inputs() == someInputs(), QStringLiteral("the inputs are not the file's"));
-    check(parts(form).useCases->counts[2]->text() == QStringLiteral("7"),
-          QStringLiteral("SpinEdit6: ") + parts(form).useCases->counts[2]->text());
+    check(mainWindow->windowTitle() == QStringLiteral("estimativa.ucp[*] - ") + programTitle,
+          QStringLiteral("title: ") + mainWindow->windowTitle());
+    check(mainWindow->document()->file() == path, QStringLiteral("file: ") + mainWindow->document()->file());
+    check(mainWindow->model()->inputs() == someInputs(), QStringLiteral("the inputs are not the file's"));
+    check(parts(mainWindow).useCases->counts[2]->text() == QStringLiteral("7"),
+          QStringLiteral("SpinEdit6: ") + parts(mainWindow).useCases->counts[2]->text());
     const estimate::Sheet sheet = estimate::calculated(someInputs(), U'.');
     for (int i = 1; i <= estimate::fieldCount; ++i) {
         const estimate::Field field = estimate::fieldAt(i);
-        check(parts(form).resultField(field)->text().toStdString() == sheet.text(field),
-              QStringLiteral("Edit%1: %2").arg(i).arg(parts(form).resultField(field)->text()));
+        check(parts(mainWindow).resultField(field)->text().toStdString() == sheet.text(field),
+              QStringLiteral("Edit%1: %2").arg(i).arg(parts(mainWindow).resultField(field)->text()));
     }
 }
 

@@ -103,8 +103,8 @@ class MonkeyTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<MainWindow> form;
-    WindowParts ui; // form's parts, found anew with each window
+    std::unique_ptr<MainWindow> mainWindow;
+    WindowParts ui; // the window's parts, found anew with each window
     std::mt19937 random;
     QList<SpinEdit *> spins;
     QList<ResultField *> edits;
@@ -127,7 +127,7 @@ class MonkeyTest : public QObject
             lastActions.pop_front();
     }
 
-    QWidget *focused() const { return QApplication::focusWidget() ? QApplication::focusWidget() : form.get(); }
+    QWidget *focused() const { return QApplication::focusWidget() ? QApplication::focusWidget() : mainWindow.get(); }
     SpinEdit *focusedSpin() { return qobject_cast<SpinEdit *>(QApplication::focusWidget()); }
     SpinEdit *someSpin() { return spins[pick(int(spins.size()))]; }
 
@@ -242,7 +242,7 @@ class MonkeyTest : public QObject
     {
         const qsizetype seenBefore = MessageBox::shown().size();
         // Unsaved changes are offered to be saved first; Escape keeps the window either way.
-        const bool unsaved = form->document()->hasUnsavedChanges();
+        const bool unsaved = mainWindow->document()->hasUnsavedChanges();
         MessageBox::setNextAnswer(unsaved ? MessageBox::Cancel : MessageBox::No); // what Escape gives
         click(ui.closeButton);
         note(QStringLiteral("click Fechar, answer Escape"));
@@ -250,7 +250,7 @@ class MonkeyTest : public QObject
         QCOMPARE(MessageBox::shown().last().text,
                  unsaved ? QStringLiteral("Salvar as alterações da estimativa sem nome?")
                          : QStringLiteral("Deseja realmente sair?"));
-        QVERIFY(form->isVisible());
+        QVERIFY(mainWindow->isVisible());
     }
 
     void calculate()
@@ -337,9 +337,9 @@ class MonkeyTest : public QObject
     // way back to uncomputed factors, where PTUC must fail.
     void openFresh()
     {
-        form.reset();
-        form = openWindow();
-        ui = parts(form);
+        mainWindow.reset();
+        mainWindow = openWindow();
+        ui = parts(mainWindow);
         const auto inputs = ui.inputFields();
         spins = QList<SpinEdit *>(inputs.begin(), inputs.end());
         edits.clear();
@@ -399,7 +399,7 @@ class MonkeyTest : public QObject
         }
         if (const QString faults = dialogScriptFaults(); !faults.isEmpty())
             return faults;
-        if (!form->isVisible())
+        if (!mainWindow->isVisible())
             return QStringLiteral("the window closed");
         return {};
     }
@@ -414,14 +414,14 @@ private slots:
     void cleanup()
     {
         ui = {};
-        form.reset();
+        mainWindow.reset();
         scriptDialogs();
     }
 
     void window_keeps_its_promises_under_random_use()
     {
-        QCOMPARE(form->findChildren<SpinEdit *>().size(), spins.size());
-        QCOMPARE(form->findChildren<ResultField *>().size(), edits.size());
+        QCOMPARE(mainWindow->findChildren<SpinEdit *>().size(), spins.size());
+        QCOMPARE(mainWindow->findChildren<ResultField *>().size(), edits.size());
         QCOMPARE(methods.size(), 2);
         const QString atStart = brokenPromise();
         QVERIFY2(atStart.isEmpty(), qPrintable(atStart));
@@ -435,9 +435,9 @@ private slots:
         for (int step = 0; step < steps; ++step) {
             // After a box the window manager hands the window back; the offscreen
             // platform has none, so the user clicks it back.
-            if (!form->isActiveWindow()) {
-                form->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            if (!mainWindow->isActiveWindow()) {
+                mainWindow->activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(mainWindow.get()));
             }
             const qsizetype boxesBefore = MessageBox::shown().size();
             const int action = pick(100);

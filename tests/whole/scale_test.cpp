@@ -59,7 +59,7 @@ private slots:
 
     void window_keeps_its_size_in_device_independent_pixels()
     {
-        QCOMPARE(form->devicePixelRatioF(), 2.0);
+        QCOMPARE(mainWindow->devicePixelRatioF(), 2.0);
         QCOMPARE(ui.clientArea->size(), QSize(975, 677));
         const QImage shot = ui.clientArea->grab().toImage();
         QCOMPARE(shot.size(), QSize(1950, 1354));
@@ -68,17 +68,17 @@ private slots:
 
     void text_is_drawn_at_the_finer_density()
     {
-        const QImage caption = form->findChild<QLabel *>(QStringLiteral("Label117"))
+        const QImage caption = mainWindow->findChild<QLabel *>(QStringLiteral("Label117"))
                                    ->grab()
                                    .toImage()
                                    .convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(caption.size(), form->findChild<QLabel *>(QStringLiteral("Label117"))->size() * 2);
+        QCOMPARE(caption.size(), mainWindow->findChild<QLabel *>(QStringLiteral("Label117"))->size() * 2);
         QVERIFY2(mixedBlocks(caption) > 20, "the text looks enlarged from half the density");
     }
 
     void buttons_draw_the_double_size_glyph_pixel_for_pixel()
     {
-        for (auto *button : form->findChildren<SpeedButton *>()) {
+        for (auto *button : mainWindow->findChildren<SpeedButton *>()) {
             const QString sheet = button == ui.closeButton ? QStringLiteral(":/glyphs/fechar@2x.bmp")
                                                            : QStringLiteral(":/glyphs/calcular@2x.bmp");
             const QImage glyph = glyphImage(sheet, 0).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -100,7 +100,7 @@ private slots:
     {
         QFETCH(QString, image);
         QFETCH(QSize, size);
-        auto *label = form->findChild<QLabel *>(image);
+        auto *label = mainWindow->findChild<QLabel *>(image);
         QVERIFY(label);
         const QPixmap picture = label->pixmap();
         QCOMPARE(picture.devicePixelRatio(), 2.0);
@@ -111,8 +111,8 @@ private slots:
     void window_icon_has_a_drawing_for_the_doubled_title_bar()
     {
         // Set once the first frame is painted.
-        QTRY_VERIFY(form->windowIcon().availableSizes().contains(QSize(64, 64)));
-        QCOMPARE(form->windowIcon().pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
+        QTRY_VERIFY(mainWindow->windowIcon().availableSizes().contains(QSize(64, 64)));
+        QCOMPARE(mainWindow->windowIcon().pixmap(QSize(32, 32), 2.0).size(), QSize(64, 64));
     }
 };
 

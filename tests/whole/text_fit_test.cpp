@@ -238,9 +238,9 @@ private slots:
     {
         QFETCH(Language, language);
         language::useInWindow(language);
-        const std::unique_ptr<MainWindow> form = openWindow();
+        const std::unique_ptr<MainWindow> mainWindow = openWindow();
         Measure measure;
-        for (QWidget *widget : parts(form).clientArea->findChildren<QWidget *>()) {
+        for (QWidget *widget : parts(mainWindow).clientArea->findChildren<QWidget *>()) {
             if (!widget->isVisible())
                 continue;
             if (auto *box = qobject_cast<QGroupBox *>(widget))
@@ -254,9 +254,9 @@ private slots:
                 measure.obstacle(widget);
         }
         // The status line's texts, once each has something to say.
-        typeInto(parts(form).environmental->ratings[0], QStringLiteral("9"));
-        QTest::keyClick(parts(form).environmental->ratings[0], Qt::Key_Tab);
-        for (QLabel *label : parts(form).statusLine->findChildren<QLabel *>())
+        typeInto(parts(mainWindow).environmental->ratings[0], QStringLiteral("9"));
+        QTest::keyClick(parts(mainWindow).environmental->ratings[0], Qt::Key_Tab);
+        for (QLabel *label : parts(mainWindow).statusLine->findChildren<QLabel *>())
             if (label->isVisible())
                 measure.label(label);
         measure.checkOverlaps();
@@ -269,9 +269,9 @@ private slots:
     {
         QFETCH(Language, language);
         language::useInWindow(language);
-        const std::unique_ptr<MainWindow> form = openWindow();
+        const std::unique_ptr<MainWindow> mainWindow = openWindow();
         QStringList faults;
-        QMenuBar *bar = parts(form).menuBar;
+        QMenuBar *bar = parts(mainWindow).menuBar;
         const QFontMetrics metrics = bar->fontMetrics();
         for (QAction *title : bar->actions()) {
             const QRect room = bar->actionGeometry(title);

@@ -109,13 +109,13 @@ public:
             add(name + QStringLiteral(" menu entry"), action->text());
     }
 
-    void window(MainWindow *form)
+    void window(MainWindow *mainWindow)
     {
-        widget(form);
-        for (QWidget *child : form->findChildren<QWidget *>())
+        widget(mainWindow);
+        for (QWidget *child : mainWindow->findChildren<QWidget *>())
             if (!qobject_cast<QMenu *>(child))
                 widget(child);
-        for (QAction *title : parts(form).menuBar->actions())
+        for (QAction *title : parts(mainWindow).menuBar->actions())
             menu(title->menu());
     }
 
@@ -189,42 +189,42 @@ private slots:
         QVERIFY(portuguese.contains(QStringLiteral("desatualizado")));
 
         language::useInWindow(Language::English);
-        std::unique_ptr<MainWindow> form = openWindow();
+        std::unique_ptr<MainWindow> mainWindow = openWindow();
         Texts texts;
 
         // The plain close question, while nothing is unsaved.
         MessageBox::setNextAnswer(MessageBox::No);
-        form->close();
+        mainWindow->close();
         // A file that does not open, and the file dialogs, cancelled.
         const QString missing = settingsFolder.filePath(QStringLiteral("missing.ucp"));
         MessageBox::setNextAnswer(MessageBox::Ok);
-        form->document()->open(missing);
+        mainWindow->document()->open(missing);
         FileDialog::setNextCancel();
-        entryWithShortcut(parts(form).menus.file, QKeySequence(Qt::CTRL | Qt::Key_O))->trigger();
+        entryWithShortcut(parts(mainWindow).menus.file, QKeySequence(Qt::CTRL | Qt::Key_O))->trigger();
         FileDialog::setNextCancel();
-        entryWithShortcut(parts(form).menus.file, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))->trigger();
+        entryWithShortcut(parts(mainWindow).menus.file, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))->trigger();
         // A correction, what it leaves out of date, and the undo entry naming it.
-        typeInto(parts(form).environmental->ratings[0], QStringLiteral("3,5"));
-        QTest::keyClick(parts(form).environmental->ratings[0], Qt::Key_Tab);
-        typeInto(parts(form).actors->counts[0], QStringLiteral("4"));
-        QTest::keyClick(parts(form).actors->counts[0], Qt::Key_Tab);
+        typeInto(parts(mainWindow).environmental->ratings[0], QStringLiteral("3,5"));
+        QTest::keyClick(parts(mainWindow).environmental->ratings[0], Qt::Key_Tab);
+        typeInto(parts(mainWindow).actors->counts[0], QStringLiteral("4"));
+        QTest::keyClick(parts(mainWindow).actors->counts[0], Qt::Key_Tab);
         QVERIFY(Notice::current());
         texts.add(QStringLiteral("notice"), Notice::current()->text());
-        QVERIFY(!parts(form).statusLine->findChildren<QLabel *>().isEmpty());
+        QVERIFY(!parts(mainWindow).statusLine->findChildren<QLabel *>().isEmpty());
         // The report's question before results out of date leave the window.
         MessageBox::setNextAnswer(MessageBox::Cancel);
-        entryWithShortcut(parts(form).menus.edit, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))->trigger();
+        entryWithShortcut(parts(mainWindow).menus.edit, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C))->trigger();
         // Help's boxes.
         MessageBox::setNextAnswer(MessageBox::Ok);
-        parts(form).menus.help->actions().constFirst()->trigger();
+        parts(mainWindow).menus.help->actions().constFirst()->trigger();
         MessageBox::setNextAnswer(MessageBox::Ok);
-        parts(form).menus.help->actions().constLast()->trigger();
+        parts(mainWindow).menus.help->actions().constLast()->trigger();
         // The help of the field with the focus, in its popup.
-        QVERIFY(showHelpPopup(parts(form).actors->counts[1]));
-        texts.window(form.get());
+        QVERIFY(showHelpPopup(parts(mainWindow).actors->counts[1]));
+        texts.window(mainWindow.get());
         // The question that can save the changes.
         MessageBox::setNextAnswer(MessageBox::Cancel);
-        form->close();
+        mainWindow->close();
         texts.boxes();
         QVERIFY2(MessageBox::shown().size() == 6, "a box the test asks for did not show");
         QVERIFY2(FileDialog::asked().size() == 2, "a file dialog the test asks for did not show");
@@ -261,8 +261,8 @@ private slots:
         // Picked away from the system's first, so that each entry is a change of choice.
         language::saveChoice(entry == QLatin1String("IdiomaDoSistema") ? language::Choice::Portuguese
                                                                        : language::Choice::System);
-        std::unique_ptr<MainWindow> form = openWindow();
-        auto *action = form->findChild<QAction *>(entry);
+        std::unique_ptr<MainWindow> mainWindow = openWindow();
+        auto *action = mainWindow->findChild<QAction *>(entry);
         QVERIFY(action);
         if (boxShown)
             MessageBox::setNextAnswer(MessageBox::Ok);
@@ -275,7 +275,7 @@ private slots:
         QVERIFY(action->isChecked());
         // Not retranslated live: the window stays as it is until the next start.
         QCOMPARE(language::current(), Language::Portuguese);
-        QCOMPARE(parts(form).menus.calculate->title(), QStringLiteral("&Calcular"));
+        QCOMPARE(parts(mainWindow).menus.calculate->title(), QStringLiteral("&Calcular"));
         QCOMPARE(MessageBox::shown().size(), boxShown ? 1 : 0);
         if (boxShown) {
             QCOMPARE(MessageBox::shown().constFirst().title, QStringLiteral("Language"));

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-namespace estimate {
+namespace imports {
 
 // The columns in the order they are written.
 inline constexpr std::array<const char *, 6> inventoryColumns {"kind",         "name",  "interface",
@@ -45,7 +45,7 @@ std::string describe(const InventoryCsvError &error);
 
 // Either the list or why not, never both.
 struct InventoryCsvReading {
-    std::optional<Inventory> inventory;
+    std::optional<estimate::Inventory> inventory;
     std::vector<InventoryCsvError> errors;
 };
 // `lines` should allow maxInventoryLineBytes a line. Blank lines are passed over;
@@ -58,6 +58,6 @@ InventoryCsvReading readInventoryCsv(std::string_view text);
 // after any apostrophes, is written after one more "'", which reading takes off; a
 // line break or another control character in it becomes a blank, as one item
 // is one line. No byte order mark.
-std::string inventoryCsv(const Inventory &inventory, char delimiter = ',');
+std::string inventoryCsv(const estimate::Inventory &inventory, char delimiter = ',');
 
-} // namespace estimate
+} // namespace imports

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "estimate/inventorycsv.h"
+#include "imports/inventorycsv.h"
 
 #include <algorithm>
 
-namespace estimate {
+namespace imports {
+
+// The list, its rule and the core's texts are the estimate's; only the file is this module's.
+using namespace estimate;
 
 namespace {
 
@@ -336,4 +339,4 @@ std::string inventoryCsv(const Inventory &inventory, char delimiter)
     return out;
 }
 
-} // namespace estimate
+} // namespace imports
