@@ -105,6 +105,27 @@ EffortFigures effortFigures(long double hours, const Workload &workload)
     return figures;
 }
 
+std::string hoursText(long double hours, char32_t separator)
+{
+    return numbers::roundedText(hours, 0, separator);
+}
+
+std::string rateText(long double hoursPerPoint, char32_t separator)
+{
+    return numbers::roundedText(hoursPerPoint, 2, separator);
+}
+
+std::string_view currencyOf(const Workload &workload, std::string_view defaultCurrency)
+{
+    return workload.currency.empty() ? defaultCurrency : std::string_view(workload.currency);
+}
+
+std::string moneyText(long double amount, std::string_view currency, char32_t separator)
+{
+    const std::string figure = numbers::groupedText(amount, 2, separator);
+    return currency.empty() ? figure : std::string(currency) + " " + figure;
+}
+
 std::string daysText(const EffortFigures &figures, char32_t separator)
 {
     return numbers::roundedText(figures.days, 1, separator);
@@ -115,12 +136,12 @@ std::string monthsText(const EffortFigures &figures, char32_t separator)
     return numbers::roundedText(figures.months, 1, separator);
 }
 
-std::string costText(const EffortFigures &figures, const Workload &workload, char32_t separator)
+std::string costText(const EffortFigures &figures, const Workload &workload, char32_t separator,
+                     std::string_view defaultCurrency)
 {
     if (!figures.cost)
         return {};
-    const std::string amount = numbers::roundedText(*figures.cost, 2, separator);
-    return workload.currency.empty() ? amount : workload.currency + " " + amount;
+    return moneyText(*figures.cost, currencyOf(workload, defaultCurrency), separator);
 }
 
 std::string estimateErrorText(long double estimatedHours, long double actualHours, char32_t separator)
@@ -139,17 +160,17 @@ std::string estimateErrorText(long double estimatedHours, long double actualHour
 
 std::string rateLine(std::optional<long double> rate, RateSource source, char32_t separator)
 {
-    return language::arg(
-               kept(UCP_TRANSLATE_NOOP("estimate", "Taxa (h por ponto): %1 (%2)")),
-               {rate ? numbers::decimalText(*rate, separator) : kept(UCP_TRANSLATE_NOOP("estimate", "nenhuma")),
-                rateSourceName(source)})
+    return language::arg(kept(UCP_TRANSLATE_NOOP("estimate", "Taxa (h por ponto): %1 (%2)")),
+                         {rate ? rateText(*rate, separator) : kept(UCP_TRANSLATE_NOOP("estimate", "nenhuma")),
+                          rateSourceName(source)})
         + '\n';
 }
 
-std::string effortLines(const EffortFigures &figures, const Workload &workload, char32_t separator)
+std::string effortLines(const EffortFigures &figures, const Workload &workload, char32_t separator,
+                        std::string_view defaultCurrency)
 {
     std::string lines = language::arg(kept(UCP_TRANSLATE_NOOP("estimate", "Esforço na taxa (h): %1")),
-                                      {numbers::decimalText(figures.hours, separator)})
+                                      {hoursText(figures.hours, separator)})
         + '\n'
         + language::arg(kept(UCP_TRANSLATE_NOOP("estimate", "Pessoas-dia: %1 (%2 h por dia)")),
                         {daysText(figures, separator), numbers::decimalText(workload.hoursPerDay, separator)})
@@ -159,7 +180,7 @@ std::string effortLines(const EffortFigures &figures, const Workload &workload, 
         + '\n';
     if (figures.cost)
         lines += language::arg(kept(UCP_TRANSLATE_NOOP("estimate", "Custo: %1")),
-                               {costText(figures, workload, separator)})
+                               {costText(figures, workload, separator, defaultCurrency)})
             + '\n';
     return lines;
 }

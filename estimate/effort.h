@@ -9,9 +9,12 @@
 //   months = hours / hours per month       (160 unless set)
 //   cost   = hours x cost per hour
 //
-// Days and months are shown to one decimal place and money to two, rounded to
-// the nearest (std::to_chars, whatever the locale); hours as the window writes
-// every result, to 15 significant digits.
+// These are planning figures, shown as a planner writes them, rounded to the
+// nearest (std::to_chars, whatever the locale): hours whole, days and months to
+// one decimal place, a rate to two, money to cents in threes ("R$ 340.459,07").
+// The calculator's own results keep their exact texts.
+
+#include "estimate/estimate.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -97,6 +100,10 @@ struct Calibration {
     Accuracy fixed;
     std::optional<Accuracy> schneiderWinters; // none when no project has it
     std::vector<HistoryPoint> points; // at most mostKeptPoints of the projects
+    // The method the projects were counted under, when the history says and all
+    // share one; `mixedMethods` when they were counted under both.
+    std::optional<Method> method;
+    bool mixedMethods = false;
 
     bool operator==(const Calibration &) const = default;
 };
@@ -121,11 +128,18 @@ struct EffortPlan {
 // gives no rate.
 std::optional<long double> planRate(const EffortPlan &plan, std::optional<std::int32_t> schneiderWinters);
 
-// The numbers' texts, never grouped: "83,3" days, "4,2" months, "R$ 16000,00".
+// "3565" hours, "83,3" days, "4,2" months, "24,99" hours a point.
+std::string hoursText(long double hours, char32_t separator);
 std::string daysText(const EffortFigures &figures, char32_t separator);
 std::string monthsText(const EffortFigures &figures, char32_t separator);
-// Empty without a cost per hour.
-std::string costText(const EffortFigures &figures, const Workload &workload, char32_t separator);
+std::string rateText(long double hoursPerPoint, char32_t separator);
+// "R$ 340.459,07": the workload's currency, else `defaultCurrency` (the
+// locale's, from the caller), else the amount alone. Empty without a cost per hour.
+std::string moneyText(long double amount, std::string_view currency, char32_t separator);
+std::string costText(const EffortFigures &figures, const Workload &workload, char32_t separator,
+                     std::string_view defaultCurrency = {});
+// The currency a cost is shown in: the workload's, else the default.
+std::string_view currencyOf(const Workload &workload, std::string_view defaultCurrency);
 
 // How far an estimate fell from what the finished project took, against the
 // actual hours (as MRE measures it, with its sign):
@@ -137,6 +151,7 @@ std::string estimateErrorText(long double estimatedHours, long double actualHour
 // source ("Taxa (h por ponto): 20 (20 horas por ponto)"; "nenhuma" without a
 // rate), then the effort at it in hours, person-days, person-months and money.
 std::string rateLine(std::optional<long double> rate, RateSource source, char32_t separator);
-std::string effortLines(const EffortFigures &figures, const Workload &workload, char32_t separator);
+std::string effortLines(const EffortFigures &figures, const Workload &workload, char32_t separator,
+                        std::string_view defaultCurrency = {});
 
 } // namespace estimate

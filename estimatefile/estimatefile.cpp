@@ -87,6 +87,8 @@ QString methodKeyword(estimate::Method method)
 {
     return QString::fromUtf8(estimate::methodInfo(method).name).toLower();
 }
+// A calibration whose projects were counted under either.
+const QString bothMethodsKeyword = QStringLiteral("both");
 
 QString codeKey(const estimate::Factor &factor)
 {
@@ -211,6 +213,11 @@ QJsonObject effortObject(const estimate::EffortPlan &plan)
                              {fixedKey, accuracyObject(calibration->fixed)}};
         if (calibration->schneiderWinters)
             figures[schneiderWintersKey] = accuracyObject(*calibration->schneiderWinters);
+        // Left out while the history does not say which weights its projects were counted with.
+        if (calibration->mixedMethods)
+            figures[methodKey] = bothMethodsKeyword;
+        else if (calibration->method)
+            figures[methodKey] = methodKeyword(*calibration->method);
         if (!calibration->points.empty()) {
             QJsonArray points;
             for (const estimate::HistoryPoint &point : calibration->points)
@@ -709,6 +716,21 @@ estimate::EffortPlan effortPlan(const QJsonObject &root)
             calibration.schneiderWinters
                 = accuracy(figures, schneiderWintersKey,
                            worded(UCP_TRANSLATE_NOOP("estimatefile", "a sugestão de Schneider e Winters")));
+        if (figures.contains(methodKey)) {
+            const QString method = QString::fromStdString(
+                optionalText(figures, methodKey,
+                             worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 da calibração")).arg(quoted(methodKey))));
+            if (method == bothMethodsKeyword)
+                calibration.mixedMethods = true;
+            for (const estimate::MethodInfo &info : estimate::methods)
+                if (method == methodKeyword(info.method))
+                    calibration.method = info.method;
+            if (!calibration.mixedMethods && !calibration.method)
+                refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                                 "o método dos projetos da calibração é %1, e só há %2, %3 e %4"))
+                           .arg(quoted(method), quoted(methodKeyword(estimate::Method::Karner)),
+                                quoted(methodKeyword(estimate::Method::Adaptado)), quoted(bothMethodsKeyword)));
+        }
         if (figures.contains(pointsKey)) {
             const QJsonArray points = arrayMember(figures, pointsKey, calibrationKey);
             if (std::size_t(points.size()) > estimate::mostKeptPoints)

@@ -458,6 +458,24 @@ std::string roundedText(long double value, int decimals, char32_t separator)
     return text;
 }
 
+char32_t groupMark(char32_t separator)
+{
+    return separator == U',' ? U'.' : U',';
+}
+
+std::string groupedText(long double value, int decimals, char32_t separator)
+{
+    std::string text = roundedText(value, decimals, separator);
+    const std::size_t start = !text.empty() && text.front() == '-' ? 1 : 0;
+    std::size_t end = start;
+    while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        ++end;
+    const std::string mark = utf8(groupMark(separator));
+    for (std::size_t at = end; at > start + 3; at -= 3)
+        text.insert(at - 3, mark);
+    return text;
+}
+
 std::string decimalText(long double value, char32_t separator)
 {
     return std::string(decimalChars(value, separator).view());

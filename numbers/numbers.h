@@ -53,6 +53,13 @@ NumberText decimalChars(long double value, char32_t separator);
 // Never "-0,0". Empty for a value that is not finite.
 std::string roundedText(long double value, int decimals, char32_t separator);
 
+// roundedText with the whole part's digits in threes, as money is written:
+// "340.459,07" under ",", "340,459.07" under ".". The mark between the threes is
+// groupMark(separator).
+std::string groupedText(long double value, int decimals, char32_t separator);
+// "." under a "," separator, "," under any other.
+char32_t groupMark(char32_t separator);
+
 // Spaces around, optional sign, digits with an optional separator, an optional
 // exponent. Too large fails; too small gives zero or the nearest tiny value.
 long double readDecimal(std::string_view text, char32_t separator);

@@ -964,6 +964,58 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>a leitura parou na linha %1, que passa de %2 bytes: o resto não é lido.</source>
         <translation>reading stopped at line %1, which runs past %2 bytes: the rest is not read.</translation>
     </message>
+    <message>
+        <source>%1 (casos de uso %2)</source>
+        <translation>%1 (use cases %2)</translation>
+    </message>
+    <message>
+        <source>os dois métodos</source>
+        <translation>both methods</translation>
+    </message>
+    <message>
+        <source>desconhecido</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Atenção: a calibração mistura projetos contados com os dois métodos; suas horas por ponto não valem ao pé da letra para %1.</source>
+        <translation>Warning: the calibration mixes projects counted under both methods; its hours per point do not strictly hold for %1.</translation>
+    </message>
+    <message>
+        <source>Atenção: a calibração vem de projetos contados com %1 e esta estimativa usa %2; suas horas por ponto não valem para ela.</source>
+        <translation>Warning: the calibration comes from projects counted under %1 and this estimate uses %2; its hours per point do not hold for it.</translation>
+    </message>
+    <message>
+        <source>calibrada com %1 projetos concluídos</source>
+        <translation>calibrated on %1 finished projects</translation>
+    </message>
+    <message>
+        <source>sem horas por ponto para este projeto</source>
+        <translation>no hours per point for this project</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1, %2 h por ponto</source>
+        <translation>%1, %2 h per point</translation>
+    </message>
+    <message>
+        <source>%1 pessoas-dia (%2 h por dia)</source>
+        <translation>%1 person-days (%2 h a day)</translation>
+    </message>
+    <message>
+        <source>%1 pessoas-mês (%2 h por mês)</source>
+        <translation>%1 person-months (%2 h a month)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 por hora)</source>
+        <translation>%1 (%2 an hour)</translation>
+    </message>
+    <message>
+        <source>de %1 a %2 h, pela metade central dos projetos concluídos</source>
+        <translation>%1 to %2 h, by the middle half of the finished projects</translation>
+    </message>
 </context>
 <context>
     <name>estimatefile</name>
@@ -1238,6 +1290,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>a estimativa daria um arquivo de %1 MiB, mais que os %2 MiB que um arquivo de estimativa pode ter: nada foi gravado, e o arquivo que havia ficou como estava; divida a lista de atores e casos de uso em estimativas menores</source>
         <translation>the estimate would make a file of %1 MiB, more than the %2 MiB an estimate file may hold: nothing was saved, and the file that was there is as it was; split the list of actors and use cases into smaller estimates</translation>
+    </message>
+    <message>
+        <source>o método dos projetos da calibração é %1, e só há %2, %3 e %4</source>
+        <translation>the method of the calibration&apos;s projects is %1, and there are only %2, %3 and %4</translation>
     </message>
 </context>
 <context>

@@ -95,7 +95,7 @@ TEST_F(English, SentencesKeepTheirValuesInPlace)
          "5 environmental factors against the team: suggests rethinking the project before estimating."},
         {estimate::effortLines(estimate::effortFigures(1200, workload), workload, U','),
          "Effort at the rate (h): 1200\nPerson-days: 150,0 (8 h per day)\nPerson-months: 7,5 (160 h per month)\n"
-         "Cost: $ 60000,00\n"},
+         "Cost: $ 60.000,00\n"},
         {estimate::estimateErrorText(900, 1000, U'.'), "10.0% below actual (100 hours fewer)"},
         {estimate::boundaryNote(4), "4 transactions: one fewer would make it simple."},
         {calibration::leftOutText(read.leftOut[0]), "line 2 (Loja): actual effort is negative: «-3»"},

@@ -50,9 +50,34 @@ TEST(Effort, hours_become_days_months_and_money_at_the_workload_given)
     figures = effortFigures(1000, workload);
     EXPECT_EQ(daysText(figures, U','), "166,7");
     EXPECT_EQ(monthsText(figures, U','), "8,3");
-    EXPECT_EQ(costText(figures, workload, U','), "R$ 85500,00");
+    EXPECT_EQ(costText(figures, workload, U','), "R$ 85.500,00");
+    EXPECT_EQ(costText(figures, workload, U',', "€"), "R$ 85.500,00"); // the typed currency wins
     workload.currency.clear();
-    EXPECT_EQ(costText(figures, workload, U'.'), "85500.00");
+    EXPECT_EQ(costText(figures, workload, U'.'), "85,500.00");
+    EXPECT_EQ(costText(figures, workload, U'.', "$"), "$ 85,500.00");
+}
+
+TEST(GroupedText, puts_the_whole_part_in_threes_with_the_other_mark)
+{
+    const struct {
+        long double value;
+        int decimals;
+        char32_t separator;
+        const char *text;
+    } cases[] = {
+        {340459.0664L, 2, U',', "340.459,07"},
+        {340459.0664L, 2, U'.', "340,459.07"},
+        {999.996L, 2, U',', "1.000,00"}, // rounding carries into a new group
+        {999, 0, U',', "999"},
+        {1000, 0, U'.', "1,000"},
+        {-1234567.5L, 1, U',', "-1.234.567,5"},
+        {-0.001L, 2, U',', "0,00"},
+        {1234.5L, 1, U'\u066B', "1,234\u066B5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(numbers::groupedText(c.value, c.decimals, c.separator), c.text);
+    }
 }
 
 TEST(Effort, a_workload_that_cannot_divide_or_price_is_refused)

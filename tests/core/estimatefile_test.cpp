@@ -535,6 +535,10 @@ TEST_F(EstimateFile, the_list_properties_reasons_and_effort_plan_open_as_they_we
                                                std::nullopt,
                                                {{"Loja", 12.5L, 250}, {"", 1.0L / 3, 7}}};
     finished.effort.calibrationSource = "/home/ana/projetos.csv";
+    Details adaptado = finished; // its history says how its projects were counted
+    adaptado.effort.calibration->method = Method::Adaptado;
+    Details mixed = finished;
+    mixed.effort.calibration->mixedMethods = true;
     Details typed;
     typed.effort.rate = RateSource::Typed;
     typed.effort.typedRate = 27.5L;
@@ -547,6 +551,8 @@ TEST_F(EstimateFile, the_list_properties_reasons_and_effort_plan_open_as_they_we
         {"a reason only", reasonOnly},
         {"a project name only", propertiesOnly},
         {"a finished project with a calibrated rate", finished},
+        {"a calibration of projects counted under Adaptado", adaptado},
+        {"a calibration of projects counted under both methods", mixed},
         {"a rate typed in", typed},
     };
     for (const auto &c : cases) {
@@ -575,6 +581,20 @@ TEST_F(EstimateFile, an_estimate_without_list_properties_or_reasons_stays_versio
     const estimatefile::Opened opened = estimatefile::fromJson(QJsonDocument(root).toJson(), U'.');
     ASSERT_TRUE(opened.document) << opened.error.toStdString();
     EXPECT_EQ(opened.document->details, Details());
+}
+
+// A calibration's figures as a file holds them, each usable.
+static QJsonObject calibrationFigures()
+{
+    QJsonObject figures;
+    for (const char *key : {"projects", "rate", "p25", "p75"})
+        figures[QLatin1String(key)] = 3;
+    figures[QLatin1String("guessingMae")] = 1;
+    const QJsonObject accuracy {{"predicted", 3}, {"mae", 1},    {"mmre", 0.1},
+                                {"mdmre", 0.1},   {"pred25", 1}, {"sa", 0.5}};
+    figures[QLatin1String("calibrated")] = accuracy;
+    figures[QLatin1String("fixed")] = accuracy;
+    return figures;
 }
 
 TEST_F(EstimateFile, bad_details_in_a_version_2_file_are_refused_with_their_reason)
@@ -648,20 +668,21 @@ TEST_F(EstimateFile, bad_details_in_a_version_2_file_are_refused_with_their_reas
         {"a plotted project with a PTUC of zero",
          shop(setIn("effort", "calibration",
                     [] {
-                        QJsonObject figures;
-                        for (const char *key : {"projects", "rate", "p25", "p75"})
-                            figures[QLatin1String(key)] = 3;
-                        figures[QLatin1String("guessingMae")] = 1;
-                        const QJsonObject accuracy {{"predicted", 3}, {"mae", 1},    {"mmre", 0.1},
-                                                    {"mdmre", 0.1},   {"pred25", 1}, {"sa", 0.5}};
-                        figures[QLatin1String("calibrated")] = accuracy;
-                        figures[QLatin1String("fixed")] = accuracy;
+                        QJsonObject figures = calibrationFigures();
                         figures[QLatin1String("points")]
                             = QJsonArray {QJsonObject {{"project", "A"}, {"ptuc", "10"}, {"actualHours", "200"}},
                                           QJsonObject {{"project", "B"}, {"ptuc", "0"}, {"actualHours", "200"}}};
                         return figures;
                     }())),
          "\"ptuc\" do projeto 2 do gráfico da calibração é \"0\", e deve ser maior que zero"},
+        {"a calibration's method that is neither",
+         shop(setIn("effort", "calibration",
+                    [] {
+                        QJsonObject figures = calibrationFigures();
+                        figures[QLatin1String("method")] = "karnerish";
+                        return figures;
+                    }())),
+         "o método dos projetos da calibração é \"karnerish\", e só há \"karner\", \"adaptado\" e \"both\""},
         {"a negative cost", shop(setIn("effort", "costPerHour", "-1")),
          "\"costPerHour\" em \"effort\" é \"-1\", e não pode ser negativo"},
         {"a count past a typed count's bound without a list", shop([](QJsonObject &root) {

@@ -202,9 +202,9 @@ private slots:
         QTest::addColumn<bool>("comma");
         QTest::addColumn<QString>("shown");
         QTest::newRow("point") << false
-                               << "Esforço (informada, 30.00 h/ponto): 1260 h · 157.5 dias · 7.9 meses · R$ 107100.00";
+                               << "Esforço (informada, 30.00 h/ponto): 1260 h · 157.5 dias · 7.9 meses · R$ 107,100.00";
         QTest::newRow("comma") << true
-                               << "Esforço (informada, 30,00 h/ponto): 1260 h · 157,5 dias · 7,9 meses · R$ 107100,00";
+                               << "Esforço (informada, 30,00 h/ponto): 1260 h · 157,5 dias · 7,9 meses · R$ 107.100,00";
     }
     void the_plan_is_one_step_and_the_status_line_follows_calcular()
     {

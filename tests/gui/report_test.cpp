@@ -567,14 +567,14 @@ private slots:
                             "Esforço 2500 horas = PTUC × taxa, PTUC = 100",
                             "Pessoa-dias 312,5 8 horas por dia",
                             "Pessoa-meses 15,6 160 horas por mês",
-                            "Custo R$ 125000,00 R$ 50,00 por hora",
+                            "Custo R$ 125.000,00 R$ 50,00 por hora",
                             "Esforço real 2000 horas a estimativa ficou 25,0% acima do real (500 horas a mais)",
                             "Página 2 de 2"}
             << QStringList {"Calibração", "Esforço real (h)"};
         QTest::newRow("typed, point") << QChar(u'.') << int(estimate::RateSource::Typed) << false
                                       << QStringList {"Pessoa-dias 312.5 8 horas por dia",
                                                       "Pessoa-meses 15.6 160 horas por mês",
-                                                      "Custo R$ 125000.00 R$ 50.00 por hora",
+                                                      "Custo R$ 125,000.00 R$ 50.00 por hora",
                                                       "a estimativa ficou 25.0% acima do real (500 horas a mais)"}
                                       << QStringList {};
         QTest::newRow("Schneider and Winters")
