@@ -100,4 +100,21 @@ HeadlineTexts headlineTexts(const PlanHeadline &headline, const EffortPlan &plan
     return texts;
 }
 
+std::string headlineLines(const HeadlineTexts &texts)
+{
+    std::string lines
+        = language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "Esforço planejado: %1")), {texts.effort}) + '\n';
+    const auto add = [&](const char *pattern, const std::string &text) {
+        if (!text.empty())
+            lines += "  " + (pattern ? language::arg(translated(pattern), {text}) : text) + '\n';
+    };
+    add(UCP_TRANSLATE_NOOP("estimate", "Taxa: %1"), texts.source);
+    add(nullptr, texts.days);
+    add(nullptr, texts.months);
+    add(UCP_TRANSLATE_NOOP("estimate", "Custo: %1"), texts.cost);
+    add(UCP_TRANSLATE_NOOP("estimate", "Faixa: %1"), texts.range);
+    add(UCP_TRANSLATE_NOOP("estimate", "Método: %1"), texts.method);
+    return lines;
+}
+
 } // namespace estimate

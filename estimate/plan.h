@@ -54,4 +54,13 @@ struct HeadlineTexts {
 HeadlineTexts headlineTexts(const PlanHeadline &headline, const EffortPlan &plan, Method method, char32_t separator,
                             std::string_view defaultCurrency = {});
 
+// The headline as the command line's table leads with it, a line a figure, each
+// ending in a line break; the empty texts are left out:
+//   Esforço planejado: 3565 h
+//     Taxa: calibrada com 25 projetos concluídos, 24,99 h por ponto
+//     445,6 pessoas-dia (8 h por dia)
+//     ...
+//     Método: Karner (casos de uso 1, 2, 3)
+std::string headlineLines(const HeadlineTexts &texts);
+
 } // namespace estimate

@@ -1016,6 +1016,22 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>de %1 a %2 h, pela metade central dos projetos concluídos</source>
         <translation>%1 to %2 h, by the middle half of the finished projects</translation>
     </message>
+    <message>
+        <source>Esforço planejado: %1</source>
+        <translation>Planned effort: %1</translation>
+    </message>
+    <message>
+        <source>Taxa: %1</source>
+        <translation>Rate: %1</translation>
+    </message>
+    <message>
+        <source>Faixa: %1</source>
+        <translation>Range: %1</translation>
+    </message>
+    <message>
+        <source>Método: %1</source>
+        <translation>Method: %1</translation>
+    </message>
 </context>
 <context>
     <name>estimatefile</name>
