@@ -6,6 +6,7 @@
 #include "cli/historyreport.h"
 #include "cli/inventory.h"
 #include "cli/options.h"
+#include "cli/plan.h"
 #include "cli/sniffing.h"
 
 #include "calibration/calibration.h"
@@ -19,6 +20,8 @@
 #include <exception>
 #include <new>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace cli {
 
@@ -58,29 +61,71 @@ int written(const std::string &text, const Streams &streams, int status)
     return status;
 }
 
-// Each estimate file computed from the inputs it holds; one that cannot be read is
-// said, with the option it looks meant for, and skipped.
-int estimateFiles(const Options &options, const Streams &streams, const EffortOutput *effort)
+// The calibration's method warning for an estimate under `method`, on standard
+// error rather than in the outputs: it is said whatever the format, and a script
+// reading the table or CSV finds them as they were. The JSON carries it too.
+void warnOfMethod(const EffortOutput &effort, estimate::Method method, const std::string &source,
+                  const Streams &streams)
+{
+    if (const std::string warning = effort.methodWarning(method); !warning.empty())
+        std::fprintf(streams.err, "%s: %s: %s\n", programName, source.c_str(), warning.c_str());
+}
+
+// Each estimate file computed from the inputs it holds, with the plan it keeps and
+// the options over it; one that cannot be read is said, with the option it looks
+// meant for, and skipped.
+int estimateFiles(const Options &options, const Streams &streams, const EffortOutput &given)
 {
     const Format format = options.format.value_or(Format::Table);
-    std::string text;
-    std::size_t read = 0;
+    struct Read {
+        std::string path;
+        estimatefile::SavedEstimate saved;
+    };
+    std::vector<Read> files;
     for (const std::string &path : options.files) {
-        const estimatefile::Opened opened = estimatefile::load(QString::fromStdString(path), options.separator);
+        estimatefile::Opened opened = estimatefile::load(QString::fromStdString(path), options.separator);
         if (!opened.document) {
             std::fprintf(streams.err, "%s: %s: %s%s\n", programName, path.c_str(), opened.error.toStdString().c_str(),
                          misgivenFileHint(path).c_str());
             continue;
         }
-        const estimate::Inputs &inputs = opened.document->inputs;
+        files.push_back({path, std::move(*opened.document)});
+    }
+    // CSV's one header has the columns any file's plan asks for.
+    std::optional<EffortColumns> columns;
+    if (format == Format::Csv) {
+        EffortColumns all = given.columns();
+        for (const Read &file : files) {
+            EffortOutput effort;
+            fileEffort(given, options, file.saved.details.effort, effort);
+            const EffortColumns own = effort.columns();
+            all = {all.calibration || own.calibration, all.atRate || own.atRate, all.cost || own.cost};
+        }
+        if (all.calibration || all.atRate)
+            columns = all;
+    }
+    std::string text;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Read &file = files[i];
+        const estimate::Inputs &inputs = file.saved.inputs;
         const estimate::Sheet sheet = estimate::calculated(inputs, options.separator);
+        EffortOutput effort;
+        fileEffort(given, options, file.saved.details.effort, effort);
+        effort.csvColumns = columns;
+        if (options.given.rate && effort.plan.rate == estimate::RateSource::Calibrated && !effort.plan.calibration) {
+            const std::string warning = language::translate(
+                "CliRun", "--hours-per-point: calibrated: the file keeps no calibration; give --history");
+            std::fprintf(streams.err, "%s: %s: %s\n", programName, file.path.c_str(), warning.c_str());
+        }
+        warnOfMethod(effort, inputs.method, file.path, streams);
         Origin origin;
-        origin.project = path;
+        origin.project = file.path;
         origin.fromFile = true;
         origin.method = estimate::methodInfo(inputs.method).name;
-        appendProject(text, format, read == 0, inputs, sheet, options.separator, &origin, nullptr, effort);
-        ++read;
+        appendProject(text, format, i == 0, inputs, sheet, options.separator, &origin, nullptr,
+                      effort.any() || effort.csvColumns ? &effort : nullptr);
     }
+    const std::size_t read = files.size();
     return written(text, streams, read == options.files.size() ? exitOk : read == 0 ? exitBadInput : exitRowsSkipped);
 }
 
@@ -91,7 +136,13 @@ int batchFile(const Options &options, const Streams &streams, const EffortOutput
     settings.separator = options.separator;
     settings.wording = problemWording();
     settings.sourceName = *options.batch;
-    settings.effort = effort;
+    // A batch has no plan of its own: its rows keep the columns they had, with no headline.
+    std::optional<EffortOutput> rows;
+    if (effort) {
+        rows = *effort;
+        rows->headline = false;
+    }
+    settings.effort = rows ? &*rows : nullptr;
     // For benchmarks (docs/development.md): the number of threads, fixed.
     bool fixed = false;
     if (const int threads = qEnvironmentVariableIntValue("USECASEPOINT_BATCH_THREADS", &fixed); fixed && threads > 0)
@@ -119,6 +170,8 @@ int oneProject(Options &options, const Streams &streams, const EffortOutput *eff
         options.inputs.useCases = estimate::countsOf(estimate::totals(inventory->useCases));
     }
     const estimate::Inventory *list = inventory ? &*inventory : nullptr;
+    if (effort && options.history)
+        warnOfMethod(*effort, options.inputs.method, "--history: " + *options.history, streams);
     const estimate::Sheet sheet = estimate::calculated(options.inputs, options.separator);
     std::string text;
     appendProject(text, options.format.value_or(Format::Table), true, options.inputs, sheet, options.separator, nullptr,
@@ -126,7 +179,8 @@ int oneProject(Options &options, const Streams &streams, const EffortOutput *eff
     return written(text, streams, exitOk);
 }
 
-int runUnguarded(const QStringList &arguments, const Streams &streams, char32_t localeSeparator)
+int runUnguarded(const QStringList &arguments, const Streams &streams, char32_t localeSeparator,
+                 std::string_view localeCurrency)
 {
     Options options;
     std::string error;
@@ -154,13 +208,14 @@ int runUnguarded(const QStringList &arguments, const Streams &streams, char32_t 
             return exitBadInput;
         }
         effort.calibration = &*calibration;
-        if (options.plan.rate == estimate::RateSource::Calibrated) {
-            options.plan.calibration = *calibration;
-            options.plan.calibrationSource = *options.history;
-        }
+        // The headline's range, whatever the rate; the rate, when it is the calibrated one.
+        options.plan.calibration = *calibration;
+        options.plan.calibrationSource = *options.history;
     }
     effort.atRate = options.effortAsked;
     effort.plan = options.plan;
+    effort.headline = options.effortAsked;
+    effort.defaultCurrency = localeCurrency;
     const EffortOutput *extra = effort.any() ? &effort : nullptr;
 
     if (options.help)
@@ -174,7 +229,7 @@ int runUnguarded(const QStringList &arguments, const Streams &streams, char32_t 
         return written(text, streams, exitOk);
     }
     if (!options.files.empty())
-        return estimateFiles(options, streams, extra);
+        return estimateFiles(options, streams, effort);
     if (options.batch)
         return batchFile(options, streams, extra);
     return oneProject(options, streams, extra);
@@ -182,17 +237,22 @@ int runUnguarded(const QStringList &arguments, const Streams &streams, char32_t 
 
 } // namespace
 
+std::string localeCurrency()
+{
+    return QLocale().currencySymbol().toStdString();
+}
+
 char32_t localeSeparator()
 {
     const QList<uint> point = QLocale().decimalPoint().toUcs4();
     return point.isEmpty() ? U'.' : char32_t(point.first());
 }
 
-int run(const QStringList &arguments, const Streams &streams, char32_t localeSeparator)
+int run(const QStringList &arguments, const Streams &streams, char32_t localeSeparator, std::string_view localeCurrency)
 {
     // What is held is freed on the way here, so the message has room.
     try {
-        return runUnguarded(arguments, streams, localeSeparator);
+        return runUnguarded(arguments, streams, localeSeparator, localeCurrency);
     } catch (const std::bad_alloc &) {
         const std::string message
             = language::translate("CliRun", "out of memory: the input is too large to be held; split it");

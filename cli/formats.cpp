@@ -3,6 +3,7 @@
 
 #include "calibration/figures.h"
 #include "estimate/batchcolumns.h"
+#include "estimate/plan.h"
 #include "estimate/productivity.h"
 #include "imports/inventorycsv.h"
 
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 
 namespace cli {
 
@@ -97,22 +100,30 @@ struct EffortValues {
     std::optional<estimate::EffortFigures> figures;
 };
 
-EffortValues effortValues(const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
-                          const EffortOutput &effort)
+// The sheet's PTUC, or none when it was never computed: nothing to turn into hours.
+std::optional<long double> shownPtuc(const estimate::Sheet &sheet, char32_t separator)
 {
-    EffortValues values;
     const std::string &ptucText = sheet.shown(estimate::Field::Ptuc);
     if (ptucText.empty())
-        return values; // never computed: nothing to turn into hours
-    long double ptuc = 0;
+        return std::nullopt;
     try {
-        ptuc = numbers::readDecimal(ptucText, separator);
+        return numbers::readDecimal(ptucText, separator);
     } catch (const std::exception &) {
         // The sheet was written with another separator: every effort column would
         // come out empty, which reads as "no effort" rather than as a fault.
         throw std::logic_error("the PTUC \"" + ptucText + "\" is not written with the separator \""
                                + separatorText(separator) + "\"");
     }
+}
+
+EffortValues effortValues(const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
+                          const EffortOutput &effort)
+{
+    EffortValues values;
+    const std::optional<long double> shown = shownPtuc(sheet, separator);
+    if (!shown)
+        return values;
+    const long double ptuc = *shown;
     if (effort.calibration)
         values.calibrated = calibration::calibratedEffort(ptuc, *effort.calibration);
     if (effort.atRate) {
@@ -130,10 +141,11 @@ std::string wholeHours(long double hours, char32_t separator)
 
 void appendEffortTable(std::string &out, const EffortValues &values, const EffortOutput &effort, char32_t separator)
 {
-    if (values.calibrated) {
+    // Under a headline, the effort at the rate is the headline's; the calibrated
+    // effort is too when the rate is the calibrated one.
+    if (values.calibrated && !(effort.headline && effort.plan.rate == estimate::RateSource::Calibrated))
         out += calibration::calibratedEffortLine(*values.calibrated, separator);
-    }
-    if (!effort.atRate)
+    if (!effort.atRate || effort.headline)
         return;
     out += estimate::rateLine(values.rate, effort.plan.rate, separator);
     if (values.figures)
@@ -148,8 +160,105 @@ void appendJsonNumber(std::string &out, const std::optional<std::string> &text)
         out += "null";
 }
 
+// A number in full, as JSON readers take it: the shortest text that reads back
+// as the same double (std::to_chars, whatever the locale).
+void appendJsonValue(std::string &out, std::optional<long double> value)
+{
+    if (!value || !std::isfinite(*value)) {
+        out += "null";
+        return;
+    }
+    std::array<char, 32> text {};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), double(*value));
+    out.append(text.data(), written.ptr);
+}
+
+void appendJsonText(std::string &out, const std::string &text)
+{
+    if (text.empty())
+        out += "null";
+    else
+        appendJsonString(out, text);
+}
+
+// The plan applied to the sheet's PTUC and its texts, or none without a PTUC.
+struct Headline {
+    estimate::PlanHeadline figures;
+    estimate::HeadlineTexts texts;
+};
+
+std::optional<Headline> headlineOf(const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
+                                   const EffortOutput &effort)
+{
+    const std::optional<long double> ptuc = shownPtuc(sheet, separator);
+    if (!ptuc)
+        return std::nullopt;
+    Headline headline;
+    headline.figures
+        = estimate::planHeadline(*ptuc, effort.plan, estimate::productivity(inputs.environmental).hoursPerPoint);
+    headline.texts
+        = estimate::headlineTexts(headline.figures, effort.plan, inputs.method, separator, effort.defaultCurrency);
+    // The calibration --history gives beside a rate of another source warns too.
+    if (headline.texts.warning.empty())
+        headline.texts.warning = effort.methodWarning(inputs.method);
+    return headline;
+}
+
+// The headline's figures in full beside their texts as the table writes them.
+void appendHeadlineJson(std::string &out, const Headline &headline, const EffortOutput &effort, estimate::Method method)
+{
+    const estimate::PlanHeadline &h = headline.figures;
+    const estimate::HeadlineTexts &t = headline.texts;
+    const estimate::Workload &workload = effort.plan.workload;
+    const auto figure = [&](long double value) { return h.rate ? std::optional(value) : std::nullopt; };
+    out += "\"headline\": {\"effortText\": ";
+    appendJsonString(out, t.effort);
+    out += ", \"hours\": ";
+    appendJsonValue(out, figure(h.figures.hours));
+    out += ", \"rateSource\": ";
+    appendJsonString(out, estimate::rateSourceKey(h.source));
+    out += ", \"sourceText\": ";
+    appendJsonString(out, t.source);
+    out += ", \"hoursPerPoint\": ";
+    appendJsonValue(out, h.rate);
+    out += ", \"personDays\": ";
+    appendJsonValue(out, figure(h.figures.days));
+    out += ", \"daysText\": ";
+    appendJsonText(out, t.days);
+    out += ", \"personMonths\": ";
+    appendJsonValue(out, figure(h.figures.months));
+    out += ", \"monthsText\": ";
+    appendJsonText(out, t.months);
+    out += ", \"hoursPerDay\": ";
+    appendJsonValue(out, workload.hoursPerDay);
+    out += ", \"hoursPerMonth\": ";
+    appendJsonValue(out, workload.hoursPerMonth);
+    out += ", \"cost\": ";
+    appendJsonValue(out, h.rate ? h.figures.cost : std::nullopt);
+    out += ", \"costPerHour\": ";
+    appendJsonValue(out, workload.costPerHour);
+    out += ", \"currency\": ";
+    appendJsonString(out, estimate::currencyOf(workload, effort.defaultCurrency));
+    out += ", \"costText\": ";
+    appendJsonText(out, t.cost);
+    out += ", \"low\": ";
+    appendJsonValue(out, h.low);
+    out += ", \"high\": ";
+    appendJsonValue(out, h.high);
+    out += ", \"rangeText\": ";
+    appendJsonText(out, t.range);
+    out += ", \"projects\": " + std::to_string(h.projects);
+    out += ", \"method\": ";
+    appendJsonString(out, estimate::methodInfo(method).name);
+    out += ", \"methodText\": ";
+    appendJsonString(out, t.method);
+    out += ", \"methodWarning\": ";
+    appendJsonText(out, t.warning);
+    out += '}';
+}
+
 void appendEffortJson(std::string &out, const EffortValues &values, const EffortOutput &effort, char32_t separator,
-                      bool oneLine)
+                      bool oneLine, estimate::Method method)
 {
     const char *const next = oneLine ? ", " : ",\n  ";
     if (effort.calibration) {
@@ -168,7 +277,13 @@ void appendEffortJson(std::string &out, const EffortValues &values, const Effort
         appendJsonString(out, numbers::decimalText(c.p25, separator));
         out += ", \"p75\": ";
         appendJsonString(out, numbers::decimalText(c.p75, separator));
-        out += ", \"projects\": " + std::to_string(c.projects) + '}';
+        out += ", \"projects\": " + std::to_string(c.projects);
+        // Under a headline the warning is the headline's.
+        if (const std::string warning = effort.methodWarning(method); !warning.empty() && !effort.headline) {
+            out += ", \"methodWarning\": ";
+            appendJsonString(out, warning);
+        }
+        out += '}';
     }
     if (!effort.atRate)
         return;
@@ -202,6 +317,18 @@ void appendEffortJson(std::string &out, const EffortValues &values, const Effort
 }
 
 } // namespace
+
+EffortColumns EffortOutput::columns() const
+{
+    return csvColumns.value_or(
+        EffortColumns {calibration != nullptr, atRate, atRate && plan.workload.costPerHour.has_value()});
+}
+
+std::string EffortOutput::methodWarning(estimate::Method method) const
+{
+    const estimate::Calibration *applied = plan.calibration ? &*plan.calibration : calibration;
+    return applied ? estimate::methodWarning(*applied, method) : std::string();
+}
 
 const std::vector<Shown> &shownResults()
 {
@@ -300,6 +427,9 @@ void appendTable(std::string &out, const estimate::Inputs &inputs, const estimat
         out += estimate::projectHeading(origin->fromFile, origin->hasProject, origin->project, origin->line);
     if (inventory)
         out += estimate::inventoryLines(*inventory);
+    if (effort && effort->headline)
+        if (const std::optional<Headline> headline = headlineOf(inputs, sheet, separator, *effort))
+            out += estimate::headlineLines(headline->texts) + '\n';
     for (const Shown &result : translated.results) {
         const std::string &value = values[std::size_t(estimate::numberOf(result.field) - 1)];
         out += result.name;
@@ -339,6 +469,13 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
         }
     }
     out += open;
+    if (effort && effort->headline) {
+        if (const std::optional<Headline> headline = headlineOf(inputs, sheet, separator, *effort)) {
+            appendHeadlineJson(out, *headline, *effort, inputs.method);
+            out += origin ? ", " : ",";
+            out += open;
+        }
+    }
     out += "\"method\": ";
     appendJsonString(out, estimate::methodInfo(inputs.method).name);
     out += origin ? ", " : ",";
@@ -381,7 +518,8 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
         out += "null";
     out += '}';
     if (effort && effort->any())
-        appendEffortJson(out, effortValues(inputs, sheet, separator, *effort), *effort, separator, origin != nullptr);
+        appendEffortJson(out, effortValues(inputs, sheet, separator, *effort), *effort, separator, origin != nullptr,
+                         inputs.method);
     out += origin ? "}\n" : "\n}\n";
 }
 
@@ -434,13 +572,14 @@ void appendEffortCells(std::string &out, char delimiter, const EffortOutput &eff
         out += delimiter;
         csv::appendField(out, text, delimiter);
     };
-    if (effort.calibration)
+    const EffortColumns columns = effort.columns();
+    if (columns.calibration)
         for (const char *column : {"calibrated-hours", "calibrated-low-hours", "calibrated-high-hours"})
             cell(cellOf(column));
-    if (effort.atRate) {
+    if (columns.atRate) {
         for (const char *column : {"rate-source", "hours-per-point", "effort-hours", "person-days", "person-months"})
             cell(cellOf(column));
-        if (effort.plan.workload.costPerHour) {
+        if (columns.cost) {
             cell(cellOf("cost"));
             out += delimiter;
             csv::appendTextField(out, cellOf("currency"), delimiter);
@@ -454,7 +593,7 @@ void appendEffortCells(std::string &out, char delimiter, const EffortOutput &eff
 void appendCsvHeader(std::string &out, char delimiter, const Origin *origin, const EffortOutput *effort)
 {
     appendCsvLine(out, delimiter, origin, true, [](const Shown &result) -> std::string_view { return result.name; });
-    if (effort && effort->any())
+    if (effort && (effort->any() || effort->csvColumns))
         appendEffortCells(out, delimiter, *effort, [](const char *column) { return std::string(column); });
 }
 
@@ -473,8 +612,8 @@ void appendCsvEffort(std::string &out, const estimate::Sheet &sheet, char32_t se
             return values.calibrated ? wholeHours(values.calibrated->low, separator) : std::string();
         if (column == "calibrated-high-hours")
             return values.calibrated ? wholeHours(values.calibrated->high, separator) : std::string();
-        if (column == "rate-source")
-            return estimate::rateSourceKey(effort.plan.rate);
+        if (column == "rate-source") // empty for a file with no plan beside one with
+            return effort.atRate ? estimate::rateSourceKey(effort.plan.rate) : std::string();
         if (column == "hours-per-point")
             return values.rate ? numbers::decimalText(*values.rate, separator) : std::string();
         if (!figures)
@@ -497,7 +636,7 @@ void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char32_t separ
                   const EffortOutput *effort, const estimate::Inputs &inputs)
 {
     appendCsvRow(out, sheet, csvDelimiter(separator), origin);
-    if (effort && effort->any())
+    if (effort && (effort->any() || effort->csvColumns))
         appendCsvEffort(out, sheet, separator, *effort, inputs);
 }
 

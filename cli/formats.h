@@ -50,11 +50,30 @@ struct Origin {
 // window's: the calibrated effort and its range (with a calibration), and the
 // effort at the chosen rate in hours, person-days, person-months and money (with
 // `atRate`). Without either, the outputs are the window's alone, byte for byte.
+// The CSV's effort columns: several estimate files, each with a plan of its own,
+// share one header.
+struct EffortColumns {
+    bool calibration = false; // calibrated-hours, calibrated-low-hours, calibrated-high-hours
+    bool atRate = false; // rate-source ... person-months
+    bool cost = false; // cost, currency
+};
+
 struct EffortOutput {
     const estimate::Calibration *calibration = nullptr;
     bool atRate = false;
-    estimate::EffortPlan plan; // its rate, typed rate and workload; its calibration for RateSource::Calibrated
+    // Its rate, typed rate and workload; its calibration, the range's and, for
+    // RateSource::Calibrated, the rate's.
+    estimate::EffortPlan plan;
+    // The table and the JSON lead with the plan's headline (estimate::planHeadline):
+    // a project or an estimate file that has a plan, never a batch's rows, whose
+    // outputs stay as they were.
+    bool headline = false;
+    std::string defaultCurrency; // the locale's, for a cost given without its currency
+    std::optional<EffortColumns> csvColumns; // when not this output's own
     bool any() const { return calibration || atRate; }
+    EffortColumns columns() const;
+    // estimate::methodWarning for the calibration applied to an estimate under `method`; empty when none.
+    std::string methodWarning(estimate::Method method) const;
 };
 
 // Each appends to `out`. `origin` is null for a project given by options.

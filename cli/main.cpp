@@ -18,5 +18,5 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    return cli::run(arguments, {stdin, stdout, stderr}, cli::localeSeparator());
+    return cli::run(arguments, {stdin, stdout, stderr}, cli::localeSeparator(), cli::localeCurrency());
 }

@@ -339,7 +339,8 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
             plan.rate = estimate::RateSource::Typed;
             plan.typedRate = typed;
         }
-        if (plan.rate == estimate::RateSource::Calibrated && !options.history) {
+        // An estimate file may keep the calibration itself.
+        if (plan.rate == estimate::RateSource::Calibrated && !options.history && options.files.empty()) {
             error = language::translate("CliOptions",
                                         "--hours-per-point: calibrated needs --history, the team's finished projects");
             return false;
@@ -370,6 +371,8 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         }
         plan.workload.currency = parser.value(currency).trimmed().toStdString();
     }
+    options.given = {parser.isSet(hoursPerPoint), parser.isSet(hoursPerDay), parser.isSet(hoursPerMonth),
+                     parser.isSet(costPerHour), parser.isSet(currency)};
     const std::array<const QCommandLineOption *, 4> effortOptions {&hoursPerPoint, &hoursPerDay, &hoursPerMonth,
                                                                    &costPerHour};
     options.effortAsked = std::any_of(effortOptions.begin(), effortOptions.end(),

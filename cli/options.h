@@ -33,6 +33,14 @@ struct Options {
     // The effort options: any of them asks for the effort at plan.rate (Window unless given).
     bool effortAsked = false;
     estimate::EffortPlan plan;
+    // Which parts of `plan` the options gave: over an estimate file's own plan, these win.
+    struct Given {
+        bool rate = false; // the source and, typed, the rate
+        bool hoursPerDay = false;
+        bool hoursPerMonth = false;
+        bool costPerHour = false;
+        bool currency = false;
+    } given;
 };
 
 // Reads the arguments (the program's name first); on a mistake returns false and

@@ -75,6 +75,143 @@
         <translation>A classe de um ator segue sua interface: %1. A de um caso de uso segue suas transações: até %2 simples, até %3 médio, acima disso complexo.</translation>
     </message>
     <message>
+        <source>CSV output separates fields by &quot;;&quot; when the decimal separator is &quot;,&quot;, else by
+&quot;,&quot;. With --batch, --format=json writes one JSON object a line (JSON Lines).
+
+Each ESTIMATE.ucp (an estimate saved by the window) is computed from the inputs
+it holds, as if every &quot;Calcular&quot; were pressed; its results come under its name,
+one JSON object a line with --format=json. A file that cannot be read is
+reported and skipped. The effort plan a file keeps (its rate, workload, cost
+and calibration) is used as the window uses it; an effort option or --history
+given beside the files takes the place of what each keeps.
+
+The batch file&apos;s first row names its columns, in any order, any of: project
+(a name echoed in the results), method, actors-1, actors-2, actors-3,
+use-cases-1, use-cases-2, use-cases-3, F1 to F8, T01 to T13; a column left out
+counts as 0 (Karner for the method), and the counts and ratings left out are
+named in a warning. Fields are separated by &quot;,&quot; or &quot;;&quot;, and may be quoted
+(&quot;...&quot;); a row is one line of at most %1 bytes. Results come one row
+a project, in order, each with the line it was read from and its method; a name
+that begins like a spreadsheet formula (=, +, -, @) is written after a &quot;&apos;&quot;. A
+bad row is reported with its line number and skipped; the other rows are still
+computed.
+
+The list given by --inventory names its columns in its first row, in any order:
+kind (actor or use-case), name, interface (api, protocol or gui; actors),
+transactions (a whole number from %2 to %3; use cases), and optionally class
+(simple, average or complex: set by hand, overriding the rule) and note.
+</source>
+        <translation>A saída CSV separa os campos por &quot;;&quot; quando o separador decimal é &quot;,&quot;, senão
+por &quot;,&quot;. Com --batch, --format=json escreve um objeto JSON por linha (JSON
+Lines).
+
+Cada ESTIMATIVA.ucp (uma estimativa salva pela janela) é calculada a partir das
+entradas que contém, como se cada &quot;Calcular&quot; fosse pressionado; seus resultados
+vêm sob o seu nome, um objeto JSON por linha com --format=json. Um arquivo que
+não pode ser lido é relatado e ignorado. O plano de esforço que um arquivo
+guarda (taxa, jornada, custo e calibração) é usado como a janela o usa; uma
+opção de esforço ou --history dada ao lado dos arquivos toma o lugar do que
+cada um guarda.
+
+A primeira linha do arquivo de lote nomeia suas colunas, em qualquer ordem,
+quaisquer destas: project (um nome repetido nos resultados), method, actors-1,
+actors-2, actors-3, use-cases-1, use-cases-2, use-cases-3, F1 a F8, T01 a T13;
+uma coluna ausente conta como 0 (Karner para o método), e as contagens e notas
+ausentes são citadas em um aviso. Os campos são separados por &quot;,&quot; ou &quot;;&quot; e
+podem estar entre aspas (&quot;...&quot;); uma linha tem no máximo %1 bytes. Os
+resultados vêm uma linha por projeto, em ordem, cada um com a linha de onde foi
+lido e o seu método; um nome que começa como uma fórmula de planilha
+(=, +, -, @) é escrito depois de um &quot;&apos;&quot;. Uma linha inválida é relatada com o
+seu número e ignorada; as outras linhas ainda são calculadas.
+
+A lista dada por --inventory nomeia suas colunas na primeira linha, em qualquer
+ordem: kind (actor ou use-case), name, interface (api, protocol ou gui;
+atores), transactions (um número inteiro de %2 a %3; casos de uso) e,
+opcionalmente, class (simple, average ou complex: definida à mão, no lugar da
+regra) e note.
+</translation>
+    </message>
+    <message>
+        <source>Fields are separated by &quot;,&quot; or &quot;;&quot; and may be quoted. A bad row refuses the
+whole list, each one reported with its line and column, and nothing is
+computed; a name given twice is only a warning. Totals may pass 1000. The table
+then begins with the totals per class and the use cases one transaction away
+from another class; JSON lists every item.
+
+Any of --hours-per-point, --hours-per-day, --hours-per-month and
+--cost-per-hour adds the effort at that rate in hours, person-days,
+person-months and money; their numbers must be above 0. With a plan, from
+these options or kept in an estimate file, the table and the JSON begin with
+its headline: the effort at the rate and the rate&apos;s source, person-days,
+person-months, the cost, the calibrated range and the method with its weights,
+rounded as a planner writes them (whole hours, days and months to one place,
+money in threes); the JSON keeps each figure in full beside its text. When the
+calibration&apos;s projects were counted under the other method, a warning says so
+on standard error and in the JSON. A batch has no headline. The history&apos;s CSV
+names its columns in its first row: the batch&apos;s columns plus actual-hours
+(each PTUC computed as --batch does), or project, ptuc and actual-hours, or
+the public UCP benchmark&apos;s (UAW, UUCW, TCF, ECF, Real_Effort_Person_Hours).
+Rows without a usable count or effort are left out, each named with its line;
+at least 3 usable projects are needed.
+
+Exit status:
+ 0  if OK,
+ 1  if the results could not be written,
+ 2  if the options, the batch file, the list or the history are bad (nothing
+    is computed for them),
+ 3  if some rows of the batch file, or some estimate files, were bad and
+    skipped (the others were computed and written).
+
+Examples:
+  %1 --actors 2,1,3 --use-cases 4,10,2 --environmental 3,3,3,3,3,3,3,3
+  %1 -a 2,1,3 -u 4,10,2 -m adaptado --format json --separator ,
+  %1 --batch projects.csv &gt; results.csv
+  %1 --inventory list.csv -m adaptado -e 3,3,3,3,3,3,3,3
+
+Full documentation: man %1
+</source>
+        <translation>Os campos são separados por &quot;,&quot; ou &quot;;&quot; e podem estar entre aspas. Uma linha
+inválida recusa a lista inteira, cada uma relatada com sua linha e coluna, e
+nada é calculado; um nome dado duas vezes é só um aviso. Os totais podem passar
+de 1000. A tabela então começa com os totais por classe e os casos de uso a uma
+transação de outra classe; o JSON lista cada item.
+
+Qualquer uma de --hours-per-point, --hours-per-day, --hours-per-month e
+--cost-per-hour acrescenta o esforço nessa taxa em horas, pessoas-dia,
+pessoas-mês e dinheiro; seus números devem ser maiores que 0. Com um plano,
+dessas opções ou guardado num arquivo de estimativa, a tabela e o JSON começam
+por seu destaque: o esforço na taxa e a origem da taxa, pessoas-dia,
+pessoas-mês, o custo, a faixa calibrada e o método com seus pesos,
+arredondados como um planejador os escreve (horas inteiras, dias e meses com
+uma casa, dinheiro em milhares); o JSON guarda cada número completo ao lado do
+seu texto. Quando os projetos da calibração foram contados com o outro método,
+um aviso o diz na saída de erro e no JSON. O modo em lote não tem destaque.
+O CSV do
+histórico nomeia suas colunas na primeira linha: as colunas do lote mais
+actual-hours (cada PTUC calculado como --batch faz), ou project, ptuc e
+actual-hours, ou as do benchmark público de UCP (UAW, UUCW, TCF, ECF,
+Real_Effort_Person_Hours). Linhas sem uma contagem ou um esforço utilizável
+ficam de fora, cada uma citada com sua linha; são necessários ao menos 3
+projetos utilizáveis.
+
+Status de saída:
+ 0  se OK,
+ 1  se os resultados não puderam ser escritos,
+ 2  se as opções, o arquivo de lote, a lista ou o histórico forem inválidos
+    (nada é calculado para eles),
+ 3  se algumas linhas do arquivo de lote, ou alguns arquivos de estimativa,
+    forem inválidos e ignorados (os outros foram calculados e escritos).
+
+Exemplos:
+  %1 --actors 2,1,3 --use-cases 4,10,2 --environmental 3,3,3,3,3,3,3,3
+  %1 -a 2,1,3 -u 4,10,2 -m adaptado --format json --separator ,
+  %1 --batch projetos.csv &gt; resultados.csv
+  %1 --inventory lista.csv -m adaptado -e 3,3,3,3,3,3,3,3
+
+Documentação completa: man %1
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]...
   or:  %1 --batch=FILE [--format=FORMAT] [--separator=SEP]
   or:  %1 [--format=FORMAT] [--separator=SEP] ESTIMATE.ucp...
@@ -111,11 +248,13 @@ counts as zeros, as the window starts.
                                   effort and its range; alone, prints the
                                   calibration and its accuracy figures
       --hours-per-point=RATE    a number, window (20), schneider-winters (20 or
-                                  28) or calibrated (needs --history)
+                                  28) or calibrated (needs --history or an
+                                  estimate file&apos;s calibration)
       --hours-per-day=N         hours in a person-day (default 8)
       --hours-per-month=N       hours in a person-month (default 160)
       --cost-per-hour=N         what an hour costs: adds the cost
-      --currency=TEXT           the money of --cost-per-hour (&quot;R$&quot;)
+      --currency=TEXT           the money of --cost-per-hour (&quot;R$&quot;; default:
+                                  the locale&apos;s)
   -h, --help                    display this help and exit
       --version                 output version information and exit
 
@@ -159,131 +298,16 @@ informada conta como zeros, como a janela começa.
                                   sozinho, mostra a calibração e seus
                                   indicadores de precisão
       --hours-per-point=TAXA    um número, window (20), schneider-winters (20
-                                  ou 28) ou calibrated (precisa de --history)
+                                  ou 28) ou calibrated (precisa de --history ou
+                                  da calibração de um arquivo de estimativa)
       --hours-per-day=N         horas em uma pessoa-dia (padrão 8)
       --hours-per-month=N       horas em uma pessoa-mês (padrão 160)
       --cost-per-hour=N         quanto custa uma hora: acrescenta o custo
-      --currency=TEXTO          a moeda de --cost-per-hour (&quot;R$&quot;)
+      --currency=TEXTO          a moeda de --cost-per-hour (&quot;R$&quot;; padrão: a
+                                  do locale)
   -h, --help                    mostra esta ajuda e sai
       --version                 mostra a versão do programa e sai
 
-</translation>
-    </message>
-    <message>
-        <source>CSV output separates fields by &quot;;&quot; when the decimal separator is &quot;,&quot;, else by
-&quot;,&quot;. With --batch, --format=json writes one JSON object a line (JSON Lines).
-
-Each ESTIMATE.ucp (an estimate saved by the window) is computed from the inputs
-it holds, as if every &quot;Calcular&quot; were pressed; its results come under its name,
-one JSON object a line with --format=json. A file that cannot be read is
-reported and skipped.
-
-The batch file&apos;s first row names its columns, in any order, any of: project
-(a name echoed in the results), method, actors-1, actors-2, actors-3,
-use-cases-1, use-cases-2, use-cases-3, F1 to F8, T01 to T13; a column left out
-counts as 0 (Karner for the method), and the counts and ratings left out are
-named in a warning. Fields are separated by &quot;,&quot; or &quot;;&quot;, and may be quoted
-(&quot;...&quot;); a row is one line of at most %1 bytes. Results come one row
-a project, in order, each with the line it was read from and its method; a name
-that begins like a spreadsheet formula (=, +, -, @) is written after a &quot;&apos;&quot;. A
-bad row is reported with its line number and skipped; the other rows are still
-computed.
-
-The list given by --inventory names its columns in its first row, in any order:
-kind (actor or use-case), name, interface (api, protocol or gui; actors),
-transactions (a whole number from %2 to %3; use cases), and optionally class
-(simple, average or complex: set by hand, overriding the rule) and note.
-</source>
-        <translation>A saída CSV separa os campos por &quot;;&quot; quando o separador decimal é &quot;,&quot;, senão
-por &quot;,&quot;. Com --batch, --format=json escreve um objeto JSON por linha (JSON
-Lines).
-
-Cada ESTIMATIVA.ucp (uma estimativa salva pela janela) é calculada a partir das
-entradas que contém, como se cada &quot;Calcular&quot; fosse pressionado; seus resultados
-vêm sob o seu nome, um objeto JSON por linha com --format=json. Um arquivo que
-não pode ser lido é relatado e ignorado.
-
-A primeira linha do arquivo de lote nomeia suas colunas, em qualquer ordem,
-quaisquer destas: project (um nome repetido nos resultados), method, actors-1,
-actors-2, actors-3, use-cases-1, use-cases-2, use-cases-3, F1 a F8, T01 a T13;
-uma coluna ausente conta como 0 (Karner para o método), e as contagens e notas
-ausentes são citadas em um aviso. Os campos são separados por &quot;,&quot; ou &quot;;&quot; e
-podem estar entre aspas (&quot;...&quot;); uma linha tem no máximo %1 bytes. Os
-resultados vêm uma linha por projeto, em ordem, cada um com a linha de onde foi
-lido e o seu método; um nome que começa como uma fórmula de planilha
-(=, +, -, @) é escrito depois de um &quot;&apos;&quot;. Uma linha inválida é relatada com o
-seu número e ignorada; as outras linhas ainda são calculadas.
-
-A lista dada por --inventory nomeia suas colunas na primeira linha, em qualquer
-ordem: kind (actor ou use-case), name, interface (api, protocol ou gui;
-atores), transactions (um número inteiro de %2 a %3; casos de uso) e,
-opcionalmente, class (simple, average ou complex: definida à mão, no lugar da
-regra) e note.
-</translation>
-    </message>
-    <message>
-        <source>Fields are separated by &quot;,&quot; or &quot;;&quot; and may be quoted. A bad row refuses the
-whole list, each one reported with its line and column, and nothing is
-computed; a name given twice is only a warning. Totals may pass 1000. The table
-then begins with the totals per class and the use cases one transaction away
-from another class; JSON lists every item.
-
-Any of --hours-per-point, --hours-per-day, --hours-per-month and
---cost-per-hour adds the effort at that rate in hours, person-days,
-person-months and money; their numbers must be above 0. The history&apos;s CSV
-names its columns in its first row: the batch&apos;s columns plus actual-hours
-(each PTUC computed as --batch does), or project, ptuc and actual-hours, or
-the public UCP benchmark&apos;s (UAW, UUCW, TCF, ECF, Real_Effort_Person_Hours).
-Rows without a usable count or effort are left out, each named with its line;
-at least 3 usable projects are needed.
-
-Exit status:
- 0  if OK,
- 1  if the results could not be written,
- 2  if the options, the batch file, the list or the history are bad (nothing
-    is computed for them),
- 3  if some rows of the batch file, or some estimate files, were bad and
-    skipped (the others were computed and written).
-
-Examples:
-  %1 --actors 2,1,3 --use-cases 4,10,2 --environmental 3,3,3,3,3,3,3,3
-  %1 -a 2,1,3 -u 4,10,2 -m adaptado --format json --separator ,
-  %1 --batch projects.csv &gt; results.csv
-  %1 --inventory list.csv -m adaptado -e 3,3,3,3,3,3,3,3
-
-Full documentation: man %1
-</source>
-        <translation>Os campos são separados por &quot;,&quot; ou &quot;;&quot; e podem estar entre aspas. Uma linha
-inválida recusa a lista inteira, cada uma relatada com sua linha e coluna, e
-nada é calculado; um nome dado duas vezes é só um aviso. Os totais podem passar
-de 1000. A tabela então começa com os totais por classe e os casos de uso a uma
-transação de outra classe; o JSON lista cada item.
-
-Qualquer uma de --hours-per-point, --hours-per-day, --hours-per-month e
---cost-per-hour acrescenta o esforço nessa taxa em horas, pessoas-dia,
-pessoas-mês e dinheiro; seus números devem ser maiores que 0. O CSV do
-histórico nomeia suas colunas na primeira linha: as colunas do lote mais
-actual-hours (cada PTUC calculado como --batch faz), ou project, ptuc e
-actual-hours, ou as do benchmark público de UCP (UAW, UUCW, TCF, ECF,
-Real_Effort_Person_Hours). Linhas sem uma contagem ou um esforço utilizável
-ficam de fora, cada uma citada com sua linha; são necessários ao menos 3
-projetos utilizáveis.
-
-Status de saída:
- 0  se OK,
- 1  se os resultados não puderam ser escritos,
- 2  se as opções, o arquivo de lote, a lista ou o histórico forem inválidos
-    (nada é calculado para eles),
- 3  se algumas linhas do arquivo de lote, ou alguns arquivos de estimativa,
-    forem inválidos e ignorados (os outros foram calculados e escritos).
-
-Exemplos:
-  %1 --actors 2,1,3 --use-cases 4,10,2 --environmental 3,3,3,3,3,3,3,3
-  %1 -a 2,1,3 -u 4,10,2 -m adaptado --format json --separator ,
-  %1 --batch projetos.csv &gt; resultados.csv
-  %1 --inventory lista.csv -m adaptado -e 3,3,3,3,3,3,3,3
-
-Documentação completa: man %1
 </translation>
     </message>
 </context>
@@ -542,6 +566,10 @@ Documentação completa: man %1
     <message>
         <source>%1: not a regular file (a FIFO, a device or a socket)</source>
         <translation>%1: não é um arquivo comum (é um FIFO, um dispositivo ou um socket)</translation>
+    </message>
+    <message>
+        <source>--hours-per-point: calibrated: the file keeps no calibration; give --history</source>
+        <translation>--hours-per-point: calibrated: o arquivo não guarda calibração; dê --history</translation>
     </message>
 </context>
 </TS>

@@ -2,17 +2,23 @@
 // The command line in the user's language: the built program run with LANGUAGE and
 // LANG as a terminal sets them, since main() is where the language is chosen.
 
+#include "estimatefile/estimatefile.h"
 #include "tests/support/RunCli.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 
 #include <regex>
@@ -204,6 +210,80 @@ TEST(Language, the_c_locale_prints_exactly_what_the_program_printed_before)
         EXPECT_EQ(built.err, before.err) << arguments.front();
     }
     EXPECT_TRUE(runBuilt(cLocale, {QStringLiteral("--help")}).out.starts_with("Usage: usecasepoint-cli [OPTION]..."));
+}
+
+// An estimate file's plan leads the table in the user's language; the JSON's keys
+// and numbers are the same in every language, its texts the user's; a cost typed
+// without its currency takes the locale's.
+TEST(Language, the_plan_s_headline_speaks_the_users_language)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    estimate::Inputs inputs;
+    inputs.actors = {0, 0, 100}; // PTUC 252
+    estimate::Details details;
+    details.effort.rate = estimate::RateSource::Typed;
+    details.effort.typedRate = 25;
+    details.effort.workload.costPerHour = 95.5L;
+    estimate::Calibration calibration;
+    calibration.projects = 25;
+    calibration.rate = 25;
+    calibration.p25 = 20;
+    calibration.p75 = 30;
+    calibration.method = estimate::Method::Adaptado;
+    details.effort.calibration = calibration;
+    const QString path = folder.filePath(QStringLiteral("loja.ucp"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(estimatefile::toJson(inputs, estimate::calculated(inputs, U'.'), details));
+    file.close();
+
+    const struct {
+        Locale locale;
+        std::string headline;
+        std::string warning;
+    } cases[] = {
+        {english,
+         "Planned effort: 6300 h\n  Rate: typed in, 25.00 h per point\n  787.5 person-days (8 h a day)\n"
+         "  39.4 person-months (160 h a month)\n  Cost: 601,650.00 (95.50 an hour)\n"
+         "  Range: 5040 to 7560 h, by the middle half of the finished projects\n"
+         "  Method: Karner (use cases 1, 2, 3)\n\n",
+         "Warning: the calibration comes from projects counted under Adapted (use cases 5, 10, 15)"},
+        {englishByLang, "Planned effort: 6300 h\n  Rate: typed in, 25.00 h per point\n", "Warning: "},
+        {portugueseByLang,
+         "Esforço planejado: 6300 h\n  Taxa: informada, 25,00 h por ponto\n"
+         "  787,5 pessoas-dia (8 h por dia)\n  39,4 pessoas-mês (160 h por mês)\n"
+         "  Custo: R$ 601.650,00 (R$ 95,50 por hora)\n",
+         "Atenção: a calibração vem de projetos contados com Adaptado"},
+        {cLocale, "Esforço planejado: 6300 h\n  Taxa: informada, 25.00 h por ponto\n", "Atenção: "},
+    };
+    std::optional<QJsonObject> reference;
+    for (const auto &[locale, headline, warning] : cases) {
+        SCOPED_TRACE(locale.lang);
+        const Ran table = runBuilt(locale, {path});
+        ASSERT_EQ(table.status, 0) << table.err;
+        const std::size_t start = table.out.find('\n') + 1;
+        EXPECT_EQ(table.out.substr(start, headline.size()), headline) << table.out;
+        EXPECT_TRUE(table.err.starts_with("usecasepoint-cli: " + path.toStdString() + ": " + warning)) << table.err;
+        const Ran json = runBuilt(locale, {path, QStringLiteral("--format"), QStringLiteral("json")});
+        ASSERT_EQ(json.status, 0) << json.err;
+        QJsonObject head
+            = QJsonDocument::fromJson(QByteArray::fromStdString(json.out)).object().value("headline").toObject();
+        EXPECT_EQ(head.value("effortText").toString(), QStringLiteral("6300 h"));
+        EXPECT_NE(table.out.find("  " + head.value("daysText").toString().toStdString() + "\n"), std::string::npos);
+        EXPECT_NE(table.out.find(head.value("sourceText").toString().toStdString() + "\n"), std::string::npos);
+        EXPECT_TRUE(table.err.ends_with(head.value("methodWarning").toString().toStdString() + "\n"));
+        // Keys and numbers alike in every language and locale: the texts aside, the same object.
+        for (const QString &key : head.keys()) {
+            if (key.endsWith(QLatin1String("Text")) || key == QLatin1String("methodWarning")
+                || key == QLatin1String("currency"))
+                head.remove(key);
+        }
+        EXPECT_EQ(head.value("hours").toDouble(), 6300.0);
+        if (!reference)
+            reference = head;
+        EXPECT_EQ(head, *reference);
+    }
 }
 
 // Each option of the help and the column its description begins at (in characters);
