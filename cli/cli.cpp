@@ -77,9 +77,12 @@ void warnOfMethod(const EffortOutput &effort, estimate::Method method, const std
 int estimateFiles(const Options &options, const Streams &streams, const EffortOutput &given)
 {
     const Format format = options.format.value_or(Format::Table);
+    // Only what the outputs read: a file's list and results would stay in memory
+    // until the last file is read.
     struct Read {
         std::string path;
-        estimatefile::SavedEstimate saved;
+        estimate::Inputs inputs;
+        estimate::EffortPlan plan;
     };
     std::vector<Read> files;
     for (const std::string &path : options.files) {
@@ -89,7 +92,7 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
                          misgivenFileHint(path).c_str());
             continue;
         }
-        files.push_back({path, std::move(*opened.document)});
+        files.push_back({path, opened.document->inputs, std::move(opened.document->details.effort)});
     }
     // CSV's one header has the columns any file's plan asks for.
     std::optional<EffortColumns> columns;
@@ -97,7 +100,7 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
         EffortColumns all = given.columns();
         for (const Read &file : files) {
             EffortOutput effort;
-            fileEffort(given, options, file.saved.details.effort, effort);
+            fileEffort(given, options, file.plan, effort);
             const EffortColumns own = effort.columns();
             all = {all.calibration || own.calibration, all.atRate || own.atRate, all.cost || own.cost};
         }
@@ -107,10 +110,10 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
     std::string text;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const Read &file = files[i];
-        const estimate::Inputs &inputs = file.saved.inputs;
+        const estimate::Inputs &inputs = file.inputs;
         const estimate::Sheet sheet = estimate::calculated(inputs, options.separator);
         EffortOutput effort;
-        fileEffort(given, options, file.saved.details.effort, effort);
+        fileEffort(given, options, file.plan, effort);
         effort.csvColumns = columns;
         if (options.given.rate && effort.plan.rate == estimate::RateSource::Calibrated && !effort.plan.calibration) {
             const std::string warning = language::translate(
