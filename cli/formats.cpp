@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace cli {
@@ -160,17 +159,11 @@ void appendJsonNumber(std::string &out, const std::optional<std::string> &text)
         out += "null";
 }
 
-// A number in full, as JSON readers take it: the shortest text that reads back
-// as the same double (std::to_chars, whatever the locale).
+// A number as a JSON number, in the program's own text for it (15 significant
+// digits, ".", "5E-5" past the fixed range), as the keys beside it write it.
 void appendJsonValue(std::string &out, std::optional<long double> value)
 {
-    if (!value || !std::isfinite(*value)) {
-        out += "null";
-        return;
-    }
-    std::array<char, 32> text {};
-    const auto written = std::to_chars(text.data(), text.data() + text.size(), double(*value));
-    out.append(text.data(), written.ptr);
+    out += value && std::isfinite(*value) ? numbers::decimalText(*value, U'.') : std::string("null");
 }
 
 void appendJsonText(std::string &out, const std::string &text)

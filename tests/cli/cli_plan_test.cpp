@@ -175,7 +175,8 @@ TEST(EstimatePlan, the_file_s_plan_and_calibration_are_used_and_options_beside_i
         const QJsonObject headline = json.value("headline").toObject();
         const double hours = double(ptuc * c.rate);
         EXPECT_EQ(headline.value("rateSource").toString().toStdString(), c.rateSource);
-        EXPECT_DOUBLE_EQ(headline.value("hoursPerPoint").toDouble(), double(c.rate));
+        // 15 significant digits, as every number the program writes.
+        EXPECT_NEAR(headline.value("hoursPerPoint").toDouble(), double(c.rate), 1e-12);
         EXPECT_NEAR(headline.value("hours").toDouble(), hours, 1e-9);
         EXPECT_NEAR(headline.value("personDays").toDouble(), hours / double(c.hoursPerDay), 1e-9);
         EXPECT_NEAR(headline.value("cost").toDouble(), hours * double(c.costPerHour), 1e-6);
