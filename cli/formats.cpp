@@ -230,8 +230,11 @@ void appendHeadlineJson(std::string &out, const Headline &headline, const Effort
     appendJsonValue(out, h.rate ? h.figures.cost : std::nullopt);
     out += ", \"costPerHour\": ";
     appendJsonValue(out, workload.costPerHour);
-    out += ", \"currency\": ";
-    appendJsonString(out, estimate::currencyOf(workload, effort.defaultCurrency));
+    out += ", \"currency\": "; // null with no cost; "" for a cost in no currency
+    if (workload.costPerHour)
+        appendJsonString(out, estimate::currencyOf(workload, effort.defaultCurrency));
+    else
+        out += "null";
     out += ", \"costText\": ";
     appendJsonText(out, t.cost);
     out += ", \"low\": ";

@@ -338,6 +338,12 @@ TEST(EstimatePlan, the_calibrated_rate_given_beside_a_file_without_a_calibration
                            "  Método: Karner (casos de uso 1, 2, 3)\n\n"),
               std::string::npos)
         << ran.out;
+    // No rate, no figures: null beside the text, never a zero.
+    const QJsonObject headline
+        = jsonOf(runCli({plain, "--hours-per-point", "calibrated", "-f", "json"})).value("headline").toObject();
+    for (const char *key : {"hours", "hoursPerPoint", "personDays", "cost", "currency", "low", "methodWarning"})
+        EXPECT_TRUE(headline.value(key).isNull()) << key;
+    EXPECT_EQ(headline.value("effortText").toString().toStdString(), "sem horas por ponto para este projeto");
     // With no file, the option still needs --history.
     EXPECT_EQ(runCli({"-a", "1,1,1", "--hours-per-point", "calibrated"}).status, cli::exitBadInput);
 }
