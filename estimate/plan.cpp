@@ -80,8 +80,11 @@ HeadlineTexts headlineTexts(const PlanHeadline &headline, const EffortPlan &plan
     }
     texts.effort = language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "%1 h")),
                                  {hoursText(headline.figures.hours, separator)});
-    texts.source = language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "%1, %2 h por ponto")),
-                                 {source, rateText(*headline.rate, separator)});
+    // The window's rate is its own name: "20 horas por ponto, 20,00 h por ponto" says it twice.
+    texts.source = headline.source == RateSource::Window
+        ? source
+        : language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "%1, %2 h por ponto")),
+                        {source, rateText(*headline.rate, separator)});
     texts.days = language::arg(
         translated(UCP_TRANSLATE_NOOP("estimate", "%1 pessoas-dia (%2 h por dia)")),
         {daysText(headline.figures, separator), numbers::decimalText(plan.workload.hoursPerDay, separator)});

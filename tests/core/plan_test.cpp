@@ -55,7 +55,7 @@ TEST(PlanHeadline, each_source_names_itself_and_one_without_a_rate_says_so)
         const char *effort;
         const char *source_;
     } cases[] = {
-        {RateSource::Window, std::nullopt, std::nullopt, "200 h", "20 horas por ponto, 20,00 h por ponto"},
+        {RateSource::Window, std::nullopt, std::nullopt, "200 h", "20 horas por ponto"},
         {RateSource::SchneiderWinters, 28, std::nullopt, "280 h", "sugestão de Schneider e Winters, 28,00 h por ponto"},
         {RateSource::SchneiderWinters, std::nullopt, std::nullopt, "sem horas por ponto para este projeto",
          "sugestão de Schneider e Winters"},
