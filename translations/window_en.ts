@@ -1125,6 +1125,34 @@ Reason: %1</translation>
         <source>O esforço real deve ser um número de horas, como %1, ou vazio enquanto o projeto não terminou.</source>
         <translation>The actual effort must be a number of hours, such as %1, or empty until the project is finished.</translation>
     </message>
+    <message>
+        <source>sem data</source>
+        <translation>no date</translation>
+    </message>
+    <message>
+        <source>Data da estimativa</source>
+        <translation>Date of the estimate</translation>
+    </message>
+    <message>
+        <source>Deixa a estimativa sem data.</source>
+        <translation>Leaves the estimate without a date.</translation>
+    </message>
+    <message>
+        <source>Data como foi escrita</source>
+        <translation>Date as it was written</translation>
+    </message>
+    <message>
+        <source>A data como foi escrita antes do calendário. Fica assim enquanto nenhuma data for escolhida acima; escolhida uma, vale a escolhida.</source>
+        <translation>The date as it was written before the calendar. It stays as it is while no date is picked above; once one is picked, the picked date is kept instead.</translation>
+    </message>
+    <message>
+        <source>Data es&amp;crita:</source>
+        <translation>Date as &amp;written:</translation>
+    </message>
+    <message>
+        <source>Se&amp;m data</source>
+        <translation>No dat&amp;e</translation>
+    </message>
 </context>
 <context>
     <name>PtnaPanel</name>
