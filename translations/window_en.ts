@@ -931,6 +931,14 @@ License: GNU GPL, version 3 or later (GPL-3.0-or-later). This program is free so
         <source>Sobre</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>&amp;Método padrão para novas estimativas</source>
+        <translation>Default &amp;method for new estimates</translation>
+    </message>
+    <message>
+        <source>Vale para cada estimativa nova (Arquivo ▸ Novo, e a janela ao abrir o programa); a estimativa aberta e os arquivos abertos mantêm o seu método.</source>
+        <translation>Applies to every new estimate (File ▸ New, and the window when the program starts); the open estimate and any file opened keep their own method.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
