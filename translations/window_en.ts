@@ -293,10 +293,6 @@ Actual effort: %3 hours</translation>
         <translation>Currency</translation>
     </message>
     <message>
-        <source>R$</source>
-        <translation>$</translation>
-    </message>
-    <message>
         <source>Horas por &amp;dia:</source>
         <translation>Hours per &amp;day:</translation>
     </message>
@@ -315,6 +311,18 @@ Actual effort: %3 hours</translation>
     <message>
         <source>As horas por ponto informadas devem ser um número maior que zero.</source>
         <translation>The custom hours per point must be a number greater than zero.</translation>
+    </message>
+    <message>
+        <source>nenhuma</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>A moeda escrita antes do custo; vazia, o custo sai sem moeda.</source>
+        <translation>The currency written before the cost; left empty, the cost is shown without one.</translation>
+    </message>
+    <message>
+        <source>A moeda escrita antes do custo; vazia, vale a do sistema (%1), e o arquivo não a guarda, para valer a de quem o abrir.</source>
+        <translation>The currency written before the cost; left empty, the system&apos;s (%1) is used and the file does not store it, so whoever opens the file sees their own.</translation>
     </message>
 </context>
 <context>
