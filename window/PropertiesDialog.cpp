@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <deque>
@@ -186,7 +187,10 @@ bool PropertiesDialog::eventFilter(QObject *watched, QEvent *event)
     if (!hasDate()) {
         const QDate today = QDate::currentDate();
         if (watched == calendar && event->type() == QEvent::Show) {
-            calendar->setCurrentPage(today.year(), today.month());
+            // Today offered, not picked: unsignalled, the popup still takes it as
+            // no choice, and closing it leaves no date.
+            const QSignalBlocker quiet(calendar);
+            calendar->setSelectedDate(today);
         } else if (watched == date && event->type() == QEvent::KeyPress) {
             switch (static_cast<QKeyEvent *>(event)->key()) {
             case Qt::Key_Up:

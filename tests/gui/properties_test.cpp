@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
@@ -283,8 +284,7 @@ private slots:
     void from_no_date_the_picker_starts_at_today()
     {
         const QDate today = QDate::currentDate();
-        PropertiesDialog dialog({shop, std::nullopt}, mainWindow.get());
-        dialog.noDate->click();
+        PropertiesDialog dialog({{"Loja virtual", "", "", ""}, std::nullopt}, mainWindow.get());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         // The calendar opens on this month rather than on the minimum's.
@@ -293,7 +293,20 @@ private slots:
         QTRY_VERIFY(calendar->isVisible());
         QCOMPARE(calendar->yearShown(), today.year());
         QCOMPARE(calendar->monthShown(), today.month());
-        calendar->window()->hide();
+        QCOMPARE(calendar->selectedDate(), today);
+        // Offered, not picked: closed with Escape, there is still no date; Enter picks it.
+        QTest::keyClick(calendar, Qt::Key_Escape);
+        QTRY_VERIFY(!calendar->isVisible());
+        QCOMPARE(dialog.answer()->properties.date, std::string());
+        QTest::mouseClick(dialog.date, Qt::LeftButton, {}, QPoint(dialog.date->width() - 4, dialog.date->height() / 2));
+        QTRY_VERIFY(calendar->isVisible());
+        auto *days = calendar->findChild<QTableView *>(); // the calendar's grid takes its keys
+        QVERIFY(days);
+        QTest::keyClick(days, Qt::Key_Right);
+        QTest::keyClick(days, Qt::Key_Return);
+        QTRY_VERIFY(!calendar->isVisible());
+        QCOMPARE(dialog.answer()->properties.date, today.addDays(1).toString(Qt::ISODate).toStdString());
+        dialog.noDate->click();
         // A step from no date lands on today, not on the day after the minimum.
         QCOMPARE(dialog.date->text(), QStringLiteral("sem data"));
         dialog.project->setFocus();
