@@ -18,7 +18,7 @@ namespace estimate {
 struct Properties {
     std::string project;
     std::string estimator; // who estimated
-    std::string date; // as the user writes it
+    std::string date; // "YYYY-MM-DD" when picked; an older file's free text, kept as it was
     std::string notes;
 
     bool empty() const { return project.empty() && estimator.empty() && date.empty() && notes.empty(); }

@@ -293,10 +293,6 @@ Actual effort: %3 hours</translation>
         <translation>Currency</translation>
     </message>
     <message>
-        <source>R$</source>
-        <translation>$</translation>
-    </message>
-    <message>
         <source>Horas por &amp;dia:</source>
         <translation>Hours per &amp;day:</translation>
     </message>
@@ -315,6 +311,18 @@ Actual effort: %3 hours</translation>
     <message>
         <source>As horas por ponto informadas devem ser um número maior que zero.</source>
         <translation>The custom hours per point must be a number greater than zero.</translation>
+    </message>
+    <message>
+        <source>nenhuma</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>A moeda escrita antes do custo; vazia, o custo sai sem moeda.</source>
+        <translation>The currency written before the cost; left empty, the cost is shown without one.</translation>
+    </message>
+    <message>
+        <source>A moeda escrita antes do custo; vazia, vale a do sistema (%1), e o arquivo não a guarda, para valer a de quem o abrir.</source>
+        <translation>The currency written before the cost; left empty, the system&apos;s (%1) is used and the file does not store it, so whoever opens the file sees their own.</translation>
     </message>
 </context>
 <context>
@@ -931,6 +939,14 @@ License: GNU GPL, version 3 or later (GPL-3.0-or-later). This program is free so
         <source>Sobre</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>&amp;Método padrão para novas estimativas</source>
+        <translation>Default &amp;method for new estimates</translation>
+    </message>
+    <message>
+        <source>Vale para cada estimativa nova (Arquivo ▸ Novo, e a janela ao abrir o programa); a estimativa aberta e os arquivos abertos mantêm o seu método.</source>
+        <translation>Applies to every new estimate (File ▸ New, and the window when the program starts); the open estimate and any file opened keep their own method.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1124,6 +1140,34 @@ Reason: %1</translation>
     <message>
         <source>O esforço real deve ser um número de horas, como %1, ou vazio enquanto o projeto não terminou.</source>
         <translation>The actual effort must be a number of hours, such as %1, or empty until the project is finished.</translation>
+    </message>
+    <message>
+        <source>sem data</source>
+        <translation>no date</translation>
+    </message>
+    <message>
+        <source>Data da estimativa</source>
+        <translation>Date of the estimate</translation>
+    </message>
+    <message>
+        <source>Deixa a estimativa sem data.</source>
+        <translation>Leaves the estimate without a date.</translation>
+    </message>
+    <message>
+        <source>Data como foi escrita</source>
+        <translation>Date as it was written</translation>
+    </message>
+    <message>
+        <source>A data como foi escrita antes do calendário. Fica assim enquanto nenhuma data for escolhida acima; escolhida uma, vale a escolhida.</source>
+        <translation>The date as it was written before the calendar. It stays as it is while no date is picked above; once one is picked, the picked date is kept instead.</translation>
+    </message>
+    <message>
+        <source>Data es&amp;crita:</source>
+        <translation>Date as &amp;written:</translation>
+    </message>
+    <message>
+        <source>Se&amp;m data</source>
+        <translation>No dat&amp;e</translation>
     </message>
 </context>
 <context>

@@ -39,3 +39,8 @@ long double readShownDecimal(const QString &text)
 {
     return numbers::readDecimal(text.toStdString(), decimalSeparator());
 }
+
+std::string defaultCurrency()
+{
+    return QLocale().currencySymbol(QLocale::CurrencySymbol).toStdString();
+}

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <string>
 
 // The locale's decimal symbol as it is now; "." when the locale gives none.
 char32_t decimalSeparator();
@@ -20,3 +21,9 @@ QString shownInteger(std::int32_t value);
 std::int32_t readShownInteger(const QString &text); // throws numbers::EConvertError
 QString shownDecimal(long double value);
 long double readShownDecimal(const QString &text); // throws numbers::EConvertError
+
+// The currency a cost is written with when the estimate names none: the symbol of
+// the locale of the moment ("R$" under pt_BR, "$" under en_US), UTF-8 for the
+// core's costText and currencyOf; empty where the locale has none (the C locale).
+// Never written into a file, so that a file opened elsewhere takes that machine's.
+std::string defaultCurrency();

@@ -150,7 +150,15 @@ EffortDialog::EffortDialog(const estimate::EffortPlan &plan, const estimate::Pro
     currency = new QLineEdit(QString::fromStdString(workload.currency), this);
     currency->setObjectName(QStringLiteral("Moeda"));
     currency->setAccessibleName(tr("Moeda"));
-    currency->setPlaceholderText(tr("R$"));
+    // Left empty, the cost is written with the locale's currency, which the
+    // placeholder shows; the file keeps it empty, to take another machine's there.
+    const QString localeCurrency = QString::fromStdString(defaultCurrency());
+    currency->setPlaceholderText(localeCurrency.isEmpty() ? tr("nenhuma") : localeCurrency);
+    currency->setToolTip(localeCurrency.isEmpty()
+                             ? tr("A moeda escrita antes do custo; vazia, o custo sai sem moeda.")
+                             : tr("A moeda escrita antes do custo; vazia, vale a do sistema (%1), e o arquivo "
+                                  "não a guarda, para valer a de quem o abrir.")
+                                   .arg(localeCurrency));
 
     problem = problemLine(this, QStringLiteral("ProblemaEsforco"));
 

@@ -29,6 +29,8 @@ namespace {
 const QString fileSuffix = QStringLiteral("ucp");
 constexpr qsizetype recentLimit = 8;
 const QString recentKey = QStringLiteral("arquivosRecentes");
+// "karner" or "adaptado", as the file names them; missing, Karner.
+const QString newMethodKey = QStringLiteral("metodoPadrao");
 
 // Named here, not after the executable, so that the program and its tests share
 // one place (which the tests point elsewhere).
@@ -145,6 +147,26 @@ void EstimateDocument::clearRecentFiles()
     storeRecentFiles({});
 }
 
+estimate::Method EstimateDocument::newEstimatesMethod()
+{
+    if (!language::settingsReadable())
+        return estimate::Method::Karner;
+    const QSettings settings(settingsName, settingsName);
+    return settings.value(newMethodKey).toString() == u"adaptado" ? estimate::Method::Adaptado
+                                                                  : estimate::Method::Karner;
+}
+
+void EstimateDocument::setNewEstimatesMethod(estimate::Method method)
+{
+    if (!language::settingsReadable())
+        return;
+    QSettings settings(settingsName, settingsName);
+    if (method == estimate::Method::Adaptado)
+        settings.setValue(newMethodKey, QStringLiteral("adaptado"));
+    else
+        settings.remove(newMethodKey); // the first start's, as if never chosen
+}
+
 EstimateDocument::State EstimateDocument::current() const
 {
     return {model->inputs(), model->sheet()};
@@ -213,7 +235,9 @@ void EstimateDocument::show(const estimate::Inputs &inputs, const estimate::Fiel
 
 void EstimateDocument::newEstimate()
 {
-    show(estimate::Inputs {}, estimate::Sheet {}, estimate::Details {});
+    estimate::Inputs inputs;
+    inputs.method = newEstimatesMethod();
+    show(inputs, estimate::Sheet {}, estimate::Details {});
     model->setFile({});
     fileStamp = {};
     failedName.clear();

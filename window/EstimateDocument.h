@@ -49,7 +49,7 @@ public:
     bool open(const QString &path, Telling telling = Telling::Box);
     bool save(); // to the current file, or asks for one
     bool saveAs();
-    void newEstimate(); // the window as it starts, with no file
+    void newEstimate(); // the window as it starts, with no file, under newEstimatesMethod()
     // Asks about unsaved changes (Salvar, Descartar, Cancelar); false to cancel.
     bool maySetAside();
     // Asks for a file to open (after maySetAside) and opens it.
@@ -58,6 +58,11 @@ public:
     // The last files opened or saved, most recent first, the missing ones dropped.
     static QStringList recentFiles();
     static void clearRecentFiles();
+    // The method a new estimate starts under (Arquivo ▸ Novo, the window at start),
+    // kept in the settings: Karner until the user picks another. An estimate opened
+    // keeps its own.
+    static estimate::Method newEstimatesMethod();
+    static void setNewEstimatesMethod(estimate::Method method);
 
 private:
     // What the window holds that "Salvar" writes, less the details, which are

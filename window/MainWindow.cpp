@@ -68,6 +68,9 @@ MainWindow::MainWindow(QWidget *parent)
     createPanels();
     estimateModel = new EstimateModel(this);
     bindModel();
+    // The first estimate starts, as a new one does, under the method the user
+    // prefers; before the history and the document, which take it as the start.
+    estimateModel->setMethod(EstimateDocument::newEstimatesMethod());
     editHistory = new EditHistory(this, estimateModel, inputFields(), panels.useCases->method);
     estimateDocument = new EstimateDocument(
         this, estimateModel,

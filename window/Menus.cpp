@@ -7,6 +7,7 @@
 #include "panels/PtucPanel.h"
 #include "panels/UseCasesPanel.h"
 #include "window/CalibrationDialog.h"
+#include "window/DefaultMethodMenu.h"
 #include "window/DetailsEditing.h"
 #include "window/EditHistory.h"
 #include "window/EffortDialog.h"
@@ -174,6 +175,9 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
     // Where the effort is shown, the same two entries on the panel's own menu.
     targets.panels.ptuc->addActions({effortPlan, calibrate});
     targets.panels.ptuc->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Beside the calculations whose weights it decides, after the entries as they stood.
+    menus.calculate->addSeparator();
+    addDefaultMethodMenu(menus.calculate);
 
     // F10 reaches the menu bar from the keyboard, as on other desktops.
     auto *toMenuBar = new QShortcut(QKeySequence(Qt::Key_F10), window);

@@ -6,14 +6,21 @@
 #include "widgets/MessageBox.h"
 #include "window/DialogParts.h"
 
+#include <QCalendarWidget>
 #include <QDate>
+#include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
 
 #include <deque>
 
@@ -36,6 +43,27 @@ QString fromStd(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// The picker's minimum stands for "no date": far enough back that no estimate has it.
+const QDate noDateMark(100, 1, 1);
+
+// A date as the picker writes it, exactly: anything else is a text typed before it.
+QDate pickedDate(const std::string &text)
+{
+    const QString written = fromStd(text);
+    const QDate read = QDate::fromString(written, Qt::ISODate);
+    return read.isValid() && read > noDateMark && read.toString(Qt::ISODate) == written ? read : QDate();
+}
+
+// The locale's short format with the year in full: a two-digit year in the field
+// would leave its century to guess.
+QString dateFormat()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return format;
+}
+
 } // namespace
 
 PropertiesDialog::PropertiesDialog(const Answer &current, QWidget *parent)
@@ -48,11 +76,35 @@ PropertiesDialog::PropertiesDialog(const Answer &current, QWidget *parent)
     project->setObjectName(QStringLiteral("Projeto"));
     estimator = new QLineEdit(fromStd(properties.estimator), this);
     estimator->setObjectName(QStringLiteral("Responsavel"));
-    // Kept as the user writes it; an estimate without a date is offered today's.
-    date = new QLineEdit(properties.date.empty() ? QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)
-                                                 : fromStd(properties.date),
-                         this);
+    // A picker (Qt's, with its calendar) rather than free text, so that the date
+    // reads back the same in any locale; an empty date stays empty.
+    date = new QDateEdit(this);
     date->setObjectName(QStringLiteral("Data"));
+    date->setCalendarPopup(true);
+    date->setDisplayFormat(dateFormat());
+    date->setMinimumDate(noDateMark);
+    date->setSpecialValueText(tr("sem data"));
+    date->setAccessibleName(tr("Data da estimativa"));
+    const QDate picked = pickedDate(properties.date);
+    date->setDate(picked.isValid() ? picked : noDateMark);
+    calendar = date->calendarWidget();
+    calendar->installEventFilter(this);
+    date->installEventFilter(this);
+    noDate = new QToolButton(this);
+    noDate->setObjectName(QStringLiteral("SemData"));
+    noDate->setText(tr("Se&m data"));
+    noDate->setToolTip(tr("Deixa a estimativa sem data."));
+    connect(noDate, &QToolButton::clicked, date, [this] { date->setDate(noDateMark); });
+    // A date typed freely before the picker is neither lost nor rewritten: it
+    // stays, editable, until a date is picked in its place.
+    if (!properties.date.empty() && !picked.isValid()) {
+        writtenDate = new QLineEdit(fromStd(properties.date), this);
+        writtenDate->setObjectName(QStringLiteral("DataEscrita"));
+        writtenDate->setAccessibleName(tr("Data como foi escrita"));
+        writtenDate->setToolTip(tr("A data como foi escrita antes do calendário. Fica assim enquanto nenhuma "
+                                   "data for escolhida acima; escolhida uma, vale a escolhida."));
+        connect(date, &QDateEdit::dateChanged, writtenDate, [this] { writtenDate->setEnabled(!hasDate()); });
+    }
     notes = new QPlainTextEdit(fromStd(properties.notes), this);
     notes->setObjectName(QStringLiteral("Notas"));
     notes->setTabChangesFocus(true);
@@ -70,7 +122,15 @@ PropertiesDialog::PropertiesDialog(const Answer &current, QWidget *parent)
     auto *form = new QFormLayout(this);
     form->addRow(tr("&Projeto:"), project);
     form->addRow(tr("&Responsável:"), estimator);
-    form->addRow(tr("&Data:"), date);
+    auto *dateRow = new QHBoxLayout;
+    dateRow->addWidget(date, 1);
+    dateRow->addWidget(noDate);
+    // A row of two has no buddy of its own: the label's key goes to the picker.
+    auto *dateLabel = new QLabel(tr("&Data:"), this);
+    dateLabel->setBuddy(date);
+    form->addRow(dateLabel, dateRow);
+    if (writtenDate)
+        form->addRow(tr("Data es&crita:"), writtenDate);
     form->addRow(tr("&Notas:"), notes);
     form->addRow(tr("&Esforço real (h):"), actualHours);
     form->addRow(problem);
@@ -81,8 +141,12 @@ PropertiesDialog::PropertiesDialog(const Answer &current, QWidget *parent)
 
 std::optional<PropertiesDialog::Answer> PropertiesDialog::answer()
 {
+    // The written date as it stands, untrimmed: left alone, it is what the file held.
+    const QString dateText = hasDate() ? date->date().toString(Qt::ISODate)
+        : writtenDate                  ? writtenDate->text()
+                                       : QString();
     Answer typed {{project->text().trimmed().toStdString(), estimator->text().trimmed().toStdString(),
-                   date->text().trimmed().toStdString(), notes->toPlainText().toStdString()},
+                   dateText.toStdString(), notes->toPlainText().toStdString()},
                   std::nullopt};
     const QString hours = actualHours->text().trimmed();
     QString refusal;
@@ -111,6 +175,39 @@ void PropertiesDialog::accept()
         QDialog::accept();
     else
         actualHours->setFocus();
+}
+
+bool PropertiesDialog::hasDate() const
+{
+    return date->date() != noDateMark;
+}
+
+bool PropertiesDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!hasDate()) {
+        const QDate today = QDate::currentDate();
+        if (watched == calendar && event->type() == QEvent::Show) {
+            // Today offered, not picked: unsignalled, the popup still takes it as
+            // no choice, and closing it leaves no date.
+            const QSignalBlocker quiet(calendar);
+            calendar->setSelectedDate(today);
+        } else if (watched == date && event->type() == QEvent::KeyPress) {
+            switch (static_cast<QKeyEvent *>(event)->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                date->setDate(today);
+                return true;
+            default:
+                break;
+            }
+        } else if (watched == date && event->type() == QEvent::Wheel) {
+            date->setDate(today);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 std::optional<PropertiesDialog::Answer> PropertiesDialog::ask(QWidget *parent, const Answer &current)

@@ -10,10 +10,13 @@
 
 #include <optional>
 
+class QCalendarWidget;
+class QDateEdit;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QToolButton;
 
 class PropertiesDialog : public QDialog
 {
@@ -29,7 +32,13 @@ public:
 
     QLineEdit *project = nullptr;
     QLineEdit *estimator = nullptr; // "Responsável"
-    QLineEdit *date = nullptr; // free text; today's date is proposed when there is none
+    // The estimate's date, kept as "YYYY-MM-DD" and shown the locale's way; at its
+    // minimum it shows "sem data", and a date is then none.
+    QDateEdit *date = nullptr;
+    QToolButton *noDate = nullptr; // "Sem data": the picker back to none
+    // A date an older file holds as typed ("15/12/2026", "dezembro"), editable and
+    // kept as it is while no date is picked; null when the file's date is a picked one or none.
+    QLineEdit *writtenDate = nullptr;
     QPlainTextEdit *notes = nullptr;
     QLineEdit *actualHours = nullptr; // "Esforço real (h)", with the separator of the moment
     QLabel *problem = nullptr; // why OK was refused, or nothing
@@ -51,4 +60,13 @@ public:
 
 public slots:
     void accept() override; // refused, with the reason shown, while the actual effort does not read
+
+protected:
+    // Stepping or opening the calendar from "sem data" starts at today, not at the minimum.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool hasDate() const;
+
+    QCalendarWidget *calendar = nullptr; // the picker's, asked once: asking builds it
 };

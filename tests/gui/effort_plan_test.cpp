@@ -4,18 +4,22 @@
 // days, months and money, following "Calcular" and marked while out of date.
 
 #include "tests/support/TestSupport.h"
+#include "widgets/Locale.h"
 #include "window/CalibrationDialog.h"
+#include "window/DetailsEditing.h"
 #include "window/EditHistory.h"
 #include "window/EffortDialog.h"
 #include "window/EffortStatus.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QUndoStack>
 
 namespace {
@@ -153,6 +157,57 @@ private slots:
                  QString::fromStdString(estimate::productivitySentence(rethink)));
         QVERIFY(!dialog.calibrated->isEnabled());
         QVERIFY(dialog.calibrated->toolTip().contains(QStringLiteral("Calibrar com projetos concluídos")));
+    }
+
+    void an_empty_currency_is_the_locales_and_stays_out_of_the_file_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("placeholder");
+        QTest::addColumn<QString>("currency"); // what the cost is written with
+        QTest::newRow("Brazil") << brazil << "R$"
+                                << "R$";
+        QTest::newRow("the States") << QLocale(QLocale::English, QLocale::UnitedStates) << "$"
+                                    << "$";
+        QTest::newRow("Germany") << QLocale(QLocale::German, QLocale::Germany) << "€"
+                                 << "€";
+        QTest::newRow("Britain") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "£"
+                                 << "£";
+        QTest::newRow("C: none, and the placeholder says so") << QLocale::c() << "nenhuma"
+                                                              << "";
+    }
+    void an_empty_currency_is_the_locales_and_stays_out_of_the_file()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, placeholder);
+        QFETCH(QString, currency);
+        switchLocale(locale);
+        estimate::EffortPlan current = typedThirty();
+        current.workload.currency.clear();
+        EffortDialog dialog(current, estimate::productivity(threeAgainst()), mainWindow.get());
+        QCOMPARE(dialog.currency->text(), QString());
+        QCOMPARE(dialog.currency->placeholderText(), placeholder);
+        // The placeholder is the default the figures take, not a mere hint.
+        QCOMPARE(QString::fromStdString(defaultCurrency()), currency);
+        const std::optional<estimate::EffortPlan> answer = dialog.plan();
+        QVERIFY(answer);
+        QCOMPARE(answer->workload.currency, std::string());
+        const estimate::EffortFigures figures = estimate::effortFigures(100, answer->workload);
+        const QString cost = QString::fromStdString(
+            estimate::costText(figures, answer->workload, decimalSeparator(), defaultCurrency()));
+        QVERIFY2(currency.isEmpty() ? cost.front().isDigit() : cost.startsWith(currency), qPrintable(cost));
+
+        // Kept empty in the file, for the machine that opens it to give its own.
+        EffortDialog::setNextAnswer(answer);
+        editEffortPlan(mainWindow.get(), mainWindow->model());
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sem-moeda.ucp"));
+        FileDialog::setNextFileName(file);
+        QVERIFY(mainWindow->document()->saveAs());
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        QVERIFY(bytes.contains("\"costPerHour\""));
+        QVERIFY(!bytes.contains("currency"));
     }
 
     void a_workload_or_rate_that_is_no_usable_number_is_refused_with_the_reason_data()

@@ -7,13 +7,17 @@
 #include "window/PropertiesDialog.h"
 
 #include <QAction>
+#include <QCalendarWidget>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QUndoStack>
 
 namespace {
@@ -203,6 +207,140 @@ private slots:
         QCOMPARE(mainWindow->model()->details().effort.actualHours, std::optional<long double>(640));
     }
 
+    void the_date_is_kept_in_iso_form_and_a_written_one_as_it_was_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown"); // what the picker shows
+        QTest::addColumn<bool>("written"); // whether the written date's field is there
+        const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+        const QLocale states(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("picked, in Brazil") << brazil << "2026-12-15"
+                                           << "15/12/2026" << false;
+        QTest::newRow("picked, in the States, the year in full") << states << "2026-03-05"
+                                                                 << "3/5/2026" << false;
+        QTest::newRow("none") << brazil << ""
+                              << "sem data" << false;
+        QTest::newRow("typed as a Brazilian writes it") << brazil << "15/12/2026"
+                                                        << "sem data" << true;
+        QTest::newRow("a word") << brazil << "dezembro"
+                                << "sem data" << true;
+        QTest::newRow("blanks around, kept") << brazil << " dezembro "
+                                             << "sem data" << true;
+        QTest::newRow("no such day") << brazil << "2026-02-30"
+                                     << "sem data" << true;
+        QTest::newRow("a time after it") << brazil << "2026-12-15T10:00"
+                                         << "sem data" << true;
+        QTest::newRow("the picker's own minimum") << brazil << "0100-01-01"
+                                                  << "sem data" << true;
+    }
+    void the_date_is_kept_in_iso_form_and_a_written_one_as_it_was()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(bool, written);
+        switchLocale(locale);
+        estimate::Properties properties = shop;
+        properties.date = stored.toStdString();
+        PropertiesDialog dialog({properties, std::nullopt}, mainWindow.get());
+        QVERIFY(dialog.date->calendarPopup());
+        QCOMPARE(dialog.date->text(), shown);
+        QCOMPARE(dialog.writtenDate != nullptr, written);
+        if (written) {
+            QCOMPARE(dialog.writtenDate->text(), stored);
+            QVERIFY(dialog.writtenDate->isEnabled());
+        }
+        // Accepted untouched, the date is what the file held, byte for byte.
+        dialog.buttons->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.answer(), std::optional(PropertiesDialog::Answer {properties, std::nullopt}));
+    }
+
+    void a_picked_date_takes_the_written_ones_place_and_sem_data_gives_it_back()
+    {
+        estimate::Properties properties = shop;
+        properties.date = "dezembro";
+        PropertiesDialog dialog({properties, std::nullopt}, mainWindow.get());
+        QVERIFY(dialog.writtenDate);
+        dialog.date->setDate(QDate(2026, 12, 15)); // as the calendar does
+        QVERIFY(!dialog.writtenDate->isEnabled());
+        QCOMPARE(dialog.answer()->properties.date, std::string("2026-12-15"));
+
+        dialog.noDate->click();
+        QCOMPARE(dialog.date->text(), QStringLiteral("sem data"));
+        QVERIFY(dialog.writtenDate->isEnabled());
+        QCOMPARE(dialog.answer()->properties.date, std::string("dezembro"));
+        // Emptied by hand, the date is none.
+        dialog.writtenDate->clear();
+        QCOMPARE(dialog.answer()->properties.date, std::string());
+
+        properties.date = "2026-12-15";
+        PropertiesDialog picked({properties, std::nullopt}, mainWindow.get());
+        picked.noDate->click();
+        QCOMPARE(picked.answer()->properties.date, std::string());
+    }
+
+    void from_no_date_the_picker_starts_at_today()
+    {
+        const QDate today = QDate::currentDate();
+        PropertiesDialog dialog({{"Loja virtual", "", "", ""}, std::nullopt}, mainWindow.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The calendar opens on this month rather than on the minimum's.
+        QCalendarWidget *calendar = dialog.date->calendarWidget();
+        QTest::mouseClick(dialog.date, Qt::LeftButton, {}, QPoint(dialog.date->width() - 4, dialog.date->height() / 2));
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(calendar->yearShown(), today.year());
+        QCOMPARE(calendar->monthShown(), today.month());
+        QCOMPARE(calendar->selectedDate(), today);
+        // Offered, not picked: closed with Escape, there is still no date; Enter picks it.
+        QTest::keyClick(calendar, Qt::Key_Escape);
+        QTRY_VERIFY(!calendar->isVisible());
+        QCOMPARE(dialog.answer()->properties.date, std::string());
+        QTest::mouseClick(dialog.date, Qt::LeftButton, {}, QPoint(dialog.date->width() - 4, dialog.date->height() / 2));
+        QTRY_VERIFY(calendar->isVisible());
+        auto *days = calendar->findChild<QTableView *>(); // the calendar's grid takes its keys
+        QVERIFY(days);
+        QTest::keyClick(days, Qt::Key_Right);
+        QTest::keyClick(days, Qt::Key_Return);
+        QTRY_VERIFY(!calendar->isVisible());
+        QCOMPARE(dialog.answer()->properties.date, today.addDays(1).toString(Qt::ISODate).toStdString());
+        dialog.noDate->click();
+        // A step from no date lands on today, not on the day after the minimum.
+        QCOMPARE(dialog.date->text(), QStringLiteral("sem data"));
+        dialog.project->setFocus();
+        QTest::keyClick(dialog.project, Qt::Key_D, Qt::AltModifier); // "&Data:"
+        QVERIFY(dialog.date->hasFocus());
+        QTest::keyClick(dialog.date, Qt::Key_Up);
+        QCOMPARE(dialog.date->date(), today);
+        QTest::keyClick(dialog.date, Qt::Key_Up);
+        QCOMPARE(dialog.answer()->properties.date, today.addDays(1).toString(Qt::ISODate).toStdString());
+    }
+
+    void a_written_date_left_alone_is_no_step()
+    {
+        RealDialogs real;
+        estimate::Properties old = shop;
+        old.date = "15/12/2026";
+        PropertiesDialog::setNextAnswer(old);
+        askProperties();
+        mainWindow->model()->undoStack()->clear();
+        real.answer([&](QDialog *shown) {
+            auto *dialog = qobject_cast<PropertiesDialog *>(shown);
+            if (!dialog) {
+                shown->reject();
+                return;
+            }
+            QTest::keyClick(dialog->project, Qt::Key_Return);
+        });
+        askProperties();
+        QCOMPARE(real.pending(), 0);
+        QCOMPARE(real.unexpected(), QStringList());
+        QCOMPARE(mainWindow->model()->details().properties, old);
+        QCOMPARE(mainWindow->model()->undoStack()->count(), 0);
+    }
+
     void the_real_dialog_takes_what_the_user_writes()
     {
         RealDialogs real;
@@ -218,8 +356,8 @@ private slots:
             focusedAtStart = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QStringLiteral("(none)");
             QTest::keyClicks(dialog->project, QStringLiteral("Loja virtual"));
             QTest::keyClicks(dialog->estimator, QStringLiteral("Ana Souza"));
-            dialog->date->selectAll(); // as Tab leaves it
-            QTest::keyClicks(dialog->date, QStringLiteral("15/12/2026"));
+            dialog->date->setFocus();
+            QTest::keyClick(dialog->date, Qt::Key_Up); // from no date, today
             QTest::keyClicks(dialog->notes, QStringLiteral("Sem o modulo fiscal."));
             QTest::keyClick(dialog->notes, Qt::Key_Return);
             QTest::keyClicks(dialog->notes, QStringLiteral("Rever em abril."));
@@ -228,9 +366,10 @@ private slots:
         askProperties();
         QCOMPARE(real.pending(), 0);
         QCOMPARE(real.unexpected(), QStringList());
-        QCOMPARE(proposedDate, QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+        QCOMPARE(proposedDate, QStringLiteral("sem data")); // an estimate without a date is not given one
         QCOMPARE(focusedAtStart, QStringLiteral("Projeto"));
         estimate::Properties typed = shop;
+        typed.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
         typed.notes = "Sem o modulo fiscal.\nRever em abril."; // the test's keys are ASCII
         QCOMPARE(mainWindow->model()->details().properties, typed);
     }

@@ -22,6 +22,7 @@
 #include "window/ReasonDialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -146,6 +147,8 @@ QList<Shown> shownTexts(QWidget *top)
             texts.append({where, group->title()});
         if (auto *line = qobject_cast<QLineEdit *>(widget))
             texts.append({where + QStringLiteral(" placeholder"), line->placeholderText()});
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(widget))
+            texts.append({where + QStringLiteral(" special value"), spin->specialValueText()});
         if (auto *combo = qobject_cast<QComboBox *>(widget))
             for (int i = 0; i < combo->count(); ++i)
                 texts.append({where + QStringLiteral(" entry"), combo->itemText(i)});
@@ -350,6 +353,10 @@ private slots:
             QVERIFY(!properties.answer());
             checkEnglish(shownTexts(&properties));
         }
+        // A date written before the picker has a field of its own.
+        PropertiesDialog written({{"", "", "15/12/2026", ""}, std::nullopt}, mainWindow.get());
+        QVERIFY(written.writtenDate);
+        checkEnglish(shownTexts(&written));
         PropertiesDialog::setNextAnswer(estimate::Properties {"Loja", "", "", ""});
         editProperties(mainWindow.get(), mainWindow->model());
         checkUndoStep();
