@@ -133,6 +133,8 @@ void EffortPage::draw(const estimate::EffortPlan &plan, int number, int count)
     heading(QCoreApplication::translate("ReportPage", "Esforço"));
     labelled(effortRows(data, plan), 150);
     y += 10;
+    productivity(true);
+    y += 12;
 
     // The footer first: the plot takes what is left above it.
     QStringList notes;
