@@ -586,6 +586,43 @@ private slots:
         QVERIFY(hasLineWith(pdftext::lines(pdf, 2), QStringLiteral("Fator de produtividade (Schneider e Winters)")));
     }
 
+    void first_page_with_a_plan_and_everything_else_stays_inside_the_margins_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Portuguese") << false;
+        QTest::newRow("English") << true;
+    }
+    void first_page_with_a_plan_and_everything_else_stays_inside_the_margins()
+    {
+        QFETCH(bool, english);
+        // Out of date and partly never calculated, a warning, a long name, who and when, two lines of notes.
+        report::Data data = withF1Changed(U',');
+        data.sheet.setText(Field::Fct, {});
+        data.properties = {QStringLiteral("Sistema de gestão de pedidos ").repeated(6).toStdString(),
+                           QStringLiteral("Ana ").repeated(40).toStdString(), "2026-12-15",
+                           QStringLiteral("Sem frete. ").repeated(12).toStdString()};
+        estimate::Details details = sampleEffort();
+        details.effort.workload.costPerHour = 1234567.89L;
+        details.effort.calibration->method = estimate::Method::Karner;
+        std::optional<InEnglish> inEnglish;
+        if (english)
+            inEnglish.emplace();
+        QTemporaryDir dir;
+        const QString pdf = exported(dir, data, details);
+        QList<pdftext::Word> words = pdftext::words(pdf);
+        words.removeIf([](const pdftext::Word &word) { return word.page != 1; });
+        verifyInsideMarginsAndApart(words, 300);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(pageCount(pdf), 2); // two lines of notes fit the first page
+        if (english)
+            return;
+        const QString page = pdftext::lines(pdf, 1).join(u' ').simplified();
+        for (const char *part : {"Atenção: a calibração vem de projetos contados com Karner", "Notas: Sem frete.",
+                                 "calculado de novo.", "à esquerda do eixo.", "Página 1 de 2"})
+            QVERIFY2(page.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part) + u'\n' + page));
+    }
+
     void with_a_plan_no_rate_or_hours_on_the_first_page_has_more_than_two_decimals()
     {
         // The sample's PTUC, 130,4652, at a calibrated rate: every product has many places.
