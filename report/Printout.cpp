@@ -34,7 +34,10 @@ bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details
     // Every page says which of how many it is: the count is known before the first.
     const bool second = hasSecondPage(data);
     const bool effort = !details.effort.empty();
-    const int before = 1 + int(second) + int(effort);
+    // The effort's sections follow the reasons on their page when they fit there.
+    constexpr qreal sectionGap = 14;
+    const bool shared = second && effort && effortFitsBelow(data, details.effort, secondPageEnd(data) + sectionGap);
+    const int before = 1 + int(second) + int(effort && !shared);
     const ListPages list(data, details.inventory, before);
     const int count = before + list.count();
     paintFirstPage(painter, data, details.effort, 1, count);
@@ -42,10 +45,12 @@ bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details
         if (!device.newPage())
             return false;
         painter.setTransform(placed);
-        paintSecondPage(painter, data, 2, count);
+        const qreal end = paintSecondPage(painter, data, 2, count, !shared);
+        if (shared)
+            paintEffort(painter, data, details.effort, 2, count, end + sectionGap);
     }
     // Then the effort's page, and the list's pages after it.
-    if (effort) {
+    if (effort && !shared) {
         if (!device.newPage())
             return false;
         painter.setTransform(placed);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPicture>
 
 #include <algorithm>
 #include <vector>
@@ -54,7 +55,8 @@ class SecondPage : PageWriter
 {
 public:
     using PageWriter::PageWriter;
-    void draw(int number, int count);
+    // Returns where its sections end; `numbered`: it writes its page's number.
+    qreal draw(int number, int count, bool numbered);
 
 private:
     void notes(qreal bottom);
@@ -136,7 +138,7 @@ void SecondPage::reasons()
     }
 }
 
-void SecondPage::draw(int number, int count)
+qreal SecondPage::draw(int number, int count, bool numbered)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -146,9 +148,11 @@ void SecondPage::draw(int number, int count)
         notes(bottom - reasonsHeight());
     if (hasReasons(data))
         reasons();
-    text(QRectF(marginX, pageHeight - marginBottom - 9, contentWidth, 9), pageNumber(number, count), font(7), muted,
-         Qt::AlignRight | Qt::AlignVCenter);
+    if (numbered)
+        text(QRectF(marginX, pageHeight - marginBottom - 9, contentWidth, 9), pageNumber(number, count), font(7), muted,
+             Qt::AlignRight | Qt::AlignVCenter);
     p.restore();
+    return y;
 }
 
 } // namespace
@@ -186,9 +190,16 @@ QString firstPageNotes(const Data &data)
     return metrics.elidedText(line, Qt::ElideRight, contentWidth - metrics.horizontalAdvance(pointer) - 2) + pointer;
 }
 
-void paintSecondPage(QPainter &painter, const Data &data, int number, int count)
+qreal paintSecondPage(QPainter &painter, const Data &data, int number, int count, bool numbered)
 {
-    SecondPage(painter, data).draw(number, count);
+    return SecondPage(painter, data).draw(number, count, numbered);
+}
+
+qreal secondPageEnd(const Data &data)
+{
+    QPicture trial;
+    QPainter painter(&trial);
+    return SecondPage(painter, data).draw(2, 2, false);
 }
 
 } // namespace report

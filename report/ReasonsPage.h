@@ -6,6 +6,8 @@
 
 #include "report/Texts.h"
 
+#include <QtGlobal>
+
 #include <cstddef>
 
 class QPainter;
@@ -22,7 +24,11 @@ bool hasSecondPage(const Data &data);
 // The notes as the first page shows them: "Notas: ..." in two lines at most,
 // else one line cut short that points to the second page; empty without notes.
 QString firstPageNotes(const Data &data);
-// The second page, painted as the first is: page `number` of `count`.
-void paintSecondPage(QPainter &painter, const Data &data, int number, int count);
+// The second page, painted as the first is: page `number` of `count`, its number
+// written unless another section shares the page and writes it. Returns where its
+// sections end.
+qreal paintSecondPage(QPainter &painter, const Data &data, int number, int count, bool numbered = true);
+// Where the second page's sections would end.
+qreal secondPageEnd(const Data &data);
 
 } // namespace report

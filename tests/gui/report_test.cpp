@@ -878,43 +878,64 @@ private slots:
 
     void effort_page_takes_its_place_in_the_page_numbers_data()
     {
-        QTest::addColumn<bool>("reasons");
-        QTest::addColumn<bool>("effort");
+        QTest::addColumn<QString>("reasons"); // "none", "one" or "all", each too long for its lines
+        QTest::addColumn<QString>("effort"); // "none", "plain" or "calibrated"
         QTest::addColumn<bool>("listed");
         QTest::addColumn<int>("pages");
         QTest::addColumn<int>("effortPage"); // 0: none
-        QTest::newRow("effort alone") << false << true << false << 2 << 2;
-        QTest::newRow("after the reasons") << true << true << false << 3 << 3;
-        QTest::newRow("before the list") << false << true << true << 3 << 2;
-        QTest::newRow("between reasons and list") << true << true << true << 4 << 3;
-        QTest::newRow("no plan, the list") << false << false << true << 2 << 0;
-        QTest::newRow("no plan, reasons and list") << true << false << true << 3 << 0;
-        QTest::newRow("no plan at all") << false << false << false << 1 << 0;
+        QTest::newRow("effort alone") << "none"
+                                      << "plain" << false << 2 << 2;
+        QTest::newRow("after the reasons, on their page") << "one"
+                                                          << "plain" << false << 2 << 2;
+        QTest::newRow("a calibration after the reasons, on their page") << "one"
+                                                                        << "calibrated" << false << 2 << 2;
+        QTest::newRow("after every reason, a page of its own") << "all"
+                                                               << "plain" << false << 3 << 3;
+        QTest::newRow("before the list") << "none"
+                                         << "plain" << true << 3 << 2;
+        QTest::newRow("between reasons and list") << "one"
+                                                  << "calibrated" << true << 3 << 2;
+        QTest::newRow("no plan, the list") << "none"
+                                           << "none" << true << 2 << 0;
+        QTest::newRow("no plan, reasons and list") << "one"
+                                                   << "none" << true << 3 << 0;
+        QTest::newRow("no plan at all") << "none"
+                                        << "none" << false << 1 << 0;
     }
     void effort_page_takes_its_place_in_the_page_numbers()
     {
-        QFETCH(bool, reasons);
-        QFETCH(bool, effort);
+        QFETCH(QString, reasons);
+        QFETCH(QString, effort);
         QFETCH(bool, listed);
         QFETCH(int, pages);
         QFETCH(int, effortPage);
         report::Data data = sampleReport(U',');
-        if (reasons)
+        for (std::size_t i = 0; i < (reasons == QLatin1String("all") ? data.reasons.size() : 0); ++i)
+            data.reasons[i] = QStringLiteral("uma razão longa ").repeated(20).toStdString();
+        if (reasons == QLatin1String("one"))
             data.reasons[1] = "equipe nova em Qt";
         estimate::Details details = listed ? sampleDetails() : estimate::Details {};
-        if (effort)
+        if (effort == QLatin1String("plain"))
             details.effort.workload.hoursPerDay = 6;
+        if (effort == QLatin1String("calibrated"))
+            details.effort = sampleEffort().effort;
         QTemporaryDir dir;
         const QString pdf = exported(dir, data, details);
         QCOMPARE(pageCount(pdf), pages);
+        verifyInsideMarginsAndApart(pdftext::words(pdf), 300);
+        if (QTest::currentTestFailed())
+            return;
         for (int page = 1; page <= pages; ++page) {
             const QStringList lines = pdftext::lines(pdf, page);
             const bool isEffort = page == effortPage;
             QCOMPARE(hasLineWith(lines, QStringLiteral("Taxa (horas por ponto)")), isEffort);
-            QCOMPARE(hasLineWith(lines, QStringLiteral("Motivos das notas")), reasons && page == 2);
+            QCOMPARE(hasLineWith(lines, QStringLiteral("Esforço real pelo PTUC dos projetos")),
+                     isEffort && effort == QLatin1String("calibrated"));
+            QCOMPARE(hasLineWith(lines, QStringLiteral("Motivos das notas")),
+                     reasons != QLatin1String("none") && page == 2);
             QCOMPARE(hasLineWith(lines, QStringLiteral("Atores e casos de uso")), listed && page == pages);
-            // Every page, the first and the reasons' too, says which of how many it is.
-            QVERIFY2(hasLineWith(lines, QStringLiteral("Página %1 de %2").arg(page).arg(pages)),
+            // Every page, the first and the reasons' too, says once which of how many it is.
+            QVERIFY2(lines.filter(QStringLiteral("Página %1 de %2").arg(page).arg(pages)).size() == 1,
                      qPrintable(QString::number(page)));
         }
     }
@@ -1331,7 +1352,7 @@ private slots:
         const InEnglish english;
         QTemporaryDir dir;
         const QString pdf = exported(dir, data, details);
-        QCOMPARE(pageCount(pdf), 4);
+        QCOMPARE(pageCount(pdf), 3); // the reasons and the effort share the second
         verifyInsideMarginsAndApart(pdftext::words(pdf), 400);
         if (QTest::currentTestFailed())
             return;
@@ -1342,7 +1363,7 @@ private slots:
             = QString::fromStdString(estimate::translated(estimate::methodInfo(data.inputs.method).name));
         const QStringList everyCase {
             // the first page
-            "Use Case Points Estimate", "loja-virtual.ucp", "Printed on 15 December 2026 at 14:30", "Page 1 of 4",
+            "Use Case Points Estimate", "loja-virtual.ucp", "Printed on 15 December 2026 at 14:30", "Page 1 of 3",
             "PLANNED EFFORT",
             "Calculator’s effort (h) (PTUC × 20 hours per point): ", "USE CASE POINTS (PTUC) PLANNED EFFORT",
             "Size: actors and use cases", "Actors Weight Count Result Use cases Weight Count Result",
@@ -1354,7 +1375,7 @@ private slots:
             "Results carry all their decimal places. The bars show each factor’s weighted value on the scale in the "
             "header; negative values fall left of the axis.",
             // the reasons
-            "Reasons for ratings", "Factor Rating Reason", "Page 2 of 4",
+            "Reasons for ratings", "Factor Rating Reason",
             QString::fromStdString(estimate::translated(estimate::environmentalFactors[1].label)) + " 2 a new team",
             // the effort and the history
             "Rate (hours per point) ", "chosen: ", "Person-days ", " 6 hours per day", "Person-months ",
@@ -1363,14 +1384,14 @@ private slots:
             "Accuracy of each model each project "
             "predicted from the others",
             "Measure ", "Projects’ actual effort against their PTUC", "Actual effort (h)", "Finished projects",
-            "Middle half of the projects (P25 to P75)", "Page 3 of 4",
+            "Middle half of the projects (P25 to P75)", "Page 2 of 3",
             // the list
             "Actors and use cases loja-virtual.ucp", "Name Interface Class Weight", "Name Transactions Class Weight",
             "Use cases (" + method + " method)", " (by hand) 2", "Class set by hand: API instável",
             "Class set by hand.", "On the boundary: 3 ", "3 actors: ", "3 use cases: ",
             "(by hand): class set by hand instead of by the rule. On the boundary: one transaction more or fewer "
             "would move the use case to another class. The weight is the class’s.",
-            "Page 4 of 4"};
+            "Page 3 of 3"};
         for (const QString &part : everyCase + expected)
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n in \n") + lines.join(u'\n')));
         const QStringList left = portugueseIn(lines.join(u'\n') + u'\n' + text);
