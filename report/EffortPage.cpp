@@ -181,7 +181,15 @@ EffortPage::Fit EffortPage::draw(const estimate::EffortPlan &plan, int number, i
                     : QString());
         const qreal height = std::min(plotHeight, footerTop - 10 - y);
         fit = {height > 0, height};
-        drawCalibrationPlot(p, QRectF(marginX, y, contentWidth, height), c, data.separator);
+        // This estimate among the projects, at the hours its plan gives.
+        std::optional<CurrentEstimate> current;
+        if (const std::optional<long double> ptuc = shownPtuc(data)) {
+            const estimate::PlanHeadline planned
+                = estimate::planHeadline(*ptuc, plan, estimate::productivity(data.inputs.environmental).hoursPerPoint);
+            if (planned.rate)
+                current = CurrentEstimate {*ptuc, planned.figures.hours};
+        }
+        drawCalibrationPlot(p, QRectF(marginX, y, contentWidth, height), c, data.separator, std::nullopt, current);
         y += height;
     }
     p.restore();

@@ -393,6 +393,10 @@
         <source>Esforço real (h)</source>
         <translation>Actual effort (h)</translation>
     </message>
+    <message>
+        <source>Esta estimativa</source>
+        <translation>This estimate</translation>
+    </message>
 </context>
 <context>
     <name>ReportSummary</name>

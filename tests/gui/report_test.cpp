@@ -150,15 +150,20 @@ int pageCount(const QString &pdf)
 
 // The plot's points where they were drawn: each one ringed in turn, its centre is
 // the middle of the pixels the ring changed.
-std::vector<QPointF> drawnCentres(const QRectF &area, const estimate::Calibration &calibration)
+QImage drawnPlot(const QRectF &area, const estimate::Calibration &calibration, std::optional<std::size_t> ringed,
+                 std::optional<report::CurrentEstimate> current = std::nullopt)
 {
-    const auto drawn = [&](std::optional<std::size_t> ringed) {
-        QImage image(int(area.right()) + 10, int(area.bottom()) + 10, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        report::drawCalibrationPlot(painter, area, calibration, U',', ringed);
-        return image;
-    };
+    QImage image(int(area.right()) + 10, int(area.bottom()) + 10, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    report::drawCalibrationPlot(painter, area, calibration, U',', ringed, current);
+    return image;
+}
+
+std::vector<QPointF> drawnCentres(const QRectF &area, const estimate::Calibration &calibration,
+                                  std::optional<report::CurrentEstimate> current = std::nullopt)
+{
+    const auto drawn = [&](std::optional<std::size_t> ringed) { return drawnPlot(area, calibration, ringed, current); };
     const QImage plain = drawn(std::nullopt);
     std::vector<QPointF> centres;
     for (std::size_t i = 0; i < calibration.points.size(); ++i) {
@@ -1068,6 +1073,67 @@ private slots:
         // Out of the plot entirely.
         QVERIFY(!report::calibrationPointAt(area, calibration, QPointF(0, 0)));
         QVERIFY(!report::calibrationPointAt(QRectF(0, 0, 5, 5), calibration, QPointF(2, 2)));
+    }
+
+    void plot_marks_the_estimate_among_the_projects()
+    {
+        const estimate::Calibration history = smallHistory(); // PTUC 10, 20, 40, 50
+        const QRectF area(12, 8, 480, 300);
+        const report::CurrentEstimate current {30, 675};
+        const auto markerPixels = [](const QImage &image) {
+            std::vector<QPoint> found;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (QColor(image.pixel(x, y)) == report::currentEstimateFill())
+                        found.emplace_back(x, y);
+            return found;
+        };
+        QVERIFY(markerPixels(drawnPlot(area, history, std::nullopt)).empty());
+
+        // Where two projects' centres put PTUC 30 and 675 hours, the axes being linear.
+        const std::vector<QPointF> centres = drawnCentres(area, history, current);
+        const estimate::HistoryPoint &a = history.points[0];
+        const estimate::HistoryPoint &b = history.points[1];
+        QVERIFY(a.ptuc != b.ptuc && a.actualHours != b.actualHours);
+        const auto along = [](qreal from, qreal to, long double valueFrom, long double valueTo, long double value) {
+            return from + qreal((value - valueFrom) / (valueTo - valueFrom)) * (to - from);
+        };
+        const QPointF expected(along(centres[0].x(), centres[1].x(), a.ptuc, b.ptuc, current.ptuc),
+                               along(centres[0].y(), centres[1].y(), a.actualHours, b.actualHours, current.hours));
+        std::vector<QPoint> marker = markerPixels(drawnPlot(area, history, std::nullopt, current));
+        // The legend's swatch, on the area's last lines, is not the mark.
+        std::erase_if(marker, [&](const QPoint &pixel) { return pixel.y() > area.bottom() - 30; });
+        QVERIFY(marker.size() > 20);
+        QPointF middle;
+        for (const QPoint &pixel : marker)
+            middle += QPointF(pixel) + QPointF(0.5, 0.5);
+        middle /= qreal(marker.size());
+        QVERIFY2((middle - expected).manhattanLength() < 2,
+                 qPrintable(QStringLiteral("%1,%2 against %3,%4")
+                                .arg(middle.x())
+                                .arg(middle.y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
+        // The hover finds the projects where they are drawn beside it.
+        for (std::size_t i = 0; i < centres.size(); ++i)
+            QCOMPARE(report::calibrationPointAt(area, history, centres[i], current), std::optional<std::size_t>(i));
+
+        // Far past the projects, it is left off rather than squeeze them into a corner.
+        const report::CurrentEstimate far {1000, 20000};
+        QVERIFY(markerPixels(drawnPlot(area, history, std::nullopt, far)).empty());
+        QCOMPARE(drawnCentres(area, history, far), drawnCentres(area, history));
+
+        // On the page: named in the legend when the plan gives this estimate hours.
+        report::Data data = withPtuc100(U',');
+        estimate::Details details;
+        details.effort.rate = estimate::RateSource::Calibrated;
+        details.effort.calibration = history;
+        QTemporaryDir dir;
+        QVERIFY(pdftext::lines(exported(dir, data, details), 2).join(u' ').contains(QStringLiteral("Esta estimativa")));
+        data.sheet = estimate::Sheet();
+        QVERIFY(!pdftext::lines(exported(dir, data, details, QStringLiteral("sem-ptuc.pdf")), 2)
+                     .join(u' ')
+                     .contains(QStringLiteral("Esta estimativa")));
     }
 
     void summary_keeps_a_name_that_looks_like_a_formula_as_text_data()
