@@ -182,7 +182,7 @@ QString firstPageNotes(const Data &data)
 {
     if (data.properties.notes.empty())
         return {};
-    const QString line = notesLine(data);
+    QString line = notesLine(data);
     if (notesFitFirstPage(data))
         return line;
     const QFontMetricsF metrics(font(8));

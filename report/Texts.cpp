@@ -131,7 +131,7 @@ QLocale reportLocale()
 
 QString estimateDate(const Data &data)
 {
-    const QString typed = fromUtf8(data.properties.date).trimmed();
+    QString typed = fromUtf8(data.properties.date).trimmed();
     // The long format names the month, so no reader takes the day for it.
     const QDate date = QDate::fromString(typed, Qt::ISODate);
     if (date.isValid() && typed.size() == 10)
