@@ -49,7 +49,7 @@ const std::string &kept(const char *text)
 
 } // namespace
 
-std::string productivitySentence(const Productivity &productivity)
+std::string productivitySentence(const Productivity &productivity, Reader reader)
 {
     const std::string count = numbers::integerText(productivity.count);
     const bool one = productivity.count == 1;
@@ -61,7 +61,7 @@ std::string productivitySentence(const Productivity &productivity)
                     "estimate", "%1 fatores ambientais contra a equipe: sugere repensar o projeto antes de estimar.")),
             {count});
     const std::string hours = numbers::integerText(*productivity.hoursPerPoint);
-    if (*productivity.hoursPerPoint == hoursPerPoint)
+    if (*productivity.hoursPerPoint == hoursPerPoint && reader == Reader::User)
         return language::arg(
             one ? kept(UCP_TRANSLATE_NOOP("estimate",
                                           "%1 fator ambiental contra a equipe: sugere %2 horas por ponto, as mesmas da "

@@ -26,9 +26,13 @@ struct Productivity {
 
 Productivity productivity(const EnvironmentalRatings &ratings);
 
+// Who reads the sentence: the program's user, who sees the calculator's 20 hours
+// a point beside it, or a document's reader, who never saw the program.
+enum class Reader { User, Document };
+
 // "3 fatores ambientais contra a equipe: sugere 28 horas por ponto.", in the
-// user's language.
-std::string productivitySentence(const Productivity &productivity);
+// user's language; at 20 hours, the user is told they are the calculator's own.
+std::string productivitySentence(const Productivity &productivity, Reader reader = Reader::User);
 
 // The rule in one sentence, for a reader who has not met it (translated() to show it).
 extern const char *const productivityRule;

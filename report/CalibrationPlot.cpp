@@ -32,6 +32,8 @@ constexpr qreal legendSwatch = 14;
 const QColor pointFill(0x3f, 0x74, 0xaa, 150);
 const QColor fixedLine(0xc2, 0x55, 0x3e);
 const QColor band(0x9d, 0xbb, 0xdb, 110);
+const QColor currentFill(0xe0, 0x8a, 0x1e);
+constexpr qreal currentRadius = 4.5;
 
 QFont tickFont()
 {
@@ -44,11 +46,21 @@ QFont titleFont()
 }
 
 // Values a plot can place; a file's history may hold others.
+bool placeable(long double ptucValue, long double hoursValue)
+{
+    const double ptuc = double(ptucValue);
+    const double hours = double(hoursValue);
+    return std::isfinite(ptuc) && std::isfinite(hours) && ptuc >= 0 && hours >= 0;
+}
+
 bool placeable(const estimate::HistoryPoint &point)
 {
-    const double ptuc = double(point.ptuc);
-    const double hours = double(point.actualHours);
-    return std::isfinite(ptuc) && std::isfinite(hours) && ptuc >= 0 && hours >= 0;
+    return placeable(point.ptuc, point.actualHours);
+}
+
+bool placeable(const std::optional<CurrentEstimate> &current)
+{
+    return current && placeable(current->ptuc, current->hours);
 }
 
 // From 0 to step × intervals, the step 1, 2 or 5 times a power of ten.
@@ -101,17 +113,29 @@ qreal widestTick(const Axis &axis)
 }
 
 struct LegendItem {
-    enum Kind { Points, Fixed, Calibrated, Band } kind;
+    enum Kind { Points, Fixed, Calibrated, Band, Current } kind;
     QString text;
     QPointF at; // the swatch's left, on the text's middle line
 };
 
-std::vector<LegendItem> legendItems()
+std::vector<LegendItem> legendItems(bool current)
 {
-    return {{LegendItem::Points, QCoreApplication::translate("ReportPlot", "Projetos concluídos"), {}},
-            {LegendItem::Fixed, QString::fromUtf8(calibration::modelName(calibration::Model::Fixed)), {}},
-            {LegendItem::Calibrated, QString::fromUtf8(calibration::modelName(calibration::Model::Calibrated)), {}},
-            {LegendItem::Band, QCoreApplication::translate("ReportPlot", "Metade dos projetos (P25 a P75)"), {}}};
+    std::vector<LegendItem> items {
+        {LegendItem::Points, QCoreApplication::translate("ReportPlot", "Projetos concluídos"), {}},
+        {LegendItem::Fixed, QString::fromUtf8(calibration::modelName(calibration::Model::Fixed)), {}},
+        {LegendItem::Calibrated, QString::fromUtf8(calibration::modelName(calibration::Model::Calibrated)), {}},
+        {LegendItem::Band, QCoreApplication::translate("ReportPlot", "Metade dos projetos (P25 a P75)"), {}}};
+    if (current)
+        items.push_back({LegendItem::Current, QCoreApplication::translate("ReportPlot", "Esta estimativa"), {}});
+    return items;
+}
+
+void drawCurrentMarker(QPainter &p, QPointF centre, qreal radius)
+{
+    p.setPen(QPen(ink, 0.8));
+    p.setBrush(currentFill);
+    p.drawPolygon(QPolygonF({centre + QPointF(0, -radius), centre + QPointF(radius, 0), centre + QPointF(0, radius),
+                             centre + QPointF(-radius, 0)}));
 }
 
 // Where everything goes, worked out once for drawing and for the hit test.
@@ -122,6 +146,7 @@ struct Frame {
     Axis y;
     qreal line = 0; // a text line's height
     std::vector<LegendItem> legend;
+    std::optional<CurrentEstimate> current; // marked, when within reach of the projects
 
     QPointF at(double ptuc, double hours) const
     {
@@ -134,7 +159,17 @@ struct Frame {
     }
 };
 
-Frame frameFor(const QRectF &area, const estimate::Calibration &calibration)
+constexpr double reach = 3; // how far past the projects the axes stretch for the estimate
+
+std::optional<CurrentEstimate> inReach(const std::optional<CurrentEstimate> &current, double ptuc, double hours)
+{
+    if (!placeable(current) || double(current->ptuc) > reach * ptuc || double(current->hours) > reach * hours)
+        return std::nullopt;
+    return current;
+}
+
+Frame frameFor(const QRectF &area, const estimate::Calibration &calibration,
+               const std::optional<CurrentEstimate> &current)
 {
     Frame frame;
     frame.area = area;
@@ -145,19 +180,27 @@ Frame frameFor(const QRectF &area, const estimate::Calibration &calibration)
             ptuc = std::max(ptuc, double(point.ptuc));
             hours = std::max(hours, double(point.actualHours));
         }
+
     if (!(ptuc > 0))
         ptuc = 1;
     // The band's top at the last project stays in sight with the projects.
     const double p75 = double(calibration.p75) * ptuc;
     if (std::isfinite(p75))
         hours = std::max(hours, p75);
+    // The estimate at hand stretches the axes to reach it, but not so far that the
+    // projects shrink into a corner: far out, it is left off.
+    frame.current = inReach(current, ptuc, hours);
+    if (frame.current) {
+        ptuc = std::max(ptuc, double(frame.current->ptuc));
+        hours = std::max(hours, double(frame.current->hours));
+    }
 
     const QFontMetricsF metrics(tickFont());
     frame.line = metrics.height();
 
     // The legend's rows, from the bottom of the area up.
     const QFontMetricsF legendMetrics(tickFont());
-    frame.legend = legendItems();
+    frame.legend = legendItems(frame.current.has_value());
     std::vector<std::vector<LegendItem *>> rows(1);
     qreal rowWidth = 0;
     for (LegendItem &item : frame.legend) {
@@ -244,6 +287,9 @@ void drawLegend(QPainter &p, const Frame &frame)
         case LegendItem::Band:
             p.fillRect(QRectF(item.at.x(), item.at.y() - 4, legendSwatch, 8), band);
             break;
+        case LegendItem::Current:
+            drawCurrentMarker(p, middle, 3.5);
+            break;
         }
         p.setPen(muted);
         p.drawText(QRectF(item.at.x() + legendSwatch + 4, item.at.y() - frame.line / 2, frame.area.width(), frame.line),
@@ -254,9 +300,9 @@ void drawLegend(QPainter &p, const Frame &frame)
 } // namespace
 
 void drawCalibrationPlot(QPainter &p, const QRectF &area, const estimate::Calibration &calibration, char32_t separator,
-                         std::optional<std::size_t> highlighted)
+                         std::optional<std::size_t> highlighted, std::optional<CurrentEstimate> current)
 {
-    const Frame frame = frameFor(area, calibration);
+    const Frame frame = frameFor(area, calibration, current);
     if (frame.plot.isEmpty())
         return;
     p.save();
@@ -307,6 +353,9 @@ void drawCalibrationPlot(QPainter &p, const QRectF &area, const estimate::Calibr
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(frame.at(double(point.ptuc), double(point.actualHours)), pointRadius + 2, pointRadius + 2);
     }
+    // Over the projects, so none hides it.
+    if (frame.current)
+        drawCurrentMarker(p, frame.at(double(frame.current->ptuc), double(frame.current->hours)), currentRadius);
 
     p.setPen(QPen(ink, 0.8));
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
@@ -324,9 +373,9 @@ void drawCalibrationPlot(QPainter &p, const QRectF &area, const estimate::Calibr
 }
 
 std::optional<std::size_t> calibrationPointAt(const QRectF &area, const estimate::Calibration &calibration,
-                                              QPointF position)
+                                              QPointF position, std::optional<CurrentEstimate> current)
 {
-    const Frame frame = frameFor(area, calibration);
+    const Frame frame = frameFor(area, calibration, current);
     if (frame.plot.isEmpty())
         return std::nullopt;
     std::optional<std::size_t> found;
@@ -344,6 +393,11 @@ std::optional<std::size_t> calibrationPointAt(const QRectF &area, const estimate
         }
     }
     return found;
+}
+
+QColor currentEstimateFill()
+{
+    return currentFill;
 }
 
 } // namespace report

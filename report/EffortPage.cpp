@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPicture>
 
 #include <algorithm>
 #include <vector>
@@ -24,6 +25,7 @@ namespace {
 
 constexpr qreal labelColumn = 112;
 constexpr qreal plotHeight = 330; // at most: the plot takes what the page leaves, up to this
+constexpr qreal leastPlot = 180; // below another section, the plot keeps at least this
 
 // The effort in the team's hours, days and money, and the history its rate was
 // learned from.
@@ -31,7 +33,13 @@ class EffortPage : PageWriter
 {
 public:
     using PageWriter::PageWriter;
-    void draw(const estimate::EffortPlan &plan, int number, int count);
+    // From `top` below another section, else on a page of its own under its title.
+    // Returns how tall the plot could be, and whether the rows before it fit.
+    struct Fit {
+        bool rows;
+        qreal plot;
+    };
+    Fit draw(const estimate::EffortPlan &plan, int number, int count, qreal top);
 
 private:
     void labelled(const std::vector<EffortRow> &rows, qreal valueWidth);
@@ -125,14 +133,19 @@ void EffortPage::figures(const estimate::Calibration &calibration)
     y += 10;
 }
 
-void EffortPage::draw(const estimate::EffortPlan &plan, int number, int count)
+EffortPage::Fit EffortPage::draw(const estimate::EffortPlan &plan, int number, int count, qreal top)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    pageTitle();
+    if (top > 0)
+        y = top;
+    else
+        pageTitle();
     heading(QCoreApplication::translate("ReportPage", "Esforço"));
     labelled(effortRows(data, plan), 150);
     y += 10;
+    productivity(true);
+    y += 12;
 
     // The footer first: the plot takes what is left above it.
     QStringList notes;
@@ -153,6 +166,7 @@ void EffortPage::draw(const estimate::EffortPlan &plan, int number, int count)
     text(QRectF(marginX, pageHeight - marginBottom - 9, contentWidth, 9), pageNumber(number, count), font(7), muted,
          Qt::AlignRight | Qt::AlignVCenter);
 
+    Fit fit {y <= footerTop - 10, 0};
     if (plan.calibration) {
         const estimate::Calibration &c = *plan.calibration;
         heading(QCoreApplication::translate("ReportPage", "Calibração com projetos concluídos"));
@@ -166,17 +180,37 @@ void EffortPage::draw(const estimate::EffortPlan &plan, int number, int count)
                           .arg(fromUtf8(std::to_string(c.points.size())), fromUtf8(std::to_string(c.projects)))
                     : QString());
         const qreal height = std::min(plotHeight, footerTop - 10 - y);
-        drawCalibrationPlot(p, QRectF(marginX, y, contentWidth, height), c, data.separator);
+        fit = {height > 0, height};
+        // This estimate among the projects, at the hours its plan gives.
+        std::optional<CurrentEstimate> current;
+        if (const std::optional<long double> ptuc = shownPtuc(data)) {
+            const estimate::PlanHeadline planned
+                = estimate::planHeadline(*ptuc, plan, estimate::productivity(data.inputs.environmental).hoursPerPoint);
+            if (planned.rate)
+                current = CurrentEstimate {*ptuc, planned.figures.hours};
+        }
+        drawCalibrationPlot(p, QRectF(marginX, y, contentWidth, height), c, data.separator, std::nullopt, current);
         y += height;
     }
     p.restore();
+    return fit;
 }
 
 } // namespace
 
-void paintEffort(QPainter &painter, const Data &data, const estimate::EffortPlan &plan, int number, int count)
+void paintEffort(QPainter &painter, const Data &data, const estimate::EffortPlan &plan, int number, int count,
+                 qreal top)
 {
-    EffortPage(painter, data).draw(plan, number, count);
+    EffortPage(painter, data).draw(plan, number, count, top);
+}
+
+bool effortFitsBelow(const Data &data, const estimate::EffortPlan &plan, qreal top)
+{
+    // Laid out on a picture that nobody sees, to learn what room it takes.
+    QPicture trial;
+    QPainter painter(&trial);
+    const auto fit = EffortPage(painter, data).draw(plan, 1, 1, top);
+    return fit.rows && (!plan.calibration || fit.plot >= leastPlot);
 }
 
 } // namespace report

@@ -9,11 +9,18 @@
 
 #include "estimate/effort.h"
 
+#include <QtGlobal>
+
 class QPainter;
 
 namespace report {
 
-// The page for a plan that is not empty: page `number` of `count`.
-void paintEffort(QPainter &painter, const Data &data, const estimate::EffortPlan &plan, int number, int count);
+// The page for a plan that is not empty: page `number` of `count`; from `top`
+// down, below another page's sections, when given.
+void paintEffort(QPainter &painter, const Data &data, const estimate::EffortPlan &plan, int number, int count,
+                 qreal top = 0);
+// Whether the effort's sections fit from `top` down, the plot, if any, still of a
+// readable size.
+bool effortFitsBelow(const Data &data, const estimate::EffortPlan &plan, qreal top);
 
 } // namespace report

@@ -60,12 +60,17 @@ Scale barScale(qreal left, qreal width)
 class FirstPage : PageWriter
 {
 public:
-    using PageWriter::PageWriter;
-    void draw();
+    FirstPage(QPainter &painter, const Data &data, const estimate::EffortPlan &plan)
+        : PageWriter(painter, data)
+        , plan(plan)
+        , planned(headline(data, plan))
+    { }
+    void draw(int number, int count);
 
 private:
     void header();
     void resultBand();
+    void planBand(const estimate::HeadlineTexts &texts);
     void counts();
     void countTable(qreal x, const QString &title, const std::array<const char *, 3> &kinds,
                     const estimate::Weights &weights, const estimate::Counts &counts, Field firstRow, Field total,
@@ -73,9 +78,11 @@ private:
     template <std::size_t N>
     void factors(const QString &title, const QString &note, const std::array<estimate::Factor, N> &list,
                  const std::array<std::int32_t, N> &ratings, const estimate::FactorLine &line);
-    void productivity();
-    void footnote();
+    void footnote(int number, int count);
     void bar(const Scale &scale, qreal y, Field field);
+
+    const estimate::EffortPlan &plan;
+    const std::optional<estimate::HeadlineTexts> planned;
 };
 
 void FirstPage::bar(const Scale &scale, qreal top, Field field)
@@ -102,16 +109,30 @@ void FirstPage::header()
     text(QRectF(marginX, y, contentWidth, 24),
          QCoreApplication::translate("ReportPage", "Estimativa por Pontos de Caso de Uso"), font(20, true), ink);
     y += 28;
-    // A long name gives way to the date, keeping its start and its end.
-    const QString date = dateText(data);
+    // A long name gives way to the estimate's date, keeping its start and its end.
+    const QString date = estimateDate(data);
     const QFont titleFont = font(11, true);
-    const qreal titleWidth = contentWidth - QFontMetricsF(font(9)).horizontalAdvance(date) - 16;
+    const qreal titleWidth = contentWidth - (date.isEmpty() ? 0 : QFontMetricsF(font(9)).horizontalAdvance(date) + 16);
     text(QRectF(marginX, y, titleWidth, 15),
          QFontMetricsF(titleFont).elidedText(title(data), Qt::ElideMiddle, titleWidth), titleFont, ink);
-    text(QRectF(marginX, y, contentWidth, 15), date, font(9), muted, Qt::AlignRight | Qt::AlignVCenter);
+    if (!date.isEmpty())
+        text(QRectF(marginX, y, contentWidth, 15), date, font(9), ink, Qt::AlignRight | Qt::AlignVCenter);
     y += 16;
-    text(QRectF(marginX, y, contentWidth, 13), methodLine(data), font(9), muted);
-    y += 17;
+    const QString estimator = estimatorText(data);
+    if (!estimator.isEmpty()) {
+        text(QRectF(marginX, y, contentWidth, 13),
+             QFontMetricsF(font(9)).elidedText(estimator, Qt::ElideRight, contentWidth), font(9), ink);
+        y += 13;
+    }
+    // With a plan, its headline names the method with its weights.
+    if (!planned) {
+        text(QRectF(marginX, y, contentWidth, 13), methodLine(data), font(9), muted);
+        y += 13;
+    }
+    const QString notes = firstPageNotes(data);
+    if (!notes.isEmpty())
+        y += wrapped(marginX, contentWidth, notes, font(8), ink);
+    y += 4;
     p.setPen(QPen(accent, 1.2));
     p.drawLine(QPointF(marginX, y), QPointF(marginX + contentWidth, y));
     y += 9;
@@ -119,6 +140,10 @@ void FirstPage::header()
 
 void FirstPage::resultBand()
 {
+    if (planned) {
+        planBand(*planned);
+        return;
+    }
     const qreal height = 60;
     const QRectF band(marginX, y, contentWidth, height);
     p.fillRect(band, bandFill);
@@ -141,6 +166,64 @@ void FirstPage::resultBand()
          QCoreApplication::translate("ReportPage", "horas"),
          QStringLiteral("= PTUC × ") + hoursText(estimate::hoursPerPoint));
     y += height + 11;
+}
+
+// The plan's effort beside the PTUC, then its days, months, cost and range, the
+// method, and the calculator's own 20 hours a point named as such.
+void FirstPage::planBand(const estimate::HeadlineTexts &texts)
+{
+    const qreal half = contentWidth / 2;
+    const qreal leftX = marginX + 14;
+    const qreal rightX = marginX + half + 4;
+    const qreal cellWidth = half - 20;
+    const qreal linesWidth = contentWidth - 28;
+    const QFont small = font(8);
+    const auto fromCore = [](const std::string &text) { return fromUtf8(text); };
+    const QStringList lines = headlineDetails(data, texts);
+    qreal linesHeight = 0;
+    for (const QString &line : lines)
+        linesHeight += line.isEmpty() ? 0 : wrappedHeight(linesWidth, line, small);
+    const qreal top = 58;
+    const qreal height = top + linesHeight + 6;
+    p.fillRect(QRectF(marginX, y, contentWidth, height), bandFill);
+    p.fillRect(QRectF(marginX, y, 3, height), accent);
+
+    const QFont big = font(22, true);
+    text(QRectF(leftX, y + 6, cellWidth, 11), QCoreApplication::translate("ReportPage", "PONTOS DE CASO DE USO (PTUC)"),
+         font(8, true), muted);
+    text(QRectF(leftX, y + 17, cellWidth, 26), shown(data, Field::Ptuc), big, ink);
+    text(QRectF(leftX, y + 44, cellWidth, 11),
+         QFontMetricsF(small).elidedText(QStringLiteral("= ") + ptucProduct(data), Qt::ElideRight, cellWidth), small,
+         muted);
+
+    text(QRectF(rightX, y + 6, cellWidth, 11), QCoreApplication::translate("ReportPage", "ESFORÇO PLANEJADO"),
+         font(8, true), muted);
+    // "sem horas por ponto para este projeto" is a sentence, not a figure: smaller.
+    const QString effort = fromCore(texts.effort);
+    const QFont effortFont = QFontMetricsF(big).horizontalAdvance(effort) <= cellWidth ? big : font(11, true);
+    text(QRectF(rightX, y + 17, cellWidth, 26), QFontMetricsF(effortFont).elidedText(effort, Qt::ElideRight, cellWidth),
+         effortFont, ink);
+    text(QRectF(rightX, y + 44, cellWidth, 11),
+         QFontMetricsF(small).elidedText(fromCore(texts.source), Qt::ElideRight, cellWidth), small, muted);
+
+    const qreal bandTop = y;
+    y += top;
+    for (const QString &line : lines)
+        if (!line.isEmpty())
+            y += wrapped(leftX, linesWidth, line, small, ink);
+    y = bandTop + height + 6;
+
+    if (!texts.warning.empty()) {
+        const QString warning = fromCore(texts.warning);
+        const QFont f = font(8, true);
+        const qreal boxHeight = wrappedHeight(contentWidth - 14, warning, f) + 6;
+        p.fillRect(QRectF(marginX, y, contentWidth, boxHeight), QColor(0xfb, 0xee, 0xe9));
+        p.fillRect(QRectF(marginX, y, 3, boxHeight), negativeBar);
+        y += 3;
+        wrapped(marginX + 10, contentWidth - 14, warning, f, ink);
+        y += boxHeight - 3 + 6;
+    }
+    y += 5;
 }
 
 void FirstPage::countTable(qreal x, const QString &title, const std::array<const char *, 3> &kinds,
@@ -240,31 +323,9 @@ void FirstPage::factors(const QString &title, const QString &note, const std::ar
     y += 15;
 }
 
-void FirstPage::productivity()
-{
-    heading(QCoreApplication::translate("ReportPage", "Fator de produtividade (Schneider e Winters)"));
-    const Suggestion s = suggestion(data);
-    QString first = s.sentence;
-    if (!s.against.isEmpty())
-        first = QCoreApplication::translate("ReportPage", "%1 Contam: %2.").arg(first, s.against);
-    y += std::max<qreal>(wrapped(marginX, contentWidth, first, font(9), ink), 13) + 1;
-    if (s.productivity.hoursPerPoint) {
-        const std::int32_t hours = *s.productivity.hoursPerPoint;
-        const QString second = hours == estimate::hoursPerPoint
-            ? QCoreApplication::translate("ReportPage", "Esforço com %1: %2 horas, o mesmo acima.")
-                  .arg(hoursText(hours), s.effort.value_or(notCalculated))
-            : QCoreApplication::translate("ReportPage",
-                                          "Esforço com %1: %2 horas. O esforço acima segue a janela: PTUC × %3.")
-                  .arg(hoursText(hours), s.effort.value_or(notCalculated), hoursText(estimate::hoursPerPoint));
-        y += std::max<qreal>(wrapped(marginX, contentWidth, second, font(9, true), ink), 13) + 1;
-    }
-    y += 2;
-    y += wrapped(marginX, contentWidth, QString::fromStdString(estimate::translated(estimate::productivityRule)),
-                 font(7), muted);
-}
-
-// Anchored to the bottom margin, as many lines as its notes take.
-void FirstPage::footnote()
+// Anchored to the bottom margin, as many lines as its notes take, over the line
+// that says when the report was made and which page this is.
+void FirstPage::footnote(int number, int count)
 {
     QStringList notes;
     if (anyNotCalculated(data))
@@ -272,17 +333,22 @@ void FirstPage::footnote()
     if (anyOutOfDate(data))
         notes << QCoreApplication::translate("ReportPage", "%1 Suas barras são tracejadas.").arg(staleNote.text());
     notes << QCoreApplication::translate("ReportPage",
-                                         "Os valores são os que a janela mostrava. As barras mostram o valor ponderado "
-                                         "de cada fator na escala do cabeçalho; os negativos, à esquerda do eixo.");
+                                         "Os resultados levam todas as casas decimais. As barras "
+                                         "mostram o valor ponderado de cada fator na escala do cabeçalho; os "
+                                         "negativos, à esquerda do eixo.");
     const QString note = notes.join(QLatin1Char(' '));
     const QFont f = font(7);
-    y = pageHeight - marginBottom - wrappedHeight(contentWidth, note, f);
+    const qreal last = pageHeight - marginBottom - 9;
+    y = last - 2 - wrappedHeight(contentWidth, note, f);
     p.setPen(QPen(rule, 0.6));
     p.drawLine(QPointF(marginX, y - 4), QPointF(marginX + contentWidth, y - 4));
     wrapped(marginX, contentWidth, note, f, muted);
+    text(QRectF(marginX, last, contentWidth, 9), printedText(data), f, muted);
+    text(QRectF(marginX, last, contentWidth, 9), pageNumber(number, count), f, muted,
+         Qt::AlignRight | Qt::AlignVCenter);
 }
 
-void FirstPage::draw()
+void FirstPage::draw(int number, int count)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -295,16 +361,18 @@ void FirstPage::draw()
     factors(QCoreApplication::translate("ReportPage", "Fatores técnicos (FCT)"),
             QCoreApplication::translate("ReportPage", "quanto maior o valor ponderado, maior o esforço"),
             estimate::technicalFactors, data.inputs.technical, estimate::fctLine);
-    productivity();
-    footnote();
+    // With a plan, the rate the productivity factor suggests stands with the others on the effort's page.
+    if (!planned)
+        productivity(false);
+    footnote(number, count);
     p.restore();
 }
 
 } // namespace
 
-void paintFirstPage(QPainter &painter, const Data &data)
+void paintFirstPage(QPainter &painter, const Data &data, const estimate::EffortPlan &plan, int number, int count)
 {
-    FirstPage(painter, data).draw();
+    FirstPage(painter, data, plan).draw(number, count);
 }
 
 } // namespace report

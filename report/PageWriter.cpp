@@ -4,6 +4,7 @@
 #include "report/Style.h"
 #include "report/TextLayout.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -66,6 +67,42 @@ void PageWriter::row(qreal x, qreal top, const std::vector<Column> &columns, con
              columns[i].align | Qt::AlignVCenter);
         cellX += columns[i].width;
     }
+}
+
+// Schneider and Winters' suggestion; `planning`: its effort as a planning figure,
+// beside a plan's, else the method's exact text.
+void PageWriter::productivity(bool planning)
+{
+    heading(QCoreApplication::translate("ReportPage", "Fator de produtividade (Schneider e Winters)"));
+    const Suggestion s = suggestion(data);
+    QString first = s.sentence;
+    if (!s.against.isEmpty())
+        first = QCoreApplication::translate("ReportPage", "%1 Contam: %2.").arg(first, s.against);
+    y += std::max<qreal>(wrapped(marginX, contentWidth, first, font(9), ink), 13) + 1;
+    if (s.productivity.hoursPerPoint) {
+        const std::int32_t hours = *s.productivity.hoursPerPoint;
+        QString second;
+        if (planning) {
+            // A planning figure beside the plan's: whole hours.
+            const std::optional<long double> ptuc = shownPtuc(data);
+            second = QCoreApplication::translate("ReportPage", "Esforço com %1: %2 horas.")
+                         .arg(hoursText(hours),
+                              ptuc ? fromUtf8(estimate::hoursText(*ptuc * hours, data.separator))
+                                      + (isOutOfDate(data, estimate::Field::Ptuc) ? staleMark : QString())
+                                   : notCalculated);
+        } else {
+            second = hours == estimate::hoursPerPoint
+                ? QCoreApplication::translate("ReportPage", "Esforço com %1: %2 horas, o mesmo acima.")
+                      .arg(hoursText(hours), s.effort.value_or(notCalculated))
+                : QCoreApplication::translate("ReportPage",
+                                              "Esforço com %1: %2 horas. O esforço acima é o do método: PTUC × %3.")
+                      .arg(hoursText(hours), s.effort.value_or(notCalculated), hoursText(estimate::hoursPerPoint));
+        }
+        y += std::max<qreal>(wrapped(marginX, contentWidth, second, font(9, true), ink), 13) + 1;
+    }
+    y += 2;
+    y += wrapped(marginX, contentWidth, QString::fromStdString(estimate::translated(estimate::productivityRule)),
+                 font(7), muted);
 }
 
 void PageWriter::pageTitle()

@@ -44,6 +44,9 @@ protected:
     void formula(const QString &text);
     void row(qreal x, qreal y, const std::vector<Column> &columns, const QStringList &cells, RowKind kind,
              bool striped);
+    // "Fator de produtividade (Schneider e Winters)": the hours a point it suggests and
+    // the effort at them, exact as the method gives it or, `planning`, in whole hours.
+    void productivity(bool planning);
     // The project's name over a page after the first.
     void pageTitle();
 

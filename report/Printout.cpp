@@ -31,23 +31,30 @@ bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details
     painter.translate((area.width() - pageWidth * fit) / 2, (area.height() - pageHeight * fit) / 2);
     painter.scale(fit, fit);
     const QTransform placed = painter.transform();
-    paintFirstPage(painter, data);
-    const bool reasons = hasReasons(data);
-    if (reasons) {
+    // Every page says which of how many it is: the count is known before the first.
+    const bool second = hasSecondPage(data);
+    const bool effort = !details.effort.empty();
+    // The effort's sections follow the reasons on their page when they fit there.
+    constexpr qreal sectionGap = 14;
+    const bool shared = second && effort && effortFitsBelow(data, details.effort, secondPageEnd(data) + sectionGap);
+    const int before = 1 + int(second) + int(effort && !shared);
+    const ListPages list(data, details.inventory, before);
+    const int count = before + list.count();
+    paintFirstPage(painter, data, details.effort, 1, count);
+    if (second) {
         if (!device.newPage())
             return false;
         painter.setTransform(placed);
-        paintReasons(painter, data);
+        const qreal end = paintSecondPage(painter, data, 2, count, !shared);
+        if (shared)
+            paintEffort(painter, data, details.effort, 2, count, end + sectionGap);
     }
     // Then the effort's page, and the list's pages after it.
-    const bool effort = !details.effort.empty();
-    const int before = 1 + int(reasons) + int(effort);
-    const ListPages list(data, details.inventory, before);
-    if (effort) {
+    if (effort && !shared) {
         if (!device.newPage())
             return false;
         painter.setTransform(placed);
-        paintEffort(painter, data, details.effort, before, before + list.count());
+        paintEffort(painter, data, details.effort, before, count);
     }
     for (int index = 0; index < list.count(); ++index) {
         if (!device.newPage())

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The estimate on A4 portrait pages, to preview, print or save as PDF: the first
-// page holds the numbers; the ratings' reasons, when given, take a second; an
+// The estimate on A4 portrait pages, each numbered, to preview, print or save as
+// PDF: the first page holds the numbers (and the plan's headline); notes too long
+// for it and the ratings' reasons, when given, take a second; an
 // effort plan takes the next (hours, days, money, and the calibration with its
 // figures and plot); when the estimate lists its actors and use cases, the pages
 // after those list them one by one, with their class and weight and the rule.

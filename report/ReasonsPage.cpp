@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPicture>
 
 #include <algorithm>
 #include <vector>
@@ -31,20 +32,80 @@ std::int32_t ratingOf(const Data &data, std::size_t i)
     return i < environmental ? data.inputs.environmental[i] : data.inputs.technical[i - environmental];
 }
 
-// The ratings' reasons, each beside its factor and rating: a page of their own,
-// as the first has no room left for them.
-class ReasonsPage : PageWriter
+QString notesPointer()
+{
+    return QCoreApplication::translate("ReportPage", " (na íntegra na página 2)");
+}
+
+QString notesLine(const Data &data)
+{
+    return QCoreApplication::translate("ReportPage", "Notas: %1").arg(fromUtf8(data.properties.notes).simplified());
+}
+
+// The first page's notes: two lines of its width at most.
+bool notesFitFirstPage(const Data &data)
+{
+    const QFont f = font(8);
+    return wrappedHeight(contentWidth, notesLine(data), f) <= 2 * QFontMetricsF(f).lineSpacing() + 0.5;
+}
+
+// The second page: the notes in full when the first had no room for them, then
+// the ratings' reasons, each beside its factor and rating.
+class SecondPage : PageWriter
 {
 public:
     using PageWriter::PageWriter;
-    void draw();
+    // Returns where its sections end; `numbered`: it writes its page's number.
+    qreal draw(int number, int count, bool numbered);
+
+private:
+    void notes(qreal bottom);
+    void reasons();
+    qreal reasonsHeight() const;
 };
 
-void ReasonsPage::draw()
+qreal SecondPage::reasonsHeight() const
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    pageTitle();
+    if (!hasReasons(data))
+        return 0;
+    const QFont f = font(8);
+    const qreal lineHeight = QFontMetricsF(f).lineSpacing();
+    qreal height = 16 + rowHeight;
+    for (const std::string &reason : data.reasons)
+        if (!reason.empty()) {
+            const QStringList lines = wrappedLines(fromUtf8(reason).simplified(), f, contentWidth - 280, reasonLines);
+            height += std::max<qreal>(rowHeight, lineHeight * qreal(lines.size()) + 3);
+        }
+    return height + 12;
+}
+
+// Paragraph by paragraph, as typed; what the page cannot hold ends in "…".
+void SecondPage::notes(qreal bottom)
+{
+    heading(QCoreApplication::translate("ReportPage", "Notas"));
+    const QFont f = font(9);
+    const qreal lineHeight = QFontMetricsF(f).lineSpacing();
+    int room = std::max(1, int((bottom - y) / lineHeight));
+    for (const QString &paragraph : fromUtf8(data.properties.notes).split(QLatin1Char('\n'))) {
+        if (room <= 0)
+            break;
+        const QString simple = paragraph.simplified();
+        if (simple.isEmpty()) {
+            y += lineHeight / 2;
+            continue;
+        }
+        const QStringList lines = fitted(simple, f, contentWidth, room);
+        for (const QString &line : lines) {
+            text(QRectF(marginX, y, contentWidth, lineHeight), line, f, ink);
+            y += lineHeight;
+        }
+        room -= int(lines.size());
+    }
+    y += 12;
+}
+
+void SecondPage::reasons()
+{
     heading(QCoreApplication::translate("ReportPage", "Motivos das notas"));
     const std::vector<Column> columns {{238, Qt::AlignLeft}, {34, Qt::AlignRight}, {contentWidth - 272, Qt::AlignLeft}};
     row(marginX, y, columns,
@@ -75,7 +136,23 @@ void ReasonsPage::draw()
                  lines[line], f, ink);
         y += height;
     }
+}
+
+qreal SecondPage::draw(int number, int count, bool numbered)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    pageTitle();
+    const qreal bottom = pageHeight - marginBottom - 12;
+    if (notesOnSecondPage(data))
+        notes(bottom - reasonsHeight());
+    if (hasReasons(data))
+        reasons();
+    if (numbered)
+        text(QRectF(marginX, pageHeight - marginBottom - 9, contentWidth, 9), pageNumber(number, count), font(7), muted,
+             Qt::AlignRight | Qt::AlignVCenter);
     p.restore();
+    return y;
 }
 
 } // namespace
@@ -91,9 +168,38 @@ bool hasReasons(const Data &data)
     return hasReasons(data, 0, data.reasons.size());
 }
 
-void paintReasons(QPainter &painter, const Data &data)
+bool notesOnSecondPage(const Data &data)
 {
-    ReasonsPage(painter, data).draw();
+    return !data.properties.notes.empty() && !notesFitFirstPage(data);
+}
+
+bool hasSecondPage(const Data &data)
+{
+    return hasReasons(data) || notesOnSecondPage(data);
+}
+
+QString firstPageNotes(const Data &data)
+{
+    if (data.properties.notes.empty())
+        return {};
+    QString line = notesLine(data);
+    if (notesFitFirstPage(data))
+        return line;
+    const QFontMetricsF metrics(font(8));
+    const QString pointer = notesPointer();
+    return metrics.elidedText(line, Qt::ElideRight, contentWidth - metrics.horizontalAdvance(pointer) - 2) + pointer;
+}
+
+qreal paintSecondPage(QPainter &painter, const Data &data, int number, int count, bool numbered)
+{
+    return SecondPage(painter, data).draw(number, count, numbered);
+}
+
+qreal secondPageEnd(const Data &data)
+{
+    QPicture trial;
+    QPainter painter(&trial);
+    return SecondPage(painter, data).draw(2, 2, false);
 }
 
 } // namespace report

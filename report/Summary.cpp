@@ -30,7 +30,7 @@ QString emptyIfNotCalculated(const Data &data, Field field)
     return fromUtf8(data.sheet.text(field));
 }
 
-Rows summaryRows(const Data &data)
+Rows summaryRows(const Data &data, const estimate::EffortPlan &plan)
 {
     Rows rows;
     const auto add
@@ -38,13 +38,37 @@ Rows summaryRows(const Data &data)
               rows.push_back({label, value, field, typed});
           };
     add(QCoreApplication::translate("ReportSummary", "Estimativa"), title(data), {}, true);
+    if (!data.properties.estimator.empty())
+        add(QCoreApplication::translate("ReportSummary", "Responsável"), fromUtf8(data.properties.estimator), {}, true);
+    if (!data.properties.date.empty())
+        add(QCoreApplication::translate("ReportSummary", "Data da estimativa"), fromUtf8(data.properties.date), {},
+            true);
+    // The plan first, as the report's first page leads with it.
+    const std::optional<estimate::HeadlineTexts> planned = headline(data, plan);
+    if (planned) {
+        const auto core = [&](const char *label, const std::string &value) {
+            // Without the page's mark: the state column says it.
+            QString text = fromUtf8(value);
+            if (text.endsWith(staleMark))
+                text.chop(staleMark.size());
+            if (!text.isEmpty())
+                add(QCoreApplication::translate("ReportSummary", label), text, Field::Ptuc);
+        };
+        core(QT_TRANSLATE_NOOP("ReportSummary", "Esforço planejado"), planned->effort);
+        core(QT_TRANSLATE_NOOP("ReportSummary", "Horas por ponto do plano"), planned->source);
+        core(QT_TRANSLATE_NOOP("ReportSummary", "Pessoas-dia"), planned->days);
+        core(QT_TRANSLATE_NOOP("ReportSummary", "Pessoas-mês"), planned->months);
+        core(QT_TRANSLATE_NOOP("ReportSummary", "Custo"), planned->cost);
+        core(QT_TRANSLATE_NOOP("ReportSummary", "Faixa pela calibração"), planned->range);
+        core(QT_TRANSLATE_NOOP("ReportSummary", "Atenção"), planned->warning);
+    }
     // In English, the ISO date: a spreadsheet reads it as a date whichever side of
     // the Atlantic it was set up on.
     add(QCoreApplication::translate("ReportSummary", "Data e hora"),
         data.when.toString(language::current() == language::Language::English ? QStringLiteral("yyyy-MM-dd HH:mm")
                                                                               : QStringLiteral("dd/MM/yyyy HH:mm")));
     add(QCoreApplication::translate("ReportSummary", "Método"),
-        QString::fromStdString(estimate::translated(method(data).name)));
+        planned ? fromUtf8(planned->method) : QString::fromStdString(estimate::translated(method(data).name)));
     const auto result = [&](Field field) { add(summaryLabel(field), emptyIfNotCalculated(data, field), field); };
     for (int i = 0; i < 3; ++i) {
         add(QCoreApplication::translate("ReportSummary", "Quantidade de atores de peso %1")
@@ -131,11 +155,11 @@ QString summaryLabel(Field field)
     return label;
 }
 
-QString summaryTsv(const Data &data)
+QString summaryTsv(const Data &data, const estimate::EffortPlan &plan)
 {
     QString tsv;
     const bool withState = hasStateColumn(data);
-    for (const Row &row : summaryRows(data)) {
+    for (const Row &row : summaryRows(data, plan)) {
         tsv += cell(row.label) + QLatin1Char('\t') + cell(asText(row));
         if (withState)
             tsv += QLatin1Char('\t') + state(data, row);
@@ -144,11 +168,11 @@ QString summaryTsv(const Data &data)
     return tsv;
 }
 
-QString summaryHtml(const Data &data)
+QString summaryHtml(const Data &data, const estimate::EffortPlan &plan)
 {
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table>\n");
     const bool withState = hasStateColumn(data);
-    for (const Row &row : summaryRows(data)) {
+    for (const Row &row : summaryRows(data, plan)) {
         html
             += QStringLiteral("<tr><td>%1</td><td>%2</td>").arg(row.label.toHtmlEscaped(), asText(row).toHtmlEscaped());
         if (withState)
@@ -158,9 +182,22 @@ QString summaryHtml(const Data &data)
     return html + QStringLiteral("</table></body></html>\n");
 }
 
-QString summaryText(const Data &data)
+QString summaryText(const Data &data, const estimate::EffortPlan &plan)
 {
-    QStringList lines {title(data) + QStringLiteral(" — ") + dateText(data), methodLine(data), {}};
+    const QString date = estimateDate(data);
+    QStringList lines {title(data) + QStringLiteral(" — ") + (date.isEmpty() ? dateText(data) : date)};
+    if (const QString estimator = estimatorText(data); !estimator.isEmpty())
+        lines << estimator;
+    if (const std::optional<estimate::HeadlineTexts> planned = headline(data, plan)) {
+        lines << QCoreApplication::translate("ReportSummary", "Esforço planejado: %1 (%2)")
+                     .arg(fromUtf8(planned->effort), fromUtf8(planned->source))
+              << headlineDetails(data, *planned);
+        if (!planned->warning.empty())
+            lines << fromUtf8(planned->warning);
+    }
+    if (!data.properties.notes.empty())
+        lines << QCoreApplication::translate("ReportSummary", "Notas: %1").arg(fromUtf8(data.properties.notes));
+    lines << methodLine(data) << QString();
     const auto countLine = [&](const std::array<const char *, 3> &kinds, const estimate::Weights &weights,
                                const estimate::Counts &counts, Field first, Field total) {
         QStringList parts;
@@ -211,12 +248,12 @@ QString summaryText(const Data &data)
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-QMimeData *summaryMimeData(const Data &data)
+QMimeData *summaryMimeData(const Data &data, const estimate::EffortPlan &plan)
 {
     auto *mime = new QMimeData;
-    mime->setData(QStringLiteral("text/tab-separated-values"), summaryTsv(data).toUtf8());
-    mime->setHtml(summaryHtml(data));
-    mime->setText(summaryText(data));
+    mime->setData(QStringLiteral("text/tab-separated-values"), summaryTsv(data, plan).toUtf8());
+    mime->setHtml(summaryHtml(data, plan));
+    mime->setText(summaryText(data, plan));
     return mime;
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 // "Copiar resumo": the estimate for the clipboard, as a table for spreadsheets and
-// as readable lines.
+// as readable lines, led by the plan's headline when the estimate has a plan.
 
 #include "report/Texts.h"
 
@@ -16,12 +16,12 @@ namespace report {
 // panel's copies told apart from the originals.
 QString summaryLabel(estimate::Field field);
 // Rows of label<TAB>value: a spreadsheet pastes them as a table.
-QString summaryTsv(const Data &data);
+QString summaryTsv(const Data &data, const estimate::EffortPlan &plan = {});
 // The same rows as an HTML table, which spreadsheets prefer when it is there.
-QString summaryHtml(const Data &data);
+QString summaryHtml(const Data &data, const estimate::EffortPlan &plan = {});
 // Readable lines for a message.
-QString summaryText(const Data &data);
+QString summaryText(const Data &data, const estimate::EffortPlan &plan = {});
 // All three, for the clipboard; the caller owns it.
-QMimeData *summaryMimeData(const Data &data);
+QMimeData *summaryMimeData(const Data &data, const estimate::EffortPlan &plan = {});
 
 } // namespace report

@@ -17,7 +17,7 @@ using estimate::Field;
 const QString notCalculated = QStringLiteral("—");
 const QString staleMark = QStringLiteral("*");
 const Note notCalculatedNote {
-    QT_TRANSLATE_NOOP("Report", "— não calculado: o painel deste valor não foi calculado na janela.")};
+    QT_TRANSLATE_NOOP("Report", "— não calculado: este valor não foi calculado nesta estimativa.")};
 const Note staleNote {QT_TRANSLATE_NOOP("Report",
                                         "* desatualizado: calculado antes da última mudança nas entradas; "
                                         "não corresponde a elas até ser calculado de novo.")};
@@ -114,6 +114,38 @@ QString dateText(const Data &data)
     return data.when.toString(QStringLiteral("dd/MM/yyyy 'às' HH:mm"));
 }
 
+QString printedText(const Data &data)
+{
+    return QCoreApplication::translate("Report", "Impresso em %1").arg(dateText(data));
+}
+
+namespace {
+
+QLocale reportLocale()
+{
+    return language::current() == language::Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                              : QLocale(QLocale::Portuguese, QLocale::Brazil);
+}
+
+} // namespace
+
+QString estimateDate(const Data &data)
+{
+    QString typed = fromUtf8(data.properties.date).trimmed();
+    // The long format names the month, so no reader takes the day for it.
+    const QDate date = QDate::fromString(typed, Qt::ISODate);
+    if (date.isValid() && typed.size() == 10)
+        return reportLocale().toString(date, QLocale::LongFormat);
+    return typed;
+}
+
+QString estimatorText(const Data &data)
+{
+    if (data.properties.estimator.empty())
+        return {};
+    return QCoreApplication::translate("Report", "Responsável: %1").arg(fromUtf8(data.properties.estimator));
+}
+
 QString ptnaFormula(const Data &data)
 {
     // The PTNA panel starts at "0 + 0 = 0": its copies count as calculated only
@@ -170,7 +202,7 @@ QString pageNumber(int number, int count)
 Suggestion suggestion(const Data &data)
 {
     Suggestion s {estimate::productivity(data.inputs.environmental), {}, {}, {}};
-    s.sentence = fromUtf8(estimate::productivitySentence(s.productivity));
+    s.sentence = fromUtf8(estimate::productivitySentence(s.productivity, estimate::Reader::Document));
     QStringList codes;
     for (std::size_t i = 0; i < s.productivity.against.size(); ++i)
         if (s.productivity.against[i])
@@ -348,7 +380,7 @@ std::vector<EffortRow> effortRows(const Data &data, const estimate::EffortPlan &
         = [](const QString &value) { return QCoreApplication::translate("Report", "%1 horas").arg(value); };
     const auto figure = [&](const std::string &text) { return figures ? fromUtf8(text) + mark : notCalculated; };
     rows.push_back({QCoreApplication::translate("Report", "Esforço"),
-                    figures ? hours(fromUtf8(numbers::decimalText(figures->hours, sep)) + mark) : notCalculated, how});
+                    figures ? hours(fromUtf8(estimate::hoursText(figures->hours, sep)) + mark) : notCalculated, how});
     rows.push_back({QCoreApplication::translate("Report", "Pessoa-dias"),
                     figure(figures ? estimate::daysText(*figures, sep) : ""),
                     QCoreApplication::translate("Report", "%1 horas por dia")
@@ -397,6 +429,63 @@ std::vector<EffortRow> calibrationRows(const Data &data, const estimate::EffortP
               : notCalculated + QLatin1Char(' ') + QCoreApplication::translate("Report", "(PTUC não calculado)"),
          {}},
     };
+}
+
+std::string defaultCurrency()
+{
+    return QLocale().currencySymbol(QLocale::CurrencySymbol).toStdString();
+}
+
+std::optional<estimate::HeadlineTexts> headline(const Data &data, const estimate::EffortPlan &plan)
+{
+    if (plan.empty())
+        return std::nullopt;
+    const std::optional<long double> ptuc = shownPtuc(data);
+    const std::optional<std::int32_t> schneiderWinters
+        = estimate::productivity(data.inputs.environmental).hoursPerPoint;
+    const std::string currency = defaultCurrency();
+    estimate::HeadlineTexts texts
+        = estimate::headlineTexts(estimate::planHeadline(ptuc.value_or(0), plan, schneiderWinters), plan,
+                                  data.inputs.method, data.separator, currency);
+    if (!ptuc) {
+        texts.effort = notCalculated.toStdString();
+        texts.days = QCoreApplication::translate("Report", "(PTUC não calculado)").toStdString();
+        texts.months.clear();
+        texts.cost.clear();
+        texts.range.clear();
+    } else if (isOutOfDate(data, Field::Ptuc)) {
+        texts.effort += staleMark.toStdString();
+    }
+    return texts;
+}
+
+QStringList headlineDetails(const Data &data, const estimate::HeadlineTexts &texts)
+{
+    QStringList first;
+    for (const std::string *part : {&texts.days, &texts.months})
+        if (!part->empty())
+            first << fromUtf8(*part);
+    if (!texts.cost.empty())
+        first << QCoreApplication::translate("Report", "custo %1").arg(fromUtf8(texts.cost));
+    QStringList second;
+    if (!texts.range.empty())
+        second << QCoreApplication::translate("Report", "faixa %1").arg(fromUtf8(texts.range));
+    second << QCoreApplication::translate("Report", "método %1").arg(fromUtf8(texts.method));
+    QStringList lines;
+    if (!first.isEmpty())
+        lines << first.join(QStringLiteral(" · "));
+    QString secondLine = second.join(QStringLiteral(" · "));
+    secondLine[0] = secondLine[0].toUpper();
+    lines << secondLine
+          << calculatorEffortLabel() + QStringLiteral(": ") + shown(data, Field::Effort) + QLatin1Char(' ')
+            + QCoreApplication::translate("Report", "horas");
+    return lines;
+}
+
+QString calculatorEffortLabel()
+{
+    return QCoreApplication::translate("Report", "Esforço (h) da calculadora (PTUC × %1)")
+        .arg(hoursText(estimate::hoursPerPoint));
 }
 
 } // namespace report

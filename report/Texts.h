@@ -9,6 +9,7 @@
 #include "estimate/details.h"
 #include "estimate/estimate.h"
 #include "estimate/inventory.h"
+#include "estimate/plan.h"
 #include "estimate/productivity.h"
 
 #include <QDateTime>
@@ -22,7 +23,7 @@ namespace report {
 
 struct Data {
     QString fileName; // the estimate file's name; empty when it was never saved
-    QDateTime when;
+    QDateTime when; // when the report was made, not the estimate's own date
     char32_t separator = U'.';
     estimate::Inputs inputs;
     estimate::Sheet sheet; // the 38 result texts as shown
@@ -64,6 +65,14 @@ const estimate::MethodInfo &method(const Data &data);
 QString methodLine(const Data &data);
 // "15/12/2026 às 14:30"; in English "15 December 2026 at 14:30".
 QString dateText(const Data &data);
+// "Impresso em 15/12/2026 às 14:30": when the report was made.
+QString printedText(const Data &data);
+// The estimate's own date (Properties::date): an ISO date ("2026-12-15") in the
+// long format of the report's language, any other text as typed; empty when none.
+QString estimateDate(const Data &data);
+// "Responsável: Ana Souza", or empty.
+QString estimatorText(const Data &data);
+
 // A formula puts its numbers in only when every operand was calculated;
 // otherwise it names the operands missing and keeps only the result.
 // "PTNA = TPNAA + TPNAUC = 13 + 140 = 153", "PTNA = TPNAA + TPNAUC = 13 (TPNAUC não calculado)"
@@ -128,5 +137,22 @@ std::vector<EffortRow> effortRows(const Data &data, const estimate::EffortPlan &
 // Where the history came from, its rate and range, and this estimate's effort at
 // that rate; empty without a calibration.
 std::vector<EffortRow> calibrationRows(const Data &data, const estimate::EffortPlan &plan);
+
+// ---- the plan's headline, on the first page and leading the summary ----
+
+// The currency a cost typed without one is shown in: the locale's symbol.
+std::string defaultCurrency();
+// The plan at the shown PTUC, as the core words it; none without a plan. With the
+// PTUC never calculated the effort is "—" and the figures after it are empty;
+// out of date, the effort carries the mark.
+std::optional<estimate::HeadlineTexts> headline(const Data &data, const estimate::EffortPlan &plan);
+// The lines under the headline's effort: "558,8 pessoas-dia (6 h por dia) · 25,4
+// pessoas-mês (132 h por mês) · custo R$ 318.530,79 (R$ 95,00 por hora)", the
+// range and the method, and the calculator's own figure; a line with nothing to
+// say is left out.
+QStringList headlineDetails(const Data &data, const estimate::HeadlineTexts &texts);
+// "Esforço (h) da calculadora (PTUC × 20 horas por ponto)": the window's own
+// figure, named so a reader does not take it for the plan.
+QString calculatorEffortLabel();
 
 } // namespace report

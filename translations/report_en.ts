@@ -4,10 +4,6 @@
 <context>
     <name>Report</name>
     <message>
-        <source>— não calculado: o painel deste valor não foi calculado na janela.</source>
-        <translation>— not calculated: this value’s panel was not calculated in the window.</translation>
-    </message>
-    <message>
         <source>* desatualizado: calculado antes da última mudança nas entradas; não corresponde a elas até ser calculado de novo.</source>
         <translation>* out of date: calculated before the inputs last changed; it does not match them until it is calculated again.</translation>
     </message>
@@ -155,6 +151,38 @@
         <source>Esforço calibrado</source>
         <translation>Calibrated effort</translation>
     </message>
+    <message>
+        <source>— não calculado: este valor não foi calculado nesta estimativa.</source>
+        <translation>— not calculated: this value was not calculated in this estimate.</translation>
+    </message>
+    <message>
+        <source>Impresso em %1</source>
+        <translation>Printed on %1</translation>
+    </message>
+    <message>
+        <source>Responsável: %1</source>
+        <translation>Estimator: %1</translation>
+    </message>
+    <message>
+        <source>custo %1</source>
+        <translation>cost %1</translation>
+    </message>
+    <message>
+        <source>faixa %1</source>
+        <translation>range %1</translation>
+    </message>
+    <message>
+        <source>método %1</source>
+        <translation>method %1</translation>
+    </message>
+    <message>
+        <source>horas</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>Esforço (h) da calculadora (PTUC × %1)</source>
+        <translation>Calculator’s effort (h) (PTUC × %1)</translation>
+    </message>
 </context>
 <context>
     <name>ReportPage</name>
@@ -231,16 +259,8 @@
         <translation>Effort at %1: %2 hours, the same as above.</translation>
     </message>
     <message>
-        <source>Esforço com %1: %2 horas. O esforço acima segue a janela: PTUC × %3.</source>
-        <translation>Effort at %1: %2 hours. The effort above follows the window: PTUC × %3.</translation>
-    </message>
-    <message>
         <source>%1 Suas barras são tracejadas.</source>
         <translation>%1 Their bars are hatched.</translation>
-    </message>
-    <message>
-        <source>Os valores são os que a janela mostrava. As barras mostram o valor ponderado de cada fator na escala do cabeçalho; os negativos, à esquerda do eixo.</source>
-        <translation>The values are those the window showed. The bars show each factor’s weighted value on the scale in the header; negative values fall left of the axis.</translation>
     </message>
     <message>
         <source>Fatores ambientais (FCA)</source>
@@ -330,6 +350,34 @@
         <source>a página não pôde ser desenhada</source>
         <translation>the page could not be drawn</translation>
     </message>
+    <message>
+        <source>ESFORÇO PLANEJADO</source>
+        <translation>PLANNED EFFORT</translation>
+    </message>
+    <message>
+        <source>Os resultados levam todas as casas decimais. As barras mostram o valor ponderado de cada fator na escala do cabeçalho; os negativos, à esquerda do eixo.</source>
+        <translation>Results carry all their decimal places. The bars show each factor’s weighted value on the scale in the header; negative values fall left of the axis.</translation>
+    </message>
+    <message>
+        <source>Esforço com %1: %2 horas.</source>
+        <translation>Effort at %1: %2 hours.</translation>
+    </message>
+    <message>
+        <source>Esforço com %1: %2 horas. O esforço acima é o do método: PTUC × %3.</source>
+        <translation>Effort at %1: %2 hours. The effort above is the method’s: PTUC × %3.</translation>
+    </message>
+    <message>
+        <source> (na íntegra na página 2)</source>
+        <translation> (in full on page 2)</translation>
+    </message>
+    <message>
+        <source>Notas: %1</source>
+        <translation>Notes: %1</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
 </context>
 <context>
     <name>ReportPlot</name>
@@ -344,6 +392,10 @@
     <message>
         <source>Esforço real (h)</source>
         <translation>Actual effort (h)</translation>
+    </message>
+    <message>
+        <source>Esta estimativa</source>
+        <translation>This estimate</translation>
     </message>
 </context>
 <context>
@@ -419,6 +471,50 @@
     <message>
         <source>%1 Esforço com %2: %3 horas.</source>
         <translation>%1 Effort at %2: %3 hours.</translation>
+    </message>
+    <message>
+        <source>Responsável</source>
+        <translation>Estimator</translation>
+    </message>
+    <message>
+        <source>Data da estimativa</source>
+        <translation>Estimate date</translation>
+    </message>
+    <message>
+        <source>Esforço planejado</source>
+        <translation>Planned effort</translation>
+    </message>
+    <message>
+        <source>Horas por ponto do plano</source>
+        <translation>Plan’s hours per point</translation>
+    </message>
+    <message>
+        <source>Pessoas-dia</source>
+        <translation>Person-days</translation>
+    </message>
+    <message>
+        <source>Pessoas-mês</source>
+        <translation>Person-months</translation>
+    </message>
+    <message>
+        <source>Custo</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Faixa pela calibração</source>
+        <translation>Range from the calibration</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Esforço planejado: %1 (%2)</source>
+        <translation>Planned effort: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Notas: %1</source>
+        <translation>Notes: %1</translation>
     </message>
 </context>
 </TS>

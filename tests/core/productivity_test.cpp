@@ -87,6 +87,23 @@ TEST(Productivity, suggestion_changes_after_two_and_after_four)
     }
 }
 
+// A document's reader never saw the program: the sentence does not point at it,
+// and says nothing else differently.
+TEST(Productivity, sentence_for_a_document_does_not_speak_of_the_window)
+{
+    for (const EnvironmentalRatings &ratings :
+         {EnvironmentalRatings {3, 3, 3, 3, 3, 2, 3, 3}, EnvironmentalRatings {2, 3, 3, 3, 3, 3, 4, 5},
+          EnvironmentalRatings {0, 0, 0, 0, 0, 0, 5, 5}}) {
+        const Productivity p = productivity(ratings);
+        const std::string sentence = productivitySentence(p, Reader::Document);
+        EXPECT_EQ(sentence.find("janela"), std::string::npos) << sentence;
+        if (p.hoursPerPoint != hoursPerPoint)
+            EXPECT_EQ(sentence, productivitySentence(p));
+    }
+    EXPECT_EQ(productivitySentence(productivity({3, 3, 3, 3, 3, 2, 3, 3}), Reader::Document),
+              "1 fator ambiental contra a equipe: sugere 20 horas por ponto.");
+}
+
 TEST(Productivity, effort_needs_a_ptuc_that_reads_under_the_separator)
 {
     const Productivity p = productivity({2, 3, 3, 3, 3, 3, 4, 5}); // 28 hours

@@ -42,9 +42,10 @@ QString text(const report::Data &data, Field field)
     return QString::fromStdString(data.sheet.text(field));
 }
 
-QString exported(const QTemporaryDir &dir, const report::Data &data, const estimate::Details &details = {})
+QString exported(const QTemporaryDir &dir, const report::Data &data, const estimate::Details &details = {},
+                 const QString &name = QStringLiteral("estimativa.pdf"))
 {
-    const QString path = dir.filePath(QStringLiteral("estimativa.pdf"));
+    const QString path = dir.filePath(name);
     const QString error = report::exportPdf(path, data, details);
     if (!error.isEmpty())
         qWarning().noquote() << error;
@@ -149,15 +150,20 @@ int pageCount(const QString &pdf)
 
 // The plot's points where they were drawn: each one ringed in turn, its centre is
 // the middle of the pixels the ring changed.
-std::vector<QPointF> drawnCentres(const QRectF &area, const estimate::Calibration &calibration)
+QImage drawnPlot(const QRectF &area, const estimate::Calibration &calibration, std::optional<std::size_t> ringed,
+                 std::optional<report::CurrentEstimate> current = std::nullopt)
 {
-    const auto drawn = [&](std::optional<std::size_t> ringed) {
-        QImage image(int(area.right()) + 10, int(area.bottom()) + 10, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        report::drawCalibrationPlot(painter, area, calibration, U',', ringed);
-        return image;
-    };
+    QImage image(int(area.right()) + 10, int(area.bottom()) + 10, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    report::drawCalibrationPlot(painter, area, calibration, U',', ringed, current);
+    return image;
+}
+
+std::vector<QPointF> drawnCentres(const QRectF &area, const estimate::Calibration &calibration,
+                                  std::optional<report::CurrentEstimate> current = std::nullopt)
+{
+    const auto drawn = [&](std::optional<std::size_t> ringed) { return drawnPlot(area, calibration, ringed, current); };
     const QImage plain = drawn(std::nullopt);
     std::vector<QPointF> centres;
     for (std::size_t i = 0; i < calibration.points.size(); ++i) {
@@ -314,8 +320,7 @@ private slots:
                  QStringList({QStringLiteral("1,5"), QStringLiteral("3"), QStringLiteral("—")}));
         QVERIFY(lines.contains(QStringLiteral("— — horas")));
         QVERIFY(hasLineWith(lines, QStringLiteral("Esforço com 28 horas por ponto: — horas")));
-        QVERIFY(
-            hasLineWith(lines, QStringLiteral("— não calculado: o painel deste valor não foi calculado na janela.")));
+        QVERIFY(hasLineWith(lines, QStringLiteral("— não calculado: este valor não foi calculado nesta estimativa.")));
     }
 
     void formulas_never_add_up_a_value_shown_as_a_dash_data()
@@ -467,7 +472,7 @@ private slots:
         if (state != QLatin1String("computed"))
             QVERIFY(hasLineWith(lines,
                                 state.startsWith(QLatin1String("F1")) ? QStringLiteral("calculado de novo.")
-                                                                      : QStringLiteral("na janela.")));
+                                                                      : QStringLiteral("nesta estimativa.")));
         // A long name keeps its start and its end around the "…".
         if (!fileName.isEmpty()) {
             QVERIFY(hasLineWith(lines, QStringLiteral("Estimativa por Pontos de Caso de Uso")));
@@ -496,6 +501,260 @@ private slots:
                     .contains(QRegularExpression(QStringLiteral("Title:\\s+Loja virtual"))));
         data.properties.project.clear();
         QCOMPARE(report::title(data), QStringLiteral("pedidos.ucp"));
+    }
+
+    void first_page_leads_with_the_plan_data()
+    {
+        QTest::addColumn<int>("source");
+        QTest::addColumn<QString>("currency"); // the plan's; empty: the locale's
+        QTest::addColumn<int>("projectsMethod"); // the calibration's projects': -1 unknown, 2 both
+        QTest::addColumn<QStringList>("expected"); // on the first page, a line each or part of one
+        QTest::addColumn<QStringList>("absent");
+        // PTUC 100 at the small history's 22,50 hours a point, 95,50 an hour.
+        const QStringList calibrated {"PONTOS DE CASO DE USO (PTUC) ESFORÇO PLANEJADO", "100 2250 h",
+                                      "calibrada com 4 projetos concluídos, 22,50 h por ponto",
+                                      "375,0 pessoas-dia (6 h por dia) · 14,1 pessoas-mês (160 h por mês) · custo R$ "
+                                      "214.875,00 (R$ 95,50 por hora)",
+                                      "Faixa de 2000 a 2625 h, pela metade central dos projetos concluídos · método "
+                                      "Adaptado (casos de uso 5, 10, 15)"};
+        QTest::newRow("calibrated, typed currency")
+            << int(estimate::RateSource::Calibrated) << "R$" << int(estimate::Method::Adaptado) << calibrated
+            << QStringList {"Atenção", "Método Adaptado: casos de uso simples", "ESFORÇO ESTIMADO"};
+        QTest::newRow("calibrated, the locale's currency")
+            << int(estimate::RateSource::Calibrated) << "" << -1 << calibrated << QStringList {"Atenção"};
+        QTest::newRow("Karner projects, an Adaptado estimate")
+            << int(estimate::RateSource::Calibrated) << "R$" << int(estimate::Method::Karner)
+            << QStringList {"100 2250 h",
+                            "Atenção: a calibração vem de projetos contados com Karner (casos de uso 1, 2, "
+                            "3) e esta estimativa usa Adaptado (casos de uso 5, 10, 15)"}
+            << QStringList {};
+        QTest::newRow("mixed projects") << int(estimate::RateSource::Calibrated) << "R$" << 2
+                                        << QStringList {"Atenção: a calibração mistura projetos contados com os dois "
+                                                        "métodos"}
+                                        << QStringList {};
+        QTest::newRow("typed rate, no cost") << int(estimate::RateSource::Typed) << "" << -1
+                                             << QStringList {"100 2575 h", "informada, 25,75 h por ponto",
+                                                             "429,2 pessoas-dia (6 h por dia) · 16,1 pessoas-mês (160 "
+                                                             "h por mês)"}
+                                             << QStringList {"custo", "Atenção"};
+        QTest::newRow("no rate for this project")
+            << int(estimate::RateSource::SchneiderWinters) << "" << -1
+            << QStringList {"sem horas por ponto para este projeto", "sugestão de Schneider e Winters"}
+            << QStringList {"pessoas-dia"};
+    }
+    void first_page_leads_with_the_plan()
+    {
+        QFETCH(int, source);
+        QFETCH(QString, currency);
+        QFETCH(int, projectsMethod);
+        QFETCH(QStringList, expected);
+        QFETCH(QStringList, absent);
+        report::Data data = withPtuc100(U',');
+        estimate::Details details;
+        details.effort.rate = estimate::RateSource(source);
+        details.effort.typedRate = 25.75L;
+        details.effort.workload = {6, 160, 95.5L, currency.toStdString()};
+        if (source == int(estimate::RateSource::Typed))
+            details.effort.workload.costPerHour.reset();
+        if (source == int(estimate::RateSource::SchneiderWinters))
+            data.inputs.environmental = {0, 0, 0, 0, 0, 0, 5, 5}; // all against the team: no rate
+        if (source == int(estimate::RateSource::Calibrated)) {
+            details.effort.calibration = smallHistory();
+            if (projectsMethod == 2)
+                details.effort.calibration->mixedMethods = true;
+            else if (projectsMethod >= 0)
+                details.effort.calibration->method = estimate::Method(projectsMethod);
+        }
+        // A cost typed without a currency is shown in the locale's.
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QTemporaryDir dir;
+        const QString pdf = exported(dir, data, details);
+        QLocale::setDefault(before);
+        QList<pdftext::Word> words = pdftext::words(pdf);
+        words.removeIf([](const pdftext::Word &word) { return word.page != 1; });
+        verifyInsideMarginsAndApart(words, 300);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList page = pdftext::lines(pdf, 1);
+        const QString joined = page.join(u' ').simplified();
+        for (const QString &part : expected)
+            QVERIFY2(joined.contains(part), qPrintable(part + QStringLiteral("\n\n") + page.join(u'\n')));
+        for (const QString &part : absent)
+            QVERIFY2(!joined.contains(part), qPrintable(part));
+        // The calculator's own figure stays, exact and named as the 20 hours a point.
+        QVERIFY(hasLineWith(page,
+                            QStringLiteral("Esforço (h) da calculadora (PTUC × 20 horas por ponto): %1 horas")
+                                .arg(text(data, Field::Effort))));
+        // The productivity factor's rate goes to the effort's page, beside the plan's.
+        QVERIFY(!hasLineWith(page, QStringLiteral("Fator de produtividade")));
+        QVERIFY(hasLineWith(pdftext::lines(pdf, 2), QStringLiteral("Fator de produtividade (Schneider e Winters)")));
+    }
+
+    void first_page_with_a_plan_and_everything_else_stays_inside_the_margins_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("Portuguese") << false;
+        QTest::newRow("English") << true;
+    }
+    void first_page_with_a_plan_and_everything_else_stays_inside_the_margins()
+    {
+        QFETCH(bool, english);
+        // Out of date and partly never calculated, a warning, a long name, who and when, two lines of notes.
+        report::Data data = withF1Changed(U',');
+        data.sheet.setText(Field::Fct, {});
+        data.properties = {QStringLiteral("Sistema de gestão de pedidos ").repeated(6).toStdString(),
+                           QStringLiteral("Ana ").repeated(40).toStdString(), "2026-12-15",
+                           QStringLiteral("Sem frete. ").repeated(12).toStdString()};
+        estimate::Details details = sampleEffort();
+        details.effort.workload.costPerHour = 1234567.89L;
+        details.effort.calibration->method = estimate::Method::Karner;
+        std::optional<InEnglish> inEnglish;
+        if (english)
+            inEnglish.emplace();
+        QTemporaryDir dir;
+        const QString pdf = exported(dir, data, details);
+        QList<pdftext::Word> words = pdftext::words(pdf);
+        words.removeIf([](const pdftext::Word &word) { return word.page != 1; });
+        verifyInsideMarginsAndApart(words, 300);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(pageCount(pdf), 2); // two lines of notes fit the first page
+        if (english)
+            return;
+        const QString page = pdftext::lines(pdf, 1).join(u' ').simplified();
+        for (const char *part : {"Atenção: a calibração vem de projetos contados com Karner", "Notas: Sem frete.",
+                                 "calculado de novo.", "à esquerda do eixo.", "Página 1 de 2"})
+            QVERIFY2(page.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part) + u'\n' + page));
+    }
+
+    void with_a_plan_no_rate_or_hours_on_the_first_page_has_more_than_two_decimals()
+    {
+        // The sample's PTUC, 130,4652, at a calibrated rate: every product has many places.
+        const report::Data data = sampleReport(U',');
+        QTemporaryDir dir;
+        const QString pdf = exported(dir, data, sampleEffort());
+        const QString page = pdftext::lines(pdf, 1).join(u' ');
+        QSet<QString> calculator;
+        for (int number = 1; number <= estimate::fieldCount; ++number)
+            calculator << text(data, estimate::fieldAt(number));
+        static const QRegularExpression longNumber(QStringLiteral("\\d+,\\d{3,}"));
+        QStringList found;
+        for (auto match = longNumber.globalMatch(page); match.hasNext();)
+            if (const QString number = match.next().captured(0); !calculator.contains(number))
+                found << number;
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u' ') + QStringLiteral("\n\n") + page));
+        // The calculator's results are there all the same, PTUC and its 20 hours a point.
+        QVERIFY(page.contains(text(data, Field::Ptuc)));
+        QVERIFY(page.contains(text(data, Field::Effort)));
+        QVERIFY(text(data, Field::Effort).contains(QRegularExpression(QStringLiteral(",\\d{3}"))));
+    }
+
+    void first_page_names_who_estimated_when_and_the_notes_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("date"); // as stored
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QStringList>("expected"); // on the first page
+        QTest::addColumn<int>("pages");
+        QTest::newRow("ISO date") << false << "2026-12-15"
+                                  << "Sem o módulo de frete."
+                                  << QStringList {"Livraria online terça-feira, 15 de dezembro de 2026",
+                                                  "Responsável: Ana Souza", "Notas: Sem o módulo de frete.",
+                                                  "Impresso em 15/12/2026 às 14:30 Página 1 de 1"}
+                                  << 1;
+        QTest::newRow("ISO date, in English")
+            << true << "2026-12-15"
+            << "Sem o módulo de frete."
+            << QStringList {"Livraria online Tuesday, 15 December 2026", "Estimator: Ana Souza",
+                            "Notes: Sem o módulo de frete.", "Printed on 15 December 2026 at 14:30 Page 1 of 1"}
+            << 1;
+        QTest::newRow("typed date") << false << "dezembro de 2026"
+                                    << "" << QStringList {"Livraria online dezembro de 2026"} << 1;
+        QTest::newRow("long notes") << false << "" << QStringLiteral("Proposta para o cliente. ").repeated(60) + "Fim."
+                                    << QStringList {"Notas: Proposta para o cliente.", "… (na íntegra na página 2)",
+                                                    "Página 1 de 2"}
+                                    << 2;
+    }
+    void first_page_names_who_estimated_when_and_the_notes()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, date);
+        QFETCH(QString, notes);
+        QFETCH(QStringList, expected);
+        QFETCH(int, pages);
+        report::Data data = sampleReport(U',');
+        data.properties = {"Livraria online", "Ana Souza", date.toStdString(), notes.toStdString()};
+        std::optional<InEnglish> inEnglish;
+        if (english)
+            inEnglish.emplace();
+        QTemporaryDir dir;
+        const QString pdf = exported(dir, data);
+        QCOMPARE(pageCount(pdf), pages);
+        verifyInsideMarginsAndApart(pdftext::words(pdf), 300);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList page = pdftext::lines(pdf, 1);
+        for (const QString &line : expected)
+            QVERIFY2(hasLineWith(page, line), qPrintable(line + QStringLiteral("\n\n") + page.join(u'\n')));
+        // The time of printing is not the estimate's date: it is only said to be the printing's.
+        QCOMPARE(page.filter(QStringLiteral("14:30")).size(), 1);
+        if (pages == 2) { // the notes in full, to their last word, on the second page
+            const QString second = pdftext::lines(pdf, 2).join(u' ').simplified();
+            QVERIFY(second.contains(english ? QStringLiteral("Notes") : QStringLiteral("Notas")));
+            QVERIFY2(second.contains(QStringLiteral("para o cliente. Fim.")), qPrintable(second));
+            QVERIFY(second.contains(QStringLiteral("Página 2 de 2")));
+            QVERIFY(!page.join(u' ').contains(QStringLiteral("Fim.")));
+        }
+    }
+
+    void summary_leads_with_the_plan()
+    {
+        report::Data data = withPtuc100(U',');
+        data.properties.estimator = "Ana Souza";
+        estimate::EffortPlan plan;
+        plan.rate = estimate::RateSource::Calibrated;
+        plan.workload = {6, 160, 95.5L, "R$"};
+        plan.calibration = smallHistory();
+        plan.calibration->method = estimate::Method::Karner;
+
+        const QStringList rows = report::summaryTsv(data, plan).split(u'\n');
+        const QStringList leading {
+            "Estimativa\tloja-virtual.ucp",
+            "Responsável\tAna Souza",
+            "Esforço planejado\t2250 h",
+            "Horas por ponto do plano\tcalibrada com 4 projetos concluídos, 22,50 h por ponto",
+            "Pessoas-dia\t375,0 pessoas-dia (6 h por dia)",
+            "Pessoas-mês\t14,1 pessoas-mês (160 h por mês)",
+            "Custo\tR$ 214.875,00 (R$ 95,50 por hora)",
+            "Faixa pela calibração\tde 2000 a 2625 h, pela metade central dos projetos concluídos",
+        };
+        QCOMPARE(rows.mid(0, leading.size()), leading);
+        QVERIFY(rows.contains(QStringLiteral("Método\tAdaptado (casos de uso 5, 10, 15)")));
+        QVERIFY(rows.filter(QRegularExpression(QStringLiteral("^Atenção\tAtenção: a calibração vem de projetos "
+                                                              "contados com Karner")))
+                    .size()
+                == 1);
+        const QString html = report::summaryHtml(data, plan);
+        QVERIFY(html.contains(QStringLiteral("<td>Esforço planejado</td><td>2250 h</td>")));
+        QVERIFY(html.indexOf(QStringLiteral("Esforço planejado")) < html.indexOf(QStringLiteral("TPNAA")));
+
+        const QStringList lines = report::summaryText(data, plan).split(u'\n');
+        QCOMPARE(lines.value(1), QStringLiteral("Responsável: Ana Souza"));
+        QCOMPARE(lines.value(2),
+                 QStringLiteral("Esforço planejado: 2250 h (calibrada com 4 projetos concluídos, 22,50 h por ponto)"));
+        QVERIFY(lines.value(3).startsWith(QStringLiteral("375,0 pessoas-dia (6 h por dia) · 14,1 pessoas-mês")));
+        QVERIFY(lines.contains(QStringLiteral("Esforço (h) da calculadora (PTUC × 20 horas por ponto): %1 horas")
+                                   .arg(text(data, Field::Effort))));
+        QVERIFY(lines.filter(QStringLiteral("Atenção: a calibração vem de projetos contados com Karner")).size() == 1);
+
+        // Without a plan the summary has none of it.
+        for (const QString &summary : {report::summaryTsv(data), report::summaryText(data), report::summaryHtml(data)})
+            QVERIFY(!summary.contains(QStringLiteral("Esforço planejado")));
+        // The same rows the clipboard gets.
+        const std::unique_ptr<QMimeData> mime(report::summaryMimeData(data, plan));
+        QCOMPARE(mime->text(), report::summaryText(data, plan));
+        QCOMPARE(mime->html(), html);
     }
 
     void reasons_stand_beside_their_ratings_on_a_second_page()
@@ -614,50 +873,75 @@ private slots:
             QVERIFY2(hasLineWith(page, line), qPrintable(line + QStringLiteral("\n\n") + page.join(u'\n')));
         for (const QString &line : absent)
             QVERIFY2(!hasLineWith(page, line), qPrintable(line));
-        // The first page is the one without the plan.
-        QCOMPARE(pdftext::lines(pdf, 1), pdftext::lines(exported(dir, data)));
+        // The first page leads with the plan, not with the calculator's 20 hours a point.
+        const QStringList first = pdftext::lines(pdf, 1);
+        QVERIFY(hasLineWith(first, QStringLiteral("ESFORÇO PLANEJADO")));
+        QVERIFY(!hasLineWith(first, QStringLiteral("ESFORÇO ESTIMADO")));
+        QVERIFY(!hasLineWith(pdftext::lines(exported(dir, data, {}, QStringLiteral("sem-plano.pdf"))),
+                             QStringLiteral("ESFORÇO PLANEJADO")));
     }
 
     void effort_page_takes_its_place_in_the_page_numbers_data()
     {
-        QTest::addColumn<bool>("reasons");
-        QTest::addColumn<bool>("effort");
+        QTest::addColumn<QString>("reasons"); // "none", "one" or "all", each too long for its lines
+        QTest::addColumn<QString>("effort"); // "none", "plain" or "calibrated"
         QTest::addColumn<bool>("listed");
         QTest::addColumn<int>("pages");
         QTest::addColumn<int>("effortPage"); // 0: none
-        QTest::newRow("effort alone") << false << true << false << 2 << 2;
-        QTest::newRow("after the reasons") << true << true << false << 3 << 3;
-        QTest::newRow("before the list") << false << true << true << 3 << 2;
-        QTest::newRow("between reasons and list") << true << true << true << 4 << 3;
-        QTest::newRow("no plan, the list") << false << false << true << 2 << 0;
-        QTest::newRow("no plan, reasons and list") << true << false << true << 3 << 0;
-        QTest::newRow("no plan at all") << false << false << false << 1 << 0;
+        QTest::newRow("effort alone") << "none"
+                                      << "plain" << false << 2 << 2;
+        QTest::newRow("after the reasons, on their page") << "one"
+                                                          << "plain" << false << 2 << 2;
+        QTest::newRow("a calibration after the reasons, on their page") << "one"
+                                                                        << "calibrated" << false << 2 << 2;
+        QTest::newRow("after every reason, a page of its own") << "all"
+                                                               << "plain" << false << 3 << 3;
+        QTest::newRow("before the list") << "none"
+                                         << "plain" << true << 3 << 2;
+        QTest::newRow("between reasons and list") << "one"
+                                                  << "calibrated" << true << 3 << 2;
+        QTest::newRow("no plan, the list") << "none"
+                                           << "none" << true << 2 << 0;
+        QTest::newRow("no plan, reasons and list") << "one"
+                                                   << "none" << true << 3 << 0;
+        QTest::newRow("no plan at all") << "none"
+                                        << "none" << false << 1 << 0;
     }
     void effort_page_takes_its_place_in_the_page_numbers()
     {
-        QFETCH(bool, reasons);
-        QFETCH(bool, effort);
+        QFETCH(QString, reasons);
+        QFETCH(QString, effort);
         QFETCH(bool, listed);
         QFETCH(int, pages);
         QFETCH(int, effortPage);
         report::Data data = sampleReport(U',');
-        if (reasons)
+        for (std::size_t i = 0; i < (reasons == QLatin1String("all") ? data.reasons.size() : 0); ++i)
+            data.reasons[i] = QStringLiteral("uma razão longa ").repeated(20).toStdString();
+        if (reasons == QLatin1String("one"))
             data.reasons[1] = "equipe nova em Qt";
         estimate::Details details = listed ? sampleDetails() : estimate::Details {};
-        if (effort)
+        if (effort == QLatin1String("plain"))
             details.effort.workload.hoursPerDay = 6;
+        if (effort == QLatin1String("calibrated"))
+            details.effort = sampleEffort().effort;
         QTemporaryDir dir;
         const QString pdf = exported(dir, data, details);
         QCOMPARE(pageCount(pdf), pages);
-        for (int page = 2; page <= pages; ++page) {
+        verifyInsideMarginsAndApart(pdftext::words(pdf), 300);
+        if (QTest::currentTestFailed())
+            return;
+        for (int page = 1; page <= pages; ++page) {
             const QStringList lines = pdftext::lines(pdf, page);
             const bool isEffort = page == effortPage;
             QCOMPARE(hasLineWith(lines, QStringLiteral("Taxa (horas por ponto)")), isEffort);
-            QCOMPARE(hasLineWith(lines, QStringLiteral("Motivos das notas")), reasons && page == 2);
+            QCOMPARE(hasLineWith(lines, QStringLiteral("Esforço real pelo PTUC dos projetos")),
+                     isEffort && effort == QLatin1String("calibrated"));
+            QCOMPARE(hasLineWith(lines, QStringLiteral("Motivos das notas")),
+                     reasons != QLatin1String("none") && page == 2);
             QCOMPARE(hasLineWith(lines, QStringLiteral("Atores e casos de uso")), listed && page == pages);
-            // The first page and the reasons' have no number; those after them do.
-            const bool numbered = isEffort || (listed && page == pages);
-            QCOMPARE(hasLineWith(lines, QStringLiteral("Página %1 de %2").arg(page).arg(pages)), numbered);
+            // Every page, the first and the reasons' too, says once which of how many it is.
+            QVERIFY2(lines.filter(QStringLiteral("Página %1 de %2").arg(page).arg(pages)).size() == 1,
+                     qPrintable(QString::number(page)));
         }
     }
 
@@ -791,6 +1075,67 @@ private slots:
         QVERIFY(!report::calibrationPointAt(QRectF(0, 0, 5, 5), calibration, QPointF(2, 2)));
     }
 
+    void plot_marks_the_estimate_among_the_projects()
+    {
+        const estimate::Calibration history = smallHistory(); // PTUC 10, 20, 40, 50
+        const QRectF area(12, 8, 480, 300);
+        const report::CurrentEstimate current {30, 675};
+        const auto markerPixels = [](const QImage &image) {
+            std::vector<QPoint> found;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (QColor(image.pixel(x, y)) == report::currentEstimateFill())
+                        found.emplace_back(x, y);
+            return found;
+        };
+        QVERIFY(markerPixels(drawnPlot(area, history, std::nullopt)).empty());
+
+        // Where two projects' centres put PTUC 30 and 675 hours, the axes being linear.
+        const std::vector<QPointF> centres = drawnCentres(area, history, current);
+        const estimate::HistoryPoint &a = history.points[0];
+        const estimate::HistoryPoint &b = history.points[1];
+        QVERIFY(a.ptuc != b.ptuc && a.actualHours != b.actualHours);
+        const auto along = [](qreal from, qreal to, long double valueFrom, long double valueTo, long double value) {
+            return from + qreal((value - valueFrom) / (valueTo - valueFrom)) * (to - from);
+        };
+        const QPointF expected(along(centres[0].x(), centres[1].x(), a.ptuc, b.ptuc, current.ptuc),
+                               along(centres[0].y(), centres[1].y(), a.actualHours, b.actualHours, current.hours));
+        std::vector<QPoint> marker = markerPixels(drawnPlot(area, history, std::nullopt, current));
+        // The legend's swatch, on the area's last lines, is not the mark.
+        std::erase_if(marker, [&](const QPoint &pixel) { return pixel.y() > area.bottom() - 30; });
+        QVERIFY(marker.size() > 20);
+        QPointF middle;
+        for (const QPoint &pixel : marker)
+            middle += QPointF(pixel) + QPointF(0.5, 0.5);
+        middle /= qreal(marker.size());
+        QVERIFY2((middle - expected).manhattanLength() < 2,
+                 qPrintable(QStringLiteral("%1,%2 against %3,%4")
+                                .arg(middle.x())
+                                .arg(middle.y())
+                                .arg(expected.x())
+                                .arg(expected.y())));
+        // The hover finds the projects where they are drawn beside it.
+        for (std::size_t i = 0; i < centres.size(); ++i)
+            QCOMPARE(report::calibrationPointAt(area, history, centres[i], current), std::optional<std::size_t>(i));
+
+        // Far past the projects, it is left off rather than squeeze them into a corner.
+        const report::CurrentEstimate far {1000, 20000};
+        QVERIFY(markerPixels(drawnPlot(area, history, std::nullopt, far)).empty());
+        QCOMPARE(drawnCentres(area, history, far), drawnCentres(area, history));
+
+        // On the page: named in the legend when the plan gives this estimate hours.
+        report::Data data = withPtuc100(U',');
+        estimate::Details details;
+        details.effort.rate = estimate::RateSource::Calibrated;
+        details.effort.calibration = history;
+        QTemporaryDir dir;
+        QVERIFY(pdftext::lines(exported(dir, data, details), 2).join(u' ').contains(QStringLiteral("Esta estimativa")));
+        data.sheet = estimate::Sheet();
+        QVERIFY(!pdftext::lines(exported(dir, data, details, QStringLiteral("sem-ptuc.pdf")), 2)
+                     .join(u' ')
+                     .contains(QStringLiteral("Esta estimativa")));
+    }
+
     void summary_keeps_a_name_that_looks_like_a_formula_as_text_data()
     {
         QTest::addColumn<QString>("fileName");
@@ -902,8 +1247,14 @@ private slots:
         QVERIFY2(text.contains(QString::fromUtf8(estimate::useCaseRule)), qPrintable(text));
         QVERIFY(hasLineWith(page, QStringLiteral("Página 2 de 2")));
 
-        // The first page is as it was without the list.
-        QCOMPARE(pdftext::lines(pdf, 1), pdftext::lines(exported(dir, data)));
+        // The first page is as it was without the list, but for the count of pages.
+        const auto withoutCount = [](QStringList lines) {
+            lines.removeIf([](const QString &line) { return line.contains(QStringLiteral("Página 1 de ")); });
+            return lines;
+        };
+        const QString alone = exported(dir, data, {}, QStringLiteral("sem-lista.pdf"));
+        QVERIFY(hasLineWith(pdftext::lines(pdf, 1), QStringLiteral("Página 1 de 2")));
+        QCOMPARE(withoutCount(pdftext::lines(pdf, 1)), withoutCount(pdftext::lines(alone)));
     }
 
     void long_lists_flow_over_pages_within_the_margins()
@@ -1044,7 +1395,7 @@ private slots:
                             "Calibrated effort "};
         QTest::newRow("nothing calculated")
             << false
-            << QStringList {"— not calculated: this value’s panel was not calculated in the window.",
+            << QStringList {"— not calculated: this value was not calculated in this estimate.",
                             "PTNA = TPNAA + TPNAUC = 0 (TPNAA and TPNAUC not calculated)",
                             "= PTNA × FCA × FCT (FCA and FCT not calculated)",
                             "(Total EFator not calculated)",
@@ -1067,7 +1418,7 @@ private slots:
         const InEnglish english;
         QTemporaryDir dir;
         const QString pdf = exported(dir, data, details);
-        QCOMPARE(pageCount(pdf), 4);
+        QCOMPARE(pageCount(pdf), 3); // the reasons and the effort share the second
         verifyInsideMarginsAndApart(pdftext::words(pdf), 400);
         if (QTest::currentTestFailed())
             return;
@@ -1078,16 +1429,16 @@ private slots:
             = QString::fromStdString(estimate::translated(estimate::methodInfo(data.inputs.method).name));
         const QStringList everyCase {
             // the first page
-            "Use Case Points Estimate", "loja-virtual.ucp 15 December 2026 at 14:30",
-            " method: simple, average and complex use cases weigh ", "USE CASE POINTS (PTUC) ESTIMATED EFFORT",
-            "= PTUC × 20 hours per point", "Size: actors and use cases",
-            "Actors Weight Count Result Use cases Weight Count Result",
+            "Use Case Points Estimate", "loja-virtual.ucp", "Printed on 15 December 2026 at 14:30", "Page 1 of 3",
+            "PLANNED EFFORT",
+            "Calculator’s effort (h) (PTUC × 20 hours per point): ", "USE CASE POINTS (PTUC) PLANNED EFFORT",
+            "Size: actors and use cases", "Actors Weight Count Result Use cases Weight Count Result",
             "Environmental factors (FCA) the higher the weighted value, the lower the effort · reasons for the ratings "
             "on page 2",
             "Technical factors (FCT) the higher the weighted value, the higher the effort",
             "Factor Weight Rating Value", "Productivity factor (Schneider and Winters)",
-            "Effort at 28 hours per point: ", " hours. The effort above follows the window: PTUC × 20 hours per point.",
-            "The values are those the window showed. The bars show each factor’s weighted value on the scale in the "
+            "Effort at 28 hours per point: ",
+            "Results carry all their decimal places. The bars show each factor’s weighted value on the scale in the "
             "header; negative values fall left of the axis.",
             // the reasons
             "Reasons for ratings", "Factor Rating Reason",
@@ -1099,14 +1450,14 @@ private slots:
             "Accuracy of each model each project "
             "predicted from the others",
             "Measure ", "Projects’ actual effort against their PTUC", "Actual effort (h)", "Finished projects",
-            "Middle half of the projects (P25 to P75)", "Page 3 of 4",
+            "Middle half of the projects (P25 to P75)", "Page 2 of 3",
             // the list
             "Actors and use cases loja-virtual.ucp", "Name Interface Class Weight", "Name Transactions Class Weight",
             "Use cases (" + method + " method)", " (by hand) 2", "Class set by hand: API instável",
             "Class set by hand.", "On the boundary: 3 ", "3 actors: ", "3 use cases: ",
             "(by hand): class set by hand instead of by the rule. On the boundary: one transaction more or fewer "
             "would move the use case to another class. The weight is the class’s.",
-            "Page 4 of 4"};
+            "Page 3 of 3"};
         for (const QString &part : everyCase + expected)
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n in \n") + lines.join(u'\n')));
         const QStringList left = portugueseIn(lines.join(u'\n') + u'\n' + text);
@@ -1148,7 +1499,7 @@ private slots:
                   QStringLiteral("Effort = PTUC × 20 hours per point = — hours"),
                   QStringLiteral("Productivity (Schneider and Winters): "),
                   QStringLiteral(" Effort at 28 hours per point: "),
-                  QStringLiteral("— not calculated: this value’s panel was not calculated in the window."),
+                  QStringLiteral("— not calculated: this value was not calculated in this estimate."),
                   QStringLiteral("* out of date: calculated before the inputs last changed;")})
                 QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n in \n") + text));
             const QStringList left = portugueseIn(tsv + u'\n' + text + u'\n' + report::summaryHtml(data));
