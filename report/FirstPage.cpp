@@ -231,7 +231,7 @@ void FirstPage::countTable(qreal x, const QString &title, const std::array<const
                            Field total, qreal top)
 {
     const std::vector<Column> columns {
-        {104, Qt::AlignLeft}, {32, Qt::AlignRight}, {54, Qt::AlignRight}, {countTableWidth - 190, Qt::AlignRight}};
+        {104, Qt::AlignLeft}, {40, Qt::AlignRight}, {54, Qt::AlignRight}, {countTableWidth - 198, Qt::AlignRight}};
     row(x, top, columns,
         {title, QCoreApplication::translate("ReportPage", "Peso"),
          QCoreApplication::translate("ReportPage", "Quantidade"),
