@@ -27,6 +27,7 @@
 #include "estimate/effort.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ struct Project {
     // are known and the rule gives one.
     std::optional<long double> schneiderWintersRate;
     std::size_t line = 0; // where a CSV history holds it, from 1; 0 when not from one
+    // The method its use cases were counted under; none when the history does not say.
+    std::optional<estimate::Method> method = std::nullopt;
 };
 
 // Values added one by one and never moved: the column grows a block at a time,
@@ -76,7 +79,7 @@ private:
 // The projects of a large history as the calibration dialog keeps them: a column
 // for each thing calibrating and the list of projects read, and the names packed
 // end to end. A million take about 80 bytes each, where a Project took 112 and a
-// vector of them, while it grew, half as much again.
+// vector of them, while it grew, half as much again; the method is one byte of them.
 class ProjectColumns
 {
 public:
@@ -92,6 +95,11 @@ public:
         const long double rate = rates[index];
         return rate == rate ? std::optional(rate) : std::nullopt; // NaN for none
     }
+    std::optional<estimate::Method> method(std::size_t index) const
+    {
+        const std::uint8_t code = methods[index];
+        return code == 0 ? std::nullopt : std::optional(estimate::Method(code - 1)); // 0 for none
+    }
 
 private:
     Column<std::string_view> names; // into nameBlocks, which never move
@@ -101,12 +109,15 @@ private:
     Column<long double> ptucs;
     Column<long double> hours;
     Column<long double> rates;
+    Column<std::uint8_t> methods;
 };
 
 using estimate::Accuracy;
 using estimate::Calibration;
 
 // The figures, or nothing when there are fewer than fewestProjects projects.
+// Calibration::method is the one every project names, when they all name the same;
+// mixedMethods when both appear.
 // Projects must have a positive PTUC and effort (the readers leave out the others).
 std::optional<Calibration> calibrate(const std::vector<Project> &projects);
 // The same figures, to the last bit, from the columns.
