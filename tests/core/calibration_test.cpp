@@ -268,8 +268,8 @@ TEST(CalibrationTexts, figures_read_as_rounded_percentages_and_a_dash_where_a_mo
         shown.push_back({row.label, row.values[0], row.values[1], row.values[2]});
     }
     const std::vector<std::array<std::string, 4>> expected {
-        {"Projetos previstos", "4", "4", "—"}, {"MAE (h)", "812,2", "1800,3", "—"}, {"MMRE", "34,5%", "61,0%", "—"},
-        {"MdMRE", "20,0%", "55,5%", "—"},      {"PRED(25)", "75,0%", "25,0%", "—"}, {"SA", "0,42", "-0,10", "—"},
+        {"Projetos previstos", "4", "4", "—"}, {"MAE (h)", "812", "1800", "—"}, {"MMRE", "34%", "61%", "—"},
+        {"MdMRE", "20%", "56%", "—"},          {"PRED(25)", "75%", "25%", "—"}, {"SA", "0,42", "-0,10", "—"},
     };
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(rateSummary(calibration, U'.'), "23.46 horas por ponto, metade dos 4 projetos entre 18.20 e 30.10");
