@@ -138,6 +138,18 @@
         <source>escolha da calibração</source>
         <translation>choose calibration</translation>
     </message>
+    <message>
+        <source>Métodos de contagem</source>
+        <translation>Counting methods</translation>
+    </message>
+    <message>
+        <source>Aviso sobre o método</source>
+        <translation>Method warning</translation>
+    </message>
+    <message>
+        <source>Método dos projetos: %1. Desta estimativa: %2.</source>
+        <translation>Projects&apos; method: %1. This estimate&apos;s: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPlotView</name>

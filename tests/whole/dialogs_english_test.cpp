@@ -293,6 +293,16 @@ private slots:
         QVERIFY2(!pointText.isEmpty(), "no point found on the plot");
         checkEnglish(QStringLiteral("plot tooltip"), pointText);
 
+        // Projects counted under the other method: the methods and the warning.
+        dialog->load(write(QStringLiteral("adaptado.csv"),
+                           "project,method,use-cases-1,actual-hours\nA,adaptado,10,500\nB,adaptado,20,900\n"
+                           "C,adaptado,30,1500\n"),
+                     CalibrationDialog::Kind::CsvFile);
+        QTRY_VERIFY(!dialog->isLoading());
+        QVERIFY(dialog->methodWarning->isVisible());
+        checkEnglish(shownTexts(dialog));
+        checkEnglish(QStringLiteral("method warning"), dialog->methodWarning->accessibleDescription());
+
         QVERIFY(dialog->useCalibration());
         checkUndoStep();
     }
