@@ -171,13 +171,14 @@ private slots:
         QVERIFY(mainWindow->isWindowModified());
 
         QLabel *status = ui.effortStatus;
-        QVERIFY(ui.effortStatus->font().italic()); // worked out at 20 hours; "Calcular" takes the new rate
-        calculateAll();
         const QString shown = QStringLiteral(
             "Esforço (calibrada com projetos concluídos, 26.00 h/ponto): 1092 h (de 903 a 1260 h) · 136.5 dias · "
             "6.8 meses");
+        // The shown PTUC at the calibrated rate at once, nothing out of date.
         QCOMPARE(status->text(), shown);
-        QVERIFY(!ui.effortStatus->font().italic());
+        QVERIFY(!status->font().italic());
+        calculateAll();
+        QCOMPARE(status->text(), shown);
         QVERIFY(!status->font().italic());
 
         const QString file = dir.filePath(QStringLiteral("calibrada.ucp"));

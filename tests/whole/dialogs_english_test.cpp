@@ -335,6 +335,15 @@ private slots:
         costed.rate = estimate::RateSource::SchneiderWinters;
         checkEnglish(QStringLiteral("status line without a rate"),
                      EffortStatus::text(QStringLiteral("100"), costed, std::nullopt, U'.'));
+        // A calibration of the other method's projects, or of both, warns on the line.
+        for (const bool mixed : {false, true}) {
+            estimate::EffortPlan other = plan;
+            other.calibration->method = estimate::Method::Adaptado;
+            other.calibration->mixedMethods = mixed;
+            const QString line = EffortStatus::text(QStringLiteral("100"), other, std::nullopt, U'.');
+            QVERIFY2(line.contains(QStringLiteral("calibration")), qPrintable(line));
+            checkEnglish(QStringLiteral("status line warning"), line);
+        }
 
         // The step the plan makes, and the status line as the window shows it, out of date.
         EffortDialog::setNextAnswer(plan);
