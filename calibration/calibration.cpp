@@ -4,7 +4,6 @@
 #include "estimate/estimate.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -88,27 +87,14 @@ struct ProjectVector {
     long double ptuc(std::size_t i) const { return projects[i].ptuc; }
     long double actualHours(std::size_t i) const { return projects[i].actualHours; }
     std::optional<long double> schneiderWintersRate(std::size_t i) const { return projects[i].schneiderWintersRate; }
-    std::optional<estimate::Method> method(std::size_t i) const { return projects[i].method; }
-};
-
-// The method every project was counted under, or that both appear. A project whose
-// method is not known leaves the calibration's unknown, unless both appear anyway.
-template <typename Projects> void countedMethods(const Projects &projects, Calibration &result)
-{
-    bool unknown = false;
-    std::array<bool, estimate::methods.size()> seen {};
-    for (std::size_t i = 0; i < projects.size(); ++i) {
-        if (const std::optional<estimate::Method> method = projects.method(i))
-            seen[std::size_t(*method)] = true;
-        else
-            unknown = true;
+    MethodTally methods() const
+    {
+        MethodTally tally;
+        for (const Project &project : projects)
+            tally.add(project.method);
+        return tally;
     }
-    result.mixedMethods = std::count(seen.begin(), seen.end(), true) > 1;
-    if (!result.mixedMethods && !unknown)
-        for (const estimate::MethodInfo &info : estimate::methods)
-            if (seen[std::size_t(info.method)])
-                result.method = info.method;
-}
+};
 
 template <typename Projects> std::optional<Calibration> calibrateAll(const Projects &projects)
 {
@@ -160,7 +146,9 @@ template <typename Projects> std::optional<Calibration> calibrateAll(const Proje
         result.guessingMae);
     if (schneiderWinters.predicted > 0)
         result.schneiderWinters = schneiderWinters;
-    countedMethods(projects, result);
+    const MethodTally methods = projects.methods();
+    result.method = methods.shared();
+    result.mixedMethods = methods.mixed();
     return result;
 }
 
@@ -216,7 +204,7 @@ void ProjectColumns::push_back(const Project &project)
     ptucs.push_back(project.ptuc);
     hours.push_back(project.actualHours);
     rates.push_back(project.schneiderWintersRate.value_or(std::numeric_limits<long double>::quiet_NaN()));
-    methods.push_back(project.method ? std::uint8_t(std::size_t(*project.method) + 1) : std::uint8_t(0));
+    tally.add(project.method);
 }
 
 std::vector<std::string> verdicts(const Calibration &calibration)

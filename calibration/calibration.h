@@ -27,7 +27,6 @@
 #include "estimate/effort.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,10 +75,39 @@ private:
     std::size_t count = 0;
 };
 
+// The methods a history's projects were counted under, as the calibration says
+// them: the one all share, or that both appear. A project whose method is not
+// known leaves it unknown, unless both appear anyway.
+class MethodTally
+{
+public:
+    void add(std::optional<estimate::Method> method)
+    {
+        if (!method)
+            unknown = true;
+        else if (*method == estimate::Method::Karner)
+            karner = true;
+        else
+            adaptado = true;
+    }
+    bool mixed() const { return karner && adaptado; }
+    std::optional<estimate::Method> shared() const
+    {
+        if (unknown || karner == adaptado)
+            return std::nullopt;
+        return karner ? estimate::Method::Karner : estimate::Method::Adaptado;
+    }
+
+private:
+    bool karner = false;
+    bool adaptado = false;
+    bool unknown = false;
+};
+
 // The projects of a large history as the calibration dialog keeps them: a column
 // for each thing calibrating and the list of projects read, and the names packed
 // end to end. A million take about 80 bytes each, where a Project took 112 and a
-// vector of them, while it grew, half as much again; the method is one byte of them.
+// vector of them, while it grew, half as much again.
 class ProjectColumns
 {
 public:
@@ -95,11 +123,8 @@ public:
         const long double rate = rates[index];
         return rate == rate ? std::optional(rate) : std::nullopt; // NaN for none
     }
-    std::optional<estimate::Method> method(std::size_t index) const
-    {
-        const std::uint8_t code = methods[index];
-        return code == 0 ? std::nullopt : std::optional(estimate::Method(code - 1)); // 0 for none
-    }
+    // Not kept a project: the calibration needs only which methods appear.
+    const MethodTally &methods() const { return tally; }
 
 private:
     Column<std::string_view> names; // into nameBlocks, which never move
@@ -109,7 +134,7 @@ private:
     Column<long double> ptucs;
     Column<long double> hours;
     Column<long double> rates;
-    Column<std::uint8_t> methods;
+    MethodTally tally;
 };
 
 using estimate::Accuracy;

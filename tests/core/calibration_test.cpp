@@ -195,7 +195,6 @@ TEST(Calibration, projects_kept_in_columns_give_what_the_same_projects_give_in_a
             ASSERT_EQ(columns.ptuc(i), projects[i].ptuc) << i;
             ASSERT_EQ(columns.actualHours(i), projects[i].actualHours) << i;
             ASSERT_EQ(columns.schneiderWintersRate(i), projects[i].schneiderWintersRate) << i;
-            ASSERT_EQ(columns.method(i), projects[i].method) << i;
         }
         const std::optional<Calibration> fromColumns = calibrate(columns);
         ASSERT_TRUE(fromColumns);
@@ -231,7 +230,6 @@ TEST(Calibration, knows_the_method_its_projects_share_and_when_they_mix_both)
         for (std::size_t i = 0; i < projects.size(); ++i) {
             projects[i].method = c.methods[i];
             columns.push_back(projects[i]);
-            EXPECT_EQ(columns.method(i), c.methods[i]);
         }
         for (const std::optional<Calibration> &calibration : {calibrate(projects), calibrate(columns)}) {
             ASSERT_TRUE(calibration);
