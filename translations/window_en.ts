@@ -364,16 +364,16 @@ Actual effort: %3 hours</translation>
         <translation> · calibrated: %1</translation>
     </message>
     <message>
-        <source> · atenção: calibração com os dois métodos</source>
-        <translation> · caution: calibration under both methods</translation>
-    </message>
-    <message>
-        <source> · atenção: calibração com %1</source>
-        <translation> · caution: calibration under %1</translation>
-    </message>
-    <message>
         <source>%1 h (de %2 a %3 h)</source>
         <translation>%1 h (%2 to %3 h)</translation>
+    </message>
+    <message>
+        <source>Atenção: calibração com os dois métodos · </source>
+        <translation>Warning: calibration under both methods · </translation>
+    </message>
+    <message>
+        <source>Atenção: calibração com %1 · </source>
+        <translation>Warning: calibration under %1 · </translation>
     </message>
 </context>
 <context>

@@ -74,17 +74,18 @@ QString EffortStatus::text(const QString &ptucText, const estimate::EffortPlan &
     } catch (const numbers::EConvertError &) {
         return {}; // written under another separator: the PTUC is marked until calculated again
     }
-    // The whole sentence is the tooltip's; the line names the other method only.
+    // The whole sentence is the tooltip's; the line names the other method only,
+    // first, where a line cut at the window's width still shows it.
     QString caution;
     if (!warning(plan, method).isEmpty())
-        caution = plan.calibration->mixedMethods ? tr(" · atenção: calibração com os dois métodos")
-                                                 : tr(" · atenção: calibração com %1")
+        caution = plan.calibration->mixedMethods ? tr("Atenção: calibração com os dois métodos · ")
+                                                 : tr("Atenção: calibração com %1 · ")
                                                        .arg(QString::fromStdString(estimate::translated(
                                                            estimate::methodInfo(*plan.calibration->method).name)));
     const QString source = QString::fromUtf8(estimate::rateSourceName(plan.rate));
     const estimate::PlanHeadline headline = estimate::planHeadline(ptuc, plan, schneiderWinters);
     if (!headline.rate)
-        return tr("Esforço (%1): sem horas por ponto para este projeto").arg(source) + caution;
+        return caution + tr("Esforço (%1): sem horas por ponto para este projeto").arg(source);
     const auto hours
         = [separator](long double value) { return QString::fromStdString(estimate::hoursText(value, separator)); };
     const QString range = headline.low && headline.high
@@ -107,5 +108,5 @@ QString EffortStatus::text(const QString &ptucText, const estimate::EffortPlan &
         line += QStringLiteral(" · ") + QString::fromStdString(cost);
     if (plan.calibration && !calibrated)
         line += tr(" · calibrada: %1").arg(range);
-    return line + caution;
+    return caution + line;
 }

@@ -5,8 +5,8 @@
 // person-days, person-months, money when a cost is given, and with a calibration
 // its range. It is the PTUC as shown times the plan's rate of now, so a new rate,
 // workload or cost shows at once; it is marked out of date only while the PTUC
-// is. A calibration counted under the other method says so, briefly on the line
-// and whole in its tooltip.
+// is. A calibration counted under the other method says so, briefly at the line's
+// start and whole in its tooltip.
 
 #include "estimate/effort.h"
 

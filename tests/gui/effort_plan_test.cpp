@@ -294,12 +294,12 @@ private slots:
         using estimate::Method;
         QTest::addColumn<int>("projects"); // -1: unknown, 2: both
         QTest::addColumn<bool>("adaptado"); // the estimate's
-        QTest::addColumn<QString>("caution"); // the line's end; empty for none
+        QTest::addColumn<QString>("caution"); // the line's start; empty for none
         QTest::newRow("Adaptado projects, a Karner estimate")
-            << int(Method::Adaptado) << false << " · atenção: calibração com Adaptado";
+            << int(Method::Adaptado) << false << "Atenção: calibração com Adaptado · ";
         QTest::newRow("Karner projects, an Adaptado estimate")
-            << int(Method::Karner) << true << " · atenção: calibração com Karner";
-        QTest::newRow("both") << 2 << false << " · atenção: calibração com os dois métodos";
+            << int(Method::Karner) << true << "Atenção: calibração com Karner · ";
+        QTest::newRow("both") << 2 << false << "Atenção: calibração com os dois métodos · ";
         QTest::newRow("the same method") << int(Method::Karner) << false << "";
         QTest::newRow("unknown") << -1 << true << "";
     }
@@ -322,17 +322,17 @@ private slots:
         EffortDialog::setNextAnswer(plan);
         askEffortPlan();
         const QString line = status()->text();
-        QVERIFY2(line.startsWith(QStringLiteral("Esforço (calibrada com projetos concluídos, 24.50 h/ponto): ")),
-                 qPrintable(line));
+        QVERIFY2(
+            line.startsWith(caution + QStringLiteral("Esforço (calibrada com projetos concluídos, 24.50 h/ponto): ")),
+            qPrintable(line));
         const QString sentence = QString::fromStdString(estimate::methodWarning(
             *plan.calibration, adaptado ? estimate::Method::Adaptado : estimate::Method::Karner));
         QCOMPARE(sentence.isEmpty(), caution.isEmpty());
         if (caution.isEmpty()) {
-            QVERIFY2(!line.contains(QStringLiteral("atenção")), qPrintable(line));
+            QVERIFY2(!line.contains(QStringLiteral("Atenção")), qPrintable(line));
             QCOMPARE(status()->toolTip(), line);
             return;
         }
-        QVERIFY2(line.endsWith(caution), qPrintable(line));
         // The whole sentence where there is room for it.
         QCOMPARE(status()->toolTip(), line + u'\n' + sentence);
         QCOMPARE(status()->accessibleDescription(), status()->toolTip());
@@ -341,7 +341,7 @@ private slots:
         // The estimate turned to the projects' method: no warning, and the PTUC out of date.
         if (projects != 2) {
             mainWindow->model()->setMethod(estimate::Method(projects));
-            QVERIFY2(!status()->text().contains(QStringLiteral("atenção")), qPrintable(status()->text()));
+            QVERIFY2(!status()->text().contains(QStringLiteral("Atenção")), qPrintable(status()->text()));
             QVERIFY(statusMarked());
             QVERIFY(!status()->toolTip().contains(sentence));
         }
