@@ -87,6 +87,13 @@ struct ProjectVector {
     long double ptuc(std::size_t i) const { return projects[i].ptuc; }
     long double actualHours(std::size_t i) const { return projects[i].actualHours; }
     std::optional<long double> schneiderWintersRate(std::size_t i) const { return projects[i].schneiderWintersRate; }
+    MethodTally methods() const
+    {
+        MethodTally tally;
+        for (const Project &project : projects)
+            tally.add(project.method);
+        return tally;
+    }
 };
 
 template <typename Projects> std::optional<Calibration> calibrateAll(const Projects &projects)
@@ -139,6 +146,9 @@ template <typename Projects> std::optional<Calibration> calibrateAll(const Proje
         result.guessingMae);
     if (schneiderWinters.predicted > 0)
         result.schneiderWinters = schneiderWinters;
+    const MethodTally methods = projects.methods();
+    result.method = methods.shared();
+    result.mixedMethods = methods.mixed();
     return result;
 }
 
@@ -194,6 +204,7 @@ void ProjectColumns::push_back(const Project &project)
     ptucs.push_back(project.ptuc);
     hours.push_back(project.actualHours);
     rates.push_back(project.schneiderWintersRate.value_or(std::numeric_limits<long double>::quiet_NaN()));
+    tally.add(project.method);
 }
 
 std::vector<std::string> verdicts(const Calibration &calibration)

@@ -48,6 +48,8 @@ struct Project {
     // are known and the rule gives one.
     std::optional<long double> schneiderWintersRate;
     std::size_t line = 0; // where a CSV history holds it, from 1; 0 when not from one
+    // The method its use cases were counted under; none when the history does not say.
+    std::optional<estimate::Method> method = std::nullopt;
 };
 
 // Values added one by one and never moved: the column grows a block at a time,
@@ -73,6 +75,35 @@ private:
     std::size_t count = 0;
 };
 
+// The methods a history's projects were counted under, as the calibration says
+// them: the one all share, or that both appear. A project whose method is not
+// known leaves it unknown, unless both appear anyway.
+class MethodTally
+{
+public:
+    void add(std::optional<estimate::Method> method)
+    {
+        if (!method)
+            unknown = true;
+        else if (*method == estimate::Method::Karner)
+            karner = true;
+        else
+            adaptado = true;
+    }
+    bool mixed() const { return karner && adaptado; }
+    std::optional<estimate::Method> shared() const
+    {
+        if (unknown || karner == adaptado)
+            return std::nullopt;
+        return karner ? estimate::Method::Karner : estimate::Method::Adaptado;
+    }
+
+private:
+    bool karner = false;
+    bool adaptado = false;
+    bool unknown = false;
+};
+
 // The projects of a large history as the calibration dialog keeps them: a column
 // for each thing calibrating and the list of projects read, and the names packed
 // end to end. A million take about 80 bytes each, where a Project took 112 and a
@@ -92,6 +123,8 @@ public:
         const long double rate = rates[index];
         return rate == rate ? std::optional(rate) : std::nullopt; // NaN for none
     }
+    // Not kept a project: the calibration needs only which methods appear.
+    const MethodTally &methods() const { return tally; }
 
 private:
     Column<std::string_view> names; // into nameBlocks, which never move
@@ -101,12 +134,15 @@ private:
     Column<long double> ptucs;
     Column<long double> hours;
     Column<long double> rates;
+    MethodTally tally;
 };
 
 using estimate::Accuracy;
 using estimate::Calibration;
 
 // The figures, or nothing when there are fewer than fewestProjects projects.
+// Calibration::method is the one every project names, when they all name the same;
+// mixedMethods when both appear.
 // Projects must have a positive PTUC and effort (the readers leave out the others).
 std::optional<Calibration> calibrate(const std::vector<Project> &projects);
 // The same figures, to the last bit, from the columns.

@@ -2,6 +2,7 @@
 #include "calibration/csvhistory.h"
 
 #include "estimate/batchcolumns.h"
+#include "estimate/plan.h"
 #include "estimate/productivity.h"
 #include "language/language.h"
 #include "numbers/numbers.h"
@@ -266,6 +267,12 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
         if (!columns->hasAllEnvironmental())
             history.warnings.push_back(language::translate(
                 "calibration", "sem as colunas F1 a F8, a taxa de Schneider e Winters não é conhecida"));
+        // Said because a team that counts under "Adaptado" and forgot the column
+        // would calibrate a rate it never worked at.
+        if (!header.find("method"))
+            history.warnings.push_back(
+                language::arg(language::translate("calibration", "sem a coluna method, os projetos contam como %1"),
+                              {estimate::methodWithWeights(estimate::Method::Karner)}));
         nameAt = columns->projectPosition();
         decimalColumns = {*columns->extraAt(0)};
         readRow = [columns, hours = *columns->extraAt(0), rated = columns->hasAllEnvironmental(),
@@ -300,6 +307,7 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
             Project project;
             project.ptuc = ptuc;
             project.actualHours = *actual;
+            project.method = inputs.method;
             if (rated)
                 if (const auto rate = estimate::productivity(inputs.environmental).hoursPerPoint)
                     project.schneiderWintersRate = *rate;

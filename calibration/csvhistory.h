@@ -10,7 +10,8 @@
 //     TCF;ECF;Real_P20;Real_Effort_Person_Hours;...), where
 //     PTUC = (UAW + UUCW) x TCF x ECF.
 // In the batch's columns, a column left out counts as 0 (Karner for the method),
-// as the batch counts it, and is named in a warning; Schneider and Winters' rate
+// as the batch counts it, and is named in a warning; each project's method is
+// known there, and unknown in the other two layouts; Schneider and Winters' rate
 // is known only when the header names F1 to F8. Another column is refused, as the
 // batch refuses it: a misspelt rating would otherwise count as 0 unseen.
 // Fields are split by "," or ";", may be quoted, and numbers may use "." or ","

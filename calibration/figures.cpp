@@ -36,7 +36,7 @@ namespace {
 
 std::string percentText(long double share, char32_t separator)
 {
-    return numbers::roundedText(share * 100, 1, separator) + "%";
+    return numbers::roundedText(share * 100, 0, separator) + "%";
 }
 
 struct Figure {
@@ -50,7 +50,7 @@ const std::array<Figure, 6> figures {{
      [](const Accuracy &a, char32_t) { return std::to_string(a.predicted); }},
     {UCP_TRANSLATE_NOOP("calibration", "MAE (h)"),
      UCP_TRANSLATE_NOOP("calibration", "Erro absoluto médio: a média de |real − previsto|, em horas."),
-     [](const Accuracy &a, char32_t s) { return numbers::roundedText(a.mae, 1, s); }},
+     [](const Accuracy &a, char32_t s) { return estimate::hoursText(a.mae, s); }},
     {"MMRE", UCP_TRANSLATE_NOOP("calibration", "Média de |real − previsto| / real."),
      [](const Accuracy &a, char32_t s) { return percentText(a.mmre, s); }},
     {"MdMRE", UCP_TRANSLATE_NOOP("calibration", "Mediana de |real − previsto| / real."),

@@ -4,8 +4,8 @@
 // The calibration's figures as the window, the report and the command line all
 // show them, in the user's language, with the locale's decimal separator:
 //   rate and quartiles: hours per point to 2 places ("23,45");
-//   MAE: hours to 1 place; MMRE, MdMRE and PRED(25): percentages to 1 place
-//   ("34,5%"); SA: to 2 places ("0,42", "-0,10").
+//   MAE: whole hours; MMRE, MdMRE and PRED(25): whole per cent ("34%"), as a
+//   planner writes them; SA: to 2 places ("0,42", "-0,10").
 
 #include "calibration/calibration.h"
 

@@ -61,6 +61,7 @@ calibration::History readHistoryFolder(const QString &folder, const std::functio
                                                                     : file.fileName().toStdString();
         project.ptuc = ptuc;
         project.actualHours = *estimate.details.effort.actualHours;
+        project.method = estimate.inputs.method;
         if (const auto rate = estimate::productivity(estimate.inputs.environmental).hoursPerPoint)
             project.schneiderWintersRate = *rate;
         use(std::move(project));

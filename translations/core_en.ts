@@ -241,6 +241,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>a linha %1 passa de %2 bytes: o resto do arquivo não é lido</source>
         <translation>line %1 runs past %2 bytes: the rest of the file is not read</translation>
     </message>
+    <message>
+        <source>sem a coluna method, os projetos contam como %1</source>
+        <translation>without the method column, the projects count as %1</translation>
+    </message>
 </context>
 <context>
     <name>estimate</name>

@@ -138,6 +138,18 @@
         <source>escolha da calibração</source>
         <translation>choose calibration</translation>
     </message>
+    <message>
+        <source>Métodos de contagem</source>
+        <translation>Counting methods</translation>
+    </message>
+    <message>
+        <source>Aviso sobre o método</source>
+        <translation>Method warning</translation>
+    </message>
+    <message>
+        <source>Método dos projetos: %1. Desta estimativa: %2.</source>
+        <translation>Projects&apos; method: %1. This estimate&apos;s: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPlotView</name>
@@ -358,6 +370,18 @@ Actual effort: %3 hours</translation>
     <message>
         <source> · calibrada: %1</source>
         <translation> · calibrated: %1</translation>
+    </message>
+    <message>
+        <source>%1 h (de %2 a %3 h)</source>
+        <translation>%1 h (%2 to %3 h)</translation>
+    </message>
+    <message>
+        <source>Atenção: calibração com os dois métodos · </source>
+        <translation>Warning: calibration under both methods · </translation>
+    </message>
+    <message>
+        <source>Atenção: calibração com %1 · </source>
+        <translation>Warning: calibration under %1 · </translation>
     </message>
 </context>
 <context>

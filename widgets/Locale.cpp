@@ -20,6 +20,11 @@ void readDecimalSeparator()
     separatorNow = symbol.isEmpty() ? U'.' : char32_t(symbol.first());
 }
 
+QString currencySymbol()
+{
+    return QLocale().currencySymbol(QLocale::CurrencySymbol);
+}
+
 QString shownInteger(std::int32_t value)
 {
     return QString::fromStdString(numbers::integerText(value));

@@ -16,6 +16,9 @@ char32_t decimalSeparator();
 // Reads the decimal symbol from the current locale again (at start and whenever
 // the locale changes while the program runs).
 void readDecimalSeparator();
+// The locale's currency symbol ("R$", "€"), for a cost typed without one; empty
+// when the locale gives none (the C locale).
+QString currencySymbol();
 
 QString shownInteger(std::int32_t value);
 std::int32_t readShownInteger(const QString &text); // throws numbers::EConvertError

@@ -2,6 +2,7 @@
 #include "window/CalibrationDialog.h"
 
 #include "calibration/figures.h"
+#include "estimate/plan.h"
 #include "estimatefile/estimatefile.h"
 #include "estimatefile/folderhistory.h"
 #include "model/EstimateModel.h"
@@ -190,6 +191,14 @@ CalibrationDialog::CalibrationDialog(QWidget *window, EstimateModel *model)
 
     rate = wrappingLabel(this, "TaxaDoHistorico");
     rate->setAccessibleName(tr("Horas por ponto da equipe"));
+    methods = wrappingLabel(this, "MetodosDaCalibracao");
+    methods->setAccessibleName(tr("Métodos de contagem"));
+    methodWarning = wrappingLabel(this, "AvisoDeMetodo");
+    methodWarning->setAccessibleName(tr("Aviso sobre o método"));
+    QFont warningFont = methodWarning->font();
+    warningFont.setBold(true);
+    methodWarning->setFont(warningFont);
+    methodWarning->hide();
     figures = new QTableWidget(0, int(calibration::models.size()), this);
     figures->setObjectName(QStringLiteral("FigurasDosModelos"));
     figures->setAccessibleName(tr("Precisão de cada modelo"));
@@ -240,6 +249,8 @@ CalibrationDialog::CalibrationDialog(QWidget *window, EstimateModel *model)
     used->addWidget(leftOutSummary);
     auto *results = new QVBoxLayout;
     results->addWidget(rate);
+    results->addWidget(methods);
+    results->addWidget(methodWarning);
     results->addWidget(figures);
     results->addWidget(verdicts);
     results->addWidget(plotArea, 1);
@@ -254,6 +265,8 @@ CalibrationDialog::CalibrationDialog(QWidget *window, EstimateModel *model)
     layout->addWidget(buttons);
     resize(900, 600);
     clear();
+    // The estimate's method may change while the dialog is open.
+    connect(model, &EstimateModel::inputsChanged, this, &CalibrationDialog::showMethods);
     followSeparator(this, [this] {
         showFigures();
         projects->viewport()->update();
@@ -289,6 +302,11 @@ void CalibrationDialog::clear()
     leftOut->setRowCount(0);
     leftOutSummary->clear();
     rate->clear();
+    methods->clear();
+    methodWarning->clear();
+    methodWarning->hide();
+    useButton->setToolTip({});
+    useButton->setAccessibleDescription({});
     figures->setRowCount(0);
     figures->hide();
     plot->hide();
@@ -397,6 +415,7 @@ void CalibrationDialog::showFigures()
         return;
     const char32_t separator = decimalSeparator();
     rate->setText(QString::fromStdString(calibration::rateSummary(*calibration, separator)));
+    showMethods();
     const std::vector<calibration::FigureRow> rows = calibration::figureRows(*calibration, separator);
     figures->setRowCount(int(rows.size()));
     for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -419,6 +438,24 @@ void CalibrationDialog::showFigures()
     for (const std::string &verdict : calibration::verdicts(*calibration))
         said << QString::fromStdString(verdict);
     verdicts->setText(said.join(u'\n'));
+}
+
+void CalibrationDialog::showMethods()
+{
+    if (!calibration)
+        return;
+    const estimate::Method own = model->inputs().method;
+    methods->setText(tr("Método dos projetos: %1. Desta estimativa: %2.")
+                         .arg(QString::fromStdString(estimate::projectsMethodText(*calibration)),
+                              QString::fromStdString(estimate::methodWithWeights(own))));
+    // Said beside the rate and on the button that would use it, for one who reads
+    // the dialog and one who hears it.
+    const QString warning = QString::fromStdString(estimate::methodWarning(*calibration, own));
+    methodWarning->setText(warning);
+    methodWarning->setAccessibleDescription(warning);
+    methodWarning->setVisible(!warning.isEmpty());
+    useButton->setToolTip(warning);
+    useButton->setAccessibleDescription(warning);
 }
 
 bool CalibrationDialog::useCalibration()

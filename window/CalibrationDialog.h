@@ -48,6 +48,8 @@ public:
     QTableWidget *leftOut = nullptr; // line, project, reason
     QLabel *leftOutSummary = nullptr; // how many, when more than are listed
     QLabel *rate = nullptr; // calibration::rateSummary
+    QLabel *methods = nullptr; // the projects' method and this estimate's, with their weights
+    QLabel *methodWarning = nullptr; // estimate::methodWarning, hidden when the methods agree
     QTableWidget *figures = nullptr; // calibration::figureRows, a column a model
     QLabel *verdicts = nullptr;
     QWidget *plotArea = nullptr;
@@ -65,6 +67,7 @@ private:
     void choose(Kind kind);
     void showReading(Reading &reading);
     void showFigures(); // in the separator of the moment
+    void showMethods(); // against the estimate's method of the moment
     void clear();
 
     EstimateModel *model;

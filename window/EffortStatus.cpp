@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/EffortStatus.h"
 
-#include "calibration/figures.h"
+#include "estimate/plan.h"
 #include "estimate/productivity.h"
 #include "model/EstimateModel.h"
 #include "numbers/numbers.h"
@@ -29,48 +29,42 @@ EffortStatus::EffortStatus(EstimateModel *model, PtucPanel *panel, QWidget *stat
 
     ResultField *ptuc = panel->ptuc;
     connect(ptuc, &QLineEdit::textChanged, this, &EffortStatus::recompute);
-    // Pressed again over the same PTUC, it takes the plan of now.
-    connect(panel, &PtucPanel::calculateRequested, this, &EffortStatus::recompute);
-    connect(ptuc, &ResultField::staleMarkChanged, this, &EffortStatus::refresh);
-    connect(model, &EstimateModel::detailsChanged, this, &EffortStatus::refresh);
-    // Schneider and Winters' rate follows the environmental ratings.
-    connect(model, &EstimateModel::inputsChanged, this, &EffortStatus::refresh);
-    shown = now();
-    followSeparator(this, [this] { refresh(); });
-}
-
-EffortStatus::Basis EffortStatus::now() const
-{
-    return {panel->ptuc->text(), model->details().effort,
-            estimate::productivity(model->inputs().environmental).hoursPerPoint};
+    connect(ptuc, &ResultField::staleMarkChanged, this, &EffortStatus::recompute);
+    connect(model, &EstimateModel::detailsChanged, this, &EffortStatus::recompute);
+    // Schneider and Winters' rate follows the environmental ratings, the warning the method.
+    connect(model, &EstimateModel::inputsChanged, this, &EffortStatus::recompute);
+    followSeparator(this, [this] { recompute(); });
 }
 
 void EffortStatus::recompute()
 {
-    shown = now();
-    refresh();
-}
-
-void EffortStatus::refresh()
-{
-    const char32_t separator = decimalSeparator();
-    const QString line = text(shown.ptucText, shown.plan, shown.schneiderWinters, separator);
-    const Basis current = now();
-    stale = !line.isEmpty()
-        && (panel->ptuc->showsStaleMark()
-            || text(shown.ptucText, current.plan, current.schneiderWinters, separator) != line);
+    const estimate::EffortPlan &plan = model->details().effort;
+    const estimate::Method method = model->inputs().method;
+    const QString line
+        = text(panel->ptuc->text(), plan, estimate::productivity(model->inputs().environmental).hoursPerPoint,
+               decimalSeparator(), method, currencySymbol());
+    stale = !line.isEmpty() && panel->ptuc->showsStaleMark();
     label->setText(line);
     QFont slanted;
     slanted.setItalic(stale);
     label->setFont(slanted);
-    const QString help
-        = stale ? tr("Desatualizado: pressione Calcular no painel PTUC ou Calcular tudo (F9)") + u'\n' + line : line;
+    QString help = line;
+    if (const QString said = warning(plan, method); !line.isEmpty() && !said.isEmpty())
+        help += u'\n' + said;
+    if (stale)
+        help = tr("Desatualizado: pressione Calcular no painel PTUC ou Calcular tudo (F9)") + u'\n' + help;
     label->setToolTip(help);
     label->setAccessibleDescription(help);
 }
 
+QString EffortStatus::warning(const estimate::EffortPlan &plan, estimate::Method method)
+{
+    return plan.calibration ? QString::fromStdString(estimate::methodWarning(*plan.calibration, method)) : QString();
+}
+
 QString EffortStatus::text(const QString &ptucText, const estimate::EffortPlan &plan,
-                           std::optional<std::int32_t> schneiderWinters, char32_t separator)
+                           std::optional<std::int32_t> schneiderWinters, char32_t separator, estimate::Method method,
+                           const QString &defaultCurrency)
 {
     if (ptucText.trimmed().isEmpty())
         return {};
@@ -80,30 +74,39 @@ QString EffortStatus::text(const QString &ptucText, const estimate::EffortPlan &
     } catch (const numbers::EConvertError &) {
         return {}; // written under another separator: the PTUC is marked until calculated again
     }
+    // The whole sentence is the tooltip's; the line names the other method only,
+    // first, where a line cut at the window's width still shows it.
+    QString caution;
+    if (!warning(plan, method).isEmpty())
+        caution = plan.calibration->mixedMethods ? tr("Atenção: calibração com os dois métodos · ")
+                                                 : tr("Atenção: calibração com %1 · ")
+                                                       .arg(QString::fromStdString(estimate::translated(
+                                                           estimate::methodInfo(*plan.calibration->method).name)));
     const QString source = QString::fromUtf8(estimate::rateSourceName(plan.rate));
-    const std::optional<long double> rate = estimate::planRate(plan, schneiderWinters);
-    if (!rate)
-        return tr("Esforço (%1): sem horas por ponto para este projeto").arg(source);
-    const estimate::EffortFigures figures = estimate::effortFigures(ptuc * *rate, plan.workload);
-    const QString rateText = QString::fromStdString(calibration::rateText(*rate, separator));
-    const auto calibratedText = [&] {
-        return QString::fromStdString(
-            calibration::calibratedEffortText(calibration::calibratedEffort(ptuc, *plan.calibration), separator));
-    };
+    const estimate::PlanHeadline headline = estimate::planHeadline(ptuc, plan, schneiderWinters);
+    if (!headline.rate)
+        return caution + tr("Esforço (%1): sem horas por ponto para este projeto").arg(source);
+    const auto hours
+        = [separator](long double value) { return QString::fromStdString(estimate::hoursText(value, separator)); };
+    const QString range = headline.low && headline.high
+        ? tr("%1 h (de %2 a %3 h)")
+              .arg(hours(ptuc * plan.calibration->rate), hours(*headline.low), hours(*headline.high))
+        : QString();
     const bool calibrated = plan.rate == estimate::RateSource::Calibrated && plan.calibration;
-    const QString effort = calibrated
-        ? calibratedText()
-        : tr("%1 h").arg(QString::fromStdString(numbers::decimalText(figures.hours, separator)));
+    const QString effort = calibrated ? range : tr("%1 h").arg(hours(headline.figures.hours));
+    const QString rateText = QString::fromStdString(estimate::rateText(*headline.rate, separator));
     // The window's own rate needs no name beside its number.
     QString line = plan.rate == estimate::RateSource::Window
         ? tr("Esforço (%1 h/ponto): %2").arg(rateText, effort)
         : tr("Esforço (%1, %2 h/ponto): %3").arg(source, rateText, effort);
     line += tr(" · %1 dias · %2 meses")
-                .arg(QString::fromStdString(estimate::daysText(figures, separator)),
-                     QString::fromStdString(estimate::monthsText(figures, separator)));
-    if (const std::string cost = estimate::costText(figures, plan.workload, separator); !cost.empty())
+                .arg(QString::fromStdString(estimate::daysText(headline.figures, separator)),
+                     QString::fromStdString(estimate::monthsText(headline.figures, separator)));
+    if (const std::string cost
+        = estimate::costText(headline.figures, plan.workload, separator, defaultCurrency.toStdString());
+        !cost.empty())
         line += QStringLiteral(" · ") + QString::fromStdString(cost);
     if (plan.calibration && !calibrated)
-        line += tr(" · calibrada: %1").arg(calibratedText());
-    return line;
+        line += tr(" · calibrada: %1").arg(range);
+    return caution + line;
 }

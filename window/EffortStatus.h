@@ -3,9 +3,10 @@
 
 // The effort at the rate the estimate chose, on the status line: hours,
 // person-days, person-months, money when a cost is given, and with a calibration
-// its range. It is worked out from the PTUC text as shown when that panel's
-// "Calcular" runs (or an estimate is shown), as every result is, and marked out
-// of date while the PTUC is, or while the plan says otherwise since.
+// its range. It is the PTUC as shown times the plan's rate of now, so a new rate,
+// workload or cost shows at once; it is marked out of date only while the PTUC
+// is. A calibration counted under the other method says so, briefly at the line's
+// start and whole in its tooltip.
 
 #include "estimate/effort.h"
 
@@ -32,24 +33,19 @@ public:
     bool isStale() const { return stale; }
 
     // "Esforço (informada, 25,00 h/ponto): 2500 h · 312,5 dias · 15,6 meses";
-    // empty when the PTUC text is empty or does not read under `separator`.
+    // empty when the PTUC text is empty or does not read under `separator`. A
+    // cost without a currency of its own is shown in `defaultCurrency`.
     static QString text(const QString &ptucText, const estimate::EffortPlan &plan,
-                        std::optional<std::int32_t> schneiderWinters, char32_t separator);
+                        std::optional<std::int32_t> schneiderWinters, char32_t separator,
+                        estimate::Method method = estimate::Method::Karner, const QString &defaultCurrency = {});
+    // estimate::methodWarning for the plan's calibration, or an empty text.
+    static QString warning(const estimate::EffortPlan &plan, estimate::Method method);
 
     // From what the estimate shows now (also when another estimate is shown).
     void recompute();
 
 private:
-    struct Basis {
-        QString ptucText;
-        estimate::EffortPlan plan;
-        std::optional<std::int32_t> schneiderWinters;
-    };
-    Basis now() const;
-    void refresh(); // the text in the separator of the moment, and its mark
-
     EstimateModel *model;
     PtucPanel *panel;
-    Basis shown;
     bool stale = false;
 };

@@ -184,6 +184,8 @@ TEST(Calibration, projects_kept_in_columns_give_what_the_same_projects_give_in_a
             project.actualHours = static_cast<long double>(100 + random() % 4000) / 3;
             if (c.rated != 0 && i % std::size_t(c.rated) == 0)
                 project.schneiderWintersRate = i % 2 ? 20 : 28;
+            if (i % 5 != 0)
+                project.method = i % 2 ? estimate::Method::Adaptado : estimate::Method::Karner;
             columns.push_back(project);
             projects.push_back(std::move(project));
         }
@@ -199,6 +201,41 @@ TEST(Calibration, projects_kept_in_columns_give_what_the_same_projects_give_in_a
         EXPECT_EQ(fromColumns, calibrate(projects));
         EXPECT_EQ(fromColumns->schneiderWinters.has_value(), c.rated != 0);
         EXPECT_EQ(keptPoints(columns), keptPoints(projects));
+    }
+}
+
+// A rate learned under one method's weights does not fit the other's: the
+// calibration names the method only when every project was counted under it.
+TEST(Calibration, knows_the_method_its_projects_share_and_when_they_mix_both)
+{
+    using estimate::Method;
+    constexpr std::optional<Method> unknown;
+    const struct {
+        const char *what;
+        std::vector<std::optional<Method>> methods;
+        std::optional<Method> method;
+        bool mixed;
+    } cases[] = {
+        {"all Karner", {Method::Karner, Method::Karner, Method::Karner}, Method::Karner, false},
+        {"all Adaptado", {Method::Adaptado, Method::Adaptado, Method::Adaptado}, Method::Adaptado, false},
+        {"both", {Method::Karner, Method::Adaptado, Method::Karner}, unknown, true},
+        {"both, and one unknown", {unknown, Method::Adaptado, Method::Karner}, unknown, true},
+        {"one unknown among Adaptado", {Method::Adaptado, unknown, Method::Adaptado}, unknown, false},
+        {"none known", {unknown, unknown, unknown}, unknown, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Project> projects = projectsOf({{10, 100}, {10, 200}, {10, 400}});
+        ProjectColumns columns;
+        for (std::size_t i = 0; i < projects.size(); ++i) {
+            projects[i].method = c.methods[i];
+            columns.push_back(projects[i]);
+        }
+        for (const std::optional<Calibration> &calibration : {calibrate(projects), calibrate(columns)}) {
+            ASSERT_TRUE(calibration);
+            EXPECT_EQ(calibration->method, c.method);
+            EXPECT_EQ(calibration->mixedMethods, c.mixed);
+        }
     }
 }
 
@@ -229,8 +266,8 @@ TEST(CalibrationTexts, figures_read_as_rounded_percentages_and_a_dash_where_a_mo
         shown.push_back({row.label, row.values[0], row.values[1], row.values[2]});
     }
     const std::vector<std::array<std::string, 4>> expected {
-        {"Projetos previstos", "4", "4", "—"}, {"MAE (h)", "812,2", "1800,3", "—"}, {"MMRE", "34,5%", "61,0%", "—"},
-        {"MdMRE", "20,0%", "55,5%", "—"},      {"PRED(25)", "75,0%", "25,0%", "—"}, {"SA", "0,42", "-0,10", "—"},
+        {"Projetos previstos", "4", "4", "—"}, {"MAE (h)", "812", "1800", "—"}, {"MMRE", "34%", "61%", "—"},
+        {"MdMRE", "20%", "56%", "—"},          {"PRED(25)", "75%", "25%", "—"}, {"SA", "0,42", "-0,10", "—"},
     };
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(rateSummary(calibration, U'.'), "23.46 horas por ponto, metade dos 4 projetos entre 18.20 e 30.10");

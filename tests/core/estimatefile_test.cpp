@@ -702,13 +702,16 @@ TEST_F(EstimateFile, bad_details_in_a_version_2_file_are_refused_with_their_reas
 TEST_F(EstimateFile, a_folder_of_finished_estimates_is_a_history_and_the_rest_is_left_out_by_name)
 {
     const Inputs inputs = someInputs(Method::Karner);
-    const auto saveWith = [&](const char *name, std::optional<long double> actualHours, const char *project) {
+    const auto saveWith = [&](const char *name, std::optional<long double> actualHours, const char *project,
+                              Method method = Method::Karner) {
         Details details;
         details.effort.actualHours = actualHours;
         details.properties.project = project;
-        ASSERT_EQ(estimatefile::save(path(QString::fromUtf8(name)), inputs, Sheet(), details), QString());
+        Inputs counted = inputs;
+        counted.method = method;
+        ASSERT_EQ(estimatefile::save(path(QString::fromUtf8(name)), counted, Sheet(), details), QString());
     };
-    saveWith("b.ucp", 900, "");
+    saveWith("b.ucp", 900, "", Method::Adaptado);
     saveWith("a.ucp", 1200.5L, "Loja");
     saveWith("sem-esforco.ucp", std::nullopt, "Aberto");
     write(path(QStringLiteral("estranho.ucp")), "not json");
@@ -724,6 +727,9 @@ TEST_F(EstimateFile, a_folder_of_finished_estimates_is_a_history_and_the_rest_is
     EXPECT_EQ(history.projects[0].actualHours, 1200.5L);
     EXPECT_EQ(history.projects[0].schneiderWintersRate, productivity(inputs.environmental).hoursPerPoint);
     EXPECT_EQ(history.projects[1].name, "b.ucp");
+    // Each file says the method its use cases were counted under.
+    EXPECT_EQ(history.projects[0].method, Method::Karner);
+    EXPECT_EQ(history.projects[1].method, Method::Adaptado);
     ASSERT_EQ(history.leftOutCount, 2u);
     EXPECT_EQ(history.leftOut[0].project, "estranho.ucp");
     EXPECT_EQ(history.leftOut[0].reason, "o arquivo não é JSON (erro no byte 1)");

@@ -119,6 +119,7 @@ TEST(History, ptuc_and_hours_with_either_delimiter_a_byte_order_mark_and_crlf)
         EXPECT_EQ(history.projects[0].actualHours, 2000.0L);
         EXPECT_EQ(history.projects[1].ptuc, 50.5L);
         EXPECT_FALSE(history.projects[1].schneiderWintersRate);
+        EXPECT_FALSE(history.projects[0].method); // the layout does not say
     }
 }
 
@@ -134,6 +135,7 @@ TEST(History, the_public_benchmark_layout_gives_uaw_plus_uucw_times_tcf_times_ec
     EXPECT_EQ(history.projects[0].name, "1");
     EXPECT_EQ(history.projects[0].ptuc, (9.0L + 355.0L) * 0.81L * 0.84L);
     EXPECT_EQ(history.projects[0].actualHours, 7970.0L);
+    EXPECT_FALSE(history.projects[0].method); // the data set does not say
 }
 
 TEST(History, rows_without_a_usable_ptuc_or_effort_are_left_out_by_line_and_the_rest_used)
@@ -291,6 +293,8 @@ TEST(HistoryBatchColumns, the_batch_header_with_actual_hours_in_either_delimiter
         EXPECT_EQ(history.projects[1].schneiderWintersRate,
                   estimate::productivity(banco.environmental).hoursPerPoint.value());
         EXPECT_EQ(history.projects[1].line, history.projects[0].line + 1);
+        EXPECT_EQ(history.projects[0].method, estimate::Method::Karner);
+        EXPECT_EQ(history.projects[1].method, estimate::Method::Adaptado);
     }
 }
 
@@ -389,6 +393,25 @@ TEST(HistoryBatchColumns, columns_left_out_count_as_zero_with_a_warning_and_no_s
               "colunas ausentes contam como 0, como no modo em lote: actors-2, actors-3, "
               "use-cases-1, use-cases-3, F1 a F8, T01 a T13");
     EXPECT_EQ(history.warnings[1], "sem as colunas F1 a F8, a taxa de Schneider e Winters não é conhecida");
+    EXPECT_EQ(history.projects[0].method, estimate::Method::Adaptado);
+}
+
+// Without the column every row counts as Karner, as the batch counts it: the method
+// is known, and the warning says which one the rows were taken for.
+TEST(HistoryBatchColumns, a_history_without_the_method_column_is_karner_and_says_so)
+{
+    const History history = read("project,actors-1,use-cases-2,actual-hours\nA,1,3,120\nB,2,4,300\n");
+    EXPECT_EQ(history.error, "");
+    ASSERT_EQ(history.projects.size(), 2u);
+    for (const Project &project : history.projects)
+        EXPECT_EQ(project.method, estimate::Method::Karner);
+    EXPECT_NE(std::find(history.warnings.begin(), history.warnings.end(),
+                        "sem a coluna method, os projetos contam como Karner (casos de uso 1, 2, 3)"),
+              history.warnings.end());
+    // With the column, no such warning.
+    const History named = read("project,method,actors-1,use-cases-2,actual-hours\nA,karner,1,3,120\n");
+    for (const std::string &warning : named.warnings)
+        EXPECT_EQ(warning.find("coluna method"), std::string::npos) << warning;
 }
 
 TEST(HistoryBatchColumns, a_header_the_batch_would_refuse_is_refused_and_others_go_to_their_layouts)

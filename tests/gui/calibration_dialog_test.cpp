@@ -4,6 +4,7 @@
 // calibration stored in the estimate as one step, saved with it.
 
 #include "calibration/figures.h"
+#include "estimate/plan.h"
 #include "estimatefile/folderhistory.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Watchdog.h"
@@ -170,13 +171,14 @@ private slots:
         QVERIFY(mainWindow->isWindowModified());
 
         QLabel *status = ui.effortStatus;
-        QVERIFY(ui.effortStatus->font().italic()); // worked out at 20 hours; "Calcular" takes the new rate
-        calculateAll();
         const QString shown = QStringLiteral(
             "Esforço (calibrada com projetos concluídos, 26.00 h/ponto): 1092 h (de 903 a 1260 h) · 136.5 dias · "
             "6.8 meses");
+        // The shown PTUC at the calibrated rate at once, nothing out of date.
         QCOMPARE(status->text(), shown);
-        QVERIFY(!ui.effortStatus->font().italic());
+        QVERIFY(!status->font().italic());
+        calculateAll();
+        QCOMPARE(status->text(), shown);
         QVERIFY(!status->font().italic());
 
         const QString file = dir.filePath(QStringLiteral("calibrada.ucp"));
@@ -208,6 +210,57 @@ private slots:
         QVERIFY(mainWindow->model()->details().effort.calibration);
         ui.undo();
         QCOMPARE(mainWindow->model()->details().effort, estimate::EffortPlan {});
+    }
+
+    void the_projects_method_is_named_with_its_weights_and_warned_of_when_it_is_not_the_estimate_s_data()
+    {
+        QTest::addColumn<QByteArray>("history");
+        QTest::addColumn<QString>("projectsMethod");
+        QTest::addColumn<bool>("warned"); // under this estimate's Karner
+        QTest::newRow("Adaptado in the batch's columns")
+            << QByteArray("project,method,use-cases-1,actual-hours\nA,adaptado,10,500\nB,Adaptado,20,900\n"
+                          "C,adaptado,30,1500\n")
+            << "Adaptado (casos de uso 5, 10, 15)" << true;
+        QTest::newRow("both in the batch's columns")
+            << QByteArray("project,method,use-cases-1,actual-hours\nA,adaptado,10,500\nB,karner,20,900\n"
+                          "C,adaptado,30,1500\n")
+            << "os dois métodos" << true;
+        QTest::newRow("the batch's columns without a method: Karner")
+            << QByteArray("project,use-cases-1,actual-hours\nA,10,500\nB,20,900\nC,30,1500\n")
+            << "Karner (casos de uso 1, 2, 3)" << false;
+        QTest::newRow("PTUC and hours do not say") << QByteArray(fourProjects) << "desconhecido" << false;
+    }
+    void the_projects_method_is_named_with_its_weights_and_warned_of_when_it_is_not_the_estimate_s()
+    {
+        QFETCH(QByteArray, history);
+        QFETCH(QString, projectsMethod);
+        QFETCH(bool, warned);
+        CalibrationDialog *dialog = openDialog();
+        choose(dialog, write(QStringLiteral("historico.csv"), history));
+        QVERIFY(dialog->shownCalibration());
+        QCOMPARE(dialog->methods->text(),
+                 QStringLiteral("Método dos projetos: %1. Desta estimativa: Karner (casos de uso 1, 2, 3).")
+                     .arg(projectsMethod));
+        const QString sentence
+            = QString::fromStdString(estimate::methodWarning(*dialog->shownCalibration(), estimate::Method::Karner));
+        QCOMPARE(!sentence.isEmpty(), warned);
+        QCOMPARE(dialog->methodWarning->isVisible(), warned);
+        QCOMPARE(dialog->methodWarning->text(), sentence);
+        QCOMPARE(dialog->methodWarning->accessibleDescription(), sentence);
+        QCOMPARE(dialog->useButton->accessibleDescription(), sentence);
+
+        // The estimate turned to Adaptado: the dialog follows it.
+        mainWindow->model()->setMethod(estimate::Method::Adaptado);
+        QVERIFY(
+            dialog->methods->text().endsWith(QStringLiteral("Desta estimativa: Adaptado (casos de uso 5, 10, 15).")));
+        const QString now
+            = QString::fromStdString(estimate::methodWarning(*dialog->shownCalibration(), estimate::Method::Adaptado));
+        QCOMPARE(dialog->methodWarning->text(), now);
+        QCOMPARE(dialog->methodWarning->isVisible(), !now.isEmpty());
+        if (projectsMethod.startsWith(QStringLiteral("Adaptado")))
+            QVERIFY(now.isEmpty());
+        if (projectsMethod.startsWith(QStringLiteral("Karner")))
+            QVERIFY(!now.isEmpty());
     }
 
     void the_help_says_how_the_rate_and_every_figure_are_computed()

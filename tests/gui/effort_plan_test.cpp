@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The effort at the estimate's own rate: Calcular ▸ Esforço e custo (the rate and
 // the workload, one step of the history) and the status line that shows hours,
-// days, months and money, following "Calcular" and marked while out of date.
+// days, months and money: the shown PTUC at the plan's rate, marked while the PTUC
+// is out of date.
 
+#include "estimate/plan.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/Locale.h"
 #include "window/CalibrationDialog.h"
@@ -252,7 +254,7 @@ private slots:
         QCOMPARE(dialog.plan(), std::nullopt);
     }
 
-    void the_plan_is_one_step_and_the_status_line_follows_calcular_data()
+    void the_plan_is_one_step_and_the_status_line_follows_it_at_once_data()
     {
         QTest::addColumn<bool>("comma");
         QTest::addColumn<QString>("shown");
@@ -261,7 +263,7 @@ private slots:
         QTest::newRow("comma") << true
                                << "Esforço (informada, 30,00 h/ponto): 1260 h · 157,5 dias · 7,9 meses · R$ 107.100,00";
     }
-    void the_plan_is_one_step_and_the_status_line_follows_calcular()
+    void the_plan_is_one_step_and_the_status_line_follows_it_at_once()
     {
         QFETCH(bool, comma);
         QFETCH(QString, shown);
@@ -283,24 +285,25 @@ private slots:
         QCOMPARE(mainWindow->model()->undoStack()->count(), steps + 1);
         QCOMPARE(mainWindow->model()->undoStack()->undoText(), QStringLiteral("alteração do esforço e custo"));
         QVERIFY(mainWindow->isWindowModified());
-        // The result stays until "Calcular", marked; the panel's effort is the window's 20 hours a point.
-        QCOMPARE(status()->text(), atTwenty);
-        QVERIFY(statusMarked());
-        QCOMPARE(ui.ptuc->effort->text(), QStringLiteral("840"));
-
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        // The shown PTUC times the new rate at once, with nothing out of date: only
+        // the PTUC's own inputs make it so. The panel's effort is the window's 20 hours a point.
         QCOMPARE(status()->text(), shown);
         QVERIFY(!statusMarked());
         QCOMPARE(status()->toolTip(), shown); // whole, however narrow the line
         QCOMPARE(ui.ptuc->effort->text(), QStringLiteral("840"));
         QCOMPARE(mainWindow->size(), size);
         QCOMPARE(ui.clientArea->size(), QSize(975, 677));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCOMPARE(status()->text(), shown);
+        QVERIFY(!statusMarked());
 
-        // Undone, the plan is the one the line was worked out from no more.
+        // Undone, the line is the window's 20 hours again, at once; redone, the plan's.
         ui.undo();
         QCOMPARE(mainWindow->model()->details().effort, estimate::EffortPlan {});
-        QVERIFY(statusMarked());
+        QCOMPARE(status()->text(), atTwenty);
+        QVERIFY(!statusMarked());
         ui.redo();
+        QCOMPARE(status()->text(), shown);
         QVERIFY(!statusMarked());
 
         // A count changed since: the PTUC is out of date, and so is its effort.
@@ -308,6 +311,95 @@ private slots:
         QVERIFY(ui.ptuc->ptuc->showsStaleMark());
         QVERIFY(statusMarked());
         QCOMPARE(status()->text(), shown);
+    }
+
+    void a_new_workload_or_cost_shows_at_once_in_the_locale_s_currency_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<QString>("currency"); // typed with the cost; empty for none
+        QTest::addColumn<QString>("shown");
+        // The C locale has no currency: the amount alone.
+        QTest::newRow("C, none typed") << false << ""
+                                       << "Esforço (20.00 h/ponto): 840 h · 140.0 dias · 5.2 meses · 71,400.00";
+        QTest::newRow("Brazil, none typed") << true << ""
+                                            << "Esforço (20,00 h/ponto): 840 h · 140,0 dias · 5,2 meses · R$ 71.400,00";
+        QTest::newRow("Brazil, typed") << true << "EUR"
+                                       << "Esforço (20,00 h/ponto): 840 h · 140,0 dias · 5,2 meses · EUR 71.400,00";
+    }
+    void a_new_workload_or_cost_shows_at_once_in_the_locale_s_currency()
+    {
+        QFETCH(bool, comma);
+        QFETCH(QString, currency);
+        QFETCH(QString, shown);
+        if (comma)
+            switchLocale(brazil);
+        estimateOf42();
+        estimate::EffortPlan plan;
+        plan.workload.hoursPerDay = 6;
+        plan.workload.costPerHour = 85;
+        plan.workload.currency = currency.toStdString();
+        EffortDialog::setNextAnswer(plan);
+        askEffortPlan();
+        QCOMPARE(status()->text(), shown);
+        QVERIFY(!statusMarked());
+    }
+
+    void a_calibration_counted_under_the_other_method_warns_on_the_line_data()
+    {
+        using estimate::Method;
+        QTest::addColumn<int>("projects"); // -1: unknown, 2: both
+        QTest::addColumn<bool>("adaptado"); // the estimate's
+        QTest::addColumn<QString>("caution"); // the line's start; empty for none
+        QTest::newRow("Adaptado projects, a Karner estimate")
+            << int(Method::Adaptado) << false << "Atenção: calibração com Adaptado · ";
+        QTest::newRow("Karner projects, an Adaptado estimate")
+            << int(Method::Karner) << true << "Atenção: calibração com Karner · ";
+        QTest::newRow("both") << 2 << false << "Atenção: calibração com os dois métodos · ";
+        QTest::newRow("the same method") << int(Method::Karner) << false << "";
+        QTest::newRow("unknown") << -1 << true << "";
+    }
+    void a_calibration_counted_under_the_other_method_warns_on_the_line()
+    {
+        QFETCH(int, projects);
+        QFETCH(bool, adaptado);
+        QFETCH(QString, caution);
+        estimateOf42();
+        if (adaptado) {
+            mainWindow->model()->setMethod(estimate::Method::Adaptado);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        }
+        estimate::EffortPlan plan;
+        plan.rate = estimate::RateSource::Calibrated;
+        plan.calibration = someCalibration();
+        plan.calibration->mixedMethods = projects == 2;
+        if (projects == 0 || projects == 1)
+            plan.calibration->method = estimate::Method(projects);
+        EffortDialog::setNextAnswer(plan);
+        askEffortPlan();
+        const QString line = status()->text();
+        QVERIFY2(
+            line.startsWith(caution + QStringLiteral("Esforço (calibrada com projetos concluídos, 24.50 h/ponto): ")),
+            qPrintable(line));
+        const QString sentence = QString::fromStdString(estimate::methodWarning(
+            *plan.calibration, adaptado ? estimate::Method::Adaptado : estimate::Method::Karner));
+        QCOMPARE(sentence.isEmpty(), caution.isEmpty());
+        if (caution.isEmpty()) {
+            QVERIFY2(!line.contains(QStringLiteral("Atenção")), qPrintable(line));
+            QCOMPARE(status()->toolTip(), line);
+            return;
+        }
+        // The whole sentence where there is room for it.
+        QCOMPARE(status()->toolTip(), line + u'\n' + sentence);
+        QCOMPARE(status()->accessibleDescription(), status()->toolTip());
+        QVERIFY(!statusMarked());
+
+        // The estimate turned to the projects' method: no warning, and the PTUC out of date.
+        if (projects != 2) {
+            mainWindow->model()->setMethod(estimate::Method(projects));
+            QVERIFY2(!status()->text().contains(QStringLiteral("Atenção")), qPrintable(status()->text()));
+            QVERIFY(statusMarked());
+            QVERIFY(!status()->toolTip().contains(sentence));
+        }
     }
 
     void a_rate_that_the_ratings_refuse_is_said_so()

@@ -810,7 +810,7 @@ private slots:
             "Esforço calibrado 2250 h (de 2000 a 2625 h)",
             "Medida Calibrada 20 h fixas Schneider e Winters",
             "Projetos previstos 4 4 —",
-            "MAE (h) 200,0 125,0 —",
+            "MAE (h) 200 125 —",
             "SA 0,66 0,79 —",
             "A taxa fixa de 20 horas por ponto errou menos que a taxa calibrada",
             "MAE (h): Erro absoluto médio",

@@ -296,6 +296,16 @@ private slots:
         QVERIFY2(!pointText.isEmpty(), "no point found on the plot");
         checkEnglish(QStringLiteral("plot tooltip"), pointText);
 
+        // Projects counted under the other method: the methods and the warning.
+        dialog->load(write(QStringLiteral("adaptado.csv"),
+                           "project,method,use-cases-1,actual-hours\nA,adaptado,10,500\nB,adaptado,20,900\n"
+                           "C,adaptado,30,1500\n"),
+                     CalibrationDialog::Kind::CsvFile);
+        QTRY_VERIFY(!dialog->isLoading());
+        QVERIFY(dialog->methodWarning->isVisible());
+        checkEnglish(shownTexts(dialog));
+        checkEnglish(QStringLiteral("method warning"), dialog->methodWarning->accessibleDescription());
+
         QVERIFY(dialog->useCalibration());
         checkUndoStep();
     }
@@ -328,6 +338,15 @@ private slots:
         costed.rate = estimate::RateSource::SchneiderWinters;
         checkEnglish(QStringLiteral("status line without a rate"),
                      EffortStatus::text(QStringLiteral("100"), costed, std::nullopt, U'.'));
+        // A calibration of the other method's projects, or of both, warns on the line.
+        for (const bool mixed : {false, true}) {
+            estimate::EffortPlan other = plan;
+            other.calibration->method = estimate::Method::Adaptado;
+            other.calibration->mixedMethods = mixed;
+            const QString line = EffortStatus::text(QStringLiteral("100"), other, std::nullopt, U'.');
+            QVERIFY2(line.contains(QStringLiteral("calibration")), qPrintable(line));
+            checkEnglish(QStringLiteral("status line warning"), line);
+        }
 
         // The step the plan makes, and the status line as the window shows it, out of date.
         EffortDialog::setNextAnswer(plan);
