@@ -240,11 +240,6 @@ int runUnguarded(const QStringList &arguments, const Streams &streams, char32_t 
 
 } // namespace
 
-std::string localeCurrency()
-{
-    return QLocale().currencySymbol().toStdString();
-}
-
 char32_t localeSeparator()
 {
     const QList<uint> point = QLocale().decimalPoint().toUcs4();

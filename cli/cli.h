@@ -18,10 +18,6 @@ namespace cli {
 // The decimal point of the locale, as Qt gives it and the window uses it ("." when none).
 char32_t localeSeparator();
 
-// The locale's currency symbol ("R$" under pt_BR, none under C), as the window
-// shows a cost typed without its currency.
-std::string localeCurrency();
-
 // The whole program: returns its exit status (see ExitStatus in batch.h).
 int run(const QStringList &arguments, const Streams &streams, char32_t localeSeparator,
         std::string_view localeCurrency = {});

@@ -3,6 +3,7 @@
 
 #include "cli/cli.h"
 #include "translations/Catalogues.h"
+#include "translations/Currency.h"
 
 #include <QLocale>
 #include <QString>
@@ -18,5 +19,5 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    return cli::run(arguments, {stdin, stdout, stderr}, cli::localeSeparator(), cli::localeCurrency());
+    return cli::run(arguments, {stdin, stdout, stderr}, cli::localeSeparator(), language::localeCurrency());
 }

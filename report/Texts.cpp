@@ -3,6 +3,7 @@
 
 #include "calibration/figures.h"
 #include "translations/Catalogues.h"
+#include "translations/Currency.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -431,11 +432,6 @@ std::vector<EffortRow> calibrationRows(const Data &data, const estimate::EffortP
     };
 }
 
-std::string defaultCurrency()
-{
-    return QLocale().currencySymbol(QLocale::CurrencySymbol).toStdString();
-}
-
 std::optional<estimate::HeadlineTexts> headline(const Data &data, const estimate::EffortPlan &plan)
 {
     if (plan.empty())
@@ -443,7 +439,7 @@ std::optional<estimate::HeadlineTexts> headline(const Data &data, const estimate
     const std::optional<long double> ptuc = shownPtuc(data);
     const std::optional<std::int32_t> schneiderWinters
         = estimate::productivity(data.inputs.environmental).hoursPerPoint;
-    const std::string currency = defaultCurrency();
+    const std::string currency = language::localeCurrency();
     estimate::HeadlineTexts texts
         = estimate::headlineTexts(estimate::planHeadline(ptuc.value_or(0), plan, schneiderWinters), plan,
                                   data.inputs.method, data.separator, currency);

@@ -140,8 +140,6 @@ std::vector<EffortRow> calibrationRows(const Data &data, const estimate::EffortP
 
 // ---- the plan's headline, on the first page and leading the summary ----
 
-// The currency a cost typed without one is shown in: the locale's symbol.
-std::string defaultCurrency();
 // The plan at the shown PTUC, as the core words it; none without a plan. With the
 // PTUC never calculated the effort is "—" and the figures after it are empty;
 // out of date, the effort carries the mark.

@@ -20,11 +20,6 @@ void readDecimalSeparator()
     separatorNow = symbol.isEmpty() ? U'.' : char32_t(symbol.first());
 }
 
-QString currencySymbol()
-{
-    return QLocale().currencySymbol(QLocale::CurrencySymbol);
-}
-
 QString shownInteger(std::int32_t value)
 {
     return QString::fromStdString(numbers::integerText(value));
@@ -43,9 +38,4 @@ QString shownDecimal(long double value)
 long double readShownDecimal(const QString &text)
 {
     return numbers::readDecimal(text.toStdString(), decimalSeparator());
-}
-
-std::string defaultCurrency()
-{
-    return QLocale().currencySymbol(QLocale::CurrencySymbol).toStdString();
 }

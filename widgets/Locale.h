@@ -16,17 +16,8 @@ char32_t decimalSeparator();
 // Reads the decimal symbol from the current locale again (at start and whenever
 // the locale changes while the program runs).
 void readDecimalSeparator();
-// The locale's currency symbol ("R$", "€"), for a cost typed without one; empty
-// when the locale gives none (the C locale).
-QString currencySymbol();
 
 QString shownInteger(std::int32_t value);
 std::int32_t readShownInteger(const QString &text); // throws numbers::EConvertError
 QString shownDecimal(long double value);
 long double readShownDecimal(const QString &text); // throws numbers::EConvertError
-
-// The currency a cost is written with when the estimate names none: the symbol of
-// the locale of the moment ("R$" under pt_BR, "$" under en_US), UTF-8 for the
-// core's costText and currencyOf; empty where the locale has none (the C locale).
-// Never written into a file, so that a file opened elsewhere takes that machine's.
-std::string defaultCurrency();

@@ -3,6 +3,7 @@
 
 #include "calibration/figures.h"
 #include "numbers/numbers.h"
+#include "translations/Currency.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
 #include "window/DialogParts.h"
@@ -152,7 +153,7 @@ EffortDialog::EffortDialog(const estimate::EffortPlan &plan, const estimate::Pro
     currency->setAccessibleName(tr("Moeda"));
     // Left empty, the cost is written with the locale's currency, which the
     // placeholder shows; the file keeps it empty, to take another machine's there.
-    const QString localeCurrency = QString::fromStdString(defaultCurrency());
+    const QString localeCurrency = QString::fromStdString(language::localeCurrency());
     currency->setPlaceholderText(localeCurrency.isEmpty() ? tr("nenhuma") : localeCurrency);
     currency->setToolTip(localeCurrency.isEmpty()
                              ? tr("A moeda escrita antes do custo; vazia, o custo sai sem moeda.")

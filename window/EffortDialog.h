@@ -32,7 +32,7 @@ public:
     QLineEdit *hoursPerDay = nullptr;
     QLineEdit *hoursPerMonth = nullptr;
     QLineEdit *costPerHour = nullptr; // empty: no cost
-    QLineEdit *currency = nullptr; // empty: the locale's (defaultCurrency()), which the file does not keep
+    QLineEdit *currency = nullptr; // empty: the locale's (language::localeCurrency()), which the file does not keep
     QLabel *problem = nullptr; // why OK was refused, or nothing
     QDialogButtonBox *buttons = nullptr;
 

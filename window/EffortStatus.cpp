@@ -6,6 +6,7 @@
 #include "model/EstimateModel.h"
 #include "numbers/numbers.h"
 #include "panels/PtucPanel.h"
+#include "translations/Currency.h"
 #include "widgets/Help.h"
 #include "widgets/Locale.h"
 #include "widgets/ResultField.h"
@@ -42,7 +43,7 @@ void EffortStatus::recompute()
     const estimate::Method method = model->inputs().method;
     const QString line
         = text(panel->ptuc->text(), plan, estimate::productivity(model->inputs().environmental).hoursPerPoint,
-               decimalSeparator(), method, currencySymbol());
+               decimalSeparator(), method, QString::fromStdString(language::localeCurrency()));
     stale = !line.isEmpty() && panel->ptuc->showsStaleMark();
     label->setText(line);
     QFont slanted;

@@ -6,6 +6,7 @@
 
 #include "estimate/plan.h"
 #include "tests/support/TestSupport.h"
+#include "translations/Currency.h"
 #include "widgets/Locale.h"
 #include "window/CalibrationDialog.h"
 #include "window/DetailsEditing.h"
@@ -189,13 +190,13 @@ private slots:
         QCOMPARE(dialog.currency->text(), QString());
         QCOMPARE(dialog.currency->placeholderText(), placeholder);
         // The placeholder is the default the figures take, not a mere hint.
-        QCOMPARE(QString::fromStdString(defaultCurrency()), currency);
+        QCOMPARE(QString::fromStdString(language::localeCurrency()), currency);
         const std::optional<estimate::EffortPlan> answer = dialog.plan();
         QVERIFY(answer);
         QCOMPARE(answer->workload.currency, std::string());
         const estimate::EffortFigures figures = estimate::effortFigures(100, answer->workload);
         const QString cost = QString::fromStdString(
-            estimate::costText(figures, answer->workload, decimalSeparator(), defaultCurrency()));
+            estimate::costText(figures, answer->workload, decimalSeparator(), language::localeCurrency()));
         QVERIFY2(currency.isEmpty() ? cost.front().isDigit() : cost.startsWith(currency), qPrintable(cost));
 
         // Kept empty in the file, for the machine that opens it to give its own.
