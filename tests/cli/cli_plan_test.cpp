@@ -288,6 +288,26 @@ TEST(EstimatePlan, a_calibration_of_the_other_method_warns_on_standard_error_and
         EXPECT_EQ(table.out.find("Atenção"), std::string::npos);
     }
 
+    // A history in the batch's columns says its projects' method row by row: given
+    // beside a Karner estimate, an Adaptado history warns and a Karner one does not.
+    std::string adaptadoHistory = history;
+    for (std::size_t at = 0; (at = adaptadoHistory.find(",karner,", at)) != std::string::npos;)
+        adaptadoHistory.replace(at, 8, ",adaptado,");
+    const struct {
+        const char *name;
+        const std::string &rows;
+        bool warns;
+    } histories[] = {{"an adaptado history", adaptadoHistory, true}, {"a karner history", history, false}};
+    for (const auto &h : histories) {
+        SCOPED_TRACE(h.name);
+        Folder folder;
+        const std::string path
+            = folder.estimate("e.ucp", bookshopPlan(std::nullopt, false), inputs(estimate::Method::Karner));
+        const Ran ran = runCli({path, "--history", folder.write("history.csv", h.rows)});
+        ASSERT_EQ(ran.status, cli::exitOk) << ran.err;
+        EXPECT_EQ(ran.err.find("Adaptado (casos de uso 5, 10, 15)") != std::string::npos, h.warns) << ran.err;
+    }
+
     // --history beside a project, with no plan: the calibrated effort carries it.
     estimate::Calibration adaptado = keptCalibration(estimate::Method::Adaptado);
     cli::EffortOutput effort;
