@@ -432,7 +432,16 @@ void CalibrationDialog::showFigures()
     figures->setFixedHeight(figures->horizontalHeader()->height() + figures->verticalHeader()->length()
                             + 2 * figures->frameWidth());
     figures->show();
-    plot->setCalibration(*calibration);
+    // The estimate at hand among the projects, at this calibration's rate.
+    std::optional<report::CurrentEstimate> current;
+    try {
+        const std::string ptuc = model->sheet().text(estimate::Field::Ptuc);
+        if (const long double points = ptuc.empty() ? 0 : numbers::readDecimal(ptuc, separator); points > 0)
+            current = report::CurrentEstimate {points, points * calibration->rate};
+    } catch (const numbers::EConvertError &) {
+        // written under another separator: left unmarked until calculated again
+    }
+    plot->setCalibration(*calibration, current);
     plot->show();
     QStringList said;
     for (const std::string &verdict : calibration::verdicts(*calibration))

@@ -31,9 +31,11 @@ CalibrationPlotView::CalibrationPlotView(QWidget *parent)
     setAccessibleName(tr("Gráfico do esforço real pelo PTUC"));
 }
 
-void CalibrationPlotView::setCalibration(const estimate::Calibration &shown)
+void CalibrationPlotView::setCalibration(const estimate::Calibration &shown,
+                                         std::optional<report::CurrentEstimate> estimate)
 {
     calibration = shown;
+    current = estimate;
     hovered.reset();
     setAccessibleDescription(
         tr("Cada ponto é um projeto concluído. Taxa calibrada: %1. As linhas são a taxa fixa de 20 horas por ponto e "
@@ -59,7 +61,7 @@ QRectF CalibrationPlotView::area() const
 
 std::optional<std::size_t> CalibrationPlotView::pointAt(QPointF position) const
 {
-    return report::calibrationPointAt(area(), calibration, position / zoom);
+    return report::calibrationPointAt(area(), calibration, position / zoom, current);
 }
 
 QString CalibrationPlotView::pointText(QPointF position) const
@@ -118,5 +120,5 @@ void CalibrationPlotView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white); // the page's paper, whatever the style
     painter.scale(zoom, zoom);
-    report::drawCalibrationPlot(painter, area(), calibration, decimalSeparator(), hovered);
+    report::drawCalibrationPlot(painter, area(), calibration, decimalSeparator(), hovered, current);
 }

@@ -5,6 +5,7 @@
 // screen, and the project under the mouse named in a tooltip.
 
 #include "estimate/effort.h"
+#include "report/CalibrationPlot.h"
 
 #include <QWidget>
 
@@ -17,7 +18,9 @@ class CalibrationPlotView : public QWidget
 public:
     explicit CalibrationPlotView(QWidget *parent = nullptr);
 
-    void setCalibration(const estimate::Calibration &calibration);
+    // `current`: the estimate at hand, marked among the projects.
+    void setCalibration(const estimate::Calibration &calibration,
+                        std::optional<report::CurrentEstimate> current = std::nullopt);
     // What the tooltip says at `position` (the widget's pixels): the project, its
     // PTUC and hours; empty away from every point.
     QString pointText(QPointF position) const;
@@ -37,5 +40,6 @@ private:
     void hover(QPointF position, QPoint global);
 
     estimate::Calibration calibration;
+    std::optional<report::CurrentEstimate> current;
     std::optional<std::size_t> hovered;
 };

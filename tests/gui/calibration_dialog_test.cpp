@@ -6,6 +6,7 @@
 #include "calibration/figures.h"
 #include "estimate/plan.h"
 #include "estimatefile/folderhistory.h"
+#include "report/CalibrationPlot.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/Watchdog.h"
 #include "window/CalibrationDialog.h"
@@ -261,6 +262,31 @@ private slots:
             QVERIFY(now.isEmpty());
         if (projectsMethod.startsWith(QStringLiteral("Karner")))
             QVERIFY(!now.isEmpty());
+    }
+
+    void the_plot_marks_the_estimate_at_hand_once_its_ptuc_is_calculated()
+    {
+        const auto markerPixels = [](CalibrationPlotView *plot) {
+            const QImage image = plot->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRgb fill = report::currentEstimateFill().rgb();
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += image.pixel(x, y) == fill;
+            return count;
+        };
+        const QString path = write(QStringLiteral("historico.csv"), fourProjects);
+        CalibrationDialog *dialog = openDialog();
+        choose(dialog, path);
+        QCOMPARE(markerPixels(dialog->plot), 0); // no PTUC yet
+        dialog->close();
+
+        // PTUC 42 at 26 hours a point: 1092 h, among the projects' 1100 to 3000.
+        typeInto(ui.useCases->counts[0], QStringLiteral("50"));
+        calculateAll();
+        dialog = openDialog();
+        choose(dialog, path);
+        QVERIFY(markerPixels(dialog->plot) > 10);
     }
 
     void the_help_says_how_the_rate_and_every_figure_are_computed()
