@@ -533,7 +533,9 @@ TEST_F(EstimateFile, the_list_properties_reasons_and_effort_plan_open_as_they_we
                                                {71, 900.1L, 0.31L, 0.22L, 0.49L, 0.35L},
                                                {71, 1800.3L, 0.6L, 0.4L, 0.2L, -0.01L},
                                                std::nullopt,
-                                               {{"Loja", 12.5L, 250}, {"", 1.0L / 3, 7}}};
+                                               {{"Loja", 12.5L, 250}, {"", 1.0L / 3, 7}},
+                                               std::nullopt, // the history did not say its method
+                                               false};
     finished.effort.calibrationSource = "/home/ana/projetos.csv";
     Details adaptado = finished; // its history says how its projects were counted
     adaptado.effort.calibration->method = Method::Adaptado;
