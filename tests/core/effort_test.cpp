@@ -12,13 +12,14 @@
 
 using namespace estimate;
 
-TEST(RoundedText, rounds_to_the_nearest_and_never_shows_minus_zero)
+TEST(RoundedText, rounds_to_the_nearest_and_never_shows_minus_zero_and_groups_in_threes_when_asked)
 {
     const struct {
         long double value;
         int decimals;
         char32_t separator;
         const char *text;
+        bool grouped = false; // as money is written, with the other mark
     } cases[] = {
         {83.333333L, 1, U',', "83,3"},
         {83.36L, 1, U'.', "83.4"},
@@ -30,10 +31,18 @@ TEST(RoundedText, rounds_to_the_nearest_and_never_shows_minus_zero)
         {2.5L, 1, U'\u066B', "2\u066B5"},
         {std::numeric_limits<long double>::infinity(), 1, U'.', ""},
         {std::numeric_limits<long double>::quiet_NaN(), 1, U'.', ""},
+        {340459.0664L, 2, U',', "340.459,07", true},
+        {340459.0664L, 2, U'.', "340,459.07", true},
+        {999.996L, 2, U',', "1.000,00", true}, // rounding carries into a new group
+        {999, 0, U',', "999", true},
+        {1000, 0, U'.', "1,000", true},
+        {-1234567.5L, 1, U',', "-1.234.567,5", true},
+        {-0.001L, 2, U',', "0,00", true},
+        {1234.5L, 1, U'\u066B', "1,234\u066B5", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(numbers::roundedText(c.value, c.decimals, c.separator), c.text);
+        EXPECT_EQ((c.grouped ? numbers::groupedText : numbers::roundedText)(c.value, c.decimals, c.separator), c.text);
     }
 }
 
@@ -55,29 +64,6 @@ TEST(Effort, hours_become_days_months_and_money_at_the_workload_given)
     workload.currency.clear();
     EXPECT_EQ(costText(figures, workload, U'.'), "85,500.00");
     EXPECT_EQ(costText(figures, workload, U'.', "$"), "$ 85,500.00");
-}
-
-TEST(GroupedText, puts_the_whole_part_in_threes_with_the_other_mark)
-{
-    const struct {
-        long double value;
-        int decimals;
-        char32_t separator;
-        const char *text;
-    } cases[] = {
-        {340459.0664L, 2, U',', "340.459,07"},
-        {340459.0664L, 2, U'.', "340,459.07"},
-        {999.996L, 2, U',', "1.000,00"}, // rounding carries into a new group
-        {999, 0, U',', "999"},
-        {1000, 0, U'.', "1,000"},
-        {-1234567.5L, 1, U',', "-1.234.567,5"},
-        {-0.001L, 2, U',', "0,00"},
-        {1234.5L, 1, U'\u066B', "1,234\u066B5"},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(numbers::groupedText(c.value, c.decimals, c.separator), c.text);
-    }
 }
 
 TEST(Effort, a_workload_that_cannot_divide_or_price_is_refused)
