@@ -18,6 +18,8 @@ namespace {
 // tried; given back, it takes its parent's look again.
 void lookReadOnly(SpinEdit *spin, bool readOnly)
 {
+    // Arrows that cannot step would still invite a click.
+    spin->setButtonSymbols(readOnly ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
     if (!readOnly) {
         spin->setPalette(QPalette());
         return;

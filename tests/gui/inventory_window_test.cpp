@@ -629,6 +629,7 @@ private slots:
         for (qsizetype i = 0; i < counts.size(); ++i) {
             QVERIFY(counts[i]->isReadOnly());
             QCOMPARE(counts[i]->palette().color(QPalette::Base), counts[i]->palette().color(QPalette::Window));
+            QCOMPARE(counts[i]->buttonSymbols(), QAbstractSpinBox::NoButtons);
             QCOMPARE(std::pair(counts[i]->objectName(), counts[i]->geometry()), places[i]);
         }
         QVERIFY(helpOf(ui.useCases->counts[2]).startsWith(QStringLiteral("Total da lista de casos de uso")));
@@ -655,6 +656,7 @@ private slots:
             QVERIFY(!count->isReadOnly());
             QCOMPARE(count->maximum(), estimate::maxCount);
             QVERIFY(count->palette().color(QPalette::Base) != count->palette().color(QPalette::Window));
+            QCOMPARE(count->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
         }
         QCOMPARE(helpOf(simple), typedHelp);
         activate(mainWindow.get());
