@@ -373,6 +373,9 @@ std::optional<ActorInterface> readInterface(std::string_view text)
             words.emplace_back(plainWords(synonym.word), synonym.interface);
         return words;
     }();
+    // A list's rows mostly hold keys: those need no folding.
+    if (const auto key = interfaceFromKey(text))
+        return key;
     const std::string plain = plainWords(text);
     if (plain.empty())
         return std::nullopt;

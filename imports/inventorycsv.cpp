@@ -47,6 +47,11 @@ std::optional<Column> columnNamed(std::string_view name)
 // The item's kind, in either language: "actor", "Ator", "use-case", "caso de uso".
 std::optional<bool> isActor(std::string_view kind)
 {
+    // As written, which most files are, with no folding.
+    if (kind == actorKind)
+        return true;
+    if (kind == useCaseKind)
+        return false;
     const std::string plain = plainWords(kind);
     if (plain == "actor" || plain == "ator")
         return true;
