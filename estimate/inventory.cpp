@@ -128,6 +128,12 @@ std::optional<std::size_t> indexOfWord(const std::array<Word, 3> &words, std::st
     for (std::size_t i = 0; i < words.size(); ++i)
         if (word == translated(words[i].name))
             return i;
+    // Then as a person may have typed it: "Médio", "medio".
+    const std::string plain = plainWords(word);
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (plain == plainWords(words[i].key) || plain == plainWords(words[i].name)
+            || plain == plainWords(translated(words[i].name)))
+            return i;
     return std::nullopt;
 }
 
@@ -141,6 +147,52 @@ std::string quoted(std::string_view text)
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) // not inside a character
         --cut;
     return "«" + std::string(text.substr(0, cut)) + "…»";
+}
+
+// Every way an interface is written, in both languages whatever the user's: a
+// list made by a colleague in the other language still reads. Compared plain.
+struct InterfaceWord {
+    ActorInterface interface;
+    const char *word;
+};
+constexpr InterfaceWord interfaceSynonyms[] {
+    {ActorInterface::Api, "api"},
+    {ActorInterface::Api, "interface de programação"},
+    {ActorInterface::Api, "programming interface"},
+    {ActorInterface::Api, "application programming interface"},
+    {ActorInterface::Protocol, "protocol"},
+    {ActorInterface::Protocol, "protocolo"},
+    {ActorInterface::Protocol, "terminal"},
+    {ActorInterface::Protocol, "terminal de texto"},
+    {ActorInterface::Protocol, "text terminal"},
+    {ActorInterface::Protocol, "banco de dados"},
+    {ActorInterface::Protocol, "base de dados"},
+    {ActorInterface::Protocol, "database"},
+    {ActorInterface::Protocol, "protocolo, terminal ou banco de dados"},
+    {ActorInterface::Protocol, "protocol, terminal or database"},
+    {ActorInterface::Gui, "gui"},
+    {ActorInterface::Gui, "interface gráfica"},
+    {ActorInterface::Gui, "graphical interface"},
+    {ActorInterface::Gui, "graphical user interface"},
+    {ActorInterface::Gui, "web"},
+    {ActorInterface::Gui, "interface web"},
+    {ActorInterface::Gui, "web interface"},
+    {ActorInterface::Gui, "página web"},
+    {ActorInterface::Gui, "web page"},
+    {ActorInterface::Gui, "webpage"},
+    {ActorInterface::Gui, "interface gráfica ou web"},
+    {ActorInterface::Gui, "graphical or web interface"},
+};
+
+// The accented letters of Portuguese (and of Latin-1), as the second byte of
+// their UTF-8 after 0xC3, by the plain letter each stands for.
+char plainLetter(unsigned char second)
+{
+    static constexpr char letters[] = "aaaaaaaceeeeiiii" // À..Ï
+                                      "dnooooo ouuuuy  " // Ð..ß
+                                      "aaaaaaaceeeeiiii" // à..ï
+                                      "dnooooo ouuuuy y"; // ð..ÿ
+    return second >= 0x80 && second <= 0xBF ? letters[second - 0x80] : ' ';
 }
 
 std::string listOf(const std::array<Word, 3> &words)
@@ -287,6 +339,62 @@ std::optional<ActorInterface> interfaceFromKey(std::string_view key)
     return std::nullopt;
 }
 
+std::string plainWords(std::string_view text)
+{
+    std::string plain;
+    plain.reserve(text.size());
+    bool gap = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '-' || c == '_') {
+            gap = !plain.empty();
+            continue;
+        }
+        if (static_cast<unsigned char>(c) == 0xC3 && i + 1 < text.size()
+            && plainLetter(static_cast<unsigned char>(text[i + 1])) != ' ') {
+            c = plainLetter(static_cast<unsigned char>(text[++i]));
+        } else if (c >= 'A' && c <= 'Z') {
+            c = char(c - 'A' + 'a');
+        }
+        if (gap)
+            plain += ' ';
+        gap = false;
+        plain += c;
+    }
+    return plain;
+}
+
+std::optional<ActorInterface> readInterface(std::string_view text)
+{
+    // Plain once: a paste of thousands of rows compares each against all of them.
+    static const std::vector<std::pair<std::string, ActorInterface>> plainSynonyms = [] {
+        std::vector<std::pair<std::string, ActorInterface>> words;
+        for (const InterfaceWord &synonym : interfaceSynonyms)
+            words.emplace_back(plainWords(synonym.word), synonym.interface);
+        return words;
+    }();
+    // A list's rows mostly hold keys: those need no folding.
+    if (const auto key = interfaceFromKey(text))
+        return key;
+    const std::string plain = plainWords(text);
+    if (plain.empty())
+        return std::nullopt;
+    for (const auto &[word, interface] : plainSynonyms)
+        if (plain == word)
+            return interface;
+    // A catalogue may name them otherwise than the table: the window's own words win.
+    for (std::size_t i = 0; i < interfaceWords.size(); ++i)
+        if (plain == plainWords(translated(interfaceWords[i].name)))
+            return ActorInterface(i);
+    return std::nullopt;
+}
+
+std::string interfaceChoices()
+{
+    return translated(UCP_TRANSLATE_NOOP(
+        "estimate", "API (api); protocolo, terminal ou banco de dados (protocol); interface gráfica ou web (gui)"));
+}
+
 std::string boundaryNote(std::int64_t transactions, bool shown)
 {
     if (transactions < fewestTransactions || transactions > mostTransactions || !onBoundary(transactions))
@@ -369,16 +477,17 @@ ActorReading readActor(const std::vector<std::string> &cells)
     Actor actor;
     actor.name = cell(cells, 0);
     const std::string interfaceText = cell(cells, 1);
-    const auto interface = indexOfWord(interfaceWords, interfaceText);
+    const auto interface = readInterface(interfaceText);
     if (!interface)
         return {std::nullopt,
                 interfaceText.empty()
-                    ? language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "falta a interface do ator (%1).")),
-                                    {listOf(interfaceWords)})
-                    : language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "a interface %1 não é %2.")),
-                                    {quoted(interfaceText), listOf(interfaceWords)}),
+                    ? language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "falta a interface do ator: %1.")),
+                                    {interfaceChoices()})
+                    : language::arg(
+                        translated(UCP_TRANSLATE_NOOP("estimate", "a interface %1 não é nenhuma das aceitas: %2.")),
+                        {quoted(interfaceText), interfaceChoices()}),
                 1};
-    actor.interface = ActorInterface(*interface);
+    actor.interface = *interface;
     if (std::string error = readClassAndNote(cells, actor.setByHand, actor.note); !error.empty())
         return {std::nullopt, error, 2};
     return {std::move(actor), {}};

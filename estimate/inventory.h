@@ -99,6 +99,18 @@ std::string interfaceName(ActorInterface interface);
 // "api", "protocol", "gui"
 const char *interfaceKey(ActorInterface interface);
 std::optional<ActorInterface> interfaceFromKey(std::string_view key);
+// An interface as a person writes it, in a paste, a file or a cell: its key, the
+// window's name for it in either language, or one of the words in that name
+// ("terminal", "banco de dados", "web page"...), case and accents aside. The one
+// reading every list takes.
+std::optional<ActorInterface> readInterface(std::string_view text);
+// The words readInterface takes, named for a refusal, in the user's language.
+std::string interfaceChoices();
+
+// Text as compared with the words a person may write: ASCII letters and
+// Portuguese accented ones in lower case without accents, and each run of blanks,
+// hyphens and underscores one space, none around ("Caso-de  Uso" is "caso de uso").
+std::string plainWords(std::string_view text);
 
 // The rule in one sentence each, as the help and the report state it (translated() to show it).
 extern const char *const actorRule;

@@ -14,11 +14,50 @@ using csv::trimmed;
 
 enum Column : std::size_t { KindColumn, NameColumn, InterfaceColumn, TransactionsColumn, ClassColumn, NoteColumn };
 
-bool sameName(std::string_view a, std::string_view b)
+// Each column by its English name, as written, or its Portuguese one; compared
+// plain, so "Transações" and "transacoes" alike.
+struct ColumnName {
+    Column column;
+    const char *name;
+};
+constexpr ColumnName columnNames[] {
+    {KindColumn, "kind"},
+    {KindColumn, "tipo"},
+    {NameColumn, "name"},
+    {NameColumn, "nome"},
+    {InterfaceColumn, "interface"},
+    {TransactionsColumn, "transactions"},
+    {TransactionsColumn, "transações"},
+    {ClassColumn, "class"},
+    {ClassColumn, "classe"},
+    {NoteColumn, "note"},
+    {NoteColumn, "nota"},
+    {NoteColumn, "observação"},
+};
+
+std::optional<Column> columnNamed(std::string_view name)
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+    const std::string plain = plainWords(name);
+    for (const ColumnName &known : columnNames)
+        if (plain == plainWords(known.name))
+            return known.column;
+    return std::nullopt;
+}
+
+// The item's kind, in either language: "actor", "Ator", "use-case", "caso de uso".
+std::optional<bool> isActor(std::string_view kind)
+{
+    // As written, which most files are, with no folding.
+    if (kind == actorKind)
+        return true;
+    if (kind == useCaseKind)
+        return false;
+    const std::string plain = plainWords(kind);
+    if (plain == "actor" || plain == "ator")
+        return true;
+    if (plain == plainWords(useCaseKind) || plain == "caso de uso")
+        return false;
+    return std::nullopt;
 }
 
 std::string quotedColumns()
@@ -113,10 +152,9 @@ bool Reader::header(const csv::Line &line)
     }
     for (std::size_t at = 0; at < fields.size(); ++at) {
         const std::string_view name = trimmed(fields[at]);
-        const auto known = std::find_if(inventoryColumns.begin(), inventoryColumns.end(),
-                                        [&](const char *column) { return sameName(name, column); });
+        const std::optional<Column> known = columnNamed(name);
         const std::string position = std::to_string(at + 1);
-        if (known == inventoryColumns.end()) {
+        if (!known) {
             fail(line.number, position,
                  name.empty() ? language::arg(
                      translated(UCP_TRANSLATE_NOOP("estimate", "a coluna não tem nome; as colunas são %1.")),
@@ -126,7 +164,7 @@ bool Reader::header(const csv::Line &line)
                                               {name, quotedColumns()}));
             return false;
         }
-        const Column column = Column(known - inventoryColumns.begin());
+        const Column column = *known;
         if (std::find(columns.begin(), columns.end(), column) != columns.end()) {
             fail(
                 line.number, position,
@@ -169,8 +207,8 @@ void Reader::row(const csv::Line &line)
         return;
     }
     const std::string_view kind = trimmed(*cell(KindColumn));
-    const bool actor = kind == actorKind || kind == "ator";
-    if (!actor && kind != useCaseKind && kind != "caso de uso") {
+    const std::optional<bool> isActorKind = isActor(kind);
+    if (!isActorKind) {
         fail(line.number, inventoryColumns[KindColumn],
              kind.empty() ? language::arg(
                  translated(UCP_TRANSLATE_NOOP("estimate", "falta o tipo do item: informe «%1» ou «%2».")),
@@ -180,6 +218,7 @@ void Reader::row(const csv::Line &line)
                                           {kind, actorKind, useCaseKind}));
         return;
     }
+    const bool actor = *isActorKind;
     // A value in the other kind's column is a slip of the kind or of the column.
     const Column own = actor ? InterfaceColumn : TransactionsColumn;
     const Column other = actor ? TransactionsColumn : InterfaceColumn;

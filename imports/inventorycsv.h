@@ -6,6 +6,9 @@
 // order: kind ("actor" or "use-case"), name, interface (actors), transactions
 // (use cases), class (set by hand, overriding the rule) and note. A file is read
 // whole or not at all: one bad line and no list comes back, only what is wrong.
+// A header or a kind may also be in Portuguese (tipo, nome, interface, transações,
+// classe, observação or nota; "ator", "caso de uso"), case and accents aside; what
+// is written stays English, which every reader of the list reads.
 
 #include "estimate/inventory.h"
 

@@ -833,14 +833,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the most is %1.</translation>
     </message>
     <message>
-        <source>falta a interface do ator (%1).</source>
-        <translation>the actor&apos;s interface is missing (%1).</translation>
-    </message>
-    <message>
-        <source>a interface %1 não é %2.</source>
-        <translation>the interface %1 is not %2.</translation>
-    </message>
-    <message>
         <source>as aspas abertas não se fecham na linha (um item ocupa uma linha).</source>
         <translation>an opening quote is not closed on its line (an item takes one line).</translation>
     </message>
@@ -1035,6 +1027,18 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>Método: %1</source>
         <translation>Method: %1</translation>
+    </message>
+    <message>
+        <source>API (api); protocolo, terminal ou banco de dados (protocol); interface gráfica ou web (gui)</source>
+        <translation>API (api); protocol, terminal or database (protocol); graphical or web interface (gui)</translation>
+    </message>
+    <message>
+        <source>falta a interface do ator: %1.</source>
+        <translation>the actor&apos;s interface is missing: %1.</translation>
+    </message>
+    <message>
+        <source>a interface %1 não é nenhuma das aceitas: %2.</source>
+        <translation>the interface %1 is none of those accepted: %2.</translation>
     </message>
 </context>
 <context>

@@ -177,12 +177,12 @@ Actual effort: %3 hours</translation>
 <context>
     <name>CountsFromList</name>
     <message>
-        <source>Total da lista de atores (Editar ▸ Atores e casos de uso)</source>
-        <translation>Total of the actor list (Edit ▸ Actors and use cases)</translation>
+        <source>Total da lista de atores (Editar ▸ Atores e casos de uso): enquanto a lista tem itens, a contagem vem dela; para digitá-la, esvazie a lista.</source>
+        <translation>Total of the actor list (Edit ▸ Actors and use cases): while the list holds items, the count comes from it; to type it, empty the list.</translation>
     </message>
     <message>
-        <source>Total da lista de casos de uso (Editar ▸ Atores e casos de uso)</source>
-        <translation>Total of the use case list (Edit ▸ Actors and use cases)</translation>
+        <source>Total da lista de casos de uso (Editar ▸ Atores e casos de uso): enquanto a lista tem itens, a contagem vem dela; para digitá-la, esvazie a lista.</source>
+        <translation>Total of the use case list (Edit ▸ Actors and use cases): while the list holds items, the count comes from it; to type it, empty the list.</translation>
     </message>
 </context>
 <context>
@@ -548,6 +548,42 @@ Actual effort: %3 hours</translation>
         <source>Não foi possível exportar «%1»: %2</source>
         <translation>Could not export “%1”: %2</translation>
     </message>
+    <message>
+        <source>1 ator</source>
+        <translation>1 actor</translation>
+    </message>
+    <message>
+        <source>%1 atores</source>
+        <translation>%1 actors</translation>
+    </message>
+    <message>
+        <source>1 caso de uso</source>
+        <translation>1 use case</translation>
+    </message>
+    <message>
+        <source>%1 casos de uso</source>
+        <translation>%1 use cases</translation>
+    </message>
+    <message>
+        <source>%1 e %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>Importar «%1» substitui a lista atual, de %2, pela do arquivo, de %3.
+
+Ctrl+Z (Editar ▸ Desfazer) traz a lista atual de volta.</source>
+        <translation>Importing “%1” replaces the current list, of %2, with the file’s, of %3.
+
+Ctrl+Z (Edit ▸ Undo) brings the current list back.</translation>
+    </message>
+    <message>
+        <source>&amp;Substituir</source>
+        <translation>&amp;Replace</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
 </context>
 <context>
     <name>InventoryModel</name>
@@ -650,6 +686,10 @@ Actual effort: %3 hours</translation>
     <message>
         <source>Pela regra.</source>
         <translation>By the rule.</translation>
+    </message>
+    <message>
+        <source>A interface «%1» não é nenhuma das aceitas: %2.</source>
+        <translation>The interface “%1” is none of those accepted: %2.</translation>
     </message>
 </context>
 <context>

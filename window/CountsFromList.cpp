@@ -7,7 +7,30 @@
 #include "widgets/Locale.h"
 #include "widgets/SpinEdit.h"
 
+#include <QPalette>
+
 #include <limits>
+
+namespace {
+
+// A field the list fills looks like the results beside it, the window's colour
+// behind its text, so that it reads as shown rather than typed before a key is
+// tried; given back, it takes its parent's look again.
+void lookReadOnly(SpinEdit *spin, bool readOnly)
+{
+    // Arrows that cannot step would still invite a click.
+    spin->setButtonSymbols(readOnly ? QAbstractSpinBox::NoButtons : QAbstractSpinBox::UpDownArrows);
+    if (!readOnly) {
+        spin->setPalette(QPalette());
+        return;
+    }
+    QPalette look = spin->parentWidget() ? spin->parentWidget()->palette() : spin->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        look.setColor(group, QPalette::Base, look.color(group, QPalette::Window));
+    spin->setPalette(look);
+}
+
+} // namespace
 
 CountsFromList::CountsFromList(EstimateModel *model, CountPanel *actors, CountPanel *useCases, QObject *parent)
     : QObject(parent)
@@ -31,9 +54,11 @@ void CountsFromList::follow()
         QString source;
     } panels[] = {
         {actors, estimate::countsOf(estimate::totals(list.actors)),
-         tr("Total da lista de atores (Editar ▸ Atores e casos de uso)")},
+         tr("Total da lista de atores (Editar ▸ Atores e casos de uso): enquanto a lista tem itens, a contagem "
+            "vem dela; para digitá-la, esvazie a lista.")},
         {useCases, estimate::countsOf(estimate::totals(list.useCases)),
-         tr("Total da lista de casos de uso (Editar ▸ Atores e casos de uso)")},
+         tr("Total da lista de casos de uso (Editar ▸ Atores e casos de uso): enquanto a lista tem itens, a "
+            "contagem vem dela; para digitá-la, esvazie a lista.")},
     };
     for (const auto &[panel, counts, source] : panels)
         for (std::size_t row = 0; row < counts.size(); ++row) {
@@ -47,6 +72,7 @@ void CountsFromList::follow()
                 spin->setText(shown);
             if (drive != driving) {
                 spin->setReadOnly(drive);
+                lookReadOnly(spin, drive);
                 setHelpNote(spin, drive ? source : QString());
             }
         }

@@ -3,7 +3,8 @@
 
 // While the list of actors and use cases holds items, the six count fields show
 // its totals per class and take no typing: the numbers the estimate computes
-// with are the list's. A list may pass the bound of a typed count, so the fields
+// with are the list's, and they look it: read-only, with the window's colour
+// behind them, their tooltip saying why. A list may pass the bound of a typed count, so the fields
 // then take any 32-bit count. An empty list gives the fields back to the keyboard.
 
 #include <QObject>

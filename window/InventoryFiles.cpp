@@ -46,6 +46,37 @@ FileDialog::Request request(const EstimateModel &model, QFileDialog::AcceptMode 
     return asked;
 }
 
+QString itemsText(std::size_t actors, std::size_t useCases)
+{
+    const QString actorsText = actors == 1 ? QCoreApplication::translate("InventoryFiles", "1 ator")
+                                           : QCoreApplication::translate("InventoryFiles", "%1 atores").arg(actors);
+    const QString useCasesText = useCases == 1
+        ? QCoreApplication::translate("InventoryFiles", "1 caso de uso")
+        : QCoreApplication::translate("InventoryFiles", "%1 casos de uso").arg(useCases);
+    return QCoreApplication::translate("InventoryFiles", "%1 e %2").arg(actorsText, useCasesText);
+}
+
+// Asked before, not told after: the menu entry may be used with the list's window
+// closed, where a list replaced would go unseen, and the message after would come
+// when the user can no longer choose. Undo still brings it back, which the box says.
+bool mayReplace(QWidget *window, const estimate::Inventory &current, const estimate::Inventory &imported,
+                const QString &path)
+{
+    if (current.empty())
+        return true;
+    MessageBox box(window, Application::title(),
+                   QCoreApplication::translate("InventoryFiles",
+                                               "Importar «%1» substitui a lista atual, de %2, pela do arquivo, de "
+                                               "%3.\n\nCtrl+Z (Editar ▸ Desfazer) traz a lista atual de volta.")
+                       .arg(fileName(path), itemsText(current.actors.size(), current.useCases.size()),
+                            itemsText(imported.actors.size(), imported.useCases.size())),
+                   QStyle::SP_MessageBoxQuestion);
+    box.setDefaultButton(box.addButton(QCoreApplication::translate("InventoryFiles", "&Substituir"), MessageBox::Yes));
+    box.addButton(QCoreApplication::translate("InventoryFiles", "&Cancelar"), MessageBox::Cancel);
+    box.setEscapeResult(MessageBox::Cancel);
+    return box.run() == MessageBox::Yes;
+}
+
 } // namespace
 
 void importInventory(QWidget *window, EstimateModel *model)
@@ -79,6 +110,8 @@ void importInventory(QWidget *window, EstimateModel *model)
         return refuse(QCoreApplication::translate("InventoryFiles", "nada foi importado.") + QStringLiteral("\n\n")
                       + lines.join(u'\n'));
     }
+    if (!mayReplace(window, model->details().inventory, *reading.inventory, path))
+        return;
     estimate::Details details = model->details();
     details.inventory = *reading.inventory;
     const std::size_t items = details.inventory.actors.size() + details.inventory.useCases.size();

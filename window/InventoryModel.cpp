@@ -57,6 +57,15 @@ template <> struct Kind<Actor> {
     // The refusal, or nothing when taken.
     static QString setRule(Actor &actor, const QVariant &value)
     {
+        // A text typed or dropped reads as a paste's cell does.
+        if (value.typeId() == QMetaType::QString) {
+            const auto interface = estimate::readInterface(value.toString().toStdString());
+            if (!interface)
+                return InventoryModel::tr("A interface «%1» não é nenhuma das aceitas: %2.")
+                    .arg(value.toString(), fromStd(estimate::interfaceChoices()));
+            actor.interface = *interface;
+            return {};
+        }
         bool isNumber = false;
         const int chosen = value.toInt(&isNumber);
         if (!isNumber || chosen < 0 || chosen > int(estimate::ActorInterface::Gui))

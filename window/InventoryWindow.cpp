@@ -13,10 +13,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -97,6 +100,28 @@ QString shortName(const QString &name)
 {
     constexpr qsizetype shown = 40;
     return InventorySection::tr("«%1»").arg(name.size() > shown ? name.left(shown) + u'…' : name);
+}
+
+// The program's settings, as EstimateDocument and the language keep theirs.
+const QString settingsName = QStringLiteral("usecasepoint");
+
+// A place kept where no screen is now (a screen unplugged, another layout) would
+// open the window out of reach: so its top, where it is grabbed, must show on some
+// screen, or it opens in the middle of `near`'s screen, no larger than its room.
+QRect onScreen(const QRect &kept, const QScreen *near)
+{
+    constexpr int grabWidth = 120;
+    constexpr int grabHeight = 30;
+    const QRect top(kept.topLeft(), QSize(kept.width(), grabHeight));
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QRect shown = screen->availableGeometry().intersected(top);
+        if (shown.width() >= std::min(grabWidth, kept.width()) && shown.height() >= grabHeight)
+            return kept;
+    }
+    const QRect room = near ? near->availableGeometry() : QRect(kept.topLeft(), kept.size());
+    QRect placed(QPoint(), kept.size().boundedTo(room.size()));
+    placed.moveCenter(room.center());
+    return placed;
 }
 
 QAction *tableAction(QWidget *owner, const QString &text, const QKeySequence &shortcut)
@@ -391,6 +416,32 @@ InventoryWindow::InventoryWindow(QWidget *parent, EstimateModel *model)
         connect(section, &InventorySection::needsAllRows, filter, &QLineEdit::clear);
     }
     resize(860, 600);
+    if (language::settingsReadable()) {
+        const QRect kept = QSettings(settingsName, settingsName).value(QLatin1String(placeKey)).toRect();
+        if (kept.isValid())
+            setGeometry(onScreen(kept, parent->screen()));
+    }
+}
+
+const char *const InventoryWindow::placeKey = "listaAtoresECasosDeUso/lugar";
+
+void InventoryWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void InventoryWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A minimized window is hidden too, and its place is the one it had.
+    if (event->spontaneous() || !language::settingsReadable())
+        return;
+    QSettings(settingsName, settingsName)
+        .setValue(QLatin1String(placeKey), isMaximized() || isFullScreen() ? normalGeometry() : geometry());
 }
 
 InventoryWindow *InventoryWindow::open(QWidget *parent, EstimateModel *model)

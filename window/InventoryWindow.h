@@ -12,6 +12,8 @@
 class EstimateModel;
 class InventoryModel;
 class QAction;
+class QHideEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QSortFilterProxyModel;
@@ -76,4 +78,13 @@ public:
 
     // Shows `parent`'s list window, built the first time, in front.
     static InventoryWindow *open(QWidget *parent, EstimateModel *model);
+
+    // Where the window's place (a QRect) is kept in the settings between runs.
+    static const char *const placeKey;
+
+protected:
+    // Esc closes it, as a dialog's would; an editor or a popup takes its own Esc first.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Hidden, however it was (Esc, Fechar, the title bar), it keeps its place.
+    void hideEvent(QHideEvent *event) override;
 };

@@ -1148,14 +1148,15 @@ INSTANTIATE_TEST_SUITE_P(Table, InventoryMistakes, testing::Values(
                                                   "actor,Cliente,gui,\n"
                                                   "use-case,Pagar,,0\n"
                                                   "use-case,Somar,,2.5\n"
-                                                  "actor,Banco,web,\n"
+                                                  "actor,Banco,telex,\n"
                                                   "robô,Banco,gui,\n"
                                                   "use-case,Comprar,,4,extra\n",
                       listInput + ":3: column transactions: «0» não vale como transações: um caso de uso tem ao menos "
                       "1 transação.\n"
                       + listInput + ":4: column transactions: «2.5» não vale como transações: informe um número "
                       "inteiro de 1 a 1000000.\n"
-                      + listInput + ":5: column interface: a interface «web» não é «api», «protocol» ou «gui».\n"
+                      + listInput + ":5: column interface: a interface «telex» não é nenhuma das aceitas: API (api); "
+                      "protocolo, terminal ou banco de dados (protocol); interface gráfica ou web (gui).\n"
                       + listInput + ":6: column kind: o tipo «robô» não é válido: informe «actor» ou «use-case».\n"
                       + listInput + ":7: a linha tem 5 valores, e o cabeçalho nomeia 4 colunas.\n"},
     InventoryMistake {"huge_transactions", "kind,name,transactions\nuse-case,Tudo,1e9\nuse-case,Mais,1000001\n",

@@ -96,6 +96,39 @@ TEST(Inventory, keys_and_names_of_classes_and_interfaces_go_both_ways)
     EXPECT_EQ(interfaceName(ActorInterface::Protocol), "protocolo, terminal ou banco de dados");
 }
 
+TEST(Inventory, an_interface_is_read_by_every_word_the_window_shows_in_either_language)
+{
+    const struct {
+        ActorInterface interface;
+        std::vector<const char *> words;
+    } cases[] = {
+        {ActorInterface::Api, {"api", "API", " Api ", "interface de programação", "Programming interface"}},
+        {ActorInterface::Protocol,
+         {"protocol", "Protocol", "protocolo", "PROTOCOLO", "terminal", "Terminal de texto", "banco de dados",
+          "Banco  de   Dados", "base de dados", "database", "protocolo, terminal ou banco de dados",
+          "Protocol, terminal or database"}},
+        {ActorInterface::Gui,
+         {"gui", "GUI", "web", "Web", "interface gráfica", "Interface Gráfica", "interface grafica",
+          "INTERFACE GRÁFICA", "graphical interface", "graphical user interface", "web page", "web-page", "página web",
+          "pagina web", "interface gráfica ou web", "Graphical or web interface"}},
+    };
+    for (const auto &[interface, words] : cases)
+        for (const char *word : words) {
+            EXPECT_EQ(readInterface(word), interface) << word;
+            // The paste reads through the same words.
+            const Pasted pasted = pasteActors(std::string("Cliente\t") + word + '\n');
+            ASSERT_EQ(pasted.actors.size(), 1U) << word;
+            EXPECT_EQ(pasted.actors.front().interface, interface) << word;
+        }
+    // Near words are not guessed at; every window name reads back.
+    for (const char *word : {"", "teclado", "apis", "web gui", "banco", "interface", "gráfica"})
+        EXPECT_EQ(readInterface(word), std::nullopt) << word;
+    for (ActorInterface interface : {ActorInterface::Api, ActorInterface::Protocol, ActorInterface::Gui})
+        EXPECT_EQ(readInterface(interfaceName(interface)), interface);
+    EXPECT_EQ(plainWords("  Caso-de__Uso\t "), "caso de uso");
+    EXPECT_EQ(plainWords("AÇÃO Observação ÿ"), "acao observacao y");
+}
+
 TEST(Inventory, transactions_are_read_as_a_whole_number_from_one_to_a_million)
 {
     const struct {
@@ -171,7 +204,7 @@ TEST(Inventory, pasted_lines_become_items_and_each_bad_line_is_reported_by_its_n
                                       "Banco\tprotocol\taverage\n"
                                       "Correios\tAPI\tmédio\tAPI instável\n"
                                       "Fornecedor\n"
-                                      "Operador\tterminal\n");
+                                      "Operador\tteclado\n");
     EXPECT_EQ(actors.actors,
               (std::vector<Actor> {
                   {"Cliente", ActorInterface::Gui, std::nullopt, ""},
@@ -180,8 +213,10 @@ TEST(Inventory, pasted_lines_become_items_and_each_bad_line_is_reported_by_its_n
               }));
     EXPECT_EQ(actors.errors,
               (std::vector<std::string> {
-                  "linha 4: falta a interface do ator («api», «protocol» ou «gui»).",
-                  "linha 5: a interface «terminal» não é «api», «protocol» ou «gui».",
+                  "linha 4: falta a interface do ator: API (api); protocolo, terminal ou banco de dados (protocol); "
+                  "interface gráfica ou web (gui).",
+                  "linha 5: a interface «teclado» não é nenhuma das aceitas: API (api); protocolo, terminal ou banco "
+                  "de dados (protocol); interface gráfica ou web (gui).",
               }));
 }
 

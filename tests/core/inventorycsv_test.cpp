@@ -69,6 +69,52 @@ TEST(InventoryCsv, reads_columns_in_any_order_under_either_delimiter_quotes_bom_
     }
 }
 
+TEST(InventoryCsv, a_header_kinds_and_interfaces_in_portuguese_read_as_the_english_ones)
+{
+    const struct {
+        const char *name;
+        std::string text;
+    } files[] = {
+        {"accented",
+         "tipo;nome;interface;transações;classe;observação\n"
+         "ator;Cliente;Interface gráfica;;;\n"
+         "Ator;Banco;banco de dados;;;\n"
+         "ATOR;Correios;API;;Médio;API instável\n"
+         "caso de uso;Comprar;;9;;\n"
+         "Caso de Uso;Pagar;;4;complexo;inclui estorno\n"
+         "caso-de-uso;Consultar pedido;;2;;\n"},
+        {"without accents, nota, mixed with english",
+         "Tipo,Nome,Interface,Transacoes,Classe,Nota\n"
+         "actor,Cliente,web page,,,\n"
+         "Actor,Banco,Terminal,,,\n"
+         "ator,Correios,api,,medio,API instável\n"
+         "Use-Case,Comprar,,9,,\n"
+         "use case,Pagar,,4,Complex,inclui estorno\n"
+         "caso de uso,Consultar pedido,,2,,\n"},
+        {"observacao",
+         "kind;name;interface;transactions;class;observacao\n"
+         "actor;Cliente;gui;;;\n"
+         "actor;Banco;protocolo;;;\n"
+         "actor;Correios;api;;average;API instável\n"
+         "use-case;Comprar;;9;;\n"
+         "use-case;Pagar;;4;complex;inclui estorno\n"
+         "use-case;Consultar pedido;;2;;\n"},
+    };
+    for (const auto &file : files) {
+        const InventoryCsvReading reading = readInventoryCsv(file.text);
+        ASSERT_TRUE(reading.inventory) << file.name << ": " << describe(reading.errors.front());
+        EXPECT_EQ(*reading.inventory, sample) << file.name;
+        // Written back, the words stay the English keys older readers know.
+        EXPECT_EQ(inventoryCsv(*reading.inventory, ';').substr(0, 50),
+                  "kind;name;interface;transactions;class;note\nactor;")
+            << file.name;
+    }
+    // A Portuguese name given twice is the same column twice.
+    const InventoryCsvReading twice = readInventoryCsv("tipo;nome;nota;observação\n");
+    ASSERT_FALSE(twice.inventory);
+    EXPECT_EQ(twice.errors, (std::vector<InventoryCsvError> {{1, "4", "a coluna «observação» aparece duas vezes."}}));
+}
+
 TEST(InventoryCsv, a_list_of_one_kind_needs_only_its_own_column)
 {
     const InventoryCsvReading reading = readInventoryCsv("kind,name,transactions\nuse-case,Comprar,9\n");
@@ -106,7 +152,7 @@ TEST(InventoryCsv, each_bad_line_is_named_by_line_and_column_and_no_list_comes_b
         {"kind, interface and class",
          "kind,name,interface,transactions,class\n"
          "actor,Cliente,gui,,\n"
-         "ator,Banco,terminal,,\n"
+         "ator,Banco,teletipo,,\n"
          "actor,Correios,,,\n"
          "pessoa,Operador,gui,,\n"
          ",Sem tipo,gui,,\n"
@@ -114,8 +160,12 @@ TEST(InventoryCsv, each_bad_line_is_named_by_line_and_column_and_no_list_comes_b
          "actor,Caixa,gui,3,\n"
          "use-case,Pagar,gui,4,\n",
          {
-             {3, "interface", "a interface «terminal» não é «api», «protocol» ou «gui»."},
-             {4, "interface", "falta a interface do ator («api», «protocol» ou «gui»)."},
+             {3, "interface",
+              "a interface «teletipo» não é nenhuma das aceitas: API (api); protocolo, terminal ou banco de dados "
+              "(protocol); interface gráfica ou web (gui)."},
+             {4, "interface",
+              "falta a interface do ator: API (api); protocolo, terminal ou banco de dados (protocol); interface "
+              "gráfica ou web (gui)."},
              {5, "kind", "o tipo «pessoa» não é válido: informe «actor» ou «use-case»."},
              {6, "kind", "falta o tipo do item: informe «actor» ou «use-case»."},
              {7, "class", "a classe «enorme» não é «simple», «average» ou «complex»."},

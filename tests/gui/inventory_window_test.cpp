@@ -27,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QStandardPaths>
@@ -192,6 +193,64 @@ private slots:
         QCOMPARE(shown, headings);
     }
 
+    void esc_closes_the_list_which_keeps_its_place_on_a_screen()
+    {
+        QSettings settings(QStringLiteral("usecasepoint"), QStringLiteral("usecasepoint"));
+        const QString key = QLatin1String(InventoryWindow::placeKey);
+        settings.remove(key);
+        const QRect room = mainWindow->screen()->availableGeometry();
+
+        // Esc in a cell being edited leaves the cell; the next one closes the window.
+        mainWindow->model()->setDetails(withUseCases({useCase("Pagar", 6)}));
+        InventoryWindow *list = openList();
+        const QRect place(room.topLeft() + QPoint(30, 20), QSize(640, 420));
+        list->setGeometry(place);
+        list->useCases->goTo(0, InventoryModel::NameColumn);
+        press(list->useCases, Qt::Key_F2);
+        // The cell's editor is the one widget of the table's own that takes the keys then.
+        const auto editing = [list] {
+            const QWidget *focused = QApplication::focusWidget();
+            return focused && focused->parentWidget() == list->useCases->view->viewport();
+        };
+        QVERIFY(editing());
+        typeKey(Qt::Key_Escape);
+        QVERIFY(list->isVisible());
+        QVERIFY(!editing());
+        press(list->useCases, Qt::Key_Escape);
+        QVERIFY(!list->isVisible());
+        settings.sync();
+        QCOMPARE(settings.value(key).toRect(), place);
+
+        // A new window takes the place kept; one kept off every screen comes back onto this one.
+        const struct {
+            QRect kept;
+            bool keptAsIs;
+        } cases[] = {
+            {place, true},
+            {QRect(room.right() + 5000, room.bottom() + 3000, 640, 420), false},
+            {QRect(room.left() - 2000, room.top() + 10, 640, 420), false},
+            {QRect(room.left() + 10, room.top() - 300, 640, 420), false},
+            {QRect(room.topLeft(), room.size() * 3), true},
+        };
+        for (const auto &[kept, keptAsIs] : cases) {
+            settings.setValue(key, kept);
+            settings.sync();
+            const InventoryWindow another(mainWindow.get(), mainWindow->model());
+            if (keptAsIs) {
+                QCOMPARE(another.geometry(), kept);
+            } else {
+                QVERIFY2(room.contains(another.geometry()),
+                         qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                        .arg(another.x())
+                                        .arg(another.y())
+                                        .arg(another.width())
+                                        .arg(another.height())));
+                QCOMPARE(another.size(), kept.size().boundedTo(room.size()));
+            }
+        }
+        settings.remove(key);
+    }
+
     void a_use_case_is_typed_row_by_row_from_the_keyboard()
     {
         InventorySection *useCases = openList()->useCases;
@@ -333,6 +392,35 @@ private slots:
         QCOMPARE(mainWindow->model()->details().inventory.actors,
                  std::vector<Actor>({actor("Cliente", ActorInterface::Gui), actor("Banco", ActorInterface::Protocol)}));
         QCOMPARE(list->message->text(), QString());
+    }
+
+    void a_paste_takes_every_interface_the_list_offers_and_its_plain_words()
+    {
+        InventoryWindow *list = openList();
+        const QStringList choices = list->actors->model->ruleChoices();
+        QCOMPARE(choices.size(), 3);
+        QString pasted;
+        for (const QString &choice : choices)
+            pasted += QStringLiteral("Como mostrado\t") + choice.toUpper() + u'\n';
+        pasted += QStringLiteral("Operador\tterminal\nBase\tBanco de Dados\nSite\tweb page\nTela\tInterface Grafica\n"
+                                 "Leitor\tcódigo de barras\n");
+        paste(list->actors, pasted);
+        std::vector<ActorInterface> read;
+        for (const Actor &item : mainWindow->model()->details().inventory.actors)
+            read.push_back(item.interface);
+        QCOMPARE(read,
+                 (std::vector<ActorInterface> {ActorInterface::Api, ActorInterface::Protocol, ActorInterface::Gui,
+                                               ActorInterface::Protocol, ActorInterface::Protocol, ActorInterface::Gui,
+                                               ActorInterface::Gui}));
+        // The one refused is told with the words that would have been taken.
+        QVERIFY2(list->message->text().contains(QStringLiteral(
+                     "linha 8: a interface «código de barras» não é nenhuma das aceitas: API (api); protocolo, "
+                     "terminal ou banco de dados (protocol); interface gráfica ou web (gui).")),
+                 qPrintable(list->message->text()));
+        // A text set in the cell reads the same way.
+        InventoryModel *actors = list->actors->model;
+        QVERIFY(actors->setData(actors->index(0, InventoryModel::RuleColumn), QStringLiteral("Web"), Qt::EditRole));
+        QCOMPARE(mainWindow->model()->details().inventory.actors.front().interface, ActorInterface::Gui);
     }
 
     void names_may_be_empty_long_any_script_or_repeated()
@@ -517,14 +605,32 @@ private slots:
         QTest::keyClick(mainWindow.get(), Qt::Key_F9);
         QVERIFY(!ui.resultField(estimate::Field::Tpnaa)->showsStaleMark());
 
+        // Each count's name and place, which the look must leave as they are.
+        QList<SpinEdit *> counts;
+        for (const CountPanel *panel : std::initializer_list<const CountPanel *> {ui.actors, ui.useCases})
+            for (SpinEdit *count : panel->counts)
+                counts << count;
+        QList<std::pair<QString, QRect>> places;
+        for (const SpinEdit *count : counts) {
+            // Typed counts look as inputs: a base of their own, not the window's colour.
+            QVERIFY(count->palette().color(QPalette::Base) != count->palette().color(QPalette::Window));
+            places.emplace_back(count->objectName(), count->geometry());
+        }
+
         InventoryWindow *list = openList();
         paste(list->actors, QStringLiteral("Banco\tapi\nCliente\tgui\n"));
         QCOMPARE(countTexts(ui.actors), QStringList({"1", "0", "1"}));
         QCOMPARE(countTexts(ui.useCases), QStringList({"0", "0", "0"}));
-        for (SpinEdit *count : ui.actors->counts) {
-            QVERIFY(count->isReadOnly());
+        for (SpinEdit *count : ui.actors->counts)
             QVERIFY(helpOf(count).startsWith(
-                QStringLiteral("Total da lista de atores (Editar ▸ Atores e casos de uso)\n")));
+                QStringLiteral("Total da lista de atores (Editar ▸ Atores e casos de uso): enquanto a lista tem "
+                               "itens, a contagem vem dela; para digitá-la, esvazie a lista.\n")));
+        // All six look read-only, the list holding actors only, in their own places.
+        for (qsizetype i = 0; i < counts.size(); ++i) {
+            QVERIFY(counts[i]->isReadOnly());
+            QCOMPARE(counts[i]->palette().color(QPalette::Base), counts[i]->palette().color(QPalette::Window));
+            QCOMPARE(counts[i]->buttonSymbols(), QAbstractSpinBox::NoButtons);
+            QCOMPARE(std::pair(counts[i]->objectName(), counts[i]->geometry()), places[i]);
         }
         QVERIFY(helpOf(ui.useCases->counts[2]).startsWith(QStringLiteral("Total da lista de casos de uso")));
         // The result computed from the typed 7 is out of date now.
@@ -546,9 +652,11 @@ private slots:
         list->actors->view->selectAll();
         press(list->actors, Qt::Key_Delete);
         QCOMPARE(countTexts(ui.actors), QStringList({"0", "0", "0"}));
-        for (SpinEdit *count : ui.actors->counts) {
+        for (SpinEdit *count : counts) {
             QVERIFY(!count->isReadOnly());
             QCOMPARE(count->maximum(), estimate::maxCount);
+            QVERIFY(count->palette().color(QPalette::Base) != count->palette().color(QPalette::Window));
+            QCOMPARE(count->buttonSymbols(), QAbstractSpinBox::UpDownArrows);
         }
         QCOMPARE(helpOf(simple), typedHelp);
         activate(mainWindow.get());
@@ -720,6 +828,49 @@ private slots:
         mainWindow->model()->undoStack()->undo();
         QVERIFY(mainWindow->model()->details().inventory.empty());
         QVERIFY(!ui.useCases->counts[0]->isReadOnly());
+    }
+
+    void an_import_over_a_list_asks_naming_what_it_replaces_and_undo_brings_it_back()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("nova.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("tipo;nome;interface;transações\nator;Cliente;web;\ncaso de uso;Pagar;;4\ncaso de uso;Ver;;2\n");
+        file.close();
+        estimate::Details before = withUseCases({useCase("Fica", 2)});
+        before.inventory.actors = {actor("Banco", ActorInterface::Api), actor("Caixa", ActorInterface::Gui)};
+        mainWindow->model()->setDetails(before);
+
+        const qsizetype boxes = MessageBox::shown().size();
+        FileDialog::setNextFileName(path);
+        MessageBox::setNextAnswer(MessageBox::Cancel);
+        fileEntry(*mainWindow, QStringLiteral("Importar &lista..."))->trigger();
+        QCOMPARE(MessageBox::shown().size(), boxes + 1);
+        const MessageBox::Shown asked = MessageBox::shown().constLast();
+        QCOMPARE(asked.text,
+                 QStringLiteral("Importar «nova.csv» substitui a lista atual, de 2 atores e 1 caso de uso, "
+                                "pela do arquivo, de 1 ator e 2 casos de uso.\n\nCtrl+Z (Editar ▸ "
+                                "Desfazer) traz a lista atual de volta."));
+        QCOMPARE(asked.buttons, QStringList({"&Substituir", "&Cancelar"}));
+        QCOMPARE(mainWindow->model()->details(), before);
+
+        FileDialog::setNextFileName(path);
+        MessageBox::setNextAnswer(MessageBox::Yes);
+        fileEntry(*mainWindow, QStringLiteral("Importar &lista..."))->trigger();
+        QCOMPARE(mainWindow->model()->details().inventory.useCases.size(), std::size_t(2));
+        QCOMPARE(countTexts(ui.actors), QStringList({"0", "0", "1"}));
+        // As the box says: Ctrl+Z in the window brings the old list back.
+        QTest::keyClick(mainWindow.get(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(mainWindow->model()->details().inventory, before.inventory);
+
+        // Over an empty list nothing is lost, and nothing is asked.
+        mainWindow->document()->newEstimate();
+        const qsizetype quiet = MessageBox::shown().size();
+        FileDialog::setNextFileName(path);
+        fileEntry(*mainWindow, QStringLiteral("Importar &lista..."))->trigger();
+        QCOMPARE(MessageBox::shown().size(), quiet);
+        QCOMPARE(mainWindow->model()->details().inventory.actors.size(), std::size_t(1));
     }
 
     // Writing stops partway, as on a full disk: the process's file size limit is set

@@ -524,13 +524,18 @@ private slots:
         mainWindow->model()->setDetails(details);
         FileDialog::setNextFileName(good);
         exportInventory(mainWindow.get(), mainWindow->model());
+        // Over the list it holds, the import asks first.
         FileDialog::setNextFileName(good);
+        MessageBox::setNextAnswer(MessageBox::Yes);
         importInventory(mainWindow.get(), mainWindow->model());
+        QCOMPARE(MessageBox::shown().size(), 3);
+        checkEnglish(QStringLiteral("import question"), MessageBox::shown().last().text);
+        checkEnglish(QStringLiteral("import question's button"), MessageBox::shown().last().buttons.join(u' '));
         checkUndoStep();
         FileDialog::setNextFileName(dir.filePath(QStringLiteral("no/such/folder/list.csv")));
         MessageBox::setNextAnswer(MessageBox::Ok);
         exportInventory(mainWindow.get(), mainWindow->model());
-        QCOMPARE(MessageBox::shown().size(), 3);
+        QCOMPARE(MessageBox::shown().size(), 4);
         checkEnglish(QStringLiteral("export error"), MessageBox::shown().last().text);
         for (const FileDialog::Request &request : FileDialog::asked())
             checkEnglish({{QStringLiteral("file dialog title"), request.title},
