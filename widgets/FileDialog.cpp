@@ -76,7 +76,7 @@ QString FileDialog::defaultFolder()
 QString FileDialog::lastFolder(const QString &key)
 {
     if (language::settingsReadable()) {
-        const QString kept = QSettings(settingsName, settingsName).value(key).toString();
+        QString kept = QSettings(settingsName, settingsName).value(key).toString();
         if (!kept.isEmpty() && QFileInfo(kept).isDir())
             return kept;
     }
