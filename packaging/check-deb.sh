@@ -3,8 +3,8 @@
 # Makes the Debian package from the build, as `cpack -G DEB` does, and checks that it
 # holds the program, the command line and its manual page, its desktop file, metainfo,
 # icons and licence, and that it depends on the
-# Qt runtime (found by dpkg-shlibdeps) and its platform plugins, so that apt brings
-# them along.
+# Qt runtime (found by dpkg-shlibdeps), its platform plugins and its catalogues, so
+# that apt brings them along.
 # Usage: check-deb.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1 id=$2
@@ -21,7 +21,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 [[ $(dpkg-deb -f "$deb" Package) == usecasepoint ]] || fail "the package is not named usecasepoint"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for runtime in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins; do
+for runtime in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins qt6-translations-l10n; do
   grep -q "\b$runtime\b" <<<"$depends" || fail "no dependency on $runtime"
 done
 

@@ -22,6 +22,7 @@ namespace {
 // own, for its dialogs and buttons; both replaced only at start, before threads run.
 std::unique_ptr<QTranslator> program;
 std::unique_ptr<QTranslator> qtTexts;
+std::unique_ptr<QTranslator> qtMissing; // what Qt's Portuguese lacks: see qt_pt_BR.ts
 
 // The settings hold a language and eight recent files: a few KiB. QSettings reads a
 // file whole, at about three times its size in memory: a 2 GB one held the start
@@ -50,7 +51,7 @@ std::unique_ptr<QTranslator> loaded(const QString &name, const QString &folder)
 void unload()
 {
     installTranslator(nullptr);
-    for (std::unique_ptr<QTranslator> *translator : {&program, &qtTexts}) {
+    for (std::unique_ptr<QTranslator> *translator : {&program, &qtTexts, &qtMissing}) {
         if (*translator && QCoreApplication::instance())
             QCoreApplication::removeTranslator(translator->get());
         translator->reset();
@@ -162,8 +163,10 @@ void useInWindow(Language language)
     inWindow = language;
     if (language == Language::English)
         useProgram(QStringLiteral("usecasepoint_en")); // Qt's own texts are English already
-    else // falls back from pt_BR to pt by itself
+    else { // falls back from pt_BR to pt by itself, and to English when Qt's are not installed
         qtTexts = loaded(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        qtMissing = loaded(QStringLiteral("usecasepoint-qt_pt_BR"), QStringLiteral(":/translations"));
+    }
 }
 
 void useInCommandLine(std::optional<Language> language)

@@ -336,6 +336,22 @@ Actual effort: %3 hours</translation>
         <source>A moeda escrita antes do custo; vazia, vale a do sistema (%1), e o arquivo não a guarda, para valer a de quem o abrir.</source>
         <translation>The currency written before the cost; left empty, the system&apos;s (%1) is used and the file does not store it, so whoever opens the file sees their own.</translation>
     </message>
+    <message>
+        <source>Dias por mês</source>
+        <translation>Days per month</translation>
+    </message>
+    <message>
+        <source>Os dias de trabalho de um mês: as horas por mês são estes dias vezes as horas por dia, até que sejam digitadas.</source>
+        <translation>The working days in a month: hours per month are these days times the hours per day, until you type them in yourself.</translation>
+    </message>
+    <message>
+        <source>Digitadas, deixam de seguir as horas por dia; mudar os dias por mês as faz seguir de novo.</source>
+        <translation>Once typed in, they no longer follow the hours per day; changing the days per month makes them follow again.</translation>
+    </message>
+    <message>
+        <source>Di&amp;as por mês:</source>
+        <translation>D&amp;ays per month:</translation>
+    </message>
 </context>
 <context>
     <name>EffortStatus</name>

@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/FileDialog.h"
 
+#include "translations/Catalogues.h"
+
+#include <QDir>
 #include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
 #include <optional>
 
 namespace {
@@ -13,6 +19,9 @@ struct Script {
     QStringList surprises;
     bool scripted = false;
 };
+
+// The settings the window keeps its recent files in.
+const QString settingsName = QStringLiteral("usecasepoint");
 
 Script &script()
 {
@@ -52,10 +61,35 @@ QString FileDialog::ask(QWidget *parent, const Request &request)
     if (!request.selected.isEmpty())
         dialog.selectFile(request.selected);
     else
-        dialog.setDirectory(request.directory);
+        dialog.setDirectory(request.directory.isEmpty() ? defaultFolder() : request.directory);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+QString FileDialog::defaultFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString FileDialog::lastFolder(const QString &key)
+{
+    if (language::settingsReadable()) {
+        QString kept = QSettings(settingsName, settingsName).value(key).toString();
+        if (!kept.isEmpty() && QFileInfo(kept).isDir())
+            return kept;
+    }
+    return defaultFolder();
+}
+
+void FileDialog::rememberFolder(const QString &key, const QString &chosen)
+{
+    if (chosen.isEmpty() || !language::settingsReadable())
+        return;
+    const QFileInfo info(chosen);
+    const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
+    QSettings(settingsName, settingsName).setValue(key, folder);
 }
 
 void FileDialog::setNextFileName(const QString &path)

@@ -27,7 +27,17 @@ public:
     };
 
     // The file the user chose, or an empty string when the dialog was cancelled.
+    // With neither a file nor a folder to start at, it starts in defaultFolder().
     static QString ask(QWidget *parent, const Request &request);
+
+    // The user's documents folder ("Documentos" on a Portuguese desktop) when it
+    // exists, else home: never the working folder, which from a launcher is "/".
+    static QString defaultFolder();
+    // The folder last chosen in the dialogs kept under `key` in the settings, while
+    // it exists; else defaultFolder().
+    static QString lastFolder(const QString &key);
+    // Keeps the folder of `chosen` (itself, when it is a folder) under `key`.
+    static void rememberFolder(const QString &key, const QString &chosen);
 
     // Lets tests choose ahead of time, one answer per dialog, in order. A
     // queued name gets the default suffix as the dialog would give it: to a

@@ -310,6 +310,14 @@ void SpinEdit::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
+    // A digit typed after the lone "0" the field showed (the caret put there by a
+    // click) replaces it: a count of 3 is meant, not "03". A 0 the user typed
+    // stays ("007"). Typed over a selection, so that undo brings the 0 back.
+    const QString typed = event->text();
+    if (!isReadOnly() && typed.size() == 1 && typed.front() >= u'0' && typed.front() <= u'9'
+        && lineEdit()->text() == u"0" && !lineEdit()->isUndoAvailable() && !lineEdit()->hasSelectedText()
+        && lineEdit()->cursorPosition() == 1)
+        lineEdit()->selectAll();
     QAbstractSpinBox::keyPressEvent(event);
 }
 

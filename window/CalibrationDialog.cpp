@@ -291,9 +291,15 @@ void CalibrationDialog::choose(Kind kind)
         request.title = tr("Pasta de estimativas concluídas");
         request.fileMode = QFileDialog::Directory;
     }
+    // One folder for both: a team keeps its history, CSV or estimates, in one place.
+    const QString folderKey = QStringLiteral("pastaDoHistorico");
+    request.directory = FileDialog::lastFolder(folderKey);
     const QString path = FileDialog::ask(this, request);
-    if (!path.isEmpty())
-        load(path, kind);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).exists())
+        FileDialog::rememberFolder(folderKey, path);
+    load(path, kind);
 }
 
 void CalibrationDialog::clear()

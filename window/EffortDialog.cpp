@@ -144,7 +144,22 @@ EffortDialog::EffortDialog(const estimate::EffortPlan &plan, const estimate::Pro
 
     const estimate::Workload &workload = plan.workload;
     hoursPerDay = amountField(this, "HorasPorDia", tr("Horas por dia"), amountText(workload.hoursPerDay));
+    daysPerMonth = amountField(this, "DiasPorMes", tr("Dias por mês"), {}); // before the month's, for Tab
     hoursPerMonth = amountField(this, "HorasPorMes", tr("Horas por mês"), amountText(workload.hoursPerMonth));
+    showDays();
+    daysPerMonth->setToolTip(tr("Os dias de trabalho de um mês: as horas por mês são estes dias vezes as horas por "
+                                "dia, até que sejam digitadas."));
+    hoursPerMonth->setToolTip(tr("Digitadas, deixam de seguir as horas por dia; mudar os dias por mês as faz "
+                                 "seguir de novo."));
+    connect(hoursPerDay, &QLineEdit::textEdited, this, [this] { monthTyped ? showDays() : followMonth(); });
+    connect(daysPerMonth, &QLineEdit::textEdited, this, [this] {
+        monthTyped = false;
+        followMonth();
+    });
+    connect(hoursPerMonth, &QLineEdit::textEdited, this, [this] {
+        monthTyped = true;
+        showDays();
+    });
     costPerHour = amountField(this, "CustoPorHora", tr("Custo por hora"),
                               workload.costPerHour ? amountText(*workload.costPerHour) : QString());
     costPerHour->setPlaceholderText(tr("opcional"));
@@ -169,6 +184,7 @@ EffortDialog::EffortDialog(const estimate::EffortPlan &plan, const estimate::Pro
     layout->addWidget(rates);
     auto *form = new QFormLayout;
     form->addRow(tr("Horas por &dia:"), hoursPerDay);
+    form->addRow(tr("Di&as por mês:"), daysPerMonth);
     form->addRow(tr("Horas por &mês:"), hoursPerMonth);
     form->addRow(tr("Custo por &hora:"), costPerHour);
     form->addRow(tr("M&oeda:"), currency);
@@ -176,6 +192,24 @@ EffortDialog::EffortDialog(const estimate::EffortPlan &plan, const estimate::Pro
     layout->addWidget(problem);
     layout->addWidget(buttons);
     chosen->setFocus();
+}
+
+// Hundredths: a day's or a month's hours as a person writes them, never a
+// fifteen-digit quotient.
+void EffortDialog::followMonth()
+{
+    const long double month = readAmount(daysPerMonth) * readAmount(hoursPerDay);
+    if (std::isfinite(month) && month > 0)
+        hoursPerMonth->setText(
+            QString::fromStdString(numbers::decimalText(std::round(month * 100) / 100, decimalSeparator())));
+}
+
+void EffortDialog::showDays()
+{
+    const long double days = readAmount(hoursPerMonth) / readAmount(hoursPerDay);
+    if (std::isfinite(days) && days > 0)
+        daysPerMonth->setText(
+            QString::fromStdString(numbers::decimalText(std::round(days * 100) / 100, decimalSeparator())));
 }
 
 void EffortDialog::refuse(const QString &reason, QLineEdit *field)

@@ -30,6 +30,8 @@ public:
     QRadioButton *typed = nullptr; // "Informada:"
     QLineEdit *typedRate = nullptr;
     QLineEdit *hoursPerDay = nullptr;
+    // Hours per month are these days × the hours per day, until typed in themselves.
+    QLineEdit *daysPerMonth = nullptr; // not kept: the file keeps the two hours
     QLineEdit *hoursPerMonth = nullptr;
     QLineEdit *costPerHour = nullptr; // empty: no cost
     QLineEdit *currency = nullptr; // empty: the locale's (language::localeCurrency()), which the file does not keep
@@ -53,6 +55,11 @@ public slots:
 
 private:
     void refuse(const QString &reason, QLineEdit *field);
+    // Each field edited by the user brings the others of the workload in line.
+    void followMonth();
+    void showDays();
+
+    bool monthTyped = false; // hours per month typed in: they no longer follow the day's
 
     estimate::EffortPlan current; // what the dialog does not edit: the calibration, the actual effort
 };

@@ -88,6 +88,28 @@ QString askFileName(QWidget *parent, QFileDialog::AcceptMode mode, const QString
     return FileDialog::ask(parent, request);
 }
 
+// The project's name as a file's: a "/" or a control character (a line break
+// kept in the name) would be a folder or no name at all, leading dots would hide
+// the file, and a name is at most 255 bytes. Empty when nothing usable is left.
+QString projectFileName(const std::string &project)
+{
+    QString name;
+    for (const QChar c : QString::fromStdString(project))
+        name += c == u'/' || c == u'\\' || c.category() == QChar::Other_Control ? u' ' : c;
+    name = name.simplified();
+    while (name.startsWith(u'.'))
+        name = name.mid(1).trimmed();
+    if (name.endsWith(u'.' + fileSuffix, Qt::CaseInsensitive))
+        name.chop(fileSuffix.size() + 1);
+    constexpr qsizetype mostBytes = 255 - 4; // room for ".ucp"
+    while (name.toUtf8().size() > mostBytes)
+        name.chop(name.back().isLowSurrogate() ? 2 : 1);
+    name = name.trimmed();
+    while (name.endsWith(u'.'))
+        name.chop(1);
+    return name.isEmpty() ? QString() : name + u'.' + fileSuffix;
+}
+
 } // namespace
 
 EstimateDocument::EstimateDocument(QWidget *window, EstimateModel *model, ShowEstimate showEstimate)
@@ -292,8 +314,11 @@ bool EstimateDocument::saveAs()
         const QString folder = !recent.isEmpty()               ? QFileInfo(recent.constFirst()).absolutePath()
             : !documents.isEmpty() && QDir(documents).exists() ? documents
                                                                : QDir::homePath();
-        // The suggested name is a word, so it speaks the window's language.
-        start = QDir(folder).filePath(tr("estimativa") + u'.' + fileSuffix);
+        // The project's name, else a word, which speaks the window's language.
+        QString name = projectFileName(model->details().properties.project);
+        if (name.isEmpty())
+            name = tr("estimativa") + u'.' + fileSuffix;
+        start = QDir(folder).filePath(name);
     }
     QString file = askFileName(window, QFileDialog::AcceptSave, start, true);
     if (file.isEmpty())

@@ -17,10 +17,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -414,6 +417,54 @@ private slots:
                                    + QString::fromStdString(estimatefile::readHistoryFolder(missing).error)));
         QCOMPARE(dialog->projects->model()->rowCount(), 0);
         QVERIFY(!dialog->useButton->isEnabled());
+    }
+
+    // From a desktop launcher the working folder is "/": the dialogs never start there.
+    void the_history_is_asked_for_in_the_last_folder_used_else_the_documents_else_home()
+    {
+        QSettings(QStringLiteral("usecasepoint"), QStringLiteral("usecasepoint"))
+            .remove(QStringLiteral("pastaDoHistorico"));
+        CalibrationDialog *dialog = openDialog();
+        const auto startsIn = [dialog](QPushButton *button) {
+            FileDialog::setNextCancel();
+            button->click();
+            return FileDialog::asked().last().directory;
+        };
+        const QString home = QDir::homePath();
+        QVERIFY(!QFileInfo::exists(QDir(home).filePath(QStringLiteral("Documents"))));
+        QCOMPARE(startsIn(dialog->csvButton), home);
+        QCOMPARE(startsIn(dialog->folderButton), home);
+
+        // The desktop names its documents folder in the user's language.
+        const QString userDirs = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+                                     .filePath(QStringLiteral("user-dirs.dirs"));
+        QVERIFY(writeFixture(QFileInfo(userDirs).path(), QStringLiteral("user-dirs.dirs"),
+                             "XDG_DOCUMENTS_DIR=\"$HOME/Documentos\"\n")
+                == userDirs);
+        const std::unique_ptr<void, std::function<void(void *)>> forget(this, [&](void *) {
+            QFile::remove(userDirs);
+            QDir(home).rmdir(QStringLiteral("Documentos"));
+        });
+        QCOMPARE(startsIn(dialog->csvButton), home); // named, but not there
+        QVERIFY(QDir(home).mkdir(QStringLiteral("Documentos")));
+        const QString documents = QDir(home).filePath(QStringLiteral("Documentos"));
+        QCOMPARE(startsIn(dialog->csvButton), documents);
+
+        // A history chosen: both buttons start in its folder, this dialog's and the next.
+        QTemporaryDir kept;
+        choose(dialog, writeFixture(kept.path(), QStringLiteral("historico.csv"), fourProjects));
+        QCOMPARE(startsIn(dialog->csvButton), kept.path());
+        QCOMPARE(startsIn(dialog->folderButton), kept.path());
+        const QString folder = QDir(kept.path()).filePath(QStringLiteral("estimativas"));
+        QVERIFY(QDir().mkpath(folder));
+        choose(dialog, folder, true);
+        delete dialog;
+        dialog = openDialog();
+        QCOMPARE(startsIn(dialog->csvButton), folder);
+
+        // A folder since removed gives way to the documents again.
+        QVERIFY(kept.remove());
+        QCOMPARE(startsIn(dialog->csvButton), documents);
     }
 };
 

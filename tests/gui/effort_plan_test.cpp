@@ -5,6 +5,7 @@
 // is out of date.
 
 #include "estimate/plan.h"
+#include "numbers/numbers.h"
 #include "tests/support/TestSupport.h"
 #include "translations/Currency.h"
 #include "widgets/Locale.h"
@@ -211,6 +212,66 @@ private slots:
         const QByteArray bytes = saved.readAll();
         QVERIFY(bytes.contains("\"costPerHour\""));
         QVERIFY(!bytes.contains("currency"));
+    }
+
+    // Each step: a field typed over ("dia", "dias", "mes"), then the days and the
+    // hours a month shown, in the separator of the moment. The file keeps only the
+    // two hours.
+    void hours_a_month_follow_the_hours_a_day_until_typed_data()
+    {
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<double>("startMonth");
+        QTest::addColumn<QStringList>("steps"); // field=text
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<QString>("month");
+        const auto row = [](const char *name, bool comma, double startMonth, const QStringList &steps, const char *days,
+                            const char *month) {
+            QTest::newRow(name) << comma << startMonth << steps << QString::fromLatin1(days)
+                                << QString::fromLatin1(month);
+        };
+        row("as it opens", false, 160, {}, "20", "160");
+        row("a month typed before shows its days", false, 150, {}, "18.75", "150");
+        row("hours a day", false, 160, {"dia=7.5"}, "20", "150");
+        row("hours a day, under a comma", true, 160, {"dia=7,5"}, "20", "150");
+        row("days a month", false, 160, {"dias=22"}, "22", "176");
+        row("a typed month stays, its days follow", false, 160, {"mes=150", "dia=6"}, "25", "150");
+        row("days typed after it make it follow again", false, 160, {"mes=150", "dias=21", "dia=7"}, "21", "147");
+        row("hours a day that do not read change nothing", false, 160, {"dia=oito"}, "20", "160");
+        row("nor do none", false, 160, {"dia=0"}, "20", "160");
+        row("days in hundredths", false, 160, {"dia=7", "mes=100"}, "14.29", "100");
+        row("days in hundredths, under a comma", true, 160, {"dia=7", "mes=100"}, "14,29", "100");
+    }
+    void hours_a_month_follow_the_hours_a_day_until_typed()
+    {
+        QFETCH(bool, comma);
+        QFETCH(double, startMonth);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, days);
+        QFETCH(QString, month);
+        if (comma)
+            switchLocale(brazil);
+        estimate::EffortPlan current;
+        current.workload.hoursPerMonth = startMonth;
+        EffortDialog dialog(current, estimate::productivity(threeAgainst()), mainWindow.get());
+        dialog.show();
+        QVERIFY(dialog.daysPerMonth);
+        const QHash<QString, QLineEdit *> fields {
+            {QStringLiteral("dia"), dialog.hoursPerDay},
+            {QStringLiteral("dias"), dialog.daysPerMonth},
+            {QStringLiteral("mes"), dialog.hoursPerMonth},
+        };
+        for (const QString &step : steps) {
+            QLineEdit *field = fields.value(step.section(u'=', 0, 0));
+            QVERIFY(field);
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, step.section(u'=', 1));
+        }
+        QCOMPARE(dialog.daysPerMonth->text(), days);
+        QCOMPARE(dialog.hoursPerMonth->text(), month);
+        if (const std::optional<estimate::EffortPlan> plan = dialog.plan())
+            QCOMPARE(QString::fromStdString(numbers::decimalText(plan->workload.hoursPerMonth, decimalSeparator())),
+                     month);
     }
 
     void a_workload_or_rate_that_is_no_usable_number_is_refused_with_the_reason_data()
@@ -448,6 +509,7 @@ private slots:
         expected.rate = estimate::RateSource::Typed;
         expected.typedRate = 25;
         expected.workload.hoursPerDay = 6;
+        expected.workload.hoursPerMonth = 120; // the month's 20 days follow the day's hours
         expected.workload.currency = "EUR";
         QCOMPARE(mainWindow->model()->details().effort, expected);
     }

@@ -605,6 +605,50 @@ private slots:
         QCOMPARE(FileDialog::asked().last().selected, inFolder(QStringLiteral("estimativa.ucp")));
     }
 
+    void a_named_project_is_offered_its_name_as_a_file_data()
+    {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("a plain name") << "Portal do aluno"
+                                      << "Portal do aluno.ucp";
+        QTest::newRow("blanks around it") << "  Loja  "
+                                          << "Loja.ucp";
+        QTest::newRow("a slash is no folder") << "Vendas 2024/2025"
+                                              << "Vendas 2024 2025.ucp";
+        QTest::newRow("a line break kept in the name") << "Portal\nfase 2"
+                                                       << "Portal fase 2.ucp";
+        QTest::newRow("no hidden file") << "..oculto"
+                                        << "oculto.ucp";
+        QTest::newRow("its suffix not doubled") << "loja.UCP"
+                                                << "loja.ucp";
+        QTest::newRow("nothing usable: the word") << " / \t "
+                                                  << "estimativa.ucp";
+        QTest::newRow("no name: the word") << ""
+                                           << "estimativa.ucp";
+        QTest::newRow("a long name cut to 255 bytes")
+            << QString(300, u'é') << QString(125, u'é') + QStringLiteral(".ucp");
+    }
+    void a_named_project_is_offered_its_name_as_a_file()
+    {
+        QFETCH(QString, project);
+        QFETCH(QString, offered);
+        estimate::Details details;
+        details.properties.project = project.toStdString();
+        mainWindow->model()->setDetails(details);
+        answerFileDialog(QString());
+        QVERIFY(!mainWindow->document()->saveAs());
+        QCOMPARE(FileDialog::asked().size(), 1);
+        QCOMPARE(QFileInfo(FileDialog::asked().last().selected).fileName(), offered);
+
+        // A file of its own goes first, named as the user chose.
+        const QString file = inFolder(QStringLiteral("outro.ucp"));
+        answerFileDialog(file);
+        QVERIFY(mainWindow->document()->saveAs());
+        answerFileDialog(QString());
+        QVERIFY(!mainWindow->document()->saveAs());
+        QCOMPARE(FileDialog::asked().last().selected, file);
+    }
+
     void after_novo_typing_replaces_the_focused_zero()
     {
         typeInto(ui.useCases->counts[1], QStringLiteral("12"));

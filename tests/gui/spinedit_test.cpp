@@ -480,6 +480,59 @@ private slots:
         QCOMPARE(edit->selectedText(), selected ? QStringLiteral("42") : QString());
     }
 
+    // A click leaves the caret where it lands; only a lone 0 before it gives way.
+    void a_digit_typed_after_a_lone_zero_replaces_it_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("caretAtEnd");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0, caret after it") << "0" << true << "3"
+                                           << "3";
+        QTest::newRow("0, two digits") << "0" << true << "35"
+                                       << "35";
+        QTest::newRow("0, a 0 typed over it stays") << "0" << true << "07"
+                                                    << "07";
+        QTest::newRow("0, caret before it") << "0" << false << "3"
+                                            << "30";
+        QTest::newRow("0, a sign is no digit") << "0" << true << "-"
+                                               << "0-";
+        QTest::newRow("10 stays editable") << "10" << true << "3"
+                                           << "103";
+        QTest::newRow("00 is no lone zero") << "00" << true << "3"
+                                            << "003";
+    }
+    void a_digit_typed_after_a_lone_zero_replaces_it()
+    {
+        QFETCH(QString, start);
+        QFETCH(bool, caretAtEnd);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        count->setText(start);
+        rating->setFocus(Qt::MouseFocusReason);
+        auto *edit = count->findChild<QLineEdit *>();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(caretAtEnd ? edit->width() - 2 : 1, edit->height() / 2));
+        QVERIFY(count->hasFocus());
+        QCOMPARE(edit->cursorPosition(), caretAtEnd ? start.size() : 0);
+        QTest::keyClicks(count, typed);
+        QCOMPARE(count->text(), shown);
+    }
+
+    void the_zero_a_digit_replaced_comes_back_with_undo()
+    {
+        rating->setFocus(Qt::MouseFocusReason);
+        auto *edit = count->findChild<QLineEdit *>();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 2, edit->height() / 2));
+        QTest::keyClick(count, Qt::Key_4);
+        QCOMPARE(count->text(), QStringLiteral("4"));
+        QTest::keyClick(count, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(count->text(), QStringLiteral("0"));
+        // Select all and type replaces as it always did.
+        QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(count, Qt::Key_7);
+        QCOMPARE(count->text(), QStringLiteral("7"));
+    }
+
     void first_focus_of_an_opening_window_selects_so_typing_replaces()
     {
         // As the calculator opens: the focus is set before the window shows.

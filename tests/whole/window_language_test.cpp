@@ -17,7 +17,11 @@
 #include "estimatefile/estimatefile.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -25,6 +29,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -239,6 +244,43 @@ private slots:
         }
         QVERIFY2(texts.seen.size() > 300, "the window's texts were not found");
         QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u'\n')));
+    }
+
+    // Qt's file dialog as the window opens it, not the desktop's: in Portuguese
+    // every word of it, down to the type of a folder, which Qt's own Portuguese
+    // catalogue keeps under an older name.
+    void portuguese_file_dialog_has_no_english_left()
+    {
+        language::useInWindow(Language::Portuguese);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("concluidos")));
+        QFileDialog dialog(nullptr, QStringLiteral("Abrir estimativa"), folder.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setViewMode(QFileDialog::Detail);
+        auto *files = dialog.findChild<QFileSystemModel *>();
+        QVERIFY(files);
+        QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+        dialog.show();
+        QVERIFY(loaded.count() > 0 || loaded.wait());
+        const QModelIndex sub = files->index(QDir(folder.path()).filePath(QStringLiteral("concluidos")));
+        QTRY_COMPARE(files->type(sub), QStringLiteral("Pasta"));
+        QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::rootPath())), QStringLiteral("Unidade"));
+
+        QStringList shown;
+        for (const auto *label : dialog.findChildren<QLabel *>())
+            shown << label->text();
+        for (const auto *button : dialog.findChildren<QAbstractButton *>())
+            shown << button->text() << button->toolTip();
+        for (int column = 0; column < files->columnCount(); ++column)
+            shown << files->headerData(column, Qt::Horizontal).toString();
+        shown << files->type(sub);
+        const QSet<QString> english {"folder", "drive", "look",  "name", "size",    "type",   "date",      "modified",
+                                     "cancel", "open",  "files", "back", "forward", "parent", "directory", "new"};
+        QStringList left;
+        for (const QString &text : shown)
+            if (wordsOf(QString(text).remove(u'&')).intersects(english))
+                left << text;
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
     }
 
     void language_menu_keeps_the_choice_for_the_next_start_data()
