@@ -245,6 +245,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>sem a coluna method, os projetos contam como %1</source>
         <translation>without the method column, the projects count as %1</translation>
     </message>
+    <message>
+        <source>coluna %1: coluna desconhecida %2; você quis dizer %3?</source>
+        <translation>column %1: unknown column %2; did you mean %3?</translation>
+    </message>
 </context>
 <context>
     <name>estimate</name>
@@ -1035,6 +1039,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>Método: %1</source>
         <translation>Method: %1</translation>
+    </message>
+    <message>
+        <source>coluna %1: coluna desconhecida %2; você quis dizer %3?</source>
+        <translation>column %1: unknown column %2; did you mean %3?</translation>
     </message>
 </context>
 <context>

@@ -148,6 +148,39 @@ TEST(Language, a_batch_reports_its_bad_rows_in_the_users_language_and_still_comp
         EXPECT_NE(portuguese.err.find(said), std::string::npos) << said << "\nin\n" << portuguese.err;
 }
 
+TEST(Language, hints_for_a_misgiven_file_and_a_misspelt_column_come_in_the_users_language)
+{
+    QTemporaryFile history(QDir::tempPath() + QStringLiteral("/XXXXXX.csv"));
+    QTemporaryFile misspelt(QDir::tempPath() + QStringLiteral("/XXXXXX.csv"));
+    ASSERT_TRUE(history.open() && misspelt.open());
+    history.write("projeto;ptuc;horas reais\nLoja;100;2000\n");
+    misspelt.write("project;use-case-1\nLoja;3\n");
+    history.close();
+    misspelt.close();
+    const std::string path = history.fileName().toStdString();
+    const struct {
+        Locale locale;
+        std::string historyHint;
+        std::string meant;
+    } cases[] = {
+        {cLocale, "; it looks like a history of finished projects (CSV): give it as --history " + path + "\n",
+         ":1: header row: column 2: unknown column \"use-case-1\"; did you mean \"use-cases-1\"?\n"},
+        {portuguese, "; parece um histórico de projetos concluídos (CSV): informe-o com --history " + path + "\n",
+         ":1: linha de cabeçalho: coluna 2: coluna desconhecida «use-case-1»; você quis dizer «use-cases-1»?\n"},
+    };
+    for (const auto &c : cases) {
+        const Ran given = runBuilt(c.locale, {history.fileName()});
+        EXPECT_EQ(given.status, 2);
+        EXPECT_TRUE(given.err.ends_with(c.historyHint)) << given.err;
+        const Ran batched = runBuilt(c.locale, {QStringLiteral("--batch"), history.fileName()});
+        EXPECT_EQ(batched.status, 2);
+        EXPECT_TRUE(batched.err.ends_with(c.historyHint)) << batched.err;
+        const Ran column = runBuilt(c.locale, {QStringLiteral("--batch"), misspelt.fileName()});
+        EXPECT_EQ(column.status, 2);
+        EXPECT_EQ(column.err, "usecasepoint-cli: " + misspelt.fileName().toStdString() + c.meant);
+    }
+}
+
 // The table's labels come from the window's texts: English when English comes
 // first, the window's Portuguese otherwise; the numbers are the same.
 TEST(Language, the_table_speaks_english_when_english_comes_first)
