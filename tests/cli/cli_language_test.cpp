@@ -100,6 +100,13 @@ TEST(Language, a_mistake_is_said_in_the_users_language_with_the_same_exit_status
         {{"--hours-per-day", "0", "-a", "1,1,1"},
          "--hours-per-day: \"0\" is not above 0",
          "--hours-per-day: \"0\" não é maior que 0"},
+        // A number that reads two ways is refused in either convention, never guessed.
+        {{"--cost-per-hour", "1.000", "-a", "1,1,1"},
+         "--cost-per-hour: \"1.000\" could have a thousands or a decimal separator: write 1000 or 1.0",
+         "--cost-per-hour: \"1.000\" pode ter separador de milhar ou decimal: escreva 1000 ou 1.0"},
+        {{"--hours-per-month", "1,000", "-a", "1,1,1"},
+         "--hours-per-month: \"1,000\" could have a thousands or a decimal separator: write 1000 or 1,0",
+         "--hours-per-month: \"1,000\" pode ter separador de milhar ou decimal: escreva 1000 ou 1,0"},
         {{"--batch", "x.csv", "-a", "1,1,1"},
          "--actors cannot be used with --batch: the file gives each project's inputs",
          "--actors não pode ser usada com --batch: o arquivo traz as entradas de cada projeto"},
