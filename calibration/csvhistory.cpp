@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calibration/csvhistory.h"
 
+#include "csv/names.h"
 #include "estimate/batchcolumns.h"
 #include "estimate/plan.h"
 #include "estimate/productivity.h"
@@ -17,17 +18,28 @@ namespace calibration {
 
 namespace {
 
-std::string lowered(std::string_view text)
+// A header's name as the layouts look it up: folded, a Portuguese name as its English one.
+std::string columnKey(std::string_view text)
 {
-    std::string out(csv::trimmed(text));
-    std::transform(out.begin(), out.end(), out.begin(),
-                   [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : char(c); });
-    return out;
+    std::string key = csv::foldedName(text);
+    if (key == "projeto")
+        return "project";
+    if (key == "horas reais")
+        return "actual-hours";
+    return key;
 }
 
 // Where each column a layout reads stands in the header.
 struct Header {
-    std::vector<std::string> names; // lowered
+    std::vector<std::string> names; // columnKey's
+    std::vector<std::string> folded; // as the file writes them, folded (messages name them so)
+    explicit Header(const std::vector<std::string> &fields)
+    {
+        for (const std::string &field : fields) {
+            folded.push_back(csv::foldedName(field));
+            names.push_back(columnKey(folded.back()));
+        }
+    }
     std::optional<std::size_t> find(std::string_view name) const
     {
         const auto at = std::find(names.begin(), names.end(), name);
@@ -83,11 +95,22 @@ constexpr std::string_view actualHoursColumn = "actual-hours";
 // at least one of its inputs (method, a count or a rating), whatever else it names.
 bool batchHeader(const std::vector<std::string> &fields)
 {
-    const std::vector<std::string> &known = estimate::BatchColumns::names();
-    return std::any_of(fields.begin(), fields.end(), [&](const std::string &field) {
-        const std::string name = lowered(field);
-        return std::any_of(known.begin() + 1, known.end(), [&](const std::string &k) { return lowered(k) == name; });
+    return std::any_of(fields.begin(), fields.end(), [](const std::string &field) {
+        const auto at = estimate::BatchColumns::columnNamed(field);
+        return at && *at > 0;
     });
+}
+
+std::optional<Layout> headerLayout(const Header &header, const std::vector<std::string> &fields)
+{
+    if (header.find("ptuc") && header.find("actual-hours"))
+        return Layout::PtucAndHours;
+    if (header.find("uaw") && header.find("uucw") && header.find("tcf") && header.find("ecf")
+        && header.find("real_effort_person_hours"))
+        return Layout::UcpBenchmark;
+    if (header.find("actual-hours") && batchHeader(fields))
+        return Layout::BatchColumns;
+    return std::nullopt;
 }
 
 // Why the reading stopped: a line that never ended stops it on purpose, and is named.
@@ -131,6 +154,11 @@ std::string leftOutText(const LeftOut &left)
     return left.project + ": " + left.reason;
 }
 
+std::optional<Layout> layoutOf(const std::vector<std::string> &fields)
+{
+    return headerLayout(Header(fields), fields);
+}
+
 std::optional<long double> readHistoryNumber(std::string_view text)
 {
     if (numbers::twoReadings(text))
@@ -165,7 +193,6 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
     // The header: the first line that is not blank.
     bool haveHeader = false;
     char delimiter = ',';
-    Header header;
     std::vector<std::string> fields;
     while (!haveHeader && lines.next(line)) {
         if (line.kind != csv::Line::Kind::Text) {
@@ -181,8 +208,6 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
             history.error = language::arg(language::translate("calibration", "cabeçalho ilegível: %1"), {problem});
             return history;
         }
-        for (const std::string &field : fields)
-            header.names.push_back(lowered(field));
         haveHeader = true;
     }
     if (lines.readFailed()) {
@@ -194,6 +219,8 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
         return history;
     }
 
+    const Header header(fields);
+    const std::optional<Layout> layout = headerLayout(header, fields);
     // What a row gives, by layout.
     std::optional<std::size_t> nameAt;
     // The columns read as decimals, where "2,000" is refused with the whole file: a
@@ -201,7 +228,7 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
     // would bend the rate.
     std::vector<std::size_t> decimalColumns;
     std::function<std::optional<Project>(const std::vector<std::string> &, std::string &)> readRow;
-    if (const auto ptuc = header.find("ptuc"), hours = header.find("actual-hours"); ptuc && hours) {
+    if (const auto ptuc = header.find("ptuc"), hours = header.find("actual-hours"); layout == Layout::PtucAndHours) {
         history.layout = Layout::PtucAndHours;
         nameAt = header.find("project");
         decimalColumns = {*ptuc, *hours};
@@ -220,7 +247,7 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
         };
     } else if (const auto uaw = header.find("uaw"), uucw = header.find("uucw"), tcf = header.find("tcf"),
                ecf = header.find("ecf"), effort = header.find("real_effort_person_hours");
-               uaw && uucw && tcf && ecf && effort) {
+               layout == Layout::UcpBenchmark) {
         history.layout = Layout::UcpBenchmark;
         nameAt = header.find("project_no");
         decimalColumns = {*uaw, *uucw, *tcf, *ecf, *effort};
@@ -242,14 +269,22 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
             }
             return project;
         };
-    } else if (const auto hours = header.find("actual-hours"); hours && batchHeader(fields)) {
+    } else if (layout == Layout::BatchColumns) {
         history.layout = Layout::BatchColumns;
         auto columns = std::make_shared<estimate::BatchColumns>();
-        const estimate::HeaderProblem problem = columns->readHeaderColumns(fields, {actualHoursColumn});
+        // The batch's reader knows actual-hours by its English name alone.
+        std::vector<std::string> named = fields;
+        for (std::size_t at = 0; at < named.size(); ++at)
+            if (header.names[at] == actualHoursColumn && header.folded[at] != actualHoursColumn)
+                named[at] = actualHoursColumn;
+        const estimate::HeaderProblem problem = columns->readHeaderColumns(named, {actualHoursColumn});
         if (problem) {
             history.error = language::arg(
                 language::translate("calibration", "cabeçalho das colunas do modo em lote: %1"),
-                {problem.kind == estimate::HeaderProblem::Kind::Unknown
+                {problem.kind == estimate::HeaderProblem::Kind::Unknown && !problem.meant.empty() ? language::arg(
+                     language::translate("calibration", "coluna %1: coluna desconhecida %2; você quis dizer %3?"),
+                     {std::to_string(problem.column), quotedCell(problem.name), quotedCell(problem.meant)})
+                     : problem.kind == estimate::HeaderProblem::Kind::Unknown
                      ? language::arg(
                          language::translate("calibration",
                                              "coluna %1: coluna desconhecida %2 (conhecidas: project, method, "
@@ -269,7 +304,9 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
                 "calibration", "sem as colunas F1 a F8, a taxa de Schneider e Winters não é conhecida"));
         // Said because a team that counts under "Adaptado" and forgot the column
         // would calibrate a rate it never worked at.
-        if (!header.find("method"))
+        if (std::none_of(fields.begin(), fields.end(), [](const std::string &field) {
+                return estimate::BatchColumns::columnNamed(field) == std::size_t(1);
+            }))
             history.warnings.push_back(
                 language::arg(language::translate("calibration", "sem a coluna method, os projetos contam como %1"),
                               {estimate::methodWithWeights(estimate::Method::Karner)}));
@@ -351,7 +388,7 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
                     language::translate("calibration",
                                         "linha %1, coluna %2 (%3): %4 pode ter separador de milhar ou decimal; "
                                         "escreva %5 ou %6"),
-                    {std::to_string(line.number), std::to_string(column + 1), header.names[column],
+                    {std::to_string(line.number), std::to_string(column + 1), header.folded[column],
                      quotedCell(fields[column]), readings->grouped, readings->decimal});
                 return history;
             }

@@ -9,6 +9,9 @@
 //   - the public UCP benchmark data set (Project_No;Simple Actors;...;UAW;...;UUCW;
 //     TCF;ECF;Real_P20;Real_Effort_Person_Hours;...), where
 //     PTUC = (UAW + UUCW) x TCF x ECF.
+// Names are read case and accents aside, and a Portuguese team's words stand for
+// the English ones: projeto for project, horas reais for actual-hours (and, in the
+// batch's columns, método for method).
 // In the batch's columns, a column left out counts as 0 (Karner for the method),
 // as the batch counts it, and is named in a warning; each project's method is
 // known there, and unknown in the other two layouts; Schneider and Winters' rate
@@ -41,6 +44,9 @@ enum class Layout {
 // estimates.
 std::string layoutName(Layout layout);
 std::string folderLayoutName();
+
+// The layout a header's fields name, if a history's.
+std::optional<Layout> layoutOf(const std::vector<std::string> &fields);
 
 // A PTUC or an effort outside these bounds is a slip, not a project, and would
 // take the figures past what arithmetic can hold.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/batch.h"
 
+#include "calibration/csvhistory.h"
 #include "cli/batchinput.h"
 #include "estimate/batchcolumns.h"
 #include "language/language.h"
@@ -386,6 +387,13 @@ int runBatch(BatchInput &input, std::FILE *out, std::FILE *err, const BatchSetti
     if (problem.empty())
         problem = estimate::BatchColumns::headerProblemText(columns.readHeaderColumns(fields), settings.wording);
     if (!problem.empty()) {
+        // A history's header is refused by its first column the batch does not know
+        // (ptuc, actual-hours): say what the file is instead.
+        if (settings.sourceName != "-" && calibration::layoutOf(fields))
+            problem += language::arg(
+                language::translate("CliBatch",
+                                    "; it looks like a history of finished projects (CSV): give it as --history %1"),
+                {settings.sourceName});
         report(line.number, language::arg(language::translate("CliBatch", "header row: %1"), {problem}));
         return exitBadInput;
     }

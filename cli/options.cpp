@@ -2,6 +2,7 @@
 #include "cli/options.h"
 
 #include "calibration/csvhistory.h"
+#include "csv/names.h"
 #include "estimate/effort.h"
 #include "language/language.h"
 #include "numbers/numbers.h"
@@ -148,47 +149,13 @@ std::string readAmount(const QString &text, long double &value)
     return {};
 }
 
-// Edits (a letter added, dropped, changed or two swapped) from one name to the other.
-std::size_t editDistance(const std::string &a, const std::string &b)
+// Each option's long name, as did-you-mean offers them.
+std::vector<std::string> longNames(const QList<QCommandLineOption> &options)
 {
-    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
-    for (std::size_t i = 0; i <= a.size(); ++i)
-        d[i][0] = i;
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        d[0][j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-        }
-    }
-    return d[a.size()][b.size()];
-}
-
-// The long option an unknown name most likely meant: the one a couple of edits
-// away, or the only one it begins; nothing when none, or two, fit as well.
-std::optional<std::string> closestOption(const std::string &unknown, const QList<QCommandLineOption> &options)
-{
-    if (unknown.size() < 3)
-        return std::nullopt;
-    std::optional<std::string> best;
-    std::size_t bestDistance = 3;
-    bool tie = false;
-    for (const QCommandLineOption &option : options) {
-        const std::string name = option.names().last().toStdString();
-        const std::size_t distance = name.starts_with(unknown) ? 1 : editDistance(unknown, name);
-        if (distance < bestDistance) {
-            best = name;
-            bestDistance = distance;
-            tie = false;
-        } else if (distance == bestDistance) {
-            tie = true;
-        }
-    }
-    if (tie)
-        return std::nullopt;
-    return best;
+    std::vector<std::string> names;
+    for (const QCommandLineOption &option : options)
+        names.push_back(option.names().last().toStdString());
+    return names;
 }
 
 // Qt's parser says its mistakes in English: its translator needs an application,
@@ -252,7 +219,7 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     if (!parser.parse(arguments)) {
         error = parserError(parser.errorText());
         if (const QStringList unknown = parser.unknownOptionNames(); unknown.size() == 1)
-            if (const auto meant = closestOption(lowered(unknown.first()), all))
+            if (const auto meant = csv::closestName(lowered(unknown.first()), longNames(all)))
                 error += " " + language::arg(language::translate("CliOptions", "Did you mean --%1?"), {*meant});
         return false;
     }

@@ -4,6 +4,7 @@
 #include "cli/historyreport.h"
 #include "cli/program.h"
 
+#include "calibration/csvhistory.h"
 #include "csv/csv.h"
 #include "estimate/batchcolumns.h"
 #include "imports/inventorycsv.h"
@@ -55,6 +56,18 @@ bool looksLikeInventoryFile(const std::string &path)
     });
 }
 
+// Whether a file that is no estimate is a team's history given without --history:
+// its first line names a history's columns (which a batch would refuse).
+bool looksLikeHistoryFile(const std::string &path)
+{
+    return fileLooks(path, [](csv::LineReader &lines) {
+        const std::optional<std::string_view> first = firstText(lines);
+        std::vector<std::string> fields;
+        return first && csv::split(*first, csv::delimiterOf(*first), fields).empty()
+            && calibration::layoutOf(fields).has_value();
+    });
+}
+
 // Whether a file that is no estimate is a batch file given without --batch: named
 // .csv, or its first line names batch columns.
 bool looksLikeBatchFile(const std::string &path)
@@ -100,6 +113,11 @@ std::string misgivenFileHint(const std::string &path)
         return language::arg(
             language::translate("CliRun",
                                 "; it looks like a list of actors and use cases (CSV): give it as --inventory %1"),
+            {path});
+    if (looksLikeHistoryFile(path))
+        return language::arg(
+            language::translate("CliRun",
+                                "; it looks like a history of finished projects (CSV): give it as --history %1"),
             {path});
     if (looksLikeBatchFile(path))
         return language::arg(language::translate("CliRun", "; it looks like a batch file (CSV): give it as --batch %1"),

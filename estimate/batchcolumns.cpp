@@ -2,6 +2,7 @@
 #include "estimate/batchcolumns.h"
 
 #include "csv/csv.h"
+#include "csv/names.h"
 
 #include <algorithm>
 
@@ -176,6 +177,26 @@ const std::vector<std::string> &BatchColumns::names()
     return all;
 }
 
+std::optional<std::size_t> BatchColumns::columnNamed(std::string_view name)
+{
+    // A Portuguese team's words for the two columns that are words; the others are
+    // codes (F1, T01) or counts whose English names the help gives.
+    static const std::vector<std::pair<std::string, std::size_t>> folded = [] {
+        std::vector<std::pair<std::string, std::size_t>> all;
+        const std::vector<std::string> &known = names();
+        for (std::size_t at = 0; at < known.size(); ++at)
+            all.emplace_back(csv::foldedName(known[at]), at);
+        all.emplace_back("projeto", std::size_t(projectColumn));
+        all.emplace_back("metodo", std::size_t(methodColumn));
+        return all;
+    }();
+    const std::string key = csv::foldedName(name);
+    for (const auto &[known, at] : folded)
+        if (known == key)
+            return at;
+    return std::nullopt;
+}
+
 std::string BatchColumns::readHeader(const std::vector<std::string> &fields)
 {
     return headerProblemText(readHeaderColumns(fields), language::Language::English);
@@ -192,20 +213,23 @@ HeaderProblem BatchColumns::readHeaderColumns(const std::vector<std::string> &fi
     for (std::size_t at = 0; at < fields.size(); ++at) {
         const std::string_view name = trimmed(fields[at]);
         if (name.empty())
-            return {HeaderProblem::Kind::NoName, at + 1, {}};
+            return {HeaderProblem::Kind::NoName, at + 1, {}, {}};
         int kind = extraColumn;
-        const auto found
-            = std::find_if(known.begin(), known.end(), [&](const std::string &k) { return sameName(name, k); });
+        const std::optional<std::size_t> found = columnNamed(name);
         const auto other
             = std::find_if(extra.begin(), extra.end(), [&](std::string_view e) { return sameName(name, e); });
-        if (found != known.end())
-            kind = int(found - known.begin());
-        else if (other == extra.end())
-            return {HeaderProblem::Kind::Unknown, at + 1, std::string(name)};
+        if (found) {
+            kind = int(*found);
+        } else if (other == extra.end()) {
+            std::vector<std::string> candidates = known;
+            candidates.insert(candidates.end(), extra.begin(), extra.end());
+            return {HeaderProblem::Kind::Unknown, at + 1, std::string(name),
+                    csv::closestName(name, candidates).value_or(std::string())};
+        }
         const bool twice = kind == extraColumn ? extras[std::size_t(other - extra.begin())].has_value()
                                                : std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
         if (twice)
-            return {HeaderProblem::Kind::Twice, at + 1, std::string(name)};
+            return {HeaderProblem::Kind::Twice, at + 1, std::string(name), {}};
         kinds.push_back(kind);
         header.emplace_back(name);
         if (kind == projectColumn)
@@ -246,6 +270,12 @@ std::string BatchColumns::headerProblemText(const HeaderProblem &problem, langua
         return english ? column + " has no name"
                        : language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "coluna %1 sem nome")), {number});
     case HeaderProblem::Kind::Unknown:
+        if (!problem.meant.empty())
+            return english
+                ? column + ": unknown column " + quoted(problem.name) + "; did you mean " + quoted(problem.meant) + "?"
+                : language::arg(translated(UCP_TRANSLATE_NOOP(
+                                    "estimate", "coluna %1: coluna desconhecida %2; você quis dizer %3?")),
+                                {number, guillemets(problem.name), guillemets(problem.meant)});
         return english
             ? column + ": unknown column " + quoted(problem.name)
                 + " (known: project, method, actors-1..3, use-cases-1..3, F1..F8, T01..T13)"

@@ -67,6 +67,7 @@ struct HeaderProblem {
     Kind kind = Kind::None;
     std::size_t column = 0; // from 1
     std::string name; // as the header writes it, trimmed
+    std::string meant; // Unknown: the known column it most likely misspells, if one
     explicit operator bool() const { return kind != Kind::None; }
 };
 
@@ -89,6 +90,9 @@ public:
     // The column names, in their documented order: project, method, actors-1..3,
     // use-cases-1..3, F1..F8, T01..T13.
     static const std::vector<std::string> &names();
+    // The index in names() of a column a header names, case and accents aside;
+    // "projeto" and "metodo" (or "método") are project and method.
+    static std::optional<std::size_t> columnNamed(std::string_view name);
 
     // Reads a header row; returns what is wrong with it (an unknown or repeated
     // column, naming it), in English, or an empty string.

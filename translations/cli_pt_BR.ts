@@ -67,6 +67,10 @@
         <source>a line runs past %1 bytes: the rest of the input is not read</source>
         <translation>uma linha passa de %1 bytes: o resto da entrada não é lido</translation>
     </message>
+    <message>
+        <source>; it looks like a history of finished projects (CSV): give it as --history %1</source>
+        <translation>; parece um histórico de projetos concluídos (CSV): informe-o com --history %1</translation>
+    </message>
 </context>
 <context>
     <name>CliHelp</name>
@@ -87,7 +91,8 @@ given beside the files takes the place of what each keeps.
 
 The batch file&apos;s first row names its columns, in any order, any of: project
 (a name echoed in the results), method, actors-1, actors-2, actors-3,
-use-cases-1, use-cases-2, use-cases-3, F1 to F8, T01 to T13; a column left out
+use-cases-1, use-cases-2, use-cases-3, F1 to F8, T01 to T13, case and accents
+aside, projeto and método standing for project and method; a column left out
 counts as 0 (Karner for the method), and the counts and ratings left out are
 named in a warning. Fields are separated by &quot;,&quot; or &quot;;&quot;, and may be quoted
 (&quot;...&quot;); a row is one line of at most %1 bytes. Results come one row
@@ -115,14 +120,16 @@ cada um guarda.
 
 A primeira linha do arquivo de lote nomeia suas colunas, em qualquer ordem,
 quaisquer destas: project (um nome repetido nos resultados), method, actors-1,
-actors-2, actors-3, use-cases-1, use-cases-2, use-cases-3, F1 a F8, T01 a T13;
-uma coluna ausente conta como 0 (Karner para o método), e as contagens e notas
-ausentes são citadas em um aviso. Os campos são separados por &quot;,&quot; ou &quot;;&quot; e
-podem estar entre aspas (&quot;...&quot;); uma linha tem no máximo %1 bytes. Os
-resultados vêm uma linha por projeto, em ordem, cada um com a linha de onde foi
-lido e o seu método; um nome que começa como uma fórmula de planilha
-(=, +, -, @) é escrito depois de um &quot;&apos;&quot;. Uma linha inválida é relatada com o
-seu número e ignorada; as outras linhas ainda são calculadas.
+actors-2, actors-3, use-cases-1, use-cases-2, use-cases-3, F1 a F8, T01 a T13,
+sem distinguir maiúsculas nem acentos, com projeto e método no lugar de project
+e method; uma coluna ausente conta como 0 (Karner para o método), e as
+contagens e notas ausentes são citadas em um aviso. Os campos são separados por
+&quot;,&quot; ou &quot;;&quot; e podem estar entre aspas (&quot;...&quot;);
+uma linha tem no máximo %1 bytes. Os resultados vêm uma linha por projeto,
+em ordem, cada um com a linha de onde foi lido e o seu método; um nome que
+começa como uma fórmula de planilha (=, +, -, @) é escrito depois de um &quot;&apos;&quot;.
+Uma linha inválida é relatada com o seu número e ignorada; as outras linhas
+ainda são calculadas.
 
 A lista dada por --inventory nomeia suas colunas na primeira linha, em qualquer
 ordem: kind (actor ou use-case), name, interface (api, protocol ou gui;
@@ -150,7 +157,8 @@ calibration&apos;s projects were counted under the other method, a warning says 
 on standard error and in the JSON. A batch has no headline. The history&apos;s CSV
 names its columns in its first row: the batch&apos;s columns plus actual-hours
 (each PTUC computed as --batch does), or project, ptuc and actual-hours, or
-the public UCP benchmark&apos;s (UAW, UUCW, TCF, ECF, Real_Effort_Person_Hours).
+the public UCP benchmark&apos;s (UAW, UUCW, TCF, ECF, Real_Effort_Person_Hours);
+horas reais stands for actual-hours and projeto for project.
 Rows without a usable count or effort are left out, each named with its line;
 at least 3 usable projects are needed.
 
@@ -190,9 +198,9 @@ O CSV do
 histórico nomeia suas colunas na primeira linha: as colunas do lote mais
 actual-hours (cada PTUC calculado como --batch faz), ou project, ptuc e
 actual-hours, ou as do benchmark público de UCP (UAW, UUCW, TCF, ECF,
-Real_Effort_Person_Hours). Linhas sem uma contagem ou um esforço utilizável
-ficam de fora, cada uma citada com sua linha; são necessários ao menos 3
-projetos utilizáveis.
+Real_Effort_Person_Hours); horas reais vale por actual-hours e projeto por
+project. Linhas sem uma contagem ou um esforço utilizável ficam de fora, cada
+uma citada com sua linha; são necessários ao menos 3 projetos utilizáveis.
 
 Status de saída:
  0  se OK,
@@ -570,6 +578,10 @@ informada conta como zeros, como a janela começa.
     <message>
         <source>--hours-per-point: calibrated: the file keeps no calibration; give --history</source>
         <translation>--hours-per-point: calibrated: o arquivo não guarda calibração; dê --history</translation>
+    </message>
+    <message>
+        <source>; it looks like a history of finished projects (CSV): give it as --history %1</source>
+        <translation>; parece um histórico de projetos concluídos (CSV): informe-o com --history %1</translation>
     </message>
 </context>
 </TS>

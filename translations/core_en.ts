@@ -245,6 +245,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>sem a coluna method, os projetos contam como %1</source>
         <translation>without the method column, the projects count as %1</translation>
     </message>
+    <message>
+        <source>coluna %1: coluna desconhecida %2; você quis dizer %3?</source>
+        <translation>column %1: unknown column %2; did you mean %3?</translation>
+    </message>
 </context>
 <context>
     <name>estimate</name>
@@ -1039,6 +1043,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>a interface %1 não é nenhuma das aceitas: %2.</source>
         <translation>the interface %1 is none of those accepted: %2.</translation>
+    </message>
+    <message>
+        <source>coluna %1: coluna desconhecida %2; você quis dizer %3?</source>
+        <translation>column %1: unknown column %2; did you mean %3?</translation>
     </message>
 </context>
 <context>

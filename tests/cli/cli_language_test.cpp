@@ -100,6 +100,13 @@ TEST(Language, a_mistake_is_said_in_the_users_language_with_the_same_exit_status
         {{"--hours-per-day", "0", "-a", "1,1,1"},
          "--hours-per-day: \"0\" is not above 0",
          "--hours-per-day: \"0\" não é maior que 0"},
+        // A number that reads two ways is refused in either convention, never guessed.
+        {{"--cost-per-hour", "1.000", "-a", "1,1,1"},
+         "--cost-per-hour: \"1.000\" could have a thousands or a decimal separator: write 1000 or 1.0",
+         "--cost-per-hour: \"1.000\" pode ter separador de milhar ou decimal: escreva 1000 ou 1.0"},
+        {{"--hours-per-month", "1,000", "-a", "1,1,1"},
+         "--hours-per-month: \"1,000\" could have a thousands or a decimal separator: write 1000 or 1,0",
+         "--hours-per-month: \"1,000\" pode ter separador de milhar ou decimal: escreva 1000 ou 1,0"},
         {{"--batch", "x.csv", "-a", "1,1,1"},
          "--actors cannot be used with --batch: the file gives each project's inputs",
          "--actors não pode ser usada com --batch: o arquivo traz as entradas de cada projeto"},
@@ -146,6 +153,39 @@ TEST(Language, a_batch_reports_its_bad_rows_in_the_users_language_and_still_comp
                              ":4: coluna method: método desconhecido «marte» (karner ou adaptado); linha ignorada\n",
                              "contam como 0: use-cases-1 a use-cases-3, F1 a F8, T01 a T13\n"})
         EXPECT_NE(portuguese.err.find(said), std::string::npos) << said << "\nin\n" << portuguese.err;
+}
+
+TEST(Language, hints_for_a_misgiven_file_and_a_misspelt_column_come_in_the_users_language)
+{
+    QTemporaryFile history(QDir::tempPath() + QStringLiteral("/XXXXXX.csv"));
+    QTemporaryFile misspelt(QDir::tempPath() + QStringLiteral("/XXXXXX.csv"));
+    ASSERT_TRUE(history.open() && misspelt.open());
+    history.write("projeto;ptuc;horas reais\nLoja;100;2000\n");
+    misspelt.write("project;use-case-1\nLoja;3\n");
+    history.close();
+    misspelt.close();
+    const std::string path = history.fileName().toStdString();
+    const struct {
+        Locale locale;
+        std::string historyHint;
+        std::string meant;
+    } cases[] = {
+        {cLocale, "; it looks like a history of finished projects (CSV): give it as --history " + path + "\n",
+         ":1: header row: column 2: unknown column \"use-case-1\"; did you mean \"use-cases-1\"?\n"},
+        {portuguese, "; parece um histórico de projetos concluídos (CSV): informe-o com --history " + path + "\n",
+         ":1: linha de cabeçalho: coluna 2: coluna desconhecida «use-case-1»; você quis dizer «use-cases-1»?\n"},
+    };
+    for (const auto &c : cases) {
+        const Ran given = runBuilt(c.locale, {history.fileName()});
+        EXPECT_EQ(given.status, 2);
+        EXPECT_TRUE(given.err.ends_with(c.historyHint)) << given.err;
+        const Ran batched = runBuilt(c.locale, {QStringLiteral("--batch"), history.fileName()});
+        EXPECT_EQ(batched.status, 2);
+        EXPECT_TRUE(batched.err.ends_with(c.historyHint)) << batched.err;
+        const Ran column = runBuilt(c.locale, {QStringLiteral("--batch"), misspelt.fileName()});
+        EXPECT_EQ(column.status, 2);
+        EXPECT_EQ(column.err, "usecasepoint-cli: " + misspelt.fileName().toStdString() + c.meant);
+    }
 }
 
 // The table's labels come from the window's texts: English when English comes

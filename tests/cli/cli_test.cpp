@@ -588,6 +588,10 @@ INSTANTIATE_TEST_SUITE_P(Table, BatchCases, testing::Values(
     BatchCase {"unknown_column", "F1,F9\n1,1\n", 2, 0,
                "usecasepoint-cli: standard input:1: header row: column 2: unknown column \"F9\" (known: project, "
                "method, actors-1..3, use-cases-1..3, F1..F8, T01..T13)\n"},
+    BatchCase {"misspelt_column_offered_the_one_it_meant", "project,actros-1,F1\nLoja,1,3\n", 2, 0,
+               "usecasepoint-cli: standard input:1: header row: column 2: unknown column \"actros-1\"; did you mean "
+               "\"actors-1\"?\n"},
+    BatchCase {"portuguese_names_case_and_accents_aside", "Projeto;MÉTODO;F1\nLoja;adaptado;3\n", 0, 2, allButF1},
     BatchCase {"column_twice", "F1;f1\n", 2, 0,
                "usecasepoint-cli: standard input:1: header row: column 2: \"f1\" is named twice\n"},
     BatchCase {"header_quote_open", "\"F1\n", 2, 0,
@@ -981,6 +985,21 @@ TEST(EstimateFiles, a_batch_file_given_without_batch_is_named_as_one)
         EXPECT_EQ(ran.status, cli::exitBadInput);
         EXPECT_TRUE(ran.err.starts_with("usecasepoint-cli: " + path + ": ")) << ran.err;
         EXPECT_TRUE(ran.err.ends_with(hint + path + "\n")) << ran.err;
+    }
+    // A team's history, by its header in any of its layouts, whatever its name; given
+    // as a batch, it is named as a history too.
+    const std::string historyHint = "; it looks like a history of finished projects (CSV): give it as --history ";
+    for (const std::string &path :
+         {write("historico.csv", "projeto;ptuc;horas reais\nLoja;100;2000\n"),
+          write("history.txt", "project,ptuc,actual-hours\nLoja,100,2000\n"),
+          write("feitos.csv", "project,method,actors-1,actual-hours\nLoja,karner,2,300\n"),
+          write("ucp.csv", "Project_No;UAW;UUCW;TCF;ECF;Real_Effort_Person_Hours\n1;6;50;1;1;900\n")}) {
+        const Ran ran = runCli({path});
+        EXPECT_EQ(ran.status, cli::exitBadInput);
+        EXPECT_TRUE(ran.err.ends_with(historyHint + path + "\n")) << ran.err;
+        const Ran batched = runCli({"--batch", path});
+        EXPECT_EQ(batched.status, cli::exitBadInput);
+        EXPECT_TRUE(batched.err.ends_with(historyHint + path + "\n")) << batched.err;
     }
     // A list of actors and use cases, by its header, whatever its name.
     const std::string list = write("lista.csv", "kind;name;transactions\nuse-case;Comprar;9\n");

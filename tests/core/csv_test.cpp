@@ -4,6 +4,7 @@
 // written back; what is not text, and what runs on without an end.
 
 #include "csv/csv.h"
+#include "csv/names.h"
 
 #include <gtest/gtest.h>
 
@@ -195,4 +196,42 @@ TEST(CsvFields, the_header_names_its_delimiter)
     EXPECT_EQ(csv::delimiterOf("project;method"), ';');
     EXPECT_EQ(csv::delimiterOf("project"), ',');
     EXPECT_EQ(csv::trimmed(" \t x y \t"), "x y");
+}
+
+TEST(Names, are_compared_with_case_and_the_accents_of_portuguese_aside)
+{
+    const struct {
+        std::string_view typed;
+        std::string_view folded;
+    } cases[] = {
+        {"  Método ", "metodo"},
+        {"HORAS REAIS", "horas reais"},
+        {"AÇÃO ÀS ÓTIMAS ÊNFASES ÜÍÕ", "acao as otimas enfases uio"},
+        {"transações", "transacoes"},
+        // Letters with no plain form stay as they are, and so does a lone lead byte.
+        {"Straße×Æ", "straße×Æ"},
+        {"x\xC3", "x\xC3"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(csv::foldedName(c.typed), c.folded) << c.typed;
+}
+
+TEST(Names, a_misspelling_is_offered_the_one_name_it_most_likely_meant)
+{
+    const std::vector<std::string> columns {"project", "method", "actors-1", "actors-2", "actors-3",
+                                            "F1",      "F2",     "T01",      "T02"};
+    const struct {
+        std::string_view typed;
+        std::optional<std::string> meant;
+    } cases[] = {
+        {"actros-1", "actors-1"}, // two letters swapped
+        {"Metod", "method"}, // one dropped, case aside
+        {"cost", std::nullopt}, // three edits or more from any
+        {"proj", "project"}, // the only one it begins
+        {"actors", std::nullopt}, // begins three alike
+        {"F9", std::nullopt}, // too short to guess
+        {"T03", std::nullopt}, // one edit from two
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(csv::closestName(c.typed, columns), c.meant) << c.typed;
 }

@@ -123,6 +123,39 @@ TEST(History, ptuc_and_hours_with_either_delimiter_a_byte_order_mark_and_crlf)
     }
 }
 
+// A Portuguese team's header beside the English one, case and accents aside.
+TEST(History, portuguese_column_names_read_as_the_english_ones)
+{
+    const struct {
+        std::string text;
+        Layout layout;
+        std::optional<estimate::Method> method;
+    } cases[] = {
+        {"projeto;ptuc;horas reais\nLoja;100;2000\n", Layout::PtucAndHours, std::nullopt},
+        {"PROJETO,PTUC,Horas Reais\nLoja,100,2000\n", Layout::PtucAndHours, std::nullopt},
+        {"projeto;método;actors-1;use-cases-2;horas reais\nLoja;adaptado;1;3;2000\n", Layout::BatchColumns,
+         estimate::Method::Adaptado},
+        {"Projeto,METODO,actors-1,use-cases-2,actual-hours\nLoja,adaptado,1,3,2000\n", Layout::BatchColumns,
+         estimate::Method::Adaptado},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const History history = read(c.text);
+        EXPECT_EQ(history.error, "");
+        EXPECT_EQ(history.layout, c.layout);
+        ASSERT_EQ(history.projects.size(), 1u);
+        EXPECT_EQ(history.projects[0].name, "Loja");
+        EXPECT_EQ(history.projects[0].actualHours, 2000.0L);
+        EXPECT_EQ(history.projects[0].method, c.method);
+        // método named: no warning that the projects count as Karner.
+        for (const std::string &warning : history.warnings)
+            EXPECT_EQ(warning.find("coluna method"), std::string::npos) << warning;
+    }
+    // A cell that reads two ways is named under the column as the file names it.
+    EXPECT_EQ(read("projeto;ptuc;Horas Reais\nLoja;100;\"2,000\"\n").error,
+              "linha 2, coluna 3 (horas reais): «2,000» pode ter separador de milhar ou decimal; escreva 2000 ou 2,0");
+}
+
 TEST(History, the_public_benchmark_layout_gives_uaw_plus_uucw_times_tcf_times_ecf)
 {
     const History history
@@ -421,9 +454,15 @@ TEST(HistoryBatchColumns, a_header_the_batch_would_refuse_is_refused_and_others_
         std::optional<Layout> layout;
         std::string error;
     } cases[] = {
-        {"project,actors-1,actorz-2,actual-hours\nA,1,2,10\n", Layout::BatchColumns,
-         "cabeçalho das colunas do modo em lote: coluna 3: coluna desconhecida «actorz-2» (conhecidas: project, "
+        {"project,actors-1,F9,actual-hours\nA,1,2,10\n", Layout::BatchColumns,
+         "cabeçalho das colunas do modo em lote: coluna 3: coluna desconhecida «F9» (conhecidas: project, "
          "method, actors-1..3, use-cases-1..3, F1..F8, T01..T13, actual-hours)"},
+        // A misspelling of one column is offered it, as a misspelt option is.
+        {"project,actors-1,actorz-2,actual-hours\nA,1,2,10\n", Layout::BatchColumns,
+         "cabeçalho das colunas do modo em lote: coluna 3: coluna desconhecida «actorz-2»; você quis dizer "
+         "«actors-2»?"},
+        {"projeto,metdo,actors-1,horas reais\nA,karner,2,10\n", Layout::BatchColumns,
+         "cabeçalho das colunas do modo em lote: coluna 2: coluna desconhecida «metdo»; você quis dizer «method»?"},
         {"project,F1,f1,actual-hours\nA,1,2,10\n", Layout::BatchColumns,
          "cabeçalho das colunas do modo em lote: coluna 3: «f1» aparece duas vezes"},
         {"project,F1,actual-hours,Actual-Hours\nA,1,2,10\n", Layout::BatchColumns,

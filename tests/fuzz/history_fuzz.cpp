@@ -10,6 +10,7 @@
 
 #include "calibration/calibration.h"
 #include "calibration/csvhistory.h"
+#include "csv/names.h"
 #include "numbers/numbers.h"
 
 #include <cmath>
@@ -47,15 +48,14 @@ void checkAccuracy(const calibration::Accuracy &accuracy, std::size_t projects)
 }
 
 // The columns a layout reads as decimals, found in the header as the reader finds
-// them: the first of each name, blanks around and the case ignored.
+// them: the first of each name, blanks around, the case and accents ignored, and
+// horas reais for actual-hours.
 std::vector<std::size_t> decimalColumns(calibration::Layout layout, const std::vector<std::string> &header)
 {
     const auto find = [&](std::string_view name) -> std::optional<std::size_t> {
         for (std::size_t at = 0; at < header.size(); ++at) {
-            std::string cell(csv::trimmed(header[at]));
-            for (char &c : cell)
-                c = c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-            if (cell == name)
+            const std::string cell = csv::foldedName(header[at]);
+            if (cell == name || (name == "actual-hours" && cell == "horas reais"))
                 return at;
         }
         return std::nullopt;
