@@ -380,24 +380,40 @@ Actual effort: %3 hours</translation>
         <translation>Effort (%1, %2 h/point): %3</translation>
     </message>
     <message>
-        <source> · %1 dias · %2 meses</source>
-        <translation> · %1 person-days · %2 person-months</translation>
-    </message>
-    <message>
-        <source> · calibrada: %1</source>
-        <translation> · calibrated: %1</translation>
-    </message>
-    <message>
         <source>%1 h (de %2 a %3 h)</source>
         <translation>%1 h (%2 to %3 h)</translation>
     </message>
     <message>
-        <source>Atenção: calibração com os dois métodos · </source>
-        <translation>Warning: calibration under both methods · </translation>
+        <source>Atenção: calibração com os dois métodos</source>
+        <translation>Warning: calibration under both methods</translation>
     </message>
     <message>
-        <source>Atenção: calibração com %1 · </source>
-        <translation>Warning: calibration under %1 · </translation>
+        <source>Atenção: calibração com %1</source>
+        <translation>Warning: calibration under %1</translation>
+    </message>
+    <message>
+        <source>Esforço: sem horas por ponto</source>
+        <translation>Effort: no hours per point</translation>
+    </message>
+    <message>
+        <source>%1 h (%2–%3)</source>
+        <translation>%1 h (%2–%3)</translation>
+    </message>
+    <message>
+        <source>%1 dias</source>
+        <translation>%1 person-days</translation>
+    </message>
+    <message>
+        <source>%1 meses</source>
+        <translation>%1 person-months</translation>
+    </message>
+    <message>
+        <source>Esforço: %1</source>
+        <translation>Effort: %1</translation>
+    </message>
+    <message>
+        <source>calibrada: %1</source>
+        <translation>calibrated: %1</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,8 @@
 #include "widgets/Locale.h"
 #include "widgets/ResultField.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -23,10 +25,11 @@ EffortStatus::EffortStatus(EstimateModel *model, PtucPanel *panel, QWidget *stat
     label->setObjectName(QStringLiteral("StatusEsforco"));
     label->setTextFormat(Qt::PlainText);
     label->setAccessibleName(tr("Esforço"));
-    // However long the line, the window keeps its size: the text is cut, and
-    // the tooltip holds it whole.
+    // However long the line, the window keeps its size: the line drops whole
+    // pieces from its end to fit (fit()), and the tooltip holds it all.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setMinimumWidth(0);
+    label->installEventFilter(this);
 
     ResultField *ptuc = panel->ptuc;
     connect(ptuc, &QLineEdit::textChanged, this, &EffortStatus::recompute);
@@ -41,21 +44,50 @@ void EffortStatus::recompute()
 {
     const estimate::EffortPlan &plan = model->details().effort;
     const estimate::Method method = model->inputs().method;
-    const QString line
-        = text(panel->ptuc->text(), plan, estimate::productivity(model->inputs().environmental).hoursPerPoint,
-               decimalSeparator(), method, QString::fromStdString(language::localeCurrency()));
-    stale = !line.isEmpty() && panel->ptuc->showsStaleMark();
-    label->setText(line);
+    const Texts said
+        = texts(panel->ptuc->text(), plan, estimate::productivity(model->inputs().environmental).hoursPerPoint,
+                decimalSeparator(), method, QString::fromStdString(language::localeCurrency()));
+    pieces = said.pieces;
+    stale = !pieces.isEmpty() && panel->ptuc->showsStaleMark();
     QFont slanted;
     slanted.setItalic(stale);
     label->setFont(slanted);
-    QString help = line;
-    if (const QString said = warning(plan, method); !line.isEmpty() && !said.isEmpty())
-        help += u'\n' + said;
+    fit();
+    QString help = said.sentence;
+    if (const QString warned = warning(plan, method); !help.isEmpty() && !warned.isEmpty())
+        help += u'\n' + warned;
     if (stale)
         help = tr("Desatualizado: pressione Calcular no painel PTUC ou Calcular tudo (F9)") + u'\n' + help;
     label->setToolTip(help);
     label->setAccessibleDescription(help);
+}
+
+bool EffortStatus::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == label && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange))
+        fit();
+    return QObject::eventFilter(watched, event);
+}
+
+void EffortStatus::fit()
+{
+    label->setText(fitted(pieces, label->fontMetrics(), label->contentsRect().width()));
+}
+
+QString EffortStatus::fitted(const QStringList &pieces, const QFontMetrics &metrics, int room)
+{
+    // Whole pieces only, from the first: a figure is never cut mid-number. The
+    // first is kept whatever the room, a line never says nothing but "…".
+    const QString gap = QStringLiteral(" · ");
+    QString shown = pieces.join(gap);
+    if (room <= 0 || metrics.horizontalAdvance(shown) <= room)
+        return shown;
+    for (qsizetype kept = pieces.size() - 1; kept > 0; --kept) {
+        shown = QStringList(pieces.mid(0, kept)).join(gap) + gap + QStringLiteral("…");
+        if (kept == 1 || metrics.horizontalAdvance(shown) <= room)
+            return shown;
+    }
+    return shown;
 }
 
 QString EffortStatus::warning(const estimate::EffortPlan &plan, estimate::Method method)
@@ -67,6 +99,14 @@ QString EffortStatus::text(const QString &ptucText, const estimate::EffortPlan &
                            std::optional<std::int32_t> schneiderWinters, char32_t separator, estimate::Method method,
                            const QString &defaultCurrency)
 {
+    return texts(ptucText, plan, schneiderWinters, separator, method, defaultCurrency)
+        .pieces.join(QStringLiteral(" · "));
+}
+
+EffortStatus::Texts EffortStatus::texts(const QString &ptucText, const estimate::EffortPlan &plan,
+                                        std::optional<std::int32_t> schneiderWinters, char32_t separator,
+                                        estimate::Method method, const QString &defaultCurrency)
+{
     if (ptucText.trimmed().isEmpty())
         return {};
     long double ptuc = 0;
@@ -75,39 +115,57 @@ QString EffortStatus::text(const QString &ptucText, const estimate::EffortPlan &
     } catch (const numbers::EConvertError &) {
         return {}; // written under another separator: the PTUC is marked until calculated again
     }
-    // The whole sentence is the tooltip's; the line names the other method only,
-    // first, where a line cut at the window's width still shows it.
-    QString caution;
+    // The line has the window's width and no more: the effort and its figures,
+    // the other method named briefly first; the source and rate are the tooltip's,
+    // which says it all.
+    Texts said;
     if (!warning(plan, method).isEmpty())
-        caution = plan.calibration->mixedMethods ? tr("Atenção: calibração com os dois métodos · ")
-                                                 : tr("Atenção: calibração com %1 · ")
-                                                       .arg(QString::fromStdString(estimate::translated(
-                                                           estimate::methodInfo(*plan.calibration->method).name)));
+        said.pieces << (plan.calibration->mixedMethods
+                            ? tr("Atenção: calibração com os dois métodos")
+                            : tr("Atenção: calibração com %1")
+                                  .arg(QString::fromStdString(
+                                      estimate::translated(estimate::methodInfo(*plan.calibration->method).name))));
     const QString source = QString::fromUtf8(estimate::rateSourceName(plan.rate));
     const estimate::PlanHeadline headline = estimate::planHeadline(ptuc, plan, schneiderWinters);
-    if (!headline.rate)
-        return caution + tr("Esforço (%1): sem horas por ponto para este projeto").arg(source);
+    if (!headline.rate) {
+        said.sentence = tr("Esforço (%1): sem horas por ponto para este projeto").arg(source);
+        said.pieces << tr("Esforço: sem horas por ponto") << source;
+        return said;
+    }
     const auto hours
         = [separator](long double value) { return QString::fromStdString(estimate::hoursText(value, separator)); };
-    const QString range = headline.low && headline.high
-        ? tr("%1 h (de %2 a %3 h)")
-              .arg(hours(ptuc * plan.calibration->rate), hours(*headline.low), hours(*headline.high))
+    const bool ranged = headline.low && headline.high;
+    const QString calibratedHours = ranged ? hours(ptuc * plan.calibration->rate) : QString();
+    const QString range = ranged
+        ? tr("%1 h (de %2 a %3 h)").arg(calibratedHours, hours(*headline.low), hours(*headline.high))
         : QString();
+    const QString shortRange
+        = ranged ? tr("%1 h (%2–%3)").arg(calibratedHours, hours(*headline.low), hours(*headline.high)) : QString();
     const bool calibrated = plan.rate == estimate::RateSource::Calibrated && plan.calibration;
-    const QString effort = calibrated ? range : tr("%1 h").arg(hours(headline.figures.hours));
+    const QString effortHours = tr("%1 h").arg(hours(headline.figures.hours));
     const QString rateText = QString::fromStdString(estimate::rateText(*headline.rate, separator));
-    // The window's own rate needs no name beside its number.
-    QString line = plan.rate == estimate::RateSource::Window
-        ? tr("Esforço (%1 h/ponto): %2").arg(rateText, effort)
-        : tr("Esforço (%1, %2 h/ponto): %3").arg(source, rateText, effort);
-    line += tr(" · %1 dias · %2 meses")
-                .arg(QString::fromStdString(estimate::daysText(headline.figures, separator)),
-                     QString::fromStdString(estimate::monthsText(headline.figures, separator)));
-    if (const std::string cost
-        = estimate::costText(headline.figures, plan.workload, separator, defaultCurrency.toStdString());
-        !cost.empty())
-        line += QStringLiteral(" · ") + QString::fromStdString(cost);
+    const QString days = tr("%1 dias").arg(QString::fromStdString(estimate::daysText(headline.figures, separator)));
+    const QString months
+        = tr("%1 meses").arg(QString::fromStdString(estimate::monthsText(headline.figures, separator)));
+    const QString cost = QString::fromStdString(
+        estimate::costText(headline.figures, plan.workload, separator, defaultCurrency.toStdString()));
+
+    said.pieces << tr("Esforço: %1").arg(calibrated ? shortRange : effortHours) << days;
+    if (!cost.isEmpty())
+        said.pieces << cost;
     if (plan.calibration && !calibrated)
-        line += tr(" · calibrada: %1").arg(range);
-    return caution + line;
+        said.pieces << tr("calibrada: %1").arg(shortRange);
+
+    // The window's own rate needs no name beside its number.
+    QStringList whole;
+    whole << (plan.rate == estimate::RateSource::Window
+                  ? tr("Esforço (%1 h/ponto): %2").arg(rateText, calibrated ? range : effortHours)
+                  : tr("Esforço (%1, %2 h/ponto): %3").arg(source, rateText, calibrated ? range : effortHours))
+          << days << months;
+    if (!cost.isEmpty())
+        whole << cost;
+    if (plan.calibration && !calibrated)
+        whole << tr("calibrada: %1").arg(range);
+    said.sentence = whole.join(QStringLiteral(" · "));
+    return said;
 }

@@ -175,11 +175,14 @@ private slots:
         QVERIFY(mainWindow->isWindowModified());
 
         QLabel *status = ui.effortStatus;
-        const QString shown = QStringLiteral(
-            "Esforço (calibrada com projetos concluídos, 26.00 h/ponto): 1092 h (de 903 a 1260 h) · 136.5 dias · "
-            "6.8 meses");
-        // The shown PTUC at the calibrated rate at once, nothing out of date.
+        const QString shown = QStringLiteral("Esforço: 1092 h (903–1260) · 136.5 dias");
+        // The shown PTUC at the calibrated rate at once, nothing out of date; the
+        // source and rate in the tooltip.
         QCOMPARE(status->text(), shown);
+        QCOMPARE(
+            status->toolTip(),
+            QStringLiteral("Esforço (calibrada com projetos concluídos, 26.00 h/ponto): 1092 h (de 903 a 1260 h) · "
+                           "136.5 dias · 6.8 meses"));
         QVERIFY(!status->font().italic());
         calculateAll();
         QCOMPARE(status->text(), shown);

@@ -320,23 +320,27 @@ private slots:
     {
         QTest::addColumn<bool>("comma");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("point") << false
+        QTest::addColumn<QString>("whole"); // the tooltip's, with the source, rate and months
+        QTest::newRow("point") << false << "Esforço: 1260 h · 157.5 dias · R$ 107,100.00"
                                << "Esforço (informada, 30.00 h/ponto): 1260 h · 157.5 dias · 7.9 meses · R$ 107,100.00";
-        QTest::newRow("comma") << true
+        QTest::newRow("comma") << true << "Esforço: 1260 h · 157,5 dias · R$ 107.100,00"
                                << "Esforço (informada, 30,00 h/ponto): 1260 h · 157,5 dias · 7,9 meses · R$ 107.100,00";
     }
     void the_plan_is_one_step_and_the_status_line_follows_it_at_once()
     {
         QFETCH(bool, comma);
         QFETCH(QString, shown);
+        QFETCH(QString, whole);
         if (comma)
             switchLocale(brazil);
         QCOMPARE(status()->text(), QString()); // nothing before a PTUC
         estimateOf42();
         const QString atTwenty = status()->text();
-        QVERIFY2(atTwenty.startsWith(comma ? QStringLiteral("Esforço (20,00 h/ponto): 840 h · 105,0 dias")
-                                           : QStringLiteral("Esforço (20.00 h/ponto): 840 h · 105.0 dias")),
-                 qPrintable(atTwenty));
+        QCOMPARE(atTwenty,
+                 comma ? QStringLiteral("Esforço: 840 h · 105,0 dias") : QStringLiteral("Esforço: 840 h · 105.0 dias"));
+        QVERIFY2(status()->toolTip().startsWith(comma ? QStringLiteral("Esforço (20,00 h/ponto): 840 h · 105,0 dias")
+                                                      : QStringLiteral("Esforço (20.00 h/ponto): 840 h · 105.0 dias")),
+                 qPrintable(status()->toolTip()));
         QVERIFY(!statusMarked());
         const QSize size = mainWindow->size();
 
@@ -351,7 +355,8 @@ private slots:
         // the PTUC's own inputs make it so. The panel's effort is the window's 20 hours a point.
         QCOMPARE(status()->text(), shown);
         QVERIFY(!statusMarked());
-        QCOMPARE(status()->toolTip(), shown); // whole, however narrow the line
+        QCOMPARE(status()->toolTip(), whole); // whole, however narrow the line
+        QCOMPARE(status()->accessibleDescription(), whole);
         QCOMPARE(ui.ptuc->effort->text(), QStringLiteral("840"));
         QCOMPARE(mainWindow->size(), size);
         QCOMPARE(ui.clientArea->size(), QSize(975, 677));
@@ -382,11 +387,11 @@ private slots:
         QTest::addColumn<QString>("shown");
         // The C locale has no currency: the amount alone.
         QTest::newRow("C, none typed") << false << ""
-                                       << "Esforço (20.00 h/ponto): 840 h · 140.0 dias · 5.2 meses · 71,400.00";
+                                       << "Esforço: 840 h · 140.0 dias · 71,400.00";
         QTest::newRow("Brazil, none typed") << true << ""
-                                            << "Esforço (20,00 h/ponto): 840 h · 140,0 dias · 5,2 meses · R$ 71.400,00";
+                                            << "Esforço: 840 h · 140,0 dias · R$ 71.400,00";
         QTest::newRow("Brazil, typed") << true << "EUR"
-                                       << "Esforço (20,00 h/ponto): 840 h · 140,0 dias · 5,2 meses · EUR 71.400,00";
+                                       << "Esforço: 840 h · 140,0 dias · EUR 71.400,00";
     }
     void a_new_workload_or_cost_shows_at_once_in_the_locale_s_currency()
     {
@@ -439,19 +444,24 @@ private slots:
         EffortDialog::setNextAnswer(plan);
         askEffortPlan();
         const QString line = status()->text();
-        QVERIFY2(
-            line.startsWith(caution + QStringLiteral("Esforço (calibrada com projetos concluídos, 24.50 h/ponto): ")),
-            qPrintable(line));
+        // The calibrated hours and their range; the source, rate and months in the tooltip.
+        QVERIFY2(line.startsWith(caution + QStringLiteral("Esforço: ")) && line.contains(QStringLiteral(" h ("))
+                     && line.endsWith(QStringLiteral(" dias")),
+                 qPrintable(line));
+        const QString whole = status()->toolTip().section(u'\n', 0, 0);
+        QVERIFY2(whole.startsWith(QStringLiteral("Esforço (calibrada com projetos concluídos, 24.50 h/ponto): "))
+                     && whole.endsWith(QStringLiteral(" meses")),
+                 qPrintable(whole));
         const QString sentence = QString::fromStdString(estimate::methodWarning(
             *plan.calibration, adaptado ? estimate::Method::Adaptado : estimate::Method::Karner));
         QCOMPARE(sentence.isEmpty(), caution.isEmpty());
         if (caution.isEmpty()) {
             QVERIFY2(!line.contains(QStringLiteral("Atenção")), qPrintable(line));
-            QCOMPARE(status()->toolTip(), line);
+            QCOMPARE(status()->toolTip(), whole);
             return;
         }
         // The whole sentence where there is room for it.
-        QCOMPARE(status()->toolTip(), line + u'\n' + sentence);
+        QCOMPARE(status()->toolTip(), whole + u'\n' + sentence);
         QCOMPARE(status()->accessibleDescription(), status()->toolTip());
         QVERIFY(!statusMarked());
 
@@ -471,14 +481,16 @@ private slots:
         EffortDialog::setNextAnswer(plan);
         askEffortPlan();
         estimateOf42(); // every rating 0: six factors against the team
-        QCOMPARE(status()->text(),
+        QCOMPARE(status()->text(), QStringLiteral("Esforço: sem horas por ponto · sugestão de Schneider e Winters"));
+        QCOMPARE(status()->toolTip(),
                  QStringLiteral("Esforço (sugestão de Schneider e Winters): sem horas por ponto para este projeto"));
         for (std::size_t i = 0; i < 8; ++i)
             typeInto(ui.environmental->ratings[i], QString::number(threeAgainst()[i]));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCOMPARE(status()->text(), QStringLiteral("Esforço: 987 h · 123.4 dias"));
         QVERIFY2(
-            status()->text().startsWith(QStringLiteral("Esforço (sugestão de Schneider e Winters, 28.00 h/ponto)")),
-            qPrintable(status()->text()));
+            status()->toolTip().startsWith(QStringLiteral("Esforço (sugestão de Schneider e Winters, 28.00 h/ponto)")),
+            qPrintable(status()->toolTip()));
     }
 
     void the_real_dialog_refuses_then_takes_what_the_user_writes()
