@@ -30,6 +30,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -206,7 +207,11 @@ CalibrationDialog::CalibrationDialog(QWidget *window, EstimateModel *model)
     for (calibration::Model model : calibration::models)
         modelNames << QString::fromUtf8(calibration::modelName(model));
     figures->setHorizontalHeaderLabels(modelNames);
-    figures->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its heading or its widest figure ("Schneider and
+    // Winters" is the widest heading in English), the last taking what is left.
+    figures->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    figures->horizontalHeader()->setStretchLastSection(true);
+    figures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     figures->setEditTriggers(QAbstractItemView::NoEditTriggers);
     verdicts = wrappingLabel(this, "Veredictos");
     verdicts->setAccessibleName(tr("O que os números dizem"));
@@ -435,6 +440,17 @@ void CalibrationDialog::showFigures()
     }
     // Every figure in sight: a scroll bar would hide SA, the one that says most.
     figures->resizeRowsToContents();
+    // Wide enough for every column at its own width: none cut, none scrolled away.
+    int columnsWidth = 0;
+    for (int column = 0; column < figures->columnCount(); ++column) {
+        int widest = figures->horizontalHeader()->sectionSizeHint(column);
+        for (int row = 0; row < figures->rowCount(); ++row)
+            widest = std::max(widest,
+                              figures->sizeHintForIndex(figures->model()->index(row, column)).width()
+                                  + (figures->showGrid() ? 1 : 0));
+        columnsWidth += widest;
+    }
+    figures->setMinimumWidth(figures->verticalHeader()->sizeHint().width() + columnsWidth + 2 * figures->frameWidth());
     figures->setFixedHeight(figures->horizontalHeader()->height() + figures->verticalHeader()->length()
                             + 2 * figures->frameWidth());
     figures->show();
