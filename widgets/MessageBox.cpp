@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 MessageBox::MessageBox(QWidget *parent, const QString &caption, const QString &text, QStyle::StandardPixmap icon)
     : QDialog(parent)
@@ -26,19 +29,40 @@ MessageBox::MessageBox(QWidget *parent, const QString &caption, const QString &t
     auto *textLabel = new QLabel(text, this);
     textLabel->setObjectName(QStringLiteral("text"));
     textLabel->setTextFormat(Qt::PlainText);
-    // A long reason wraps at about sixty characters: one line wider than the
-    // screen cannot be read. A short one keeps its line as it was.
+    // A long reason wraps at about sixty characters, or narrower where the
+    // screen is: one line wider than the screen cannot be read. A short one
+    // keeps its line as it was. A text still taller than the screen scrolls.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1600, 900);
+    // The box's margins, icon and spacing, and a window frame's allowance.
+    const int around = 16 + 32 + 16 + 16 + 2 * 16;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const QFontMetrics metrics = textLabel->fontMetrics();
-    const int widest = metrics.averageCharWidth() * 60;
+    const int widest = std::max(metrics.averageCharWidth() * 20,
+                                std::min(metrics.averageCharWidth() * 60, room.width() - around - scrollBar));
+    QWidget *shown = textLabel;
     if (metrics.boundingRect(QRect(), Qt::TextExpandTabs, text).width() > widest) {
         textLabel->setWordWrap(true);
         textLabel->setFixedWidth(widest);
+        // The title bar, margins and the row of buttons, with room to spare.
+        const int tallest = room.height() - 16 - 16 - 12 - 4 * metrics.height() - 2 * 16;
+        if (textLabel->heightForWidth(widest) > tallest) {
+            auto *scroll = new QScrollArea(this);
+            scroll->setObjectName(QStringLiteral("scrolledText"));
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            textLabel->setFixedHeight(textLabel->heightForWidth(widest));
+            scroll->setWidget(textLabel);
+            scroll->setFixedSize(widest + scrollBar, std::max(tallest, metrics.height()));
+            shown = scroll;
+        }
     }
 
     auto *message = new QHBoxLayout;
     message->setSpacing(16);
     message->addWidget(iconLabel);
-    message->addWidget(textLabel, 1);
+    message->addWidget(shown, 1);
 
     buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
@@ -152,9 +176,11 @@ void MessageBox::centreOnScreen()
     adjustSize();
     const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (screen) {
+        // Centred in the room the screen leaves, its top left never off it.
+        const QRect room = screen->availableGeometry();
         QRect frame = geometry();
-        frame.moveCenter(screen->geometry().center());
-        move(frame.topLeft());
+        frame.moveCenter(room.center());
+        move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
     }
 }
 
