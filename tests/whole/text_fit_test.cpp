@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the fixed layout, in each language, measured with the font it is
 // drawn in against the room its widget gives it: none cut, none over its
-// neighbour's, and the menus whole.
+// neighbour's, and the menus whole; the effort's status line, the calibration's
+// figures and the help in their room too.
 
+#include "estimate/effort.h"
+#include "estimate/plan.h"
 #include "tests/support/TestSupport.h"
 #include "translations/Catalogues.h"
 #include "widgets/SpeedButton.h"
+#include "window/CalibrationDialog.h"
+#include "window/EffortStatus.h"
 #include "window/MainWindow.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,9 +25,13 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QStyleOptionHeader>
+#include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -287,6 +297,176 @@ private slots:
             measureMenu(title->menu(), faults);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // The longest line the status line says: a calibration of the other method's
+    // projects, a range, five-digit hours and a cost in the millions.
+    void the_effort_line_shows_whole_figures_in_its_room_data() { languages(); }
+    void the_effort_line_shows_whole_figures_in_its_room()
+    {
+        QFETCH(Language, language);
+        language::useInWindow(language);
+        const std::unique_ptr<MainWindow> mainWindow = openWindow();
+        const WindowParts ui = parts(mainWindow);
+        typeInto(ui.useCases->counts[2], QStringLiteral("999"));
+        typeInto(ui.actors->counts[2], QStringLiteral("99"));
+        QTest::keyClick(ui.actors->counts[2], Qt::Key_F9);
+        estimate::Details details = mainWindow->model()->details();
+        estimate::Calibration calibration;
+        calibration.projects = 12;
+        calibration.rate = 24.99L;
+        calibration.p25 = 20.13L;
+        calibration.p75 = 30.51L;
+        calibration.method = estimate::Method::Adaptado;
+        details.effort.calibration = calibration;
+        details.effort.rate = estimate::RateSource::Calibrated;
+        details.effort.workload.costPerHour = 95.48L;
+        details.effort.workload.currency = "BRL";
+        mainWindow->model()->changeDetails(details, QStringLiteral("plan"));
+
+        QLabel *line = ui.effortStatus;
+        const QString whole = EffortStatus::text(ui.ptuc->ptuc->text(), details.effort, std::nullopt, U'.');
+        const QString shown = line->text();
+        const int needed = line->fontMetrics().horizontalAdvance(shown);
+        const int room = line->contentsRect().width();
+        QVERIFY2(needed <= room,
+                 qPrintable(QStringLiteral("«%1» is %2 px wide, its place %3").arg(shown).arg(needed).arg(room)));
+        // Whole pieces from the start, the caution first: no figure cut mid-number.
+        const QString ellipsis = QStringLiteral(" · …");
+        QVERIFY2(shown == whole
+                     || (shown.endsWith(ellipsis) && (whole + QStringLiteral(" · ")).startsWith(shown.chopped(1))),
+                 qPrintable(shown + QStringLiteral(" | ") + whole));
+        const QString caution = language == Language::English ? QStringLiteral("Warning") : QStringLiteral("Atenção");
+        QVERIFY2(shown.startsWith(caution), qPrintable(shown));
+        // The effort's hours and range in sight; all of it in the tooltip.
+        const QString hours = QString::fromStdString(
+            estimate::hoursText(std::stold(ui.ptuc->ptuc->text().toStdString()) * calibration.rate, U'.'));
+        QVERIFY2(shown.contains(hours + QStringLiteral(" h (")), qPrintable(shown));
+        QVERIFY2(line->toolTip().contains(QStringLiteral("24.99")), qPrintable(line->toolTip()));
+        QVERIFY2(line->toolTip().contains(QString::fromStdString(
+                     estimate::methodWarning(calibration, mainWindow->model()->inputs().method))),
+                 qPrintable(line->toolTip()));
+        QCOMPARE(line->accessibleDescription(), line->toolTip());
+    }
+
+    // Every heading and figure of the calibration's table whole in its column, and
+    // every column in sight.
+    void the_calibration_figures_fit_their_columns_data() { languages(); }
+    void the_calibration_figures_fit_their_columns()
+    {
+        QFETCH(Language, language);
+        language::useInWindow(language);
+        const std::unique_ptr<MainWindow> mainWindow = openWindow();
+        QTemporaryDir dir;
+        const QString path = writeFixture(dir.path(), QStringLiteral("history.csv"),
+                                          "project,ptuc,actual-hours\nA,100,2000\nB,50,1100\nC,80,2400\nD,120,3600\n"
+                                          "E,70,1234\n");
+        CalibrationDialog *dialog = CalibrationDialog::open(mainWindow.get(), mainWindow->model());
+        FileDialog::setNextFileName(path);
+        dialog->csvButton->click();
+        QTRY_VERIFY(!dialog->isLoading());
+        QTableWidget *table = dialog->figures;
+        QTRY_VERIFY(table->isVisible());
+        QCoreApplication::processEvents();
+        QHeaderView *header = table->horizontalHeader();
+        QStringList faults;
+        const QFontMetrics metrics = header->fontMetrics();
+        for (int column = 0; column < table->columnCount(); ++column) {
+            QStyleOptionHeader option;
+            option.initFrom(header);
+            option.text = table->horizontalHeaderItem(column)->text();
+            option.rect = QRect(0, 0, header->sectionSize(column), header->height());
+            const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+            if (metrics.horizontalAdvance(option.text) > label.width())
+                faults << QStringLiteral("heading «%1»: %2 px, its place %3")
+                              .arg(option.text)
+                              .arg(metrics.horizontalAdvance(option.text))
+                              .arg(label.width());
+            const int margin = 2 * (table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const QString value = table->item(row, column)->text();
+                const int width = table->fontMetrics().horizontalAdvance(value) + margin;
+                if (width > table->columnWidth(column))
+                    faults << QStringLiteral("«%1» under «%2»: %3 px, the column %4")
+                                  .arg(value, option.text)
+                                  .arg(width)
+                                  .arg(table->columnWidth(column));
+            }
+        }
+        if (header->length() > table->viewport()->width() || header->offset() != 0)
+            faults << QStringLiteral("the columns are %1 px, the table shows %2")
+                          .arg(header->length())
+                          .arg(table->viewport()->width());
+        QVERIFY2(table->rowCount() > 3, "the figures were not shown");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Ajuda ▸ Como estimar within the screen, every line of it readable there.
+    void the_help_fits_the_screen_data() { languages(); }
+    void the_help_fits_the_screen()
+    {
+        QFETCH(Language, language);
+        language::useInWindow(language);
+        const std::unique_ptr<MainWindow> mainWindow = openWindow();
+        QAction *entry = nullptr;
+        for (QAction *action : parts(mainWindow).menuBar->findChild<QMenu *>(QStringLiteral("MenuAjuda"))->actions())
+            if (!entry)
+                entry = action;
+        QVERIFY(entry);
+        RealDialogs real;
+        QString faults = QStringLiteral("the help was not shown");
+        real.answer([&](QDialog *dialog) {
+            const QRect screen = dialog->screen()->availableGeometry();
+            faults.clear();
+            if (!screen.contains(dialog->frameGeometry()))
+                faults += QStringLiteral("the help at (%1,%2 %3×%4), the screen's room %5×%6\n")
+                              .arg(dialog->frameGeometry().x())
+                              .arg(dialog->frameGeometry().y())
+                              .arg(dialog->frameGeometry().width())
+                              .arg(dialog->frameGeometry().height())
+                              .arg(screen.width())
+                              .arg(screen.height());
+            auto *text = dialog->findChild<QLabel *>(QStringLiteral("text"));
+            if (!text)
+                faults += QStringLiteral("no text\n");
+            else if (text->wordWrap() ? text->heightForWidth(text->width()) > text->height()
+                                      : text->sizeHint().width() > text->width())
+                faults += QStringLiteral("its text is cut: %1×%2 shown\n").arg(text->width()).arg(text->height());
+            // Past the box's bottom, a text is read by scrolling it.
+            else if (text->mapTo(dialog, QPoint(0, text->height())).y() > dialog->height()) {
+                bool scrolled = false;
+                for (QWidget *above = text->parentWidget(); above != dialog; above = above->parentWidget())
+                    scrolled = scrolled || qobject_cast<QScrollArea *>(above);
+                if (!scrolled)
+                    faults += QStringLiteral("its text runs past the box, with nothing to scroll it\n");
+            }
+            dialog->reject();
+        });
+        entry->trigger();
+        QTRY_COMPARE(real.pending(), 0);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    }
+
+    // Narrower than its line, the status line drops whole pieces from the end.
+    void a_narrow_effort_line_drops_whole_pieces_from_its_end()
+    {
+        const QStringList pieces {QStringLiteral("Esforço: 69146 h (55699–84420)"), QStringLiteral("8643,3 dias"),
+                                  QStringLiteral("R$ 6.602.091,63")};
+        const QFontMetrics metrics {QFont()};
+        const auto width = [&](const QString &text) { return metrics.horizontalAdvance(text); };
+        const QString all = pieces.join(QStringLiteral(" · "));
+        const QString two = pieces[0] + QStringLiteral(" · ") + pieces[1] + QStringLiteral(" · …");
+        const QString one = pieces[0] + QStringLiteral(" · …");
+        const struct {
+            int room;
+            QString shown;
+        } cases[] = {
+            {0, all}, // not laid out yet
+            {width(all), all}, {width(all) - 1, two}, {width(two), two}, {width(two) - 1, one},
+            {10, one}, // the effort is kept however narrow
+        };
+        for (const auto &each : cases)
+            QCOMPARE(EffortStatus::fitted(pieces, metrics, each.room), each.shown);
     }
 
     // The measure itself, on a made-up panel with one fault of each kind.
