@@ -47,15 +47,17 @@ struct Header {
     }
 };
 
+// Between the language's quotation marks: guillemets in Portuguese.
 std::string quotedCell(std::string_view text)
 {
     constexpr std::size_t shown = 40;
+    const std::string marks = language::translate("calibration", "«%1»");
     if (text.size() <= shown)
-        return "«" + std::string(text) + "»";
+        return language::arg(marks, {text});
     std::size_t cut = shown;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
         --cut; // never inside a character
-    return "«" + std::string(text.substr(0, cut)) + "...»";
+    return language::arg(marks, {std::string(text.substr(0, cut)) + "..."});
 }
 
 // A positive, finite amount from a cell, or why not ("PTUC", "esforço real").
@@ -235,7 +237,7 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
         readRow = [ptuc = *ptuc, hours = *hours](const std::vector<std::string> &row,
                                                  std::string &reason) -> std::optional<Project> {
             Project project;
-            const auto points = positive(row, ptuc, "PTUC", reason);
+            const auto points = positive(row, ptuc, UCP_TRANSLATE_NOOP("calibration", "PTUC"), reason);
             if (!points)
                 return std::nullopt;
             const auto actual = positive(row, hours, UCP_TRANSLATE_NOOP("calibration", "esforço real"), reason);

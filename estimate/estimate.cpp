@@ -50,29 +50,29 @@ std::string nameOf(Field field, bool shown)
                              {std::to_string(number - 4)});
     for (const Factor &factor : environmentalFactors)
         if (factor.result == field)
-            return "EFator " + std::string(codeOf(factor));
+            return text(fcaLine.partName) + ' ' + std::string(codeOf(factor));
     for (const Factor &factor : technicalFactors)
         if (factor.result == field)
-            return "TFator " + std::string(codeOf(factor));
+            return text(fctLine.partName) + ' ' + std::string(codeOf(factor));
     switch (field) {
     case Field::Tpnaa:
     case Field::PtnaTpnaa:
-        return "TPNAA";
+        return text(UCP_TRANSLATE_NOOP("estimate", "TPNAA"));
     case Field::Tpnauc:
     case Field::PtnaTpnauc:
-        return "TPNAUC";
+        return text(UCP_TRANSLATE_NOOP("estimate", "TPNAUC"));
     case Field::Ptna:
-        return "PTNA";
+        return text(UCP_TRANSLATE_NOOP("estimate", "PTNA"));
     case Field::TotalEnvironmental:
-        return fcaLine.totalName;
+        return text(fcaLine.totalName);
     case Field::Fca:
-        return fcaLine.name;
+        return text(fcaLine.name);
     case Field::TotalTechnical:
-        return fctLine.totalName;
+        return text(fctLine.totalName);
     case Field::Fct:
-        return fctLine.name;
+        return text(fctLine.name);
     case Field::Ptuc:
-        return "PTUC";
+        return text(UCP_TRANSLATE_NOOP("estimate", "PTUC"));
     case Field::Effort:
         return text(UCP_TRANSLATE_NOOP("estimate", "Esforço (h)"));
     default:

@@ -196,13 +196,26 @@ extern const std::array<Factor, 13> technicalFactors;
 struct FactorLine {
     const char *name; // "FCA"
     const char *totalName; // "Total EFator"
+    const char *partName; // "EFator": one factor's weighted rating, a part of the total
     long double base;
     long double perPoint;
     Field total;
     Field factor;
 };
-inline constexpr FactorLine fcaLine {"FCA", "Total EFator", 1.4L, -0.03L, Field::TotalEnvironmental, Field::Fca};
-inline constexpr FactorLine fctLine {"FCT", "Total TFator", 0.6L, 0.01L, Field::TotalTechnical, Field::Fct};
+inline constexpr FactorLine fcaLine {UCP_TRANSLATE_NOOP("estimate", "FCA"),
+                                     UCP_TRANSLATE_NOOP("estimate", "Total EFator"),
+                                     UCP_TRANSLATE_NOOP("estimate", "EFator"),
+                                     1.4L,
+                                     -0.03L,
+                                     Field::TotalEnvironmental,
+                                     Field::Fca};
+inline constexpr FactorLine fctLine {UCP_TRANSLATE_NOOP("estimate", "FCT"),
+                                     UCP_TRANSLATE_NOOP("estimate", "Total TFator"),
+                                     UCP_TRANSLATE_NOOP("estimate", "TFator"),
+                                     0.6L,
+                                     0.01L,
+                                     Field::TotalTechnical,
+                                     Field::Fct};
 
 // The effort a use case point takes, in hours.
 inline constexpr std::int32_t hoursPerPoint = 20;

@@ -137,16 +137,18 @@ std::optional<std::size_t> indexOfWord(const std::array<Word, 3> &words, std::st
     return std::nullopt;
 }
 
-// A cell in a message, between guillemets: a pasted page is quoted by its start.
+// A cell in a message, between the language's quotation marks (guillemets in
+// Portuguese): a pasted page is quoted by its start.
 std::string quoted(std::string_view text)
 {
     constexpr std::size_t shownBytes = 24;
+    const std::string marks = translated(UCP_TRANSLATE_NOOP("estimate", "«%1»"));
     if (text.size() <= shownBytes)
-        return "«" + std::string(text) + "»";
+        return language::arg(marks, {std::string(text)});
     std::size_t cut = shownBytes;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) // not inside a character
         --cut;
-    return "«" + std::string(text.substr(0, cut)) + "…»";
+    return language::arg(marks, {std::string(text.substr(0, cut)) + "…"});
 }
 
 // Every way an interface is written, in both languages whatever the user's: a

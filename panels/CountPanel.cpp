@@ -20,7 +20,7 @@ CountPanel::CountPanel(QWidget *parent, const Layout &layout, const CountWeighti
     counts = built.counts;
     rowResults = built.results;
     weightLabels = built.weightLabels;
-    calculateButton = ::calculateButton(this, layout.buttonName, layout.buttonAt, QString::fromUtf8(layout.sumName),
+    calculateButton = ::calculateButton(this, layout.buttonName, layout.buttonAt, panelText(layout.sumName),
                                         panelText(layout.buttonHelp));
     connect(calculateButton, &QAbstractButton::clicked, this, &CountPanel::calculateRequested);
     ResultRow sumRow = layout.sumRow;
@@ -47,14 +47,14 @@ ActorsPanel::ActorsPanel(QWidget *parent)
     : CountPanel(parent,
                  {"GroupBox1", QT_TRANSLATE_NOOP("Panels", "Quantifique os atores de acordo com sua complexidade:"), {8, 1, 313, 137},
                   {{{QT_TRANSLATE_NOOP("Panels", "Quantidade de Atores"), {15, 18}}, {QT_TRANSLATE_NOOP("Panels", "Peso"), {130, 18}}, {QT_TRANSLATE_NOOP("Panels", "Resultado"), {218, 18}}}},
-                  QT_TRANSLATE_NOOP("Panels", "Atores"), "TPNAA", estimate::actorKinds,
+                  QT_TRANSLATE_NOOP("Panels", "Atores"), QT_TRANSLATE_NOOP("Panels", "TPNAA"), estimate::actorKinds,
                   {{
                       {"SpinEdit1", {16, 38, 101, 22}, "1          =", {138, 42}, "Edit1", {194, 38, 102, 21}},
                       {"SpinEdit2", {16, 59, 101, 22}, "2          =", {138, 63}, "Edit2", {194, 59, 102, 21}},
                       {"SpinEdit3", {16, 80, 101, 22}, "3          =", {138, 84}, "Edit3", {194, 80, 102, 21}},
                   }},
                   "SpeedButton1", {32, 109}, QT_TRANSLATE_NOOP("Panels", "Calcula o resultado de cada linha, o TPNAA e o PTNA."),
-                  {"TPNAA =", {145, 112}, "Edit4", {194, 108, 102, 21}}},
+                  {QT_TRANSLATE_NOOP("Panels", "TPNAA ="), {145, 112}, "Edit4", {194, 108, 102, 21}}},
                  {})
 {
 }

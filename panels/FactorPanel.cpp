@@ -58,7 +58,7 @@ FactorPanel *FactorPanel::environmental(QWidget *parent)
         {"GroupBox4",
          QT_TRANSLATE_NOOP("Panels", "Atribuir valores para os fatores de Complexidade Ambiental (FCA)"),
          {8, 145, 641, 209},
-         "EFator",
+         QT_TRANSLATE_NOOP("Panels", "EFator"),
          environmentalRows,
          estimate::environmentalFactors});
 }
@@ -70,7 +70,7 @@ FactorPanel *FactorPanel::technical(QWidget *parent)
         {"GroupBox5",
          QT_TRANSLATE_NOOP("Panels", "Atribuir valores para os fatores de Complexidade Técnica (FCT)"),
          {8, 353, 641, 321},
-         "TFator",
+         QT_TRANSLATE_NOOP("Panels", "TFator"),
          technicalRows,
          estimate::technicalFactors});
 }

@@ -29,14 +29,14 @@ FactorResultPanel *FactorResultPanel::fct(QWidget *parent)
 }
 
 FactorResultPanel::FactorResultPanel(QWidget *parent, const Layout &layout)
-    : QGroupBox(QString::fromLatin1(layout.line.name), parent)
+    : QGroupBox(QString::fromStdString(estimate::translated(layout.line.name)), parent)
 {
     setObjectName(QString::fromLatin1(layout.name));
     setGeometry(layout.geometry);
     const estimate::FactorLine &line = layout.line;
-    const QString totalLabel = QString::fromUtf8(line.totalName);
-    const QString caption = QString::fromUtf8(line.name);
-    const QString rowResult = totalLabel.section(u' ', -1);
+    const QString totalLabel = QString::fromStdString(estimate::translated(line.totalName));
+    const QString caption = QString::fromStdString(estimate::translated(line.name));
+    const QString rowResult = QString::fromStdString(estimate::translated(line.partName));
     const QString first = QString::fromUtf8(estimate::codeOf(layout.factors.front()));
     const QString last = QString::fromUtf8(estimate::codeOf(layout.factors.back()));
     const long double base = line.base, perPoint = line.perPoint;
@@ -46,8 +46,20 @@ FactorResultPanel::FactorResultPanel(QWidget *parent, const Layout &layout)
         return caption + QStringLiteral(" = ") + helpNumber(base) + QStringLiteral(" + (") + helpNumber(perPoint)
             + QStringLiteral(" × ") + totalLabel + u')';
     };
-    total = buildResultRow(this, {line.totalName, {16, 16}, layout.totalName, {16, 32, 121, 21}, "", totalHelp});
-    factor = buildResultRow(this, {line.name, {16, 56}, layout.factorName, {16, 72, 121, 21}, "", factorHelp});
+    total = buildResultRow(this,
+                           {.label = line.totalName,
+                            .labelAt = {16, 16},
+                            .name = layout.totalName,
+                            .geometry = {16, 32, 121, 21},
+                            .help = totalHelp,
+                            .context = "estimate"});
+    factor = buildResultRow(this,
+                            {.label = line.name,
+                             .labelAt = {16, 56},
+                             .name = layout.factorName,
+                             .geometry = {16, 72, 121, 21},
+                             .help = factorHelp,
+                             .context = "estimate"});
     const QString help = tr("Calcula o %1 de cada fator, o %2 e o %3.").arg(rowResult, totalLabel, caption);
     calculateButton = ::calculateButton(this, layout.buttonName, {32, 104}, caption, help);
     connect(calculateButton, &QAbstractButton::clicked, this, &FactorResultPanel::calculateRequested);

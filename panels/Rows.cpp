@@ -119,7 +119,7 @@ CountRows buildCountRows(QWidget *parent, const char *counted, const std::array<
         });
     }
 
-    const QString sum = QString::fromUtf8(sumName);
+    const QString sum = panelText(sumName);
     built.sumHelp = [=] {
         QStringList terms;
         for (const std::int32_t weight : weightsNow())
@@ -132,7 +132,7 @@ CountRows buildCountRows(QWidget *parent, const char *counted, const std::array<
 FactorRows buildFactorRows(QWidget *parent, std::span<const FactorRow> rows, std::span<const estimate::Factor> factors,
                            const char *resultHeading, const std::function<QString(std::size_t)> &reasonOf)
 {
-    const QString heading = QString::fromUtf8(resultHeading);
+    const QString heading = panelText(resultHeading);
     FactorRows built;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const FactorRow &row = rows[i];
@@ -191,9 +191,10 @@ void drawFactorMarks(QWidget *panel, std::span<const FactorRow> rows)
 
 ResultField *buildResultRow(QWidget *parent, const ResultRow &row)
 {
-    const QString label = panelText(row.label);
+    const QString label = QCoreApplication::translate(row.context, row.label);
     placeLabel(parent, label, row.labelAt.x(), row.labelAt.y());
     ResultField *field = resultField(parent, row.name, row.geometry, row.initialText);
-    describe(field, row.spokenName ? panelText(row.spokenName) : withoutEquals(label), row.help);
+    describe(field, row.spokenName ? QCoreApplication::translate(row.context, row.spokenName) : withoutEquals(label),
+             row.help);
     return field;
 }

@@ -107,5 +107,7 @@ struct ResultRow {
     const char *initialText = "";
     HelpText help = {};
     const char *spokenName = nullptr;
+    // Where the label's translation is kept: the core's names (FCA) are in "estimate".
+    const char *context = "Panels";
 };
 ResultField *buildResultRow(QWidget *parent, const ResultRow &row);

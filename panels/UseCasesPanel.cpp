@@ -16,7 +16,7 @@ UseCasesPanel::UseCasesPanel(QWidget *parent)
     : CountPanel(parent,
                  {"GroupBox2", QT_TRANSLATE_NOOP("Panels", "Quantifique os Casos de Uso de acordo com sua complexidade:"), {336, 1, 473, 137},
                   {{{QT_TRANSLATE_NOOP("Panels", "Quantidade de Casos"), {175, 18}}, {QT_TRANSLATE_NOOP("Panels", "Peso"), {290, 18}}, {QT_TRANSLATE_NOOP("Panels", "Resultado"), {378, 18}}}},
-                  QT_TRANSLATE_NOOP("Panels", "Casos de Uso"), "TPNAUC", estimate::useCaseKinds,
+                  QT_TRANSLATE_NOOP("Panels", "Casos de Uso"), QT_TRANSLATE_NOOP("Panels", "TPNAUC"), estimate::useCaseKinds,
                   {{
                       {"SpinEdit4", {176, 38, 101, 22}, "1          =", {298, 42}, "Edit5", {354, 38, 102, 21}},
                       {"SpinEdit5", {176, 60, 101, 22}, "2          =", {298, 64}, "Edit6", {354, 59, 102, 21}},
@@ -24,7 +24,7 @@ UseCasesPanel::UseCasesPanel(QWidget *parent)
                   }},
                   "SpeedButton2", {192, 109},
                   QT_TRANSLATE_NOOP("Panels", "Aplica os pesos do método escolhido e calcula o resultado de cada linha, o TPNAUC e o PTNA."),
-                  {"TPNAUC =", {299, 112}, "Edit8", {354, 108, 102, 21}}},
+                  {QT_TRANSLATE_NOOP("Panels", "TPNAUC ="), {299, 112}, "Edit8", {354, 108, 102, 21}}},
                  {[this] {
                       if (const estimate::MethodInfo *chosen = chosenMethod())
                           return QList<std::int32_t>(chosen->weights.begin(), chosen->weights.end());

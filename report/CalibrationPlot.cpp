@@ -367,7 +367,8 @@ void drawCalibrationPlot(QPainter &p, const QRectF &area, const estimate::Calibr
                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                QCoreApplication::translate("ReportPlot", "Esforço real (h)"));
     p.drawText(QRectF(plot.left(), plot.bottom() + 3 + frame.line + 2, plot.width(), frame.line),
-               Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, QStringLiteral("PTUC"));
+               Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+               QCoreApplication::translate("ReportPlot", "PTUC"));
     drawLegend(p, frame);
     p.restore();
 }

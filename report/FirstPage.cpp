@@ -164,7 +164,7 @@ void FirstPage::resultBand()
          QStringLiteral("= ") + ptucProduct(data));
     cell(marginX + half + 4, QCoreApplication::translate("ReportPage", "ESFORÇO ESTIMADO"), Field::Effort,
          QCoreApplication::translate("ReportPage", "horas"),
-         QStringLiteral("= PTUC × ") + hoursText(estimate::hoursPerPoint));
+         QStringLiteral("= %1 × ").arg(nameOf(Field::Ptuc)) + hoursText(estimate::hoursPerPoint));
     y += height + 11;
 }
 
@@ -242,8 +242,7 @@ void FirstPage::countTable(qreal x, const QString &title, const std::array<const
             {kindName(kinds[std::size_t(i)]), integerText(weights[std::size_t(i)]), integerText(counts[std::size_t(i)]),
              shown(data, estimate::fieldAt(estimate::numberOf(firstRow) + i))},
             RowKind::Body, i % 2 == 1);
-    row(x, top + rowHeight * 4, columns, {fromUtf8(estimate::fieldName(total)), {}, {}, shown(data, total)},
-        RowKind::Total, false);
+    row(x, top + rowHeight * 4, columns, {nameOf(total), {}, {}, shown(data, total)}, RowKind::Total, false);
 }
 
 void FirstPage::counts()
@@ -316,8 +315,7 @@ void FirstPage::factors(const QString &title, const QString &note, const std::ar
     for (std::size_t i = 0; i < N; ++i)
         bar(scale, bodyTop + rowHeight * qreal(i), list[i].result);
 
-    row(marginX, bodyBottom, columns, {QString::fromUtf8(line.totalName), {}, {}, shown(data, line.total)},
-        RowKind::Total, false);
+    row(marginX, bodyBottom, columns, {nameOf(line.total), {}, {}, shown(data, line.total)}, RowKind::Total, false);
     y = bodyBottom + rowHeight + 3;
     formula(factorFormula(data, line));
     y += 15;

@@ -149,7 +149,7 @@ QString cell(QString text)
 
 QString summaryLabel(Field field)
 {
-    QString label = fromUtf8(estimate::fieldName(field));
+    QString label = nameOf(field);
     if (field == Field::PtnaTpnaa || field == Field::PtnaTpnauc)
         label = QCoreApplication::translate("ReportSummary", "%1 (painel PTNA)").arg(label);
     return label;
@@ -206,7 +206,7 @@ QString summaryText(const Data &data, const estimate::EffortPlan &plan)
                          .arg(kindName(kinds[std::size_t(i)]), integerText(counts[std::size_t(i)]),
                               integerText(weights[std::size_t(i)]),
                               shown(data, estimate::fieldAt(estimate::numberOf(first) + i)));
-        parts << fromUtf8(estimate::fieldName(total)) + QStringLiteral(" = ") + shown(data, total);
+        parts << nameOf(total) + QStringLiteral(" = ") + shown(data, total);
         lines << parts.join(QStringLiteral("; "));
     };
     countLine(estimate::actorKinds, estimate::actorWeights, data.inputs.actors, Field::ActorsRow1, Field::Tpnaa);
@@ -221,14 +221,14 @@ QString summaryText(const Data &data, const estimate::EffortPlan &plan)
                           .arg(QString::fromStdString(estimate::translated(list[i].label)), integerText(ratings[i]),
                                constantText(estimate::weightValue(list[i].weight), data.separator),
                                shown(data, list[i].result));
-        lines << QStringLiteral("  %1 = %2").arg(QString::fromUtf8(line.totalName), shown(data, line.total))
+        lines << QStringLiteral("  %1 = %2").arg(nameOf(line.total), shown(data, line.total))
               << QStringLiteral("  ") + factorFormula(data, line) << QString();
     };
     factorLines(QCoreApplication::translate("ReportSummary", "Fatores ambientais:"), estimate::environmentalFactors,
                 data.inputs.environmental, estimate::fcaLine);
     factorLines(QCoreApplication::translate("ReportSummary", "Fatores técnicos:"), estimate::technicalFactors,
                 data.inputs.technical, estimate::fctLine);
-    lines << QStringLiteral("PTUC = %1 = %2").arg(ptucProduct(data), shown(data, Field::Ptuc))
+    lines << QStringLiteral("%1 = %2 = %3").arg(nameOf(Field::Ptuc), ptucProduct(data), shown(data, Field::Ptuc))
           << QCoreApplication::translate("ReportSummary", "Esforço = PTUC × %1 = %2 horas")
                  .arg(hoursText(estimate::hoursPerPoint), shown(data, Field::Effort));
     const Suggestion s = suggestion(data);

@@ -147,29 +147,36 @@ QString estimatorText(const Data &data)
     return QCoreApplication::translate("Report", "Responsável: %1").arg(fromUtf8(data.properties.estimator));
 }
 
+QString nameOf(Field field)
+{
+    return fromUtf8(estimate::fieldName(field));
+}
+
 QString ptnaFormula(const Data &data)
 {
     // The PTNA panel starts at "0 + 0 = 0": its copies count as calculated only
     // once the totals they copy were.
     QStringList missing;
     if (!calculated(data, Field::Tpnaa) || !calculated(data, Field::PtnaTpnaa))
-        missing << QStringLiteral("TPNAA");
+        missing << nameOf(Field::Tpnaa);
     if (!calculated(data, Field::Tpnauc) || !calculated(data, Field::PtnaTpnauc))
-        missing << QStringLiteral("TPNAUC");
+        missing << nameOf(Field::Tpnauc);
+    const QString sum
+        = QStringLiteral("%1 = %2 + %3").arg(nameOf(Field::Ptna), nameOf(Field::Tpnaa), nameOf(Field::Tpnauc));
     if (!missing.isEmpty())
-        return QStringLiteral("PTNA = TPNAA + TPNAUC = %1 %2").arg(shown(data, Field::Ptna), missingNote(missing));
-    return QStringLiteral("PTNA = TPNAA + TPNAUC = %1 + %2 = %3")
-        .arg(shown(data, Field::PtnaTpnaa), shown(data, Field::PtnaTpnauc), shown(data, Field::Ptna));
+        return QStringLiteral("%1 = %2 %3").arg(sum, shown(data, Field::Ptna), missingNote(missing));
+    return QStringLiteral("%1 = %2 + %3 = %4")
+        .arg(sum, shown(data, Field::PtnaTpnaa), shown(data, Field::PtnaTpnauc), shown(data, Field::Ptna));
 }
 
 // "FCA = 1,4 + (−0,03 × 13,5) = 0,995"
 QString factorFormula(const Data &data, const estimate::FactorLine &line)
 {
-    const QString name = QString::fromUtf8(line.name);
+    const QString name = nameOf(line.factor);
     const QString base = constantText(line.base, data.separator);
     const QString perPoint = constantText(line.perPoint, data.separator);
     if (!calculated(data, line.total)) {
-        const QString total = QString::fromUtf8(line.totalName);
+        const QString total = nameOf(line.total);
         return QStringLiteral("%1 = %2 + (%3 × %4) = %5 %6")
             .arg(name, base, perPoint, total, shown(data, line.factor), missingNote({total}));
     }
@@ -180,13 +187,15 @@ QString factorFormula(const Data &data, const estimate::FactorLine &line)
 QString ptucProduct(const Data &data)
 {
     QStringList missing;
-    for (const auto &[field, name] : {std::pair {Field::Ptna, "PTNA"}, {Field::Fca, "FCA"}, {Field::Fct, "FCT"}})
+    for (const Field field : {Field::Ptna, Field::Fca, Field::Fct})
         if (!calculated(data, field))
-            missing << QString::fromLatin1(name);
+            missing << nameOf(field);
+    const QString product
+        = QStringLiteral("%1 × %2 × %3").arg(nameOf(Field::Ptna), nameOf(Field::Fca), nameOf(Field::Fct));
     if (!missing.isEmpty())
-        return QStringLiteral("PTNA × FCA × FCT %1").arg(missingNote(missing));
-    return QStringLiteral("PTNA × FCA × FCT = %1 × %2 × %3")
-        .arg(shown(data, Field::Ptna), shown(data, Field::Fca), shown(data, Field::Fct));
+        return QStringLiteral("%1 %2").arg(product, missingNote(missing));
+    return QStringLiteral("%1 = %2 × %3 × %4")
+        .arg(product, shown(data, Field::Ptna), shown(data, Field::Fca), shown(data, Field::Fct));
 }
 
 QString hoursText(std::int32_t hours)

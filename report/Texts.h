@@ -73,6 +73,9 @@ QString estimateDate(const Data &data);
 // "Responsável: Ana Souza", or empty.
 QString estimatorText(const Data &data);
 
+// A field's name in the report's language: "TPNAA", in English "UAW".
+QString nameOf(estimate::Field field);
+
 // A formula puts its numbers in only when every operand was calculated;
 // otherwise it names the operands missing and keeps only the result.
 // "PTNA = TPNAA + TPNAUC = 13 + 140 = 153", "PTNA = TPNAA + TPNAUC = 13 (TPNAUC não calculado)"

@@ -70,11 +70,11 @@ Esforço calibrado = PTUC × taxa, de PTUC × P25 a PTUC × P75.
 
 Acerto: cada projeto é previsto só a partir dos outros. Calibrada: a mediana do r dos outros × o seu PTUC. 20 h fixas: 20 × PTUC. Schneider e Winters: 20 ou 28 horas pelas suas notas ambientais × PTUC, quando as notas são conhecidas.
 </source>
-        <translation>For each finished project, r = actual effort / PTUC: the hours each point took.
+        <translation>For each finished project, r = actual effort / UCP: the hours each point took.
 Calibrated rate: the median of r. Range: the 25th and 75th percentiles of r, by linear interpolation between the sorted values; half the projects fell within it.
-Calibrated effort = PTUC × rate, from PTUC × P25 to PTUC × P75.
+Calibrated effort = UCP × rate, from UCP × P25 to UCP × P75.
 
-Accuracy: each project is predicted from the others only. Calibrated: the median r of the others × its PTUC. Fixed 20 h: 20 × PTUC. Schneider and Winters: 20 or 28 hours by its environmental ratings × PTUC, when the ratings are known.
+Accuracy: each project is predicted from the others only. Calibrated: the median r of the others × its UCP. Fixed 20 h: 20 × UCP. Schneider and Winters: 20 or 28 hours by its environmental ratings × UCP, when the ratings are known.
 </translation>
     </message>
     <message>
@@ -179,7 +179,7 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     </message>
     <message>
         <source>PTUC fora do alcance de 0,000001 a 1000000000000</source>
-        <translation>PTUC outside 0.000001 to 1000000000000</translation>
+        <translation>UCP outside 0.000001 to 1000000000000</translation>
     </message>
     <message>
         <source>cabeçalho das colunas do modo em lote: %1</source>
@@ -203,11 +203,11 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     </message>
     <message>
         <source>o PTUC não pôde ser calculado</source>
-        <translation>the PTUC could not be calculated</translation>
+        <translation>the UCP could not be calculated</translation>
     </message>
     <message>
         <source>PTUC zero: as contagens não dão pontos</source>
-        <translation>PTUC is zero: the counts give no points</translation>
+        <translation>UCP is zero: the counts give no points</translation>
     </message>
     <message>
         <source>o cabeçalho não é de um histórico conhecido: espera-se &quot;project, ptuc, actual-hours&quot;, as colunas do modo em lote com &quot;actual-hours&quot;, ou as da base pública de projetos UCP (Project_No, UAW, UUCW, TCF, ECF, Real_Effort_Person_Hours)</source>
@@ -248,6 +248,14 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>coluna %1: coluna desconhecida %2; você quis dizer %3?</source>
         <translation>column %1: unknown column %2; did you mean %3?</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>PTUC</source>
+        <translation>UCP</translation>
     </message>
 </context>
 <context>
@@ -334,7 +342,7 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     </message>
     <message>
         <source>informada</source>
-        <translation>typed in</translation>
+        <translation>set by hand</translation>
     </message>
     <message>
         <source>as horas por dia devem ser um número maior que zero</source>
@@ -402,7 +410,7 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     </message>
     <message>
         <source>como fazia o programa original</source>
-        <translation>as the original program did</translation>
+        <translation>following the original program</translation>
     </message>
     <message>
         <source>Adaptado</source>
@@ -442,7 +450,7 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     </message>
     <message>
         <source>Os dois métodos diferem só nos pesos dos casos de uso: &quot;%1&quot; pesa %2, %3; &quot;%4&quot; pesa %5, %6. Com os mesmos casos de uso, o TPNAUC do %4 é %7 vezes o do %1 (%8 vezes a mais).</source>
-        <translation>The two methods differ only in the use case weights: &quot;%1&quot; weighs %2, %3; &quot;%4&quot; weighs %5, %6. With the same use cases, %4 gives a TPNAUC %7 times that of %1 (%8 times more).</translation>
+        <translation>The two methods differ only in the use case weights: &quot;%1&quot; weighs %2, %3; &quot;%4&quot; weighs %5, %6. With the same use cases, %4 gives a UUCW %7 times that of %1 (%8 times more).</translation>
     </message>
     <message>
         <source>F1 - Familiaridade com o Processo Iterativo Unificado</source>
@@ -930,11 +938,11 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     </message>
     <message>
         <source>%1 fator ambiental contra a equipe: sugere %2 horas por ponto, as mesmas da janela.</source>
-        <translation>%1 environmental factor against the team: suggests %2 hours per point, the same as the window.</translation>
+        <translation>%1 environmental factor against the team: suggests %2 hours per point, the rate the calculator already uses.</translation>
     </message>
     <message>
         <source>%1 fatores ambientais contra a equipe: sugere %2 horas por ponto, as mesmas da janela.</source>
-        <translation>%1 environmental factors against the team: suggests %2 hours per point, the same as the window.</translation>
+        <translation>%1 environmental factors against the team: suggests %2 hours per point, the rate the calculator already uses.</translation>
     </message>
     <message>
         <source>%1 fator ambiental contra a equipe: sugere %2 horas por ponto.</source>
@@ -1047,6 +1055,50 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>coluna %1: coluna desconhecida %2; você quis dizer %3?</source>
         <translation>column %1: unknown column %2; did you mean %3?</translation>
+    </message>
+    <message>
+        <source>TPNAA</source>
+        <translation>UAW</translation>
+    </message>
+    <message>
+        <source>TPNAUC</source>
+        <translation>UUCW</translation>
+    </message>
+    <message>
+        <source>PTNA</source>
+        <translation>UUCP</translation>
+    </message>
+    <message>
+        <source>PTUC</source>
+        <translation>UCP</translation>
+    </message>
+    <message>
+        <source>FCA</source>
+        <translation>ECF</translation>
+    </message>
+    <message>
+        <source>Total EFator</source>
+        <translation>EFactor</translation>
+    </message>
+    <message>
+        <source>EFator</source>
+        <translation>Weighted</translation>
+    </message>
+    <message>
+        <source>FCT</source>
+        <translation>TCF</translation>
+    </message>
+    <message>
+        <source>Total TFator</source>
+        <translation>TFactor</translation>
+    </message>
+    <message>
+        <source>TFator</source>
+        <translation>Weighted</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -1313,7 +1365,7 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     </message>
     <message>
         <source>PTUC zero: as entradas da estimativa não dão pontos</source>
-        <translation>PTUC is zero: the estimate&apos;s inputs give no points</translation>
+        <translation>UCP is zero: the estimate&apos;s inputs give no points</translation>
     </message>
     <message>
         <source>o arquivo tem %1 MiB, mais que os %2 MiB que um arquivo de estimativa pode ter; se veio de uma versão anterior deste programa, que gravava listas longas com recuo, grave-o sem os espaços (por exemplo, com jq -c) e abra-o de novo; senão, divida a lista de atores e casos de uso em estimativas menores</source>

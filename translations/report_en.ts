@@ -77,11 +77,11 @@
     </message>
     <message>
         <source>= PTUC × taxa, PTUC = %1</source>
-        <translation>= PTUC × rate, PTUC = %1</translation>
+        <translation>= UCP × rate, UCP = %1</translation>
     </message>
     <message>
         <source>(PTUC não calculado)</source>
-        <translation>(PTUC not calculated)</translation>
+        <translation>(UCP not calculated)</translation>
     </message>
     <message>
         <source>(sem taxa)</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>Esforço (h) da calculadora (PTUC × %1)</source>
-        <translation>Calculator’s effort (h) (PTUC × %1)</translation>
+        <translation>Calculator’s effort (h) (UCP × %1)</translation>
     </message>
 </context>
 <context>
@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>PONTOS DE CASO DE USO (PTUC)</source>
-        <translation>USE CASE POINTS (PTUC)</translation>
+        <translation>USE CASE POINTS (UCP)</translation>
     </message>
     <message>
         <source>ESFORÇO ESTIMADO</source>
@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Fatores ambientais (FCA)</source>
-        <translation>Environmental factors (FCA)</translation>
+        <translation>Environmental factors (ECF)</translation>
     </message>
     <message>
         <source>quanto maior o valor ponderado, menor o esforço</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>Fatores técnicos (FCT)</source>
-        <translation>Technical factors (FCT)</translation>
+        <translation>Technical factors (TCF)</translation>
     </message>
     <message>
         <source>quanto maior o valor ponderado, maior o esforço</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Esforço real pelo PTUC dos projetos</source>
-        <translation>Projects’ actual effort against their PTUC</translation>
+        <translation>Projects’ actual effort against their UCP</translation>
     </message>
     <message>
         <source>%1 dos %2 projetos</source>
@@ -364,7 +364,7 @@
     </message>
     <message>
         <source>Esforço com %1: %2 horas. O esforço acima é o do método: PTUC × %3.</source>
-        <translation>Effort at %1: %2 hours. The effort above is the method’s: PTUC × %3.</translation>
+        <translation>Effort at %1: %2 hours. The effort above is the method’s: UCP × %3.</translation>
     </message>
     <message>
         <source> (na íntegra na página 2)</source>
@@ -396,6 +396,10 @@
     <message>
         <source>Esta estimativa</source>
         <translation>This estimate</translation>
+    </message>
+    <message>
+        <source>PTUC</source>
+        <translation>UCP</translation>
     </message>
 </context>
 <context>
@@ -446,7 +450,7 @@
     </message>
     <message>
         <source>%1 (painel PTNA)</source>
-        <translation>%1 (PTNA panel)</translation>
+        <translation>%1 (UUCP panel)</translation>
     </message>
     <message>
         <source>%1: nota %2 × %3 = %4</source>
@@ -462,7 +466,7 @@
     </message>
     <message>
         <source>Esforço = PTUC × %1 = %2 horas</source>
-        <translation>Effort = PTUC × %1 = %2 hours</translation>
+        <translation>Effort = UCP × %1 = %2 hours</translation>
     </message>
     <message>
         <source>Produtividade (Schneider e Winters): %1</source>

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Um arquivo CSV com os projetos concluídos: projeto, PTUC e horas; as colunas do modo em lote com as horas reais; ou a base pública de UCP.</source>
-        <translation>A CSV file of finished projects: project, PTUC and hours; the batch mode’s columns with the actual hours; or the public UCP dataset.</translation>
+        <translation>A CSV file of finished projects: project, UCP and hours; the batch mode’s columns with the actual hours; or the public UCP dataset.</translation>
     </message>
     <message>
         <source>&amp;Pasta de estimativas...</source>
@@ -155,7 +155,7 @@
     <name>CalibrationPlotView</name>
     <message>
         <source>Gráfico do esforço real pelo PTUC</source>
-        <translation>Plot of actual effort against PTUC</translation>
+        <translation>Plot of actual effort against UCP</translation>
     </message>
     <message>
         <source>Cada ponto é um projeto concluído. Taxa calibrada: %1. As linhas são a taxa fixa de 20 horas por ponto e a calibrada; a faixa, onde ficou metade dos projetos.</source>
@@ -166,7 +166,7 @@
 PTUC: %2
 Esforço real: %3 horas</source>
         <translation>%1
-PTUC: %2
+UCP: %2
 Actual effort: %3 hours</translation>
     </message>
     <message>
@@ -361,7 +361,7 @@ Actual effort: %3 hours</translation>
     </message>
     <message>
         <source>Desatualizado: pressione Calcular no painel PTUC ou Calcular tudo (F9)</source>
-        <translation>Out of date: press Calculate on the PTUC panel or Calculate all (F9)</translation>
+        <translation>Out of date: press Calculate on the UCP panel or Calculate all (F9)</translation>
     </message>
     <message>
         <source>Esforço (%1): sem horas por ponto para este projeto</source>
@@ -483,11 +483,11 @@ Actual effort: %3 hours</translation>
     <name>FactorResultPanel</name>
     <message>
         <source>%1 = %2 de %3 + … + %2 de %4</source>
-        <translation>%1 = %2 of %3 + … + %2 of %4</translation>
+        <translation>%1 = %2 %3 + … + %2 %4</translation>
     </message>
     <message>
         <source>Calcula o %1 de cada fator, o %2 e o %3.</source>
-        <translation>Calculates each factor&apos;s %1, the %2 and the %3.</translation>
+        <translation>Calculates each factor&apos;s weighted rating (%1), the %2 and the %3.</translation>
     </message>
 </context>
 <context>
@@ -876,10 +876,10 @@ Ctrl+Z (Edit ▸ Undo) brings the current list back.</translation>
 
 Um resultado só muda quando o &quot;Calcular&quot; do seu painel é pressionado. &quot;Calcular tudo&quot; (F9) pressiona todos, nesta ordem. F1 mostra a ajuda do campo com o foco.</source>
         <translation>1. Actors: count the system&apos;s actors by complexity and press &quot;Calculate&quot; in their panel.
-2. Use cases: count the use cases by complexity, choose the method (Karner or Adapted) and press &quot;Calculate&quot;. The PTNA panel (unadjusted use case points) adds the two weights up. %1
-3. Environmental factors: rate each factor from 0 to 5 and press &quot;Calculate&quot; in the FCA (environmental factor) panel.
-4. Technical factors: rate each factor from 0 to 5 and press &quot;Calculate&quot; in the FCT (technical complexity factor) panel.
-5. Press &quot;Calculate&quot; in the PTUC panel: the use case points and the effort in hours appear.
+2. Use cases: count the use cases by complexity, choose the method (Karner or Adapted) and press &quot;Calculate&quot;. The UUCP panel (unadjusted use case points) adds the two weights up. %1
+3. Environmental factors: rate each factor from 0 to 5 and press &quot;Calculate&quot; in the ECF (environmental complexity factor) panel.
+4. Technical factors: rate each factor from 0 to 5 and press &quot;Calculate&quot; in the TCF (technical complexity factor) panel.
+5. Press &quot;Calculate&quot; in the UCP panel: the use case points and the effort in hours appear.
 
 A result changes only when its panel&apos;s &quot;Calculate&quot; is pressed. &quot;Calculate all&quot; (F9) presses them all, in this order. F1 shows the help of the field that has the focus.</translation>
     </message>
@@ -981,15 +981,15 @@ License: GNU GPL, version 3 or later (GPL-3.0-or-later). This program is free so
     </message>
     <message>
         <source>Fator &amp;ambiental (FCA)</source>
-        <translation>&amp;Environmental factor (FCA)</translation>
+        <translation>&amp;Environmental factor (ECF)</translation>
     </message>
     <message>
         <source>Fator &amp;técnico (FCT)</source>
-        <translation>&amp;Technical factor (FCT)</translation>
+        <translation>&amp;Technical factor (TCF)</translation>
     </message>
     <message>
         <source>&amp;PTUC e esforço</source>
-        <translation>&amp;PTUC and effort</translation>
+        <translation>&amp;UCP and effort</translation>
     </message>
     <message>
         <source>Calcular &amp;tudo</source>
@@ -1075,15 +1075,15 @@ License: GNU GPL, version 3 or later (GPL-3.0-or-later). This program is free so
     </message>
     <message>
         <source>Calcula o resultado de cada linha, o TPNAA e o PTNA.</source>
-        <translation>Calculates each row&apos;s result, the TPNAA (unadjusted actor weight) and the PTNA.</translation>
+        <translation>Calculates each row&apos;s result, the UAW (unadjusted actor weight) and the UUCP.</translation>
     </message>
     <message>
         <source>Atribuir valores para os fatores de Complexidade Ambiental (FCA)</source>
-        <translation>Rate the environmental factors (FCA)</translation>
+        <translation>Rate the environmental factors (ECF)</translation>
     </message>
     <message>
         <source>Atribuir valores para os fatores de Complexidade Técnica (FCT)</source>
-        <translation>Rate the technical complexity factors (FCT)</translation>
+        <translation>Rate the technical complexity factors (TCF)</translation>
     </message>
     <message>
         <source>Descrição</source>
@@ -1095,11 +1095,11 @@ License: GNU GPL, version 3 or later (GPL-3.0-or-later). This program is free so
     </message>
     <message>
         <source>TPNAA no PTNA</source>
-        <translation>TPNAA in PTNA</translation>
+        <translation>UAW in UUCP</translation>
     </message>
     <message>
         <source>TPNAUC no PTNA</source>
-        <translation>TPNAUC in PTNA</translation>
+        <translation>UUCW in UUCP</translation>
     </message>
     <message>
         <source>Esforço (h)</source>
@@ -1157,7 +1157,7 @@ Reason: %1</translation>
     </message>
     <message>
         <source>%1 de %2 = %3 × Valor</source>
-        <translation>%1 of %2 = %3 × Rating</translation>
+        <translation>%1 %2 = %3 × Rating</translation>
     </message>
     <message>
         <source>Quantifique os Casos de Uso de acordo com sua complexidade:</source>
@@ -1173,7 +1173,51 @@ Reason: %1</translation>
     </message>
     <message>
         <source>Aplica os pesos do método escolhido e calcula o resultado de cada linha, o TPNAUC e o PTNA.</source>
-        <translation>Applies the chosen method&apos;s weights and calculates each row&apos;s result, the TPNAUC (unadjusted use case weight) and the PTNA.</translation>
+        <translation>Applies the chosen method&apos;s weights and calculates each row&apos;s result, the UUCW (unadjusted use case weight) and the UUCP.</translation>
+    </message>
+    <message>
+        <source>TPNAA</source>
+        <translation>UAW</translation>
+    </message>
+    <message>
+        <source>TPNAA =</source>
+        <translation>UAW =</translation>
+    </message>
+    <message>
+        <source>EFator</source>
+        <translation>Weighted</translation>
+    </message>
+    <message>
+        <source>TFator</source>
+        <translation>Weighted</translation>
+    </message>
+    <message>
+        <source>PTNA</source>
+        <translation>UUCP</translation>
+    </message>
+    <message>
+        <source>TPNAA   =</source>
+        <translation>UAW    =</translation>
+    </message>
+    <message>
+        <source>TPNAUC  =</source>
+        <translation>UUCW   =</translation>
+    </message>
+    <message>
+        <source>TPNAA + TPNAUC = PTNA</source>
+        <translation>UAW + UUCW = UUCP</translation>
+    </message>
+    <message>
+        <source>PTUC</source>
+        <translation>UCP</translation>
+    </message>
+    <message>
+        <source>TPNAUC</source>
+        <translation>UUCW</translation>
+    </message>
+    <message>
+        <source>TPNAUC =</source>
+        <translation>UUCW =</translation>
     </message>
 </context>
 <context>
@@ -1184,7 +1228,7 @@ Reason: %1</translation>
     </message>
     <message>
         <source>PTUC</source>
-        <translation>PTUC</translation>
+        <translation>UCP</translation>
     </message>
     <message>
         <source>Esforço real (h)</source>
@@ -1270,30 +1314,30 @@ Reason: %1</translation>
     <name>PtnaPanel</name>
     <message>
         <source>TPNAA, copiado do painel dos atores quando ele é calculado</source>
-        <translation>TPNAA (unadjusted actor weight), copied from the actors&apos; panel when it is calculated</translation>
+        <translation>UAW (unadjusted actor weight), copied from the actors&apos; panel when it is calculated</translation>
     </message>
     <message>
         <source>TPNAUC, copiado do painel dos casos de uso quando ele é calculado</source>
-        <translation>TPNAUC (unadjusted use case weight), copied from the use cases&apos; panel when it is calculated</translation>
+        <translation>UUCW (unadjusted use case weight), copied from the use cases&apos; panel when it is calculated</translation>
     </message>
     <message>
         <source>PTNA = TPNAA + TPNAUC</source>
-        <translation>PTNA (unadjusted use case points) = TPNAA + TPNAUC</translation>
+        <translation>UUCP (unadjusted use case points) = UAW + UUCW</translation>
     </message>
 </context>
 <context>
     <name>PtucPanel</name>
     <message>
         <source>PTUC = PTNA × FCA × FCT</source>
-        <translation>PTUC (use case points) = PTNA × FCA × FCT</translation>
+        <translation>UCP (use case points) = UUCP × ECF × TCF</translation>
     </message>
     <message>
         <source>Esforço (h) = PTUC × %1</source>
-        <translation>Effort (h) = PTUC × %1</translation>
+        <translation>Effort (h) = UCP × %1</translation>
     </message>
     <message>
         <source>Calcula o PTUC e o esforço em horas a partir do PTNA, do FCA e do FCT mostrados.</source>
-        <translation>Calculates the PTUC and the effort in hours from the PTNA, FCA and FCT shown.</translation>
+        <translation>Calculates the UCP and the effort in hours from the UUCP, ECF and TCF shown.</translation>
     </message>
 </context>
 <context>

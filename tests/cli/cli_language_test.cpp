@@ -3,6 +3,7 @@
 // LANG as a terminal sets them, since main() is where the language is chosen.
 
 #include "estimatefile/estimatefile.h"
+#include "tests/support/PortugueseAcronyms.h"
 #include "tests/support/RunCli.h"
 
 #include <QCoreApplication>
@@ -189,7 +190,8 @@ TEST(Language, hints_for_a_misgiven_file_and_a_misspelt_column_come_in_the_users
 }
 
 // The table's labels come from the window's texts: English when English comes
-// first, the window's Portuguese otherwise; the numbers are the same.
+// first (the method's quantities by their English names), the window's Portuguese
+// otherwise, which scripts read under the C locale; the numbers are the same.
 TEST(Language, the_table_speaks_english_when_english_comes_first)
 {
     const QStringList arguments {QStringLiteral("-a"), QStringLiteral("2,1,3"),
@@ -201,10 +203,13 @@ TEST(Language, the_table_speaks_english_when_english_comes_first)
     } cases[] = {
         {english,
          {"Actors of weight 1 ", "F1 - Familiarity with the Unified Process\n", "T01 - Distributed system\n",
-          "\nEffort (h) ", "\nProductivity (Schneider and Winters): "}},
-        {englishByLang, {"T01 - Distributed system\n", "\nEffort (h) "}},
-        {cLocale, {"Esforço (h)", "T01 - Distribuição do sistema"}},
-        {portuguese, {"Esforço (h)", "T01 - Distribuição do sistema"}},
+          "\nEffort (h) ", "\nProductivity (Schneider and Winters): ", "\nUAW ", "\nUUCW ", "\nUUCP ", "\nWeighted F1 ",
+          "\nEFactor ", "\nECF ", "\nWeighted T13 ", "\nTFactor ", "\nTCF ", "\nUCP "}},
+        {englishByLang, {"T01 - Distributed system\n", "\nEffort (h) ", "\nUUCP "}},
+        {cLocale,
+         {"Esforço (h)", "T01 - Distribuição do sistema", "\nTPNAA ", "\nPTNA ", "\nEFator F1 ", "\nTotal EFator ",
+          "\nFCA ", "\nTotal TFator ", "\nFCT ", "\nPTUC "}},
+        {portuguese, {"Esforço (h)", "T01 - Distribuição do sistema", "\nTPNAUC ", "\nPTUC "}},
     };
     const Ran c = runBuilt(cLocale, arguments);
     for (const auto &[locale, lines] : cases) {
@@ -212,6 +217,11 @@ TEST(Language, the_table_speaks_english_when_english_comes_first)
         ASSERT_EQ(ran.status, 0) << ran.err;
         for (const std::string &line : lines)
             EXPECT_NE(ran.out.find(line), std::string::npos) << line << "\nin\n" << ran.out;
+        const bool inEnglish = (locale.language && std::string_view(locale.language) == "en")
+            || std::string_view(locale.lang).starts_with("en");
+        if (inEnglish) {
+            EXPECT_EQ(portugueseAcronymsIn(QString::fromStdString(ran.out)), QStringList()) << ran.out;
+        }
         // Word for word the same numbers: every number of the C locale's table, in order.
         const auto numbers = [](const std::string &table) {
             std::vector<std::string> found;
@@ -284,12 +294,12 @@ TEST(Language, the_plan_s_headline_speaks_the_users_language)
         std::string warning;
     } cases[] = {
         {english,
-         "Planned effort: 6300 h\n  Rate: typed in, 25.00 h per point\n  787.5 person-days (8 h a day)\n"
+         "Planned effort: 6300 h\n  Rate: set by hand, 25.00 h per point\n  787.5 person-days (8 h a day)\n"
          "  39.4 person-months (160 h a month)\n  Cost: 601,650.00 (95.50 an hour)\n"
          "  Range: 5040 to 7560 h, by the middle half of the finished projects\n"
          "  Method: Karner (use cases 1, 2, 3)\n\n",
          "Warning: the calibration comes from projects counted under Adapted (use cases 5, 10, 15)"},
-        {englishByLang, "Planned effort: 6300 h\n  Rate: typed in, 25.00 h per point\n", "Warning: "},
+        {englishByLang, "Planned effort: 6300 h\n  Rate: set by hand, 25.00 h per point\n", "Warning: "},
         {portugueseByLang,
          "Esforço planejado: 6300 h\n  Taxa: informada, 25,00 h por ponto\n"
          "  787,5 pessoas-dia (8 h por dia)\n  39,4 pessoas-mês (160 h por mês)\n"

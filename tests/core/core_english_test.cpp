@@ -88,7 +88,8 @@ TEST_F(English, SentencesKeepTheirValuesInPlace)
         const char *expected;
     } cases[] = {
         {estimate::productivitySentence(againstTheTeam(1)),
-         "1 environmental factor against the team: suggests 20 hours per point, the same as the window."},
+         "1 environmental factor against the team: suggests 20 hours per point, the rate the calculator already "
+         "uses."},
         {estimate::productivitySentence(againstTheTeam(3)),
          "3 environmental factors against the team: suggests 28 hours per point."},
         {estimate::productivitySentence(againstTheTeam(5)),
@@ -98,9 +99,20 @@ TEST_F(English, SentencesKeepTheirValuesInPlace)
          "Cost: $ 60.000,00\n"},
         {estimate::estimateErrorText(900, 1000, U'.'), "10.0% below actual (100 hours fewer)"},
         {estimate::boundaryNote(4), "4 transactions: one fewer would make it simple."},
-        {calibration::leftOutText(read.leftOut[0]), "line 2 (Loja): actual effort is negative: «-3»"},
-        {calibration::leftOutText(read.leftOut[1]), "line 3 (Banco): PTUC is zero: «0»"},
+        {calibration::leftOutText(read.leftOut[0]), "line 2 (Loja): actual effort is negative: “-3”"},
+        {calibration::leftOutText(read.leftOut[1]), "line 3 (Banco): UCP is zero: “0”"},
         {estimate::fieldName(estimate::Field::ActorsRow2), "Actors of weight 2"},
+        // The method's quantities by the literature's English names.
+        {estimate::fieldName(estimate::Field::Tpnaa), "UAW"},
+        {estimate::fieldName(estimate::Field::PtnaTpnauc), "UUCW"},
+        {estimate::fieldName(estimate::Field::Ptna), "UUCP"},
+        {estimate::fieldName(estimate::Field::EnvironmentalF1), "Weighted F1"},
+        {estimate::fieldName(estimate::Field::TotalEnvironmental), "EFactor"},
+        {estimate::fieldName(estimate::Field::Fca), "ECF"},
+        {estimate::fieldName(estimate::Field::TotalTechnical), "TFactor"},
+        {estimate::fieldName(estimate::Field::Fct), "TCF"},
+        {estimate::fieldName(estimate::Field::Ptuc), "UCP"},
+        {estimate::sourceFieldName(estimate::Field::Fca), "FCA"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(c.shown, c.expected);
@@ -120,6 +132,8 @@ TEST_F(English, PortugueseComesBackExactlyWithoutTheCatalogue)
               "3 fatores ambientais contra a equipe: sugere 28 horas por ponto.");
     EXPECT_EQ(estimate::boundaryNote(8), "8 transações: com uma a menos seria médio.");
     EXPECT_EQ(calibration::modelName(calibration::Model::Fixed), "20 h fixas");
+    EXPECT_EQ(estimate::fieldName(estimate::Field::TotalEnvironmental), "Total EFator");
+    EXPECT_EQ(estimate::fieldName(estimate::Field::TechnicalT13), "TFator T13");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "report/Printout.h"
 #include "report/Summary.h"
 #include "tests/gui/PdfText.h"
+#include "tests/support/PortugueseAcronyms.h"
 #include "tests/support/ReportSample.h"
 
 #include "calibration/calibration.h"
@@ -1391,16 +1392,17 @@ private slots:
             << QStringList {"* out of date: calculated before the inputs last changed; it does not match them until "
                             "it is calculated again. Their bars are hatched.",
                             "These are F2, F4, F8.",
-                            "= PTUC × rate, PTUC = ", "Actual effort 9000 hours the estimate was ",
-                            "Calibrated effort "};
+                            "= UCP × rate, UCP = ", "Actual effort 9000 hours the estimate was ", "Calibrated effort "};
         QTest::newRow("nothing calculated")
             << false
             << QStringList {"— not calculated: this value was not calculated in this estimate.",
-                            "PTNA = TPNAA + TPNAUC = 0 (TPNAA and TPNAUC not calculated)",
-                            "= PTNA × FCA × FCT (FCA and FCT not calculated)",
-                            "(Total EFator not calculated)",
-                            "Effort — (PTUC not calculated)",
-                            "Calibrated effort — (PTUC not calculated)"};
+                            "UUCP = UAW + UUCW = 0 (UAW and UUCW not calculated)",
+                            "= UUCP × ECF × TCF (ECF and TCF not calculated)",
+                            "× EFactor) = ",
+                            "(EFactor not calculated)",
+                            "(TFactor not calculated)",
+                            "Effort — (UCP not calculated)",
+                            "Calibrated effort — (UCP not calculated)"};
     }
     void english_pdf_reads_in_english_on_every_page()
     {
@@ -1431,11 +1433,11 @@ private slots:
             // the first page
             "Use Case Points Estimate", "loja-virtual.ucp", "Printed on 15 December 2026 at 14:30", "Page 1 of 3",
             "PLANNED EFFORT",
-            "Calculator’s effort (h) (PTUC × 20 hours per point): ", "USE CASE POINTS (PTUC) PLANNED EFFORT",
+            "Calculator’s effort (h) (UCP × 20 hours per point): ", "USE CASE POINTS (UCP) PLANNED EFFORT",
             "Size: actors and use cases", "Actors Weight Count Result Use cases Weight Count Result",
-            "Environmental factors (FCA) the higher the weighted value, the lower the effort · reasons for the ratings "
+            "Environmental factors (ECF) the higher the weighted value, the lower the effort · reasons for the ratings "
             "on page 2",
-            "Technical factors (FCT) the higher the weighted value, the higher the effort",
+            "Technical factors (TCF) the higher the weighted value, the higher the effort",
             "Factor Weight Rating Value", "Productivity factor (Schneider and Winters)",
             "Effort at 28 hours per point: ",
             "Results carry all their decimal places. The bars show each factor’s weighted value on the scale in the "
@@ -1449,7 +1451,7 @@ private slots:
             "History historico-da-equipe.csv (40 projects)", "Calibrated rate ",
             "Accuracy of each model each project "
             "predicted from the others",
-            "Measure ", "Projects’ actual effort against their PTUC", "Actual effort (h)", "Finished projects",
+            "Measure ", "Projects’ actual effort against their UCP", "Actual effort (h)", "Finished projects",
             "Middle half of the projects (P25 to P75)", "Page 2 of 3",
             // the list
             "Actors and use cases loja-virtual.ucp", "Name Interface Class Weight", "Name Transactions Class Weight",
@@ -1462,6 +1464,8 @@ private slots:
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n in \n") + lines.join(u'\n')));
         const QStringList left = portugueseIn(lines.join(u'\n') + u'\n' + text);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+        const QStringList acronyms = portugueseAcronymsIn(text);
+        QVERIFY2(acronyms.isEmpty(), qPrintable(acronyms.join(u' ') + QStringLiteral("\n in \n") + lines.join(u'\n')));
     }
 
     void english_summary_labels_rows_and_notes_in_english()
@@ -1488,7 +1492,7 @@ private slots:
                          + QStringLiteral("\t%1\tout of date").arg(::text(data, Field::Fca)),
                      report::summaryLabel(Field::Effort) + QStringLiteral("\t\tnot calculated")})
                 QVERIFY2(rows.contains(row), qPrintable(row + QStringLiteral("\n in \n") + tsv));
-            QVERIFY(report::summaryLabel(Field::PtnaTpnaa).endsWith(QStringLiteral(" (PTNA panel)")));
+            QVERIFY(report::summaryLabel(Field::PtnaTpnaa).endsWith(QStringLiteral(" (UUCP panel)")));
             QVERIFY(rows.filter(QStringLiteral("Factors against the team (Schneider and Winters)\t3")).size() == 1);
             QVERIFY(rows.filter(QStringLiteral("Suggested effort (h)\t")).size() == 1);
             for (const QString &line :
@@ -1496,14 +1500,17 @@ private slots:
                   QStringLiteral("Environmental factors:"), QStringLiteral("Technical factors:"),
                   QStringLiteral("  %1: rating 5 × ")
                       .arg(QString::fromStdString(estimate::translated(estimate::environmentalFactors[0].label))),
-                  QStringLiteral("Effort = PTUC × 20 hours per point = — hours"),
+                  QStringLiteral("Effort = UCP × 20 hours per point = — hours"),
                   QStringLiteral("Productivity (Schneider and Winters): "),
                   QStringLiteral(" Effort at 28 hours per point: "),
                   QStringLiteral("— not calculated: this value was not calculated in this estimate."),
                   QStringLiteral("* out of date: calculated before the inputs last changed;")})
                 QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n in \n") + text));
-            const QStringList left = portugueseIn(tsv + u'\n' + text + u'\n' + report::summaryHtml(data));
+            const QString clipboard = tsv + u'\n' + text + u'\n' + report::summaryHtml(data);
+            const QStringList left = portugueseIn(clipboard);
             QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+            const QStringList acronyms = portugueseAcronymsIn(clipboard);
+            QVERIFY2(acronyms.isEmpty(), qPrintable(acronyms.join(u' ') + QStringLiteral("\n in \n") + clipboard));
 
             data.fileName.clear();
             QCOMPARE(report::title(data), QStringLiteral("Untitled estimate"));

@@ -8,6 +8,7 @@
 #include "calibration/figures.h"
 #include "estimate/productivity.h"
 #include "imports/inventorycsv.h"
+#include "tests/support/PortugueseAcronyms.h"
 #include "tests/support/TestSupport.h"
 #include "translations/Catalogues.h"
 #include "window/CalibrationDialog.h"
@@ -193,6 +194,8 @@ class DialogsEnglishTest : public WindowTestCase
         text.remove(u'&');
         if (untranslated.contains(text.trimmed()))
             return text.trimmed();
+        if (const QStringList acronyms = portugueseAcronymsIn(text); !acronyms.isEmpty())
+            return acronyms.join(QStringLiteral(", "));
         if (const QRegularExpressionMatch letter = portugueseLetters.match(text); letter.hasMatch())
             return letter.captured();
         static const QRegularExpression nonLetters(QStringLiteral("[^\\p{L}]+"));
@@ -257,6 +260,8 @@ private slots:
                                   .arg(QString::fromUtf8(estimate::rateSourceName(estimate::RateSource::Typed)))),
                  QString());
         QCOMPARE(portugueseIn(QStringLiteral("Close · Move &up · Total of the actor list")), QString());
+        QCOMPARE(portugueseIn(QStringLiteral("Effort = UCP × 20 (UUCP, ECF and TCF: EFactor, TFactor)")), QString());
+        QCOMPARE(portugueseIn(QStringLiteral("Effort = PTUC × 20")), QStringLiteral("PTUC"));
     }
 
     void the_calibration_dialog_speaks_english_before_and_after_reading()

@@ -3,6 +3,7 @@
 // in its menus or asks in its boxes; and the language menu, which keeps the choice
 // for the next start and says so.
 
+#include "tests/support/PortugueseAcronyms.h"
 #include "tests/support/TestSupport.h"
 #include "translations/Catalogues.h"
 #include "widgets/FileDialog.h"
@@ -241,6 +242,10 @@ private slots:
             if (!left.isEmpty())
                 leftovers << where + QStringLiteral(": «") + shown + QStringLiteral("» says ")
                         + QStringList(left.begin(), left.end()).join(QStringLiteral(", "));
+            // Named apart: a catalogue that kept an acronym in its English would hide it above.
+            if (const QStringList acronyms = portugueseAcronymsIn(shown); !acronyms.isEmpty())
+                leftovers << where + QStringLiteral(": «") + shown + QStringLiteral("» names ")
+                        + acronyms.join(QStringLiteral(", "));
         }
         QVERIFY2(texts.seen.size() > 300, "the window's texts were not found");
         QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u'\n')));
