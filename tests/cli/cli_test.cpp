@@ -882,6 +882,50 @@ TEST(Batch, json_gives_one_object_a_line_and_table_one_block_a_project)
     EXPECT_NE(table.out.find("\n\nProjeto Segunda (linha 3)\n"), std::string::npos);
 }
 
+// With standard output and error on one pipe (2>&1), a bad row's report comes
+// between the results of the rows around it, in any format, many chunks apart.
+TEST(Batch, reports_keep_their_place_among_the_results_on_one_pipe)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("projects.csv"));
+    std::string csv = "project,actors-1\n";
+    constexpr int rows = 3000; // past the buffers and the chunks
+    for (int row = 1; row <= rows; ++row)
+        csv += (row % 1000 == 500 ? "bad" : "p" + std::to_string(row)) + (row % 1000 == 500 ? ",x\n" : ",1\n");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(csv.data(), qint64(csv.size()));
+    file.close();
+    for (const char *format : {"csv", "json", "table"}) {
+        SCOPED_TRACE(format);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral(""));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(USECASEPOINT_CLI),
+                      {QStringLiteral("--batch"), path, QStringLiteral("--format"), QString::fromLatin1(format)});
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), cli::exitRowsSkipped);
+        const std::string both = process.readAll().toStdString();
+        std::size_t last = 0;
+        for (int row = 500; row < rows; row += 1000) {
+            const std::string line = std::to_string(row + 1); // its line: the header is line 1
+            const std::size_t before = both.find(std::string("p") + std::to_string(row - 1));
+            const std::size_t report = both.find(path.toStdString() + ":" + line + ": ");
+            const std::size_t after = both.find(std::string("p") + std::to_string(row + 1));
+            ASSERT_NE(report, std::string::npos) << line;
+            EXPECT_LT(last, before) << line;
+            EXPECT_LT(before, report) << line;
+            EXPECT_LT(report, after) << line;
+            last = after;
+        }
+        EXPECT_TRUE(both.ends_with("3 of 3000 rows skipped\n")) << both.substr(both.size() - 200);
+    }
+}
+
 TEST(Batch, the_documented_example_runs)
 {
     const Ran ran = runCli({"--batch", USECASEPOINT_BATCH_EXAMPLE});
