@@ -90,7 +90,7 @@ std::string helpText()
                             "  -u, --use-cases=S,M,C         use cases of the method's three rows (simple,\n"
                             "                                  medium, complex), each 0 to 1000\n"
                             "  -m, --method=METHOD           karner (rows weigh 1, 2, 3; the default) or\n"
-                            "                                  adaptado (rows weigh 5, 10, 15)\n"
+                            "                                  adaptado, or adapted (rows weigh 5, 10, 15)\n"
                             "  -e, --environmental=F1,...,F8  the eight environmental ratings, each 0 to 5\n"
                             "  -t, --technical=T01,...,T13   the thirteen technical ratings, each 0 to 5\n"
                             "  -i, --inventory=FILE          the actors and use cases one by one, a row each\n"

@@ -237,7 +237,7 @@ counts as zeros, as the window starts.
   -u, --use-cases=S,M,C         use cases of the method&apos;s three rows (simple,
                                   medium, complex), each 0 to 1000
   -m, --method=METHOD           karner (rows weigh 1, 2, 3; the default) or
-                                  adaptado (rows weigh 5, 10, 15)
+                                  adaptado, or adapted (rows weigh 5, 10, 15)
   -e, --environmental=F1,...,F8  the eight environmental ratings, each 0 to 5
   -t, --technical=T01,...,T13   the thirteen technical ratings, each 0 to 5
   -i, --inventory=FILE          the actors and use cases one by one, a row each
@@ -284,7 +284,7 @@ informada conta como zeros, como a janela começa.
   -u, --use-cases=S,M,C         casos de uso das três linhas do método
                                   (simples, médio, complexo), de 0 a 1000 cada
   -m, --method=MÉTODO           karner (as linhas pesam 1, 2, 3; o padrão) ou
-                                  adaptado (as linhas pesam 5, 10, 15)
+                                  adaptado ou adapted (pesam 5, 10, 15)
   -e, --environmental=F1,...,F8  as oito notas dos fatores ambientais, cada uma
                                   de 0 a 5
   -t, --technical=T01,...,T13   as treze notas dos fatores técnicos, cada uma
@@ -513,12 +513,12 @@ informada conta como zeros, como a janela começa.
         <translation>--%1 não pode ser usada com --inventory: os totais da lista são as contagens</translation>
     </message>
     <message>
-        <source>unknown method %1 (karner or adaptado)</source>
-        <translation>método desconhecido %1 (karner ou adaptado)</translation>
-    </message>
-    <message>
         <source>%1 could have a thousands or a decimal separator: write %2 or %3</source>
         <translation>%1 pode ter separador de milhar ou decimal: escreva %2 ou %3</translation>
+    </message>
+    <message>
+        <source>unknown method %1 (karner, adaptado or adapted)</source>
+        <translation>método desconhecido %1 (karner, adaptado ou adapted)</translation>
     </message>
 </context>
 <context>

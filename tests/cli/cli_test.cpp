@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OptionMistakes, testing::Values(
                    "--technical: missing value: 12 values given, 13 expected, separated by commas"},
     OptionMistake {"rating_extra", {"--environmental", "1,1,1,1,1,1,1,1,1"},
                    "--environmental: extra value: 9 values given, 8 expected, separated by commas"},
-    OptionMistake {"unknown_method", {"--method", "cocomo"}, "--method: unknown method \"cocomo\" (karner or adaptado)"},
+    OptionMistake {"unknown_method", {"--method", "cocomo"}, "--method: unknown method \"cocomo\" (karner, adaptado or adapted)"},
     OptionMistake {"unknown_format", {"--format", "xml"}, "--format: unknown format \"xml\" (table, json or csv)"},
     OptionMistake {"unknown_separator", {"--separator", ";"}, "--separator: \";\" is neither \".\" nor \",\""},
     OptionMistake {"option_twice", {"--method", "karner", "--method", "adaptado"}, "--method given more than once"},
@@ -178,6 +178,29 @@ TEST(Options, read_every_input_in_long_short_and_equals_forms)
         ASSERT_TRUE(cli::parseOptions(list, U'.', options, error)) << error;
         EXPECT_EQ(options.inputs, sampleInputs());
     }
+}
+
+// The English word for the adapted weights is the Portuguese one's equal, on the
+// command line and in a batch's method column, case aside.
+TEST(Options, adapted_is_adaptado_in_any_case)
+{
+    const Ran adaptado = runCli({"-m", "adaptado", "-a", "2,1,3", "-u", "4,10,2", "-f", "json"});
+    ASSERT_EQ(adaptado.status, 0) << adaptado.err;
+    EXPECT_NE(adaptado.out.find("\"method\": \"Adaptado\""), std::string::npos) << adaptado.out;
+    for (const char *name : {"adapted", "Adapted", "ADAPTED", " adapted "}) {
+        const Ran ran = runCli({"--method", name, "-a", "2,1,3", "-u", "4,10,2", "-f", "json"});
+        EXPECT_EQ(ran.status, 0) << name << ": " << ran.err;
+        EXPECT_EQ(ran.out, adaptado.out) << name;
+    }
+    const Ran batch = runCli({"--batch", "-"}, "method,use-cases-1\nadapted,1\nADAPTADO,1\nkarner,1\n");
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const std::vector<std::string> rows = linesOf(batch.out);
+    ASSERT_EQ(rows.size(), 4U) << batch.out;
+    EXPECT_EQ(rows[1].substr(0, 11), "2,Adaptado,");
+    EXPECT_EQ(rows[1].substr(rows[1].find(',', 11)), rows[2].substr(rows[2].find(',', 11)));
+    EXPECT_EQ(rows[3].substr(0, 9), "4,Karner,");
+    const Ran help = runCli({"--help"});
+    EXPECT_NE(help.out.find("adaptado, or adapted"), std::string::npos);
 }
 
 TEST(Options, edges_of_the_ranges_are_accepted)
