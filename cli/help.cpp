@@ -120,6 +120,15 @@ std::string helpText()
                             "      --version                 output version information and exit\n"
                             "\n"),
         {program});
+    text += language::translate("CliHelp",
+                                "JSON gives each result as the table writes it (\"value\") and as a JSON number\n"
+                                "(\"number\", null for an empty field), with its label in the language of the\n"
+                                "run. Its \"named\" object holds the main results by their English names: uaw,\n"
+                                "uucw, uucp, efactor, ecf, tfactor, tcf, ucp and effort-hours, and with a plan\n"
+                                "plan-hours, plan-hours-per-point, plan-person-days, plan-person-months,\n"
+                                "plan-cost, plan-low-hours and plan-high-hours. Its numbers are written with\n"
+                                "\".\" whatever the decimal separator, with up to 15 significant digits.\n"
+                                "\n");
     text += language::arg(
         language::translate("CliHelp",
                             "CSV output separates fields by \";\" when the decimal separator is \",\", else by\n"

@@ -318,6 +318,27 @@ informada conta como zeros, como a janela começa.
 
 </translation>
     </message>
+    <message>
+        <source>JSON gives each result as the table writes it (&quot;value&quot;) and as a JSON number
+(&quot;number&quot;, null for an empty field), with its label in the language of the
+run. Its &quot;named&quot; object holds the main results by their English names: uaw,
+uucw, uucp, efactor, ecf, tfactor, tcf, ucp and effort-hours, and with a plan
+plan-hours, plan-hours-per-point, plan-person-days, plan-person-months,
+plan-cost, plan-low-hours and plan-high-hours. Its numbers are written with
+&quot;.&quot; whatever the decimal separator, with up to 15 significant digits.
+
+</source>
+        <translation>O JSON traz cada resultado como a tabela o escreve (&quot;value&quot;) e como número
+JSON (&quot;number&quot;, null para um campo vazio), com seu rótulo no idioma da
+execução. Seu objeto &quot;named&quot; traz os resultados principais com seus nomes em
+inglês: uaw, uucw, uucp, efactor, ecf, tfactor, tcf, ucp e effort-hours e, com
+um plano, plan-hours, plan-hours-per-point, plan-person-days,
+plan-person-months, plan-cost, plan-low-hours e plan-high-hours. Seus números
+são escritos com &quot;.&quot; qualquer que seja o separador decimal, com até 15
+algarismos significativos.
+
+</translation>
+    </message>
 </context>
 <context>
     <name>CliHistory</name>

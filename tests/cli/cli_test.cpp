@@ -12,6 +12,7 @@
 #include "estimate/productivity.h"
 #include "estimatefile/estimatefile.h"
 #include "imports/inventorycsv.h"
+#include "numbers/numbers.h"
 #include "tests/support/RunCli.h"
 
 #include <QFile>
@@ -275,6 +276,81 @@ TEST(Formats, json_holds_every_field_as_the_core_writes_it)
         EXPECT_EQ(results[11].toObject().value("label").toString(),
                   QStringLiteral("F1 - Familiaridade com o Processo Iterativo Unificado"));
     }
+}
+
+// Beside each exact text, a number a script reads in any locale: the text read back
+// and written as the program writes numbers, with "."; and the main results by
+// their English names, with the plan's figures when there is a plan.
+TEST(Formats, json_gives_each_result_as_a_number_and_the_main_ones_by_name)
+{
+    const std::vector<std::pair<const char *, Field>> named {
+        {"uaw", Field::Tpnaa},
+        {"uucw", Field::Tpnauc},
+        {"uucp", Field::Ptna},
+        {"efactor", Field::TotalEnvironmental},
+        {"ecf", Field::Fca},
+        {"tfactor", Field::TotalTechnical},
+        {"tcf", Field::Fct},
+        {"ucp", Field::Ptuc},
+        {"effort-hours", Field::Effort},
+    };
+    for (const char32_t separator : {U'.', U','}) {
+        SCOPED_TRACE(separator == U',' ? "comma" : "point");
+        auto arguments = sampleArguments;
+        arguments.insert(arguments.end(), {"--format", "json"});
+        const Ran ran = runCli(arguments, {}, separator);
+        ASSERT_EQ(ran.status, 0) << ran.err;
+        const estimate::Sheet sheet = estimate::calculated(sampleInputs(), separator);
+        const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(ran.out)).object();
+        const QJsonArray results = json.value("results").toArray();
+        ASSERT_EQ(results.size(), estimate::fieldCount);
+        for (int number = 1; number <= estimate::fieldCount; ++number) {
+            const QJsonObject result = results[number - 1].toObject();
+            const std::string &text = sheet.text(estimate::fieldAt(number));
+            ASSERT_FALSE(text.empty()) << number;
+            ASSERT_TRUE(result.value("number").isDouble()) << number;
+            EXPECT_EQ(result.value("number").toDouble(), double(numbers::readDecimal(text, separator))) << number;
+        }
+        // Written in the program's own digits, never the locale's.
+        EXPECT_NE(ran.out.find("\"number\": "
+                               + numbers::decimalText(numbers::readDecimal(sheet.text(Field::Fca), separator), U'.')
+                               + "}"),
+                  std::string::npos)
+            << ran.out;
+        const QJsonObject byName = json.value("named").toObject();
+        EXPECT_EQ(byName.size(), qsizetype(named.size())); // no plan: none of its figures
+        for (const auto &[name, field] : named)
+            EXPECT_EQ(byName.value(QString::fromLatin1(name)).toDouble(),
+                      double(numbers::readDecimal(sheet.text(field), separator)))
+                << name;
+    }
+    // Under a plan, its figures are the headline's.
+    auto planned = sampleArguments;
+    planned.insert(planned.end(), {"--format", "json", "--hours-per-point", "25", "--cost-per-hour", "90"});
+    const Ran ran = runCli(planned, {}, U',');
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(ran.out)).object();
+    const QJsonObject byName = json.value("named").toObject();
+    const QJsonObject headline = json.value("headline").toObject();
+    for (const auto &[name, key] :
+         std::vector<std::pair<const char *, const char *>> {{"plan-hours", "hours"},
+                                                             {"plan-hours-per-point", "hoursPerPoint"},
+                                                             {"plan-person-days", "personDays"},
+                                                             {"plan-person-months", "personMonths"},
+                                                             {"plan-cost", "cost"},
+                                                             {"plan-low-hours", "low"},
+                                                             {"plan-high-hours", "high"}}) {
+        ASSERT_TRUE(byName.contains(QString::fromLatin1(name))) << name;
+        EXPECT_EQ(byName.value(QString::fromLatin1(name)), headline.value(QString::fromLatin1(key))) << name;
+    }
+    EXPECT_EQ(byName.value("plan-hours-per-point").toDouble(), 25.0);
+    EXPECT_DOUBLE_EQ(byName.value("plan-hours").toDouble(), 25.0 * byName.value("ucp").toDouble());
+    EXPECT_TRUE(byName.value("plan-low-hours").isNull()); // no calibration
+    // A batch line carries them too.
+    const Ran batch = runCli({"--batch", "-", "--format", "json"}, "use-cases-1\n3\n", U',');
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const QJsonObject line = QJsonDocument::fromJson(QByteArray::fromStdString(batch.out)).object();
+    EXPECT_EQ(line.value("named").toObject().value("uucw").toDouble(), 3.0); // Karner: 3 weigh 1
 }
 
 struct CsvConvention {
