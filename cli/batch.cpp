@@ -15,10 +15,12 @@
 #include <optional>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #ifdef __linux__
 #include <sched.h>
 #endif
+#include <sys/stat.h>
 
 namespace cli {
 
@@ -54,6 +56,17 @@ unsigned processors()
         return unsigned(std::max(1, CPU_COUNT(&set)));
 #endif
     return std::max(1U, std::thread::hardware_concurrency());
+}
+
+// Whether the two streams are one file or pipe (2>&1): the reports must then
+// come between the results where their rows were, not where the buffers end.
+bool sameFile(std::FILE *out, std::FILE *err)
+{
+    struct stat a {
+    };
+    struct stat b {
+    };
+    return fstat(fileno(out), &a) == 0 && fstat(fileno(err), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
 bool flush(std::string &pending, std::FILE *out)
@@ -100,6 +113,9 @@ struct Chunk {
     std::size_t firstLine = 0;
     std::string text;
     std::string reports; // as written to the error stream
+    // Where each report goes among the results: the results' size before it and
+    // the reports' size after it.
+    std::vector<std::pair<std::size_t, std::size_t>> reportsAt;
     std::size_t rows = 0;
     std::size_t skipped = 0;
     std::exception_ptr failure;
@@ -119,6 +135,7 @@ void computeChunk(Chunk &chunk, const Context &context, Scratch &scratch)
     const char delimiter = csvDelimiter(settings.separator);
     chunk.text.clear();
     chunk.reports.clear();
+    chunk.reportsAt.clear();
     chunk.rows = 0;
     chunk.skipped = 0;
     Origin origin;
@@ -142,6 +159,7 @@ void computeChunk(Chunk &chunk, const Context &context, Scratch &scratch)
             out.append(context.program).append(": ").append(context.source);
             out.append(":").append(std::to_string(line.number)).append(": ");
             out.append(language::arg(language::translate("CliBatch", "%1; row skipped"), {problem})).append("\n");
+            chunk.reportsAt.emplace_back(chunk.text.size(), out.size());
             ++chunk.skipped;
             return;
         }
@@ -442,18 +460,36 @@ int runBatch(BatchInput &input, std::FILE *out, std::FILE *err, const BatchSetti
     std::size_t rows = 0;
     std::size_t skipped = 0;
     bool anyResult = false;
+    const bool interleaved = sameFile(out, err);
     const auto writeChunk = [&](Chunk &chunk) {
-        if (!chunk.reports.empty())
-            std::fwrite(chunk.reports.data(), 1, chunk.reports.size(), err);
         rows += chunk.rows;
         skipped += chunk.skipped;
-        if (chunk.failure)
+        std::size_t from = 0;
+        const auto writeText = [&](std::size_t to) {
+            std::string_view text = std::string_view(chunk.text).substr(from, to - from);
+            from = to;
+            if (settings.format == Format::Table && !anyResult && !text.empty())
+                text.remove_prefix(1); // no blank line before the first project
+            anyResult = anyResult || !text.empty();
+            write(text);
+        };
+        if (chunk.failure) {
+            std::fwrite(chunk.reports.data(), 1, chunk.reports.size(), err);
             std::rethrow_exception(std::exchange(chunk.failure, nullptr));
-        std::string_view text = chunk.text;
-        if (settings.format == Format::Table && !anyResult && !text.empty())
-            text.remove_prefix(1); // no blank line before the first project
-        anyResult = anyResult || !text.empty();
-        write(text);
+        }
+        if (interleaved) {
+            std::size_t reported = 0;
+            for (const auto &[at, end] : chunk.reportsAt) {
+                writeText(at);
+                if (!writeFailed)
+                    writeFailed = !flush(pending, out) || std::fflush(out) != 0;
+                std::fwrite(chunk.reports.data() + reported, 1, end - reported, err);
+                reported = end;
+            }
+        } else if (!chunk.reports.empty()) {
+            std::fwrite(chunk.reports.data(), 1, chunk.reports.size(), err);
+        }
+        writeText(chunk.text.size());
     };
     // Writes the computed chunks at the ring's start; with `wait`, at least one.
     const auto writeComputed = [&](bool wait) {

@@ -61,6 +61,17 @@ int written(const std::string &text, const Streams &streams, int status)
     return status;
 }
 
+// The results gathered so far on standard output, before a message on standard
+// error, so that both on one pipe (2>&1) keep their order; false when they
+// cannot be written.
+bool writtenSoFar(std::string &text, const Streams &streams)
+{
+    const bool ok = text.empty()
+        || (std::fwrite(text.data(), 1, text.size(), streams.out) == text.size() && std::fflush(streams.out) == 0);
+    text.clear();
+    return ok;
+}
+
 // The calibration's method warning for an estimate under `method`, on standard
 // error rather than in the outputs: it is said whatever the format, and a script
 // reading the table or CSV finds them as they were. The JSON carries it too.
@@ -108,6 +119,7 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
             columns = all;
     }
     std::string text;
+    bool writeFailed = false;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const Read &file = files[i];
         const estimate::Inputs &inputs = file.inputs;
@@ -115,7 +127,11 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
         EffortOutput effort;
         fileEffort(given, options, file.plan, effort);
         effort.csvColumns = columns;
-        if (options.given.rate && effort.plan.rate == estimate::RateSource::Calibrated && !effort.plan.calibration) {
+        const bool noCalibration
+            = options.given.rate && effort.plan.rate == estimate::RateSource::Calibrated && !effort.plan.calibration;
+        if ((noCalibration || !effort.methodWarning(inputs.method).empty()) && !writtenSoFar(text, streams))
+            writeFailed = true;
+        if (noCalibration) {
             const std::string warning = language::translate(
                 "CliRun", "--hours-per-point: calibrated: the file keeps no calibration; give --history");
             std::fprintf(streams.err, "%s: %s: %s\n", programName, file.path.c_str(), warning.c_str());
@@ -129,6 +145,10 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
                       effort.any() || effort.csvColumns ? &effort : nullptr);
     }
     const std::size_t read = files.size();
+    if (writeFailed) {
+        cannotWrite(streams.err, programName);
+        return exitWriteFailed;
+    }
     return written(text, streams, read == options.files.size() ? exitOk : read == 0 ? exitBadInput : exitRowsSkipped);
 }
 

@@ -166,6 +166,104 @@ void appendJsonValue(std::string &out, std::optional<long double> value)
     out += value && std::isfinite(*value) ? numbers::decimalText(*value, U'.') : std::string("null");
 }
 
+// Whether `text` is a number as JSON writes one: -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(std::string_view text)
+{
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        return at - from;
+    };
+    if (at < text.size() && text[at] == '-')
+        ++at;
+    const std::size_t first = at;
+    const std::size_t whole = digits();
+    if (whole == 0 || (whole > 1 && text[first] == '0'))
+        return false;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        if (digits() == 0)
+            return false;
+    }
+    if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        if (digits() == 0)
+            return false;
+    }
+    return at == text.size();
+}
+
+// A result's text as a JSON number, so that a script needs no locale to read it;
+// null for an empty text or one that is not a number. The core wrote the text
+// with decimalText, so with "." for its separator (`mark`, as UTF-8) it is the
+// program's number: reading each back and writing it again, 38 a row, cost a
+// batch a third more processor time.
+void appendResultNumber(std::string &out, const std::string &text, char32_t separator, std::string_view mark)
+{
+    if (text.empty()) {
+        out += "null";
+        return;
+    }
+    const std::size_t start = out.size();
+    const std::size_t at = separator == U'.' ? std::string::npos : text.find(mark);
+    if (at == std::string::npos) {
+        out += text;
+    } else {
+        out.append(text, 0, at);
+        out += '.';
+        out.append(text, at + mark.size());
+    }
+    if (isJsonNumber(std::string_view(out).substr(start)))
+        return;
+    out.resize(start);
+    std::optional<long double> value;
+    try {
+        value = numbers::readDecimal(text, separator);
+    } catch (const std::exception &) { }
+    appendJsonValue(out, value);
+}
+
+// The results a script reads by name, under the names the method's literature
+// gives them in English.
+struct NamedResult {
+    const char *name;
+    estimate::Field field;
+};
+constexpr std::array<NamedResult, 9> namedResults {{
+    {"uaw", estimate::Field::Tpnaa},
+    {"uucw", estimate::Field::Tpnauc},
+    {"uucp", estimate::Field::Ptna},
+    {"efactor", estimate::Field::TotalEnvironmental},
+    {"ecf", estimate::Field::Fca},
+    {"tfactor", estimate::Field::TotalTechnical},
+    {"tcf", estimate::Field::Fct},
+    {"ucp", estimate::Field::Ptuc},
+    {"effort-hours", estimate::Field::Effort},
+}};
+
+// Every result with its label in the language of the moment, made again only
+// when the translator changes: a batch writes them for every project.
+const std::array<Shown, estimate::fieldCount> &translatedResults()
+{
+    struct Translated {
+        unsigned generation = ~0U;
+        std::array<Shown, estimate::fieldCount> results;
+    };
+    thread_local Translated translated;
+    if (translated.generation != language::generation()) {
+        translated.generation = language::generation();
+        translated.results = allResults();
+        for (Shown &result : translated.results)
+            if (!result.label.empty())
+                result.label = estimate::translated(result.label.c_str());
+    }
+    return translated.results;
+}
+
 void appendJsonText(std::string &out, const std::string &text)
 {
     if (text.empty())
@@ -465,26 +563,29 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
         }
     }
     out += open;
-    if (effort && effort->headline) {
-        if (const std::optional<Headline> headline = headlineOf(inputs, sheet, separator, *effort)) {
-            appendHeadlineJson(out, *headline, *effort, inputs.method);
-            out += origin ? ", " : ",";
-            out += open;
-        }
+    std::optional<Headline> headline;
+    if (effort && effort->headline)
+        headline = headlineOf(inputs, sheet, separator, *effort);
+    if (headline) {
+        appendHeadlineJson(out, *headline, *effort, inputs.method);
+        out += origin ? ", " : ",";
+        out += open;
     }
     out += "\"method\": ";
     appendJsonString(out, estimate::methodInfo(inputs.method).name);
     out += origin ? ", " : ",";
     out += open;
+    const std::string mark = separatorText(separator);
     out += "\"separator\": ";
-    appendJsonString(out, separatorText(separator));
+    appendJsonString(out, mark);
     out += origin ? ", " : ",";
     out += open;
     if (inventory)
         appendJsonItems(out, *inventory, origin != nullptr);
     out += "\"results\": [";
+    const std::array<Shown, estimate::fieldCount> &results = translatedResults();
     for (int number = 1; number <= estimate::fieldCount; ++number) {
-        const Shown &result = allResults()[std::size_t(number - 1)];
+        const Shown &result = results[std::size_t(number - 1)];
         out += item;
         out += "{\"field\": \"";
         out += estimate::keyOf(result.field);
@@ -496,11 +597,41 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
         }
         out += ", \"value\": ";
         appendJsonString(out, sheet.shown(result.field));
+        out += ", \"number\": ";
+        appendResultNumber(out, sheet.shown(result.field), separator, mark);
         out += '}';
         if (number < estimate::fieldCount)
             out += origin ? ", " : ",";
     }
     out += origin ? "], " : "\n  ],\n  ";
+    out += "\"named\": {";
+    for (const NamedResult &named : namedResults) {
+        if (&named != namedResults.data())
+            out += ", ";
+        appendJsonString(out, named.name);
+        out += ": ";
+        appendResultNumber(out, sheet.shown(named.field), separator, mark);
+    }
+    if (headline) {
+        const estimate::PlanHeadline &h = headline->figures;
+        const auto figure = [&](long double value) { return h.rate ? std::optional(value) : std::nullopt; };
+        const std::pair<const char *, std::optional<long double>> plan[] = {
+            {"plan-hours", figure(h.figures.hours)},
+            {"plan-hours-per-point", h.rate},
+            {"plan-person-days", figure(h.figures.days)},
+            {"plan-person-months", figure(h.figures.months)},
+            {"plan-cost", h.rate ? h.figures.cost : std::nullopt},
+            {"plan-low-hours", h.low},
+            {"plan-high-hours", h.high},
+        };
+        for (const auto &[name, value] : plan) {
+            out += ", ";
+            appendJsonString(out, name);
+            out += ": ";
+            appendJsonValue(out, value);
+        }
+    }
+    out += origin ? "}, " : "},\n  ";
     const estimate::Productivity suggestion = estimate::productivity(inputs.environmental);
     out += "\"productivity\": {\"against\": ";
     out += std::to_string(suggestion.count);

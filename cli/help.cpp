@@ -90,7 +90,7 @@ std::string helpText()
                             "  -u, --use-cases=S,M,C         use cases of the method's three rows (simple,\n"
                             "                                  medium, complex), each 0 to 1000\n"
                             "  -m, --method=METHOD           karner (rows weigh 1, 2, 3; the default) or\n"
-                            "                                  adaptado (rows weigh 5, 10, 15)\n"
+                            "                                  adaptado, or adapted (rows weigh 5, 10, 15)\n"
                             "  -e, --environmental=F1,...,F8  the eight environmental ratings, each 0 to 5\n"
                             "  -t, --technical=T01,...,T13   the thirteen technical ratings, each 0 to 5\n"
                             "  -i, --inventory=FILE          the actors and use cases one by one, a row each\n"
@@ -120,6 +120,15 @@ std::string helpText()
                             "      --version                 output version information and exit\n"
                             "\n"),
         {program});
+    text += language::translate("CliHelp",
+                                "JSON gives each result as the table writes it (\"value\") and as a JSON number\n"
+                                "(\"number\", null for an empty field), with its label in the language of the\n"
+                                "run. Its \"named\" object holds the main results by their English names: uaw,\n"
+                                "uucw, uucp, efactor, ecf, tfactor, tcf, ucp and effort-hours, and with a plan\n"
+                                "plan-hours, plan-hours-per-point, plan-person-days, plan-person-months,\n"
+                                "plan-cost, plan-low-hours and plan-high-hours. Its numbers are written with\n"
+                                "\".\" whatever the decimal separator, with up to 15 significant digits.\n"
+                                "\n");
     text += language::arg(
         language::translate("CliHelp",
                             "CSV output separates fields by \";\" when the decimal separator is \",\", else by\n"

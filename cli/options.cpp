@@ -402,7 +402,7 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         const auto chosen = estimate::methodNamed(name);
         if (!chosen) {
             error = "--method: "
-                + language::arg(language::translate("CliOptions", "unknown method %1 (karner or adaptado)"),
+                + language::arg(language::translate("CliOptions", "unknown method %1 (karner, adaptado or adapted)"),
                                 {estimate::quoted(name)});
             return false;
         }

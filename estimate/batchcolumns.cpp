@@ -152,6 +152,9 @@ std::optional<Method> methodNamed(std::string_view name)
     for (const MethodInfo &info : methods)
         if (sameName(trimmed(name), info.name))
             return info.method;
+    // The English word for the adapted weights, as an English estimator writes it.
+    if (sameName(trimmed(name), "adapted"))
+        return Method::Adaptado;
     return std::nullopt;
 }
 

@@ -47,7 +47,7 @@ std::string wholeProblemText(WholeProblem problem, std::string_view text, std::i
 // string; on success `value` holds it.
 std::string readWhole(std::string_view text, std::int32_t max, std::int32_t &value);
 
-// "karner" or "adaptado", in any case; nothing for another name.
+// "karner", "adaptado" or "adapted", in any case; nothing for another name.
 std::optional<Method> methodNamed(std::string_view name);
 std::string methodError(std::string_view name);
 

@@ -237,7 +237,7 @@ counts as zeros, as the window starts.
   -u, --use-cases=S,M,C         use cases of the method&apos;s three rows (simple,
                                   medium, complex), each 0 to 1000
   -m, --method=METHOD           karner (rows weigh 1, 2, 3; the default) or
-                                  adaptado (rows weigh 5, 10, 15)
+                                  adaptado, or adapted (rows weigh 5, 10, 15)
   -e, --environmental=F1,...,F8  the eight environmental ratings, each 0 to 5
   -t, --technical=T01,...,T13   the thirteen technical ratings, each 0 to 5
   -i, --inventory=FILE          the actors and use cases one by one, a row each
@@ -284,7 +284,7 @@ informada conta como zeros, como a janela começa.
   -u, --use-cases=S,M,C         casos de uso das três linhas do método
                                   (simples, médio, complexo), de 0 a 1000 cada
   -m, --method=MÉTODO           karner (as linhas pesam 1, 2, 3; o padrão) ou
-                                  adaptado (as linhas pesam 5, 10, 15)
+                                  adaptado ou adapted (pesam 5, 10, 15)
   -e, --environmental=F1,...,F8  as oito notas dos fatores ambientais, cada uma
                                   de 0 a 5
   -t, --technical=T01,...,T13   as treze notas dos fatores técnicos, cada uma
@@ -315,6 +315,27 @@ informada conta como zeros, como a janela começa.
                                   do locale)
   -h, --help                    mostra esta ajuda e sai
       --version                 mostra a versão do programa e sai
+
+</translation>
+    </message>
+    <message>
+        <source>JSON gives each result as the table writes it (&quot;value&quot;) and as a JSON number
+(&quot;number&quot;, null for an empty field), with its label in the language of the
+run. Its &quot;named&quot; object holds the main results by their English names: uaw,
+uucw, uucp, efactor, ecf, tfactor, tcf, ucp and effort-hours, and with a plan
+plan-hours, plan-hours-per-point, plan-person-days, plan-person-months,
+plan-cost, plan-low-hours and plan-high-hours. Its numbers are written with
+&quot;.&quot; whatever the decimal separator, with up to 15 significant digits.
+
+</source>
+        <translation>O JSON traz cada resultado como a tabela o escreve (&quot;value&quot;) e como número
+JSON (&quot;number&quot;, null para um campo vazio), com seu rótulo no idioma da
+execução. Seu objeto &quot;named&quot; traz os resultados principais com seus nomes em
+inglês: uaw, uucw, uucp, efactor, ecf, tfactor, tcf, ucp e effort-hours e, com
+um plano, plan-hours, plan-hours-per-point, plan-person-days,
+plan-person-months, plan-cost, plan-low-hours e plan-high-hours. Seus números
+são escritos com &quot;.&quot; qualquer que seja o separador decimal, com até 15
+algarismos significativos.
 
 </translation>
     </message>
@@ -513,12 +534,12 @@ informada conta como zeros, como a janela começa.
         <translation>--%1 não pode ser usada com --inventory: os totais da lista são as contagens</translation>
     </message>
     <message>
-        <source>unknown method %1 (karner or adaptado)</source>
-        <translation>método desconhecido %1 (karner ou adaptado)</translation>
-    </message>
-    <message>
         <source>%1 could have a thousands or a decimal separator: write %2 or %3</source>
         <translation>%1 pode ter separador de milhar ou decimal: escreva %2 ou %3</translation>
+    </message>
+    <message>
+        <source>unknown method %1 (karner, adaptado or adapted)</source>
+        <translation>método desconhecido %1 (karner, adaptado ou adapted)</translation>
     </message>
 </context>
 <context>

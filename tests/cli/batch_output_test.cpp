@@ -115,7 +115,31 @@ struct Expected {
     char32_t separator;
     std::size_t bytes;
     const char *sha256;
+    // JSON: the bytes it had before each result gained its number and the object
+    // of the results by name, with those taken out.
+    std::size_t bytesBefore = 0;
+    const char *sha256Before = nullptr;
 };
+
+// A batch's JSON without what the numbers added: each result's ", "number": N"
+// and the line's ""named": {...}, ".
+std::string withoutNumbers(const std::string &text)
+{
+    std::string out;
+    out.reserve(text.size());
+    constexpr std::string_view number = ", \"number\": ";
+    constexpr std::string_view named = "\"named\": {";
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t next = std::min(text.find(number, at), text.find(named, at));
+        out.append(text, at, next == std::string::npos ? std::string::npos : next - at);
+        if (next == std::string::npos)
+            break;
+        // A number ends at its object's "}"; the named object at its own, with the ", " after it.
+        const std::size_t end = text.find('}', next);
+        at = text.compare(next, named.size(), named) == 0 ? end + 3 : end;
+    }
+    return out;
+}
 
 class BatchOutput : public testing::TestWithParam<Expected>
 {
@@ -127,25 +151,31 @@ TEST_P(BatchOutput, is_byte_for_byte_what_it_was)
     const std::string text = batchOutput(expected.format, expected.separator);
     EXPECT_EQ(text.size(), expected.bytes);
     EXPECT_EQ(sha256(text), expected.sha256);
+    if (expected.sha256Before) {
+        const std::string before = withoutNumbers(text);
+        EXPECT_EQ(before.size(), expected.bytesBefore);
+        EXPECT_EQ(sha256(before), expected.sha256Before);
+    }
 }
 
 // Taken with `sha256sum` of the same output, from the code before the change. The
 // CSV rows have since gained a method column (the second); without it, `cut -f1,3-`,
 // they give the digests of before: 06a6654e... (1416500 bytes) and 653d9ae8....
-INSTANTIATE_TEST_SUITE_P(Sample, BatchOutput,
-                         testing::Values(Expected {cli::Format::Csv, U'.', 1499737,
-                                                   "51740b46eeacd9ca2ca4b72d6bb51ed11e7912e2d7c7e83ffb3924323c51007c"},
-                                         Expected {cli::Format::Csv, U',', 1499737,
-                                                   "cd62c51c519fe57c221160b5b39a03941a251f4e01ac1ef2a50ce8c699c4adbd"},
-                                         Expected {cli::Format::Json, U'.', 34847567,
-                                                   "5c3540795b5b603edf880e53eb05e970fa1d40001e24b9a58f7c6475445e129e"},
-                                         Expected {cli::Format::Json, U',', 34847567,
-                                                   "4ca735149f39a7c8a145f5c99cab42b95c3dd24def061e727af9fec14c2f60a0"},
-                                         Expected {cli::Format::Table, U'.', 22789954,
-                                                   "1794977c803428e1869c02d48e6312ed64af72254703eee2c1d04e8a104b28ce"},
-                                         Expected {
-                                             cli::Format::Table, U',', 22789954,
-                                             "7c2769218bc239053d7fbeff60ecb89f4239710104008d6eaaef58b85d9337b5"}));
+// The JSON lines have since gained each result's number and the results by name;
+// without them they are the bytes of before, which the test checks too.
+INSTANTIATE_TEST_SUITE_P(
+    Sample, BatchOutput,
+    testing::Values(
+        Expected {cli::Format::Csv, U'.', 1499737, "51740b46eeacd9ca2ca4b72d6bb51ed11e7912e2d7c7e83ffb3924323c51007c"},
+        Expected {cli::Format::Csv, U',', 1499737, "cd62c51c519fe57c221160b5b39a03941a251f4e01ac1ef2a50ce8c699c4adbd"},
+        Expected {cli::Format::Json, U'.', 42300901, "0385230e889b064e3ae6db7a848eeea4944b83e239743c6c721018fb9d2559a4",
+                  34847567, "5c3540795b5b603edf880e53eb05e970fa1d40001e24b9a58f7c6475445e129e"},
+        Expected {cli::Format::Json, U',', 42300901, "357f12e34965927eb5b9036bcbacf313b55425265a7c40967f25481ae9425565",
+                  34847567, "4ca735149f39a7c8a145f5c99cab42b95c3dd24def061e727af9fec14c2f60a0"},
+        Expected {cli::Format::Table, U'.', 22789954,
+                  "1794977c803428e1869c02d48e6312ed64af72254703eee2c1d04e8a104b28ce"},
+        Expected {cli::Format::Table, U',', 22789954,
+                  "7c2769218bc239053d7fbeff60ecb89f4239710104008d6eaaef58b85d9337b5"}));
 
 // Chunks are handed to the threads in turn and written back in order, however
 // many threads there are: more than one turn round them, or none but the caller.

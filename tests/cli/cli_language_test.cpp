@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -407,14 +408,73 @@ TEST(Language, json_and_csv_are_the_same_bytes_in_every_language)
             const Ran reference = runBuilt(cLocale, qArguments(arguments));
             ASSERT_EQ(reference.status, 0) << reference.err;
             ASSERT_FALSE(reference.out.empty());
+            // The JSON's labels speak the run's language; all else is the same bytes.
+            const auto unlabelled = [](const std::string &text) {
+                static const std::regex label(R"(, "label": "[^"]*")");
+                return std::regex_replace(text, label, "");
+            };
             for (const Locale &locale : {portuguese, portugueseByLang, english, englishByLang}) {
                 const Ran ran = runBuilt(locale, qArguments(arguments));
                 EXPECT_EQ(ran.status, 0) << ran.err;
-                EXPECT_EQ(ran.out, reference.out) << arguments.front() << " LANG=" << locale.lang;
+                if (locale.portuguese)
+                    EXPECT_EQ(ran.out, reference.out) << arguments.front() << " LANG=" << locale.lang;
+                else
+                    EXPECT_EQ(unlabelled(ran.out), unlabelled(reference.out))
+                        << arguments.front() << " LANG=" << locale.lang;
             }
             arguments.resize(arguments.size() - 2);
         }
     }
+}
+
+// The JSON as a script reads it in any locale: each result's label in the run's
+// language, its number a JSON number whatever the separator, and the same figures
+// by their English names.
+TEST(Language, json_labels_speak_the_run_s_language_and_its_numbers_parse_in_every_locale)
+{
+    const QStringList arguments {QStringLiteral("-a"),       QStringLiteral("2,1,3"),
+                                 QStringLiteral("-u"),       QStringLiteral("4,10,2"),
+                                 QStringLiteral("-e"),       QStringLiteral("5,4,3,2,1,0,1,2"),
+                                 QStringLiteral("-t"),       QStringLiteral("1,2,3,4,5,0,1,2,3,4,5,0,1"),
+                                 QStringLiteral("--format"), QStringLiteral("json")};
+    const struct {
+        Locale locale;
+        const char *f1; // Edit12's label
+        const char *t01; // Edit20's
+        const char *separator;
+    } cases[] = {
+        {cLocale, "F1 - Familiaridade com o Processo Iterativo Unificado", "T01 - Distribuição do sistema", "."},
+        {portugueseByLang, "F1 - Familiaridade com o Processo Iterativo Unificado", "T01 - Distribuição do sistema",
+         ","},
+        {english, "F1 - Familiarity with the Unified Process", "T01 - Distributed system", "."},
+        {englishByLang, "F1 - Familiarity with the Unified Process", "T01 - Distributed system", "."},
+    };
+    std::optional<QJsonObject> named;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.locale.lang);
+        const Ran ran = runBuilt(c.locale, arguments);
+        ASSERT_EQ(ran.status, 0) << ran.err;
+        const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(ran.out)).object();
+        EXPECT_EQ(json.value("separator").toString().toStdString(), c.separator);
+        const QJsonArray results = json.value("results").toArray();
+        ASSERT_EQ(results.size(), 38);
+        EXPECT_EQ(results[11].toObject().value("field").toString(), QStringLiteral("Edit12"));
+        EXPECT_EQ(results[11].toObject().value("label").toString().toStdString(), c.f1);
+        EXPECT_EQ(results[19].toObject().value("label").toString().toStdString(), c.t01);
+        for (const QJsonValue &value : results) {
+            const QJsonObject result = value.toObject();
+            ASSERT_TRUE(result.value("number").isDouble()) << result.value("field").toString().toStdString();
+            QString text = result.value("value").toString();
+            text.replace(QString::fromUtf8(c.separator), QStringLiteral("."));
+            EXPECT_EQ(result.value("number").toDouble(), text.toDouble()) << text.toStdString();
+        }
+        // The same figures whatever the locale.
+        if (!named)
+            named = json.value("named").toObject();
+        EXPECT_EQ(json.value("named").toObject(), *named);
+    }
+    EXPECT_EQ(named->size(), 9);
+    EXPECT_GT(named->value("ucp").toDouble(), 0.0);
 }
 
 std::string manPage(const char *path)

@@ -12,6 +12,7 @@
 #include "estimate/productivity.h"
 #include "estimatefile/estimatefile.h"
 #include "imports/inventorycsv.h"
+#include "numbers/numbers.h"
 #include "tests/support/RunCli.h"
 
 #include <QFile>
@@ -130,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Table, OptionMistakes, testing::Values(
                    "--technical: missing value: 12 values given, 13 expected, separated by commas"},
     OptionMistake {"rating_extra", {"--environmental", "1,1,1,1,1,1,1,1,1"},
                    "--environmental: extra value: 9 values given, 8 expected, separated by commas"},
-    OptionMistake {"unknown_method", {"--method", "cocomo"}, "--method: unknown method \"cocomo\" (karner or adaptado)"},
+    OptionMistake {"unknown_method", {"--method", "cocomo"}, "--method: unknown method \"cocomo\" (karner, adaptado or adapted)"},
     OptionMistake {"unknown_format", {"--format", "xml"}, "--format: unknown format \"xml\" (table, json or csv)"},
     OptionMistake {"unknown_separator", {"--separator", ";"}, "--separator: \";\" is neither \".\" nor \",\""},
     OptionMistake {"option_twice", {"--method", "karner", "--method", "adaptado"}, "--method given more than once"},
@@ -178,6 +179,29 @@ TEST(Options, read_every_input_in_long_short_and_equals_forms)
         ASSERT_TRUE(cli::parseOptions(list, U'.', options, error)) << error;
         EXPECT_EQ(options.inputs, sampleInputs());
     }
+}
+
+// The English word for the adapted weights is the Portuguese one's equal, on the
+// command line and in a batch's method column, case aside.
+TEST(Options, adapted_is_adaptado_in_any_case)
+{
+    const Ran adaptado = runCli({"-m", "adaptado", "-a", "2,1,3", "-u", "4,10,2", "-f", "json"});
+    ASSERT_EQ(adaptado.status, 0) << adaptado.err;
+    EXPECT_NE(adaptado.out.find("\"method\": \"Adaptado\""), std::string::npos) << adaptado.out;
+    for (const char *name : {"adapted", "Adapted", "ADAPTED", " adapted "}) {
+        const Ran ran = runCli({"--method", name, "-a", "2,1,3", "-u", "4,10,2", "-f", "json"});
+        EXPECT_EQ(ran.status, 0) << name << ": " << ran.err;
+        EXPECT_EQ(ran.out, adaptado.out) << name;
+    }
+    const Ran batch = runCli({"--batch", "-"}, "method,use-cases-1\nadapted,1\nADAPTADO,1\nkarner,1\n");
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const std::vector<std::string> rows = linesOf(batch.out);
+    ASSERT_EQ(rows.size(), 4U) << batch.out;
+    EXPECT_EQ(rows[1].substr(0, 11), "2,Adaptado,");
+    EXPECT_EQ(rows[1].substr(rows[1].find(',', 11)), rows[2].substr(rows[2].find(',', 11)));
+    EXPECT_EQ(rows[3].substr(0, 9), "4,Karner,");
+    const Ran help = runCli({"--help"});
+    EXPECT_NE(help.out.find("adaptado, or adapted"), std::string::npos);
 }
 
 TEST(Options, edges_of_the_ranges_are_accepted)
@@ -252,6 +276,81 @@ TEST(Formats, json_holds_every_field_as_the_core_writes_it)
         EXPECT_EQ(results[11].toObject().value("label").toString(),
                   QStringLiteral("F1 - Familiaridade com o Processo Iterativo Unificado"));
     }
+}
+
+// Beside each exact text, a number a script reads in any locale: the text read back
+// and written as the program writes numbers, with "."; and the main results by
+// their English names, with the plan's figures when there is a plan.
+TEST(Formats, json_gives_each_result_as_a_number_and_the_main_ones_by_name)
+{
+    const std::vector<std::pair<const char *, Field>> named {
+        {"uaw", Field::Tpnaa},
+        {"uucw", Field::Tpnauc},
+        {"uucp", Field::Ptna},
+        {"efactor", Field::TotalEnvironmental},
+        {"ecf", Field::Fca},
+        {"tfactor", Field::TotalTechnical},
+        {"tcf", Field::Fct},
+        {"ucp", Field::Ptuc},
+        {"effort-hours", Field::Effort},
+    };
+    for (const char32_t separator : {U'.', U','}) {
+        SCOPED_TRACE(separator == U',' ? "comma" : "point");
+        auto arguments = sampleArguments;
+        arguments.insert(arguments.end(), {"--format", "json"});
+        const Ran ran = runCli(arguments, {}, separator);
+        ASSERT_EQ(ran.status, 0) << ran.err;
+        const estimate::Sheet sheet = estimate::calculated(sampleInputs(), separator);
+        const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(ran.out)).object();
+        const QJsonArray results = json.value("results").toArray();
+        ASSERT_EQ(results.size(), estimate::fieldCount);
+        for (int number = 1; number <= estimate::fieldCount; ++number) {
+            const QJsonObject result = results[number - 1].toObject();
+            const std::string &text = sheet.text(estimate::fieldAt(number));
+            ASSERT_FALSE(text.empty()) << number;
+            ASSERT_TRUE(result.value("number").isDouble()) << number;
+            EXPECT_EQ(result.value("number").toDouble(), double(numbers::readDecimal(text, separator))) << number;
+        }
+        // Written in the program's own digits, never the locale's.
+        EXPECT_NE(ran.out.find("\"number\": "
+                               + numbers::decimalText(numbers::readDecimal(sheet.text(Field::Fca), separator), U'.')
+                               + "}"),
+                  std::string::npos)
+            << ran.out;
+        const QJsonObject byName = json.value("named").toObject();
+        EXPECT_EQ(byName.size(), qsizetype(named.size())); // no plan: none of its figures
+        for (const auto &[name, field] : named)
+            EXPECT_EQ(byName.value(QString::fromLatin1(name)).toDouble(),
+                      double(numbers::readDecimal(sheet.text(field), separator)))
+                << name;
+    }
+    // Under a plan, its figures are the headline's.
+    auto planned = sampleArguments;
+    planned.insert(planned.end(), {"--format", "json", "--hours-per-point", "25", "--cost-per-hour", "90"});
+    const Ran ran = runCli(planned, {}, U',');
+    ASSERT_EQ(ran.status, 0) << ran.err;
+    const QJsonObject json = QJsonDocument::fromJson(QByteArray::fromStdString(ran.out)).object();
+    const QJsonObject byName = json.value("named").toObject();
+    const QJsonObject headline = json.value("headline").toObject();
+    for (const auto &[name, key] :
+         std::vector<std::pair<const char *, const char *>> {{"plan-hours", "hours"},
+                                                             {"plan-hours-per-point", "hoursPerPoint"},
+                                                             {"plan-person-days", "personDays"},
+                                                             {"plan-person-months", "personMonths"},
+                                                             {"plan-cost", "cost"},
+                                                             {"plan-low-hours", "low"},
+                                                             {"plan-high-hours", "high"}}) {
+        ASSERT_TRUE(byName.contains(QString::fromLatin1(name))) << name;
+        EXPECT_EQ(byName.value(QString::fromLatin1(name)), headline.value(QString::fromLatin1(key))) << name;
+    }
+    EXPECT_EQ(byName.value("plan-hours-per-point").toDouble(), 25.0);
+    EXPECT_DOUBLE_EQ(byName.value("plan-hours").toDouble(), 25.0 * byName.value("ucp").toDouble());
+    EXPECT_TRUE(byName.value("plan-low-hours").isNull()); // no calibration
+    // A batch line carries them too.
+    const Ran batch = runCli({"--batch", "-", "--format", "json"}, "use-cases-1\n3\n", U',');
+    ASSERT_EQ(batch.status, 0) << batch.err;
+    const QJsonObject line = QJsonDocument::fromJson(QByteArray::fromStdString(batch.out)).object();
+    EXPECT_EQ(line.value("named").toObject().value("uucw").toDouble(), 3.0); // Karner: 3 weigh 1
 }
 
 struct CsvConvention {
@@ -880,6 +979,50 @@ TEST(Batch, json_gives_one_object_a_line_and_table_one_block_a_project)
     ASSERT_EQ(table.status, 0) << table.err;
     EXPECT_TRUE(table.out.starts_with("Projeto Loja; virtual (linha 2)\nAtores de peso 1")) << table.out;
     EXPECT_NE(table.out.find("\n\nProjeto Segunda (linha 3)\n"), std::string::npos);
+}
+
+// With standard output and error on one pipe (2>&1), a bad row's report comes
+// between the results of the rows around it, in any format, many chunks apart.
+TEST(Batch, reports_keep_their_place_among_the_results_on_one_pipe)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("projects.csv"));
+    std::string csv = "project,actors-1\n";
+    constexpr int rows = 3000; // past the buffers and the chunks
+    for (int row = 1; row <= rows; ++row)
+        csv += (row % 1000 == 500 ? "bad" : "p" + std::to_string(row)) + (row % 1000 == 500 ? ",x\n" : ",1\n");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(csv.data(), qint64(csv.size()));
+    file.close();
+    for (const char *format : {"csv", "json", "table"}) {
+        SCOPED_TRACE(format);
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral(""));
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral(USECASEPOINT_CLI),
+                      {QStringLiteral("--batch"), path, QStringLiteral("--format"), QString::fromLatin1(format)});
+        ASSERT_TRUE(process.waitForFinished(10000));
+        EXPECT_EQ(process.exitCode(), cli::exitRowsSkipped);
+        const std::string both = process.readAll().toStdString();
+        std::size_t last = 0;
+        for (int row = 500; row < rows; row += 1000) {
+            const std::string line = std::to_string(row + 1); // its line: the header is line 1
+            const std::size_t before = both.find(std::string("p") + std::to_string(row - 1));
+            const std::size_t report = both.find(path.toStdString() + ":" + line + ": ");
+            const std::size_t after = both.find(std::string("p") + std::to_string(row + 1));
+            ASSERT_NE(report, std::string::npos) << line;
+            EXPECT_LT(last, before) << line;
+            EXPECT_LT(before, report) << line;
+            EXPECT_LT(report, after) << line;
+            last = after;
+        }
+        EXPECT_TRUE(both.ends_with("3 of 3000 rows skipped\n")) << both.substr(both.size() - 200);
+    }
 }
 
 TEST(Batch, the_documented_example_runs)
