@@ -833,11 +833,9 @@ private slots:
     void an_import_over_a_list_asks_naming_what_it_replaces_and_undo_brings_it_back()
     {
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("nova.csv"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("tipo;nome;interface;transações\nator;Cliente;web;\ncaso de uso;Pagar;;4\ncaso de uso;Ver;;2\n");
-        file.close();
+        const QString path = writeFixture(
+            folder.path(), QStringLiteral("nova.csv"),
+            "tipo;nome;interface;transações\nator;Cliente;web;\ncaso de uso;Pagar;;4\ncaso de uso;Ver;;2\n");
         estimate::Details before = withUseCases({useCase("Fica", 2)});
         before.inventory.actors = {actor("Banco", ActorInterface::Api), actor("Caixa", ActorInterface::Gui)};
         mainWindow->model()->setDetails(before);
