@@ -147,10 +147,10 @@ std::string costText(const EffortFigures &figures, const Workload &workload, cha
 std::string estimateErrorText(long double estimatedHours, long double actualHours, char32_t separator)
 {
     const long double difference = estimatedHours - actualHours;
-    const std::string share = numbers::roundedText(std::fabs(difference) / actualHours * 100, 1, separator);
+    const std::string share = numbers::roundedText(std::fabs(difference) / actualHours * 100, 0, separator);
     const std::string hours = numbers::roundedText(std::fabs(difference), 0, separator);
     // Judged on what is shown: a difference that rounds to nothing is no difference.
-    if (share == numbers::roundedText(0, 1, separator) && hours == "0")
+    if (share == "0" && hours == "0")
         return translated(UCP_TRANSLATE_NOOP("estimate", "igual ao real"));
     return language::arg(difference < 0
                              ? translated(UCP_TRANSLATE_NOOP("estimate", "%1% abaixo do real (%2 horas a menos)"))

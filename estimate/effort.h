@@ -143,8 +143,8 @@ std::string_view currencyOf(const Workload &workload, std::string_view defaultCu
 
 // How far an estimate fell from what the finished project took, against the
 // actual hours (as MRE measures it, with its sign):
-//   "12,8% abaixo do real (766 horas a menos)", "igual ao real".
-// Shares to one place, hours to the nearest whole hour.
+//   "13% abaixo do real (766 horas a menos)", "igual ao real".
+// Shares to the whole per cent and hours to the whole hour, as a planner writes them.
 std::string estimateErrorText(long double estimatedHours, long double actualHours, char32_t separator);
 
 // The command line's table lines, each ending in a line break: the rate and its

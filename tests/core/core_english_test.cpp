@@ -97,7 +97,7 @@ TEST_F(English, SentencesKeepTheirValuesInPlace)
         {estimate::effortLines(estimate::effortFigures(1200, workload), workload, U','),
          "Effort at the rate (h): 1200\nPerson-days: 150,0 (8 h per day)\nPerson-months: 7,5 (160 h per month)\n"
          "Cost: $ 60.000,00\n"},
-        {estimate::estimateErrorText(900, 1000, U'.'), "10.0% below actual (100 hours fewer)"},
+        {estimate::estimateErrorText(900, 1000, U'.'), "10% below actual (100 hours fewer)"},
         {estimate::boundaryNote(4), "4 transactions: one fewer would make it simple."},
         {calibration::leftOutText(read.leftOut[0]), "line 2 (Loja): actual effort is negative: “-3”"},
         {calibration::leftOutText(read.leftOut[1]), "line 3 (Banco): UCP is zero: “0”"},

@@ -130,12 +130,12 @@ TEST(Effort, an_estimate_is_judged_against_the_actual_hours)
         char32_t separator;
         const char *text;
     } cases[] = {
-        {5234, 6000, U',', "12,8% abaixo do real (766 horas a menos)"},
-        {6150, 6000, U'.', "2.5% acima do real (150 horas a mais)"},
+        {5234, 6000, U',', "13% abaixo do real (766 horas a menos)"},
+        {6160, 6000, U'.', "3% acima do real (160 horas a mais)"},
         {6000, 6000, U',', "igual ao real"},
         {6000.4L, 6000, U',', "igual ao real"}, // nothing left once rounded as shown
-        {1e12L + 100, 1e12L, U',', "0,0% acima do real (100 horas a mais)"},
-        {30, 10, U',', "200,0% acima do real (20 horas a mais)"},
+        {1e12L + 100, 1e12L, U',', "0% acima do real (100 horas a mais)"},
+        {30, 10, U',', "200% acima do real (20 horas a mais)"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);

@@ -828,19 +828,19 @@ private slots:
                             "Pessoa-dias 312,5 8 horas por dia",
                             "Pessoa-meses 15,6 160 horas por mês",
                             "Custo R$ 125.000,00 R$ 50,00 por hora",
-                            "Esforço real 2000 horas a estimativa ficou 25,0% acima do real (500 horas a mais)",
+                            "Esforço real 2000 horas a estimativa ficou 25% acima do real (500 horas a mais)",
                             "Página 2 de 2"}
             << QStringList {"Calibração", "Esforço real (h)"};
         QTest::newRow("typed, point") << QChar(u'.') << int(estimate::RateSource::Typed) << false
                                       << QStringList {"Pessoa-dias 312.5 8 horas por dia",
                                                       "Pessoa-meses 15.6 160 horas por mês",
                                                       "Custo R$ 125,000.00 R$ 50.00 por hora",
-                                                      "a estimativa ficou 25.0% acima do real (500 horas a mais)"}
+                                                      "a estimativa ficou 25% acima do real (500 horas a mais)"}
                                       << QStringList {};
         QTest::newRow("Schneider and Winters")
             << QChar(u',') << int(estimate::RateSource::SchneiderWinters) << false
             << QStringList {"Taxa (horas por ponto) 28 escolhida: sugestão de Schneider e Winters.",
-                            "Esforço 2800 horas", "Esforço real 2000 horas a estimativa ficou 40,0% acima do real"}
+                            "Esforço 2800 horas", "Esforço real 2000 horas a estimativa ficou 40% acima do real"}
             << QStringList {};
         QTest::newRow("calibrated") << QChar(u',') << int(estimate::RateSource::Calibrated) << true
                                     << QStringList {"Taxa (horas por ponto) 22,50 escolhida: calibrada com projetos "
