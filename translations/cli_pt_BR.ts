@@ -156,7 +156,7 @@ money in threes); the JSON keeps each figure in full beside its text. When the
 calibration&apos;s projects were counted under the other method, a warning says so
 on standard error and in the JSON. A batch has no headline. The history&apos;s CSV
 names its columns in its first row: the batch&apos;s columns plus actual-hours
-(each PTUC computed as --batch does), or project, ptuc and actual-hours, or
+(each UCP computed as --batch does), or project, ptuc and actual-hours, or
 the public UCP benchmark&apos;s (UAW, UUCW, TCF, ECF, Real_Effort_Person_Hours);
 horas reais stands for actual-hours and projeto for project.
 Rows without a usable count or effort are left out, each named with its line;
@@ -226,16 +226,16 @@ Documentação completa: man %1
   or:  %1 --history=FILE|FOLDER [--format=FORMAT]
 Estimate a software project&apos;s size and effort by the Use Case Points method,
 exactly as the Use Case Point calculator&apos;s window does when every &quot;Calcular&quot;
-is pressed in order: actors, use cases, FCA, FCT, PTUC. Prints every value the
+is pressed in order: actors, use cases, ECF, TCF, UCP. Prints every value the
 window then shows, under the window&apos;s names.
 
 Mandatory arguments to long options are mandatory for short options too.
 Counts and ratings are whole numbers, separated by commas; an option not given
 counts as zeros, as the window starts.
-  -a, --actors=S,M,C            actors of weight 1, 2 and 3 (simple, medium,
+  -a, --actors=S,M,C            actors of weight 1, 2 and 3 (simple, average,
                                   complex), each 0 to 1000
   -u, --use-cases=S,M,C         use cases of the method&apos;s three rows (simple,
-                                  medium, complex), each 0 to 1000
+                                  average, complex), each 0 to 1000
   -m, --method=METHOD           karner (rows weigh 1, 2, 3; the default) or
                                   adaptado, or adapted (rows weigh 5, 10, 15)
   -e, --environmental=F1,...,F8  the eight environmental ratings, each 0 to 5

@@ -359,6 +359,14 @@ std::vector<std::pair<std::string, qsizetype>> optionColumns(const std::string &
     return columns;
 }
 
+TEST(Language, the_english_help_names_the_quantities_as_english_estimators_do)
+{
+    const QString help = QString::fromStdString(runBuilt(cLocale, {QStringLiteral("--help")}).out);
+    EXPECT_EQ(portugueseAcronymsIn(help), QStringList()) << help.toStdString();
+    EXPECT_FALSE(help.contains(QStringLiteral("medium"))); // "average", as the literature says
+    EXPECT_TRUE(help.contains(QStringLiteral("actors, use cases, ECF, TCF, UCP")));
+}
+
 TEST(Language, the_help_is_whole_in_portuguese_and_keeps_its_layout)
 {
     const std::string english = runBuilt(cLocale, {QStringLiteral("--help")}).out;
