@@ -32,6 +32,16 @@ const Accuracy *accuracyOf(const Calibration &calibration, Model model)
     return nullptr;
 }
 
+std::string noFiguresReason(const Calibration &calibration, Model model)
+{
+    if (accuracyOf(calibration, model))
+        return {};
+    // Only Schneider and Winters' rate can be missing: it needs each project's environmental ratings.
+    return language::translate("calibration",
+                               "Schneider e Winters: \"—\", pois nenhum projeto do histórico traz as notas ambientais "
+                               "(F1 a F8) de que a sua taxa depende.");
+}
+
 namespace {
 
 std::string percentText(long double share, char32_t separator)

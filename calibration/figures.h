@@ -26,6 +26,8 @@ std::string modelName(Model model);
 // The model's figures, or none (Schneider and Winters' without any project whose
 // ratings are known).
 const Accuracy *accuracyOf(const Calibration &calibration, Model model);
+// Why a model's figures are "—", in the user's language; empty when it has them.
+std::string noFiguresReason(const Calibration &calibration, Model model);
 
 struct FigureRow {
     std::string label; // "MAE (h)"

@@ -257,6 +257,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>PTUC</source>
         <translation>UCP</translation>
     </message>
+    <message>
+        <source>Schneider e Winters: &quot;—&quot;, pois nenhum projeto do histórico traz as notas ambientais (F1 a F8) de que a sua taxa depende.</source>
+        <translation>Schneider and Winters: “—”, as no project in the history carries the environmental ratings (F1 to F8) its rate depends on.</translation>
+    </message>
 </context>
 <context>
     <name>estimate</name>

@@ -433,7 +433,9 @@ void CalibrationDialog::showFigures()
         const QString meaning = QString::fromStdString(rows[r].meaning);
         figures->setVerticalHeaderItem(int(r), item(QString::fromStdString(rows[r].label), meaning));
         for (std::size_t m = 0; m < rows[r].values.size(); ++m) {
-            QTableWidgetItem *cell = item(QString::fromStdString(rows[r].values[m]), meaning);
+            const std::string why = calibration::noFiguresReason(*calibration, calibration::models[m]);
+            QTableWidgetItem *cell
+                = item(QString::fromStdString(rows[r].values[m]), why.empty() ? meaning : QString::fromStdString(why));
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             figures->setItem(int(r), int(m), cell);
         }
@@ -468,6 +470,9 @@ void CalibrationDialog::showFigures()
     QStringList said;
     for (const std::string &verdict : calibration::verdicts(*calibration))
         said << QString::fromStdString(verdict);
+    for (const calibration::Model each : calibration::models)
+        if (const std::string why = calibration::noFiguresReason(*calibration, each); !why.empty())
+            said << QString::fromStdString(why);
     verdicts->setText(said.join(u'\n'));
 }
 

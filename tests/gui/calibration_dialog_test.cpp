@@ -128,15 +128,20 @@ private slots:
         for (std::size_t r = 0; r < rows.size(); ++r) {
             QCOMPARE(dialog->figures->verticalHeaderItem(int(r))->text(), QString::fromStdString(rows[r].label));
             QCOMPARE(dialog->figures->verticalHeaderItem(int(r))->toolTip(), QString::fromStdString(rows[r].meaning));
+            // No project has its environmental ratings: Schneider and Winters' "—" says why.
+            const QString why = QStringLiteral("Schneider e Winters: \"—\", pois nenhum projeto do histórico traz as "
+                                               "notas ambientais (F1 a F8) de que a sua taxa depende.");
             for (std::size_t m = 0; m < 3; ++m) {
                 QCOMPARE(dialog->figures->item(int(r), int(m))->text(), QString::fromStdString(rows[r].values[m]));
-                QCOMPARE(dialog->figures->item(int(r), int(m))->toolTip(), QString::fromStdString(rows[r].meaning));
+                QCOMPARE(dialog->figures->item(int(r), int(m))->toolTip(),
+                         m == 2 ? why : QString::fromStdString(rows[r].meaning));
             }
         }
         QStringList said;
         for (const std::string &verdict : calibration::verdicts(expected))
             said << QString::fromStdString(verdict);
         QVERIFY(!said.isEmpty());
+        said << calibration::noFiguresReason(expected, calibration::Model::SchneiderWinters).c_str();
         QCOMPARE(dialog->verdicts->text(), said.join(u'\n'));
         QVERIFY(dialog->verdicts->isVisible());
         QVERIFY(dialog->useButton->isEnabled());
