@@ -85,18 +85,24 @@ Rows summaryRows(const Data &data, const estimate::EffortPlan &plan)
     }
     for (Field field : {Field::Tpnauc, Field::PtnaTpnaa, Field::PtnaTpnauc, Field::Ptna})
         result(field);
-    const auto factorRows = [&](const auto &list, const auto &ratings, const estimate::FactorLine &line) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            add(QCoreApplication::translate("ReportSummary", "Nota %1")
-                    .arg(QString::fromStdString(estimate::translated(list[i].label))),
-                fromUtf8(numbers::integerText(ratings[i])));
-            result(list[i].result);
-        }
-        result(line.total);
-        result(line.factor);
-    };
-    factorRows(estimate::environmentalFactors, data.inputs.environmental, estimate::fcaLine);
-    factorRows(estimate::technicalFactors, data.inputs.technical, estimate::fctLine);
+    const auto factorRows
+        = [&](const auto &list, const auto &ratings, const estimate::FactorLine &line, std::size_t firstReason) {
+              for (std::size_t i = 0; i < list.size(); ++i) {
+                  const QString label = QString::fromStdString(estimate::translated(list[i].label));
+                  add(QCoreApplication::translate("ReportSummary", "Nota %1").arg(label),
+                      fromUtf8(numbers::integerText(ratings[i])));
+                  // The why beside the rating, typed text guarded as any other.
+                  if (const std::string &reason = data.reasons[firstReason + i]; !reason.empty())
+                      add(QCoreApplication::translate("ReportSummary", "Motivo da nota %1").arg(label),
+                          fromUtf8(reason), {}, true);
+                  result(list[i].result);
+              }
+              result(line.total);
+              result(line.factor);
+          };
+    factorRows(estimate::environmentalFactors, data.inputs.environmental, estimate::fcaLine, 0);
+    factorRows(estimate::technicalFactors, data.inputs.technical, estimate::fctLine,
+               estimate::environmentalFactors.size());
     result(Field::Ptuc);
     result(Field::Effort);
 
@@ -213,21 +219,26 @@ QString summaryText(const Data &data, const estimate::EffortPlan &plan)
     countLine(estimate::useCaseKinds, method(data).weights, data.inputs.useCases, Field::UseCasesRow1, Field::Tpnauc);
     lines << ptnaFormula(data) << QString();
     const auto factorLines = [&](const QString &what, const auto &list, const auto &ratings,
-                                 const estimate::FactorLine &line) {
+                                 const estimate::FactorLine &line, std::size_t firstReason) {
         lines << what;
-        for (std::size_t i = 0; i < list.size(); ++i)
+        for (std::size_t i = 0; i < list.size(); ++i) {
             lines << QStringLiteral("  ")
                     + QCoreApplication::translate("ReportSummary", "%1: nota %2 × %3 = %4")
                           .arg(QString::fromStdString(estimate::translated(list[i].label)), integerText(ratings[i]),
                                constantText(estimate::weightValue(list[i].weight), data.separator),
                                shown(data, list[i].result));
+            // One line each: a reason's own line breaks would read as other lines of the summary.
+            if (const std::string &reason = data.reasons[firstReason + i]; !reason.empty())
+                lines << QStringLiteral("    ")
+                        + QCoreApplication::translate("ReportSummary", "motivo: %1").arg(fromUtf8(reason).simplified());
+        }
         lines << QStringLiteral("  %1 = %2").arg(nameOf(line.total), shown(data, line.total))
               << QStringLiteral("  ") + factorFormula(data, line) << QString();
     };
     factorLines(QCoreApplication::translate("ReportSummary", "Fatores ambientais:"), estimate::environmentalFactors,
-                data.inputs.environmental, estimate::fcaLine);
+                data.inputs.environmental, estimate::fcaLine, 0);
     factorLines(QCoreApplication::translate("ReportSummary", "Fatores técnicos:"), estimate::technicalFactors,
-                data.inputs.technical, estimate::fctLine);
+                data.inputs.technical, estimate::fctLine, estimate::environmentalFactors.size());
     lines << QStringLiteral("%1 = %2 = %3").arg(nameOf(Field::Ptuc), ptucProduct(data), shown(data, Field::Ptuc))
           << QCoreApplication::translate("ReportSummary", "Esforço = PTUC × %1 = %2 horas")
                  .arg(hoursText(estimate::hoursPerPoint), shown(data, Field::Effort));

@@ -520,5 +520,13 @@
         <source>Notas: %1</source>
         <translation>Notes: %1</translation>
     </message>
+    <message>
+        <source>Motivo da nota %1</source>
+        <translation>Reason for the rating of %1</translation>
+    </message>
+    <message>
+        <source>motivo: %1</source>
+        <translation>reason: %1</translation>
+    </message>
 </context>
 </TS>

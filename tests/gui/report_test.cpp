@@ -1137,6 +1137,28 @@ private slots:
                      .contains(QStringLiteral("Esta estimativa")));
     }
 
+    void summary_carries_the_reasons_beside_their_ratings()
+    {
+        report::Data data = sampleReport(U',');
+        data.reasons = {};
+        for (const QString &summary : {report::summaryTsv(data), report::summaryText(data), report::summaryHtml(data)})
+            QVERIFY(!summary.contains(QStringLiteral("otivo")));
+
+        data.reasons[1] = "equipe nova em Qt";
+        data.reasons[20] = "=treinar\ntodos"; // typed: kept from running as a formula, on one line
+        const QString f2 = QString::fromUtf8(estimate::environmentalFactors[1].label);
+        const QString t13 = QString::fromUtf8(estimate::technicalFactors[12].label);
+        const QStringList rows = report::summaryTsv(data).split(u'\n');
+        const auto at = [&](const QString &label) { return rows.indexOf(label); };
+        QVERIFY(at(QStringLiteral("Motivo da nota %1\tequipe nova em Qt").arg(f2))
+                == at(QStringLiteral("Nota %1\t%2").arg(f2).arg(data.inputs.environmental[1])) + 1);
+        QVERIFY(rows.filter(QStringLiteral("Motivo da nota %1\t'=treinar").arg(t13)).size() == 1);
+        const QStringList lines = report::summaryText(data).split(u'\n');
+        QVERIFY(lines.contains(QStringLiteral("    motivo: equipe nova em Qt")));
+        QVERIFY(lines.contains(QStringLiteral("    motivo: =treinar todos")));
+        QVERIFY(report::summaryHtml(data).contains(QStringLiteral("equipe nova em Qt")));
+    }
+
     void summary_keeps_a_name_that_looks_like_a_formula_as_text_data()
     {
         QTest::addColumn<QString>("fileName");
