@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estimate/inventory.h"
 
+#include "csv/names.h"
 #include "csv/spreadsheet.h"
 
 #include <algorithm>
@@ -186,17 +187,6 @@ constexpr InterfaceWord interfaceSynonyms[] {
     {ActorInterface::Gui, "graphical or web interface"},
 };
 
-// The accented letters of Portuguese (and of Latin-1), as the second byte of
-// their UTF-8 after 0xC3, by the plain letter each stands for.
-char plainLetter(unsigned char second)
-{
-    static constexpr char letters[] = "aaaaaaaceeeeiiii" // À..Ï
-                                      "dnooooo ouuuuy  " // Ð..ß
-                                      "aaaaaaaceeeeiiii" // à..ï
-                                      "dnooooo ouuuuy y"; // ð..ÿ
-    return second >= 0x80 && second <= 0xBF ? letters[second - 0x80] : ' ';
-}
-
 std::string listOf(const std::array<Word, 3> &words)
 {
     return language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "«%1», «%2» ou «%3»")),
@@ -343,20 +333,15 @@ std::optional<ActorInterface> interfaceFromKey(std::string_view key)
 
 std::string plainWords(std::string_view text)
 {
+    // Letters folded as column names are; each run of blanks, hyphens and underscores then one space.
+    const std::string folded = csv::foldedName(text);
     std::string plain;
-    plain.reserve(text.size());
+    plain.reserve(folded.size());
     bool gap = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
+    for (const char c : folded) {
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '-' || c == '_') {
             gap = !plain.empty();
             continue;
-        }
-        if (static_cast<unsigned char>(c) == 0xC3 && i + 1 < text.size()
-            && plainLetter(static_cast<unsigned char>(text[i + 1])) != ' ') {
-            c = plainLetter(static_cast<unsigned char>(text[++i]));
-        } else if (c >= 'A' && c <= 'Z') {
-            c = char(c - 'A' + 'a');
         }
         if (gap)
             plain += ' ';
