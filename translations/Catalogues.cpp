@@ -2,6 +2,7 @@
 #include "translations/Catalogues.h"
 
 #include "language/language.h"
+#include "translations/Settings.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -66,8 +67,6 @@ void useProgram(const QString &name)
 }
 
 constexpr const char *settingKey = "language";
-// The settings the window keeps its recent files in.
-const QString settingsName = QStringLiteral("usecasepoint");
 
 } // namespace
 
@@ -101,8 +100,8 @@ bool settingsReadable()
     static const bool readable = [] {
         // Where QSettings looks on Unix for an organization and an application both so named.
         for (const QString &folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
-            for (const QString &file : {folder + u'/' + settingsName + u'/' + settingsName + QLatin1String(".conf"),
-                                        folder + u'/' + settingsName + QLatin1String(".conf")}) {
+            for (const QString &file : {folder + u'/' + settingsName() + u'/' + settingsName() + QLatin1String(".conf"),
+                                        folder + u'/' + settingsName() + QLatin1String(".conf")}) {
                 const QFileInfo info(file);
                 std::string message;
                 if (info.exists() && !info.isFile())
@@ -131,7 +130,7 @@ Choice savedChoice()
 {
     if (!settingsReadable())
         return Choice::System;
-    const QString saved = QSettings(settingsName, settingsName).value(QLatin1String(settingKey)).toString();
+    const QString saved = QSettings(settingsName(), settingsName()).value(QLatin1String(settingKey)).toString();
     if (saved == u"pt")
         return Choice::Portuguese;
     if (saved == u"en")
@@ -143,7 +142,7 @@ void saveChoice(Choice choice)
 {
     if (!settingsReadable())
         return;
-    QSettings settings(settingsName, settingsName);
+    QSettings settings(settingsName(), settingsName());
     switch (choice) {
     case Choice::Portuguese:
         settings.setValue(QLatin1String(settingKey), QStringLiteral("pt"));

@@ -2,6 +2,7 @@
 #include "widgets/FileDialog.h"
 
 #include "translations/Catalogues.h"
+#include "translations/Settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,9 +20,6 @@ struct Script {
     QStringList surprises;
     bool scripted = false;
 };
-
-// The settings the window keeps its recent files in.
-const QString settingsName = QStringLiteral("usecasepoint");
 
 Script &script()
 {
@@ -76,7 +74,7 @@ QString FileDialog::defaultFolder()
 QString FileDialog::lastFolder(const QString &key)
 {
     if (language::settingsReadable()) {
-        QString kept = QSettings(settingsName, settingsName).value(key).toString();
+        QString kept = QSettings(language::settingsName(), language::settingsName()).value(key).toString();
         if (!kept.isEmpty() && QFileInfo(kept).isDir())
             return kept;
     }
@@ -89,7 +87,7 @@ void FileDialog::rememberFolder(const QString &key, const QString &chosen)
         return;
     const QFileInfo info(chosen);
     const QString folder = info.isDir() ? info.absoluteFilePath() : info.absolutePath();
-    QSettings(settingsName, settingsName).setValue(key, folder);
+    QSettings(language::settingsName(), language::settingsName()).setValue(key, folder);
 }
 
 void FileDialog::setNextFileName(const QString &path)

@@ -4,6 +4,7 @@
 #include "estimatefile/estimatefile.h"
 #include "model/EstimateModel.h"
 #include "translations/Catalogues.h"
+#include "translations/Settings.h"
 #include "widgets/Application.h"
 #include "widgets/FileDialog.h"
 #include "widgets/Locale.h"
@@ -32,15 +33,11 @@ const QString recentKey = QStringLiteral("arquivosRecentes");
 // "karner" or "adaptado", as the file names them; missing, Karner.
 const QString newMethodKey = QStringLiteral("metodoPadrao");
 
-// Named here, not after the executable, so that the program and its tests share
-// one place (which the tests point elsewhere).
-const QString settingsName = QStringLiteral("usecasepoint");
-
 QStringList storedRecentFiles()
 {
     if (!language::settingsReadable())
         return {};
-    const QSettings settings(settingsName, settingsName);
+    const QSettings settings(language::settingsName(), language::settingsName());
     return settings.value(recentKey).toStringList();
 }
 
@@ -48,7 +45,7 @@ void storeRecentFiles(const QStringList &files)
 {
     if (!language::settingsReadable())
         return;
-    QSettings settings(settingsName, settingsName);
+    QSettings settings(language::settingsName(), language::settingsName());
     settings.setValue(recentKey, files);
 }
 
@@ -173,7 +170,7 @@ estimate::Method EstimateDocument::newEstimatesMethod()
 {
     if (!language::settingsReadable())
         return estimate::Method::Karner;
-    const QSettings settings(settingsName, settingsName);
+    const QSettings settings(language::settingsName(), language::settingsName());
     return settings.value(newMethodKey).toString() == u"adaptado" ? estimate::Method::Adaptado
                                                                   : estimate::Method::Karner;
 }
@@ -182,7 +179,7 @@ void EstimateDocument::setNewEstimatesMethod(estimate::Method method)
 {
     if (!language::settingsReadable())
         return;
-    QSettings settings(settingsName, settingsName);
+    QSettings settings(language::settingsName(), language::settingsName());
     if (method == estimate::Method::Adaptado)
         settings.setValue(newMethodKey, QStringLiteral("adaptado"));
     else

@@ -2,6 +2,7 @@
 #include "window/InventoryWindow.h"
 
 #include "model/EstimateModel.h"
+#include "translations/Settings.h"
 #include "window/InventoryModel.h"
 
 #include "translations/Catalogues.h"
@@ -101,9 +102,6 @@ QString shortName(const QString &name)
     constexpr qsizetype shown = 40;
     return InventorySection::tr("«%1»").arg(name.size() > shown ? name.left(shown) + u'…' : name);
 }
-
-// The program's settings, as EstimateDocument and the language keep theirs.
-const QString settingsName = QStringLiteral("usecasepoint");
 
 // A place kept where no screen is now (a screen unplugged, another layout) would
 // open the window out of reach: so its top, where it is grabbed, must show on some
@@ -417,7 +415,8 @@ InventoryWindow::InventoryWindow(QWidget *parent, EstimateModel *model)
     }
     resize(860, 600);
     if (language::settingsReadable()) {
-        const QRect kept = QSettings(settingsName, settingsName).value(QLatin1String(placeKey)).toRect();
+        const QRect kept
+            = QSettings(language::settingsName(), language::settingsName()).value(QLatin1String(placeKey)).toRect();
         if (kept.isValid())
             setGeometry(onScreen(kept, parent->screen()));
     }
@@ -440,7 +439,7 @@ void InventoryWindow::hideEvent(QHideEvent *event)
     // A minimized window is hidden too, and its place is the one it had.
     if (event->spontaneous() || !language::settingsReadable())
         return;
-    QSettings(settingsName, settingsName)
+    QSettings(language::settingsName(), language::settingsName())
         .setValue(QLatin1String(placeKey), isMaximized() || isFullScreen() ? normalGeometry() : geometry());
 }
 
