@@ -10,7 +10,10 @@
 #include "estimate/inventory.h"
 
 #include <array>
+#include <chrono>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 namespace estimate {
@@ -24,6 +27,35 @@ struct Properties {
     bool empty() const { return project.empty() && estimator.empty() && date.empty() && notes.empty(); }
     bool operator==(const Properties &) const = default;
 };
+
+// The date as the date picker keeps it, "2026-12-15" exactly: a real day of the
+// years 1 to 9999. None for any other text, such as an older file's free text.
+struct CalendarDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+inline std::optional<CalendarDate> pickedDate(std::string_view text)
+{
+    const auto digits = [&](std::size_t from, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    const CalendarDate date {digits(0, 4), digits(5, 2), digits(8, 2)};
+    if (date.year < 1 || date.month < 0 || date.day < 0
+        || !std::chrono::year_month_day(std::chrono::year(date.year), std::chrono::month(unsigned(date.month)),
+                                        std::chrono::day(unsigned(date.day)))
+                .ok())
+        return std::nullopt;
+    return date;
+}
 
 // A reason for each rating, F1 to F8 then T01 to T13; empty when none was given.
 inline constexpr std::size_t factorCount

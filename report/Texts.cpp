@@ -134,9 +134,8 @@ QString estimateDate(const Data &data)
 {
     QString typed = fromUtf8(data.properties.date).trimmed();
     // The long format names the month, so no reader takes the day for it.
-    const QDate date = QDate::fromString(typed, Qt::ISODate);
-    if (date.isValid() && typed.size() == 10)
-        return reportLocale().toString(date, QLocale::LongFormat);
+    if (const std::optional<estimate::CalendarDate> date = estimate::pickedDate(typed.toStdString()))
+        return reportLocale().toString(QDate(date->year, date->month, date->day), QLocale::LongFormat);
     return typed;
 }
 

@@ -49,9 +49,9 @@ const QDate noDateMark(100, 1, 1);
 // A date as the picker writes it, exactly: anything else is a text typed before it.
 QDate pickedDate(const std::string &text)
 {
-    const QString written = fromStd(text);
-    const QDate read = QDate::fromString(written, Qt::ISODate);
-    return read.isValid() && read > noDateMark && read.toString(Qt::ISODate) == written ? read : QDate();
+    const std::optional<estimate::CalendarDate> picked = estimate::pickedDate(text);
+    const QDate read = picked ? QDate(picked->year, picked->month, picked->day) : QDate();
+    return read.isValid() && read > noDateMark ? read : QDate();
 }
 
 // The locale's short format with the year in full: a two-digit year in the field
