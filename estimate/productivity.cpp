@@ -89,14 +89,11 @@ std::string productivityLines(const Productivity &productivity, std::string_view
 std::optional<std::string> suggestedEffort(const Productivity &productivity, std::string_view ptucText,
                                            char32_t separator)
 {
-    if (!productivity.hoursPerPoint || ptucText.empty())
+    // None while the PTUC does not read: the window cannot compute from it either until calculated again.
+    const std::optional<long double> ptuc = numbers::shownValue(ptucText, separator);
+    if (!productivity.hoursPerPoint || !ptuc)
         return std::nullopt;
-    try {
-        return numbers::decimalText(numbers::readDecimal(ptucText, separator) * *productivity.hoursPerPoint, separator);
-    } catch (const numbers::EConvertError &) {
-        // The window cannot compute from this text either until PTUC is computed again.
-        return std::nullopt;
-    }
+    return numbers::decimalText(*ptuc * *productivity.hoursPerPoint, separator);
 }
 
 } // namespace estimate

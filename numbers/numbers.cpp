@@ -476,6 +476,17 @@ std::string groupedText(long double value, int decimals, char32_t separator)
     return text;
 }
 
+std::optional<long double> shownValue(std::string_view text, char32_t separator)
+{
+    if (text.empty())
+        return std::nullopt;
+    try {
+        return readDecimal(text, separator);
+    } catch (const EConvertError &) {
+        return std::nullopt;
+    }
+}
+
 std::string decimalText(long double value, char32_t separator)
 {
     return std::string(decimalChars(value, separator).view());

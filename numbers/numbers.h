@@ -63,6 +63,9 @@ char32_t groupMark(char32_t separator);
 // Spaces around, optional sign, digits with an optional separator, an optional
 // exponent. Too large fails; too small gives zero or the nearest tiny value.
 long double readDecimal(std::string_view text, char32_t separator);
+// A text the calculator shows, read back: none when it is empty or does not read
+// under `separator` (written under another, until calculated again).
+std::optional<long double> shownValue(std::string_view text, char32_t separator);
 
 // A number a reader could take two ways: a sign, one to three digits (not a lone
 // 0), one "." or ",", exactly three digits, nothing else but blanks around it:

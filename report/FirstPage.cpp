@@ -87,15 +87,11 @@ private:
 
 void FirstPage::bar(const Scale &scale, qreal top, Field field)
 {
-    const std::string shownText = data.sheet.text(field);
-    if (shownText.empty())
+    // None under the other separator: its text is in the table, the bar cannot be drawn.
+    const std::optional<long double> shown = numbers::shownValue(data.sheet.text(field), data.separator);
+    if (!shown)
         return;
-    long double value = 0;
-    try {
-        value = numbers::readDecimal(shownText, data.separator);
-    } catch (const numbers::EConvertError &) {
-        return; // written under the other separator: its text is in the table, the bar cannot be drawn
-    }
+    const long double value = *shown;
     const qreal zero = scale.x(0);
     const qreal end = scale.x(value);
     const QColor &color = value < 0 ? negativeBar : positiveBar;

@@ -342,14 +342,7 @@ QString title(const Data &data)
 
 std::optional<long double> shownPtuc(const Data &data)
 {
-    const std::string ptuc = data.sheet.text(Field::Ptuc);
-    if (ptuc.empty())
-        return std::nullopt;
-    try {
-        return numbers::readDecimal(ptuc, data.separator);
-    } catch (const numbers::EConvertError &) {
-        return std::nullopt;
-    }
+    return numbers::shownValue(data.sheet.text(Field::Ptuc), data.separator);
 }
 
 namespace {

@@ -458,13 +458,8 @@ void CalibrationDialog::showFigures()
     figures->show();
     // The estimate at hand among the projects, at this calibration's rate.
     std::optional<report::CurrentEstimate> current;
-    try {
-        const std::string ptuc = model->sheet().text(estimate::Field::Ptuc);
-        if (const long double points = ptuc.empty() ? 0 : numbers::readDecimal(ptuc, separator); points > 0)
-            current = report::CurrentEstimate {points, points * calibration->rate};
-    } catch (const numbers::EConvertError &) {
-        // written under another separator: left unmarked until calculated again
-    }
+    if (const auto points = numbers::shownValue(model->sheet().text(estimate::Field::Ptuc), separator); points > 0)
+        current = report::CurrentEstimate {*points, *points * calibration->rate};
     plot->setCalibration(*calibration, current);
     plot->show();
     QStringList said;

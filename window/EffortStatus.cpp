@@ -107,14 +107,11 @@ EffortStatus::Texts EffortStatus::texts(const QString &ptucText, const estimate:
                                         std::optional<std::int32_t> schneiderWinters, char32_t separator,
                                         estimate::Method method, const QString &defaultCurrency)
 {
-    if (ptucText.trimmed().isEmpty())
+    // None under another separator: the PTUC is marked until calculated again.
+    const std::optional<long double> shownPtuc = numbers::shownValue(ptucText.toStdString(), separator);
+    if (!shownPtuc)
         return {};
-    long double ptuc = 0;
-    try {
-        ptuc = numbers::readDecimal(ptucText.toStdString(), separator);
-    } catch (const numbers::EConvertError &) {
-        return {}; // written under another separator: the PTUC is marked until calculated again
-    }
+    const long double ptuc = *shownPtuc;
     // The line has the window's width and no more: the effort and its figures,
     // the other method named briefly first; the source and rate are the tooltip's,
     // which says it all.
