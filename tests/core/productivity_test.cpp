@@ -97,8 +97,9 @@ TEST(Productivity, sentence_for_a_document_does_not_speak_of_the_window)
         const Productivity p = productivity(ratings);
         const std::string sentence = productivitySentence(p, Reader::Document);
         EXPECT_EQ(sentence.find("janela"), std::string::npos) << sentence;
-        if (p.hoursPerPoint != hoursPerPoint)
+        if (p.hoursPerPoint != hoursPerPoint) {
             EXPECT_EQ(sentence, productivitySentence(p));
+        }
     }
     EXPECT_EQ(productivitySentence(productivity({3, 3, 3, 3, 3, 2, 3, 3}), Reader::Document),
               "1 fator ambiental contra a equipe: sugere 20 horas por ponto.");
