@@ -191,6 +191,18 @@ std::string leverName(const Lever &lever)
     return lever.key;
 }
 
+std::string signedHoursText(long double delta, char32_t separator)
+{
+    const std::string text = hoursText(delta, separator);
+    return text.front() == '-' || text == "0" ? text : "+" + text;
+}
+
+std::string signedPointsText(long double delta, char32_t separator)
+{
+    const std::string text = numbers::decimalText(delta, separator);
+    return text.front() == '-' || text == "0" ? text : "+" + text;
+}
+
 std::string jumpText(const Lever &lever, const LeverResult &base)
 {
     if (!lever.schneiderWintersJump)

@@ -76,6 +76,10 @@ Sensitivity sensitivity(const Inputs &inputs, const EffortPlan &plan, const Inve
 // Adaptado (casos de uso 5, 10, 15)", "Taxa: sugestão de Schneider e Winters", in
 // the user's language.
 std::string leverName(const Lever &lever);
+// A change as the levers' tables show it, with its sign: "+12", "-3", "0" hours
+// (whole, as planning figures are), "+0,6" points (the calculator's digits).
+std::string signedHoursText(long double delta, char32_t separator);
+std::string signedPointsText(long double delta, char32_t separator);
 // "Schneider e Winters: de 20 para 28 h por ponto"; empty without a jump.
 std::string jumpText(const Lever &lever, const LeverResult &base);
 
