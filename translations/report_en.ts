@@ -529,4 +529,23 @@
         <translation>reason: %1</translation>
     </message>
 </context>
+<context>
+    <name>ReportTornado</name>
+    <message>
+        <source>Nenhuma alavanca muda o esforço.</source>
+        <translation>No lever changes the effort.</translation>
+    </message>
+    <message>
+        <source>Esforço desta estimativa: %1 h; barras: a mudança em horas.</source>
+        <translation>This estimate&apos;s effort: %1 h; bars: the change in hours.</translation>
+    </message>
+    <message>
+        <source>PTUC desta estimativa: %1; barras: a mudança no PTUC.</source>
+        <translation>This estimate&apos;s UCP: %1; bars: the change in UCP.</translation>
+    </message>
+    <message>
+        <source>* a nota cruza o limiar de Schneider e Winters: as horas por ponto deles mudam.</source>
+        <translation>* the rating crosses Schneider and Winters&apos; threshold: their hours per point change.</translation>
+    </message>
+</context>
 </TS>

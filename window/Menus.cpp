@@ -7,6 +7,7 @@
 #include "panels/PtucPanel.h"
 #include "panels/UseCasesPanel.h"
 #include "window/CalibrationDialog.h"
+#include "window/ComparisonDialog.h"
 #include "window/DefaultMethodMenu.h"
 #include "window/DetailsEditing.h"
 #include "window/EditHistory.h"
@@ -16,6 +17,7 @@
 #include "window/InventoryWindow.h"
 #include "window/LanguageMenu.h"
 #include "window/ReportMenu.h"
+#include "window/SensitivityDialog.h"
 
 #include "widgets/Application.h"
 #include "widgets/Help.h"
@@ -122,6 +124,9 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
     menus.file->addSeparator();
     addEntry(menus.file, {.text = tr("Importar &lista...")}, [window, model] { importInventory(window, model); });
     addEntry(menus.file, {.text = tr("Exportar lis&ta...")}, [window, model] { exportInventory(window, model); });
+    // Built the first time a file is compared.
+    addEntry(menus.file, {.text = tr("Co&mparar com...")},
+             [window, model] { ComparisonDialog::compareWith(window, model); });
     menus.file->addSeparator();
     addEntry(menus.file, {.text = tr("&Visualizar impressão...")},
              [window, model, calculateAll] { previewReport(window, model, calculateAll); });
@@ -172,6 +177,9 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
     // Built the first time it is asked for, not at start.
     QAction *calibrate = addEntry(menus.calculate, {.text = tr("Ca&librar com projetos concluídos...")},
                                   [window, model] { CalibrationDialog::open(window, model); });
+    // Built the first time it is asked for.
+    addEntry(menus.calculate, {.text = tr("&O que mais move o esforço...")},
+             [window, model] { SensitivityDialog::open(window, model); });
     // Where the effort is shown, the same two entries on the panel's own menu.
     targets.panels.ptuc->addActions({effortPlan, calibrate});
     targets.panels.ptuc->setContextMenuPolicy(Qt::ActionsContextMenu);
