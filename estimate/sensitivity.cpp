@@ -216,4 +216,22 @@ std::string jumpText(const Lever &lever, const LeverResult &base)
                          {hours(base.schneiderWinters), hours(lever.result.schneiderWinters)});
 }
 
+std::string jumpRates(const Lever &lever, const LeverResult &base)
+{
+    if (!lever.schneiderWintersJump)
+        return {};
+    const std::optional<std::int32_t> &from = base.schneiderWinters;
+    const std::optional<std::int32_t> &to = lever.result.schneiderWinters;
+    if (from && to)
+        return language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "de %1 para %2 h por ponto")),
+                             {numbers::integerText(*from), numbers::integerText(*to)});
+    return language::arg(
+        translated(UCP_TRANSLATE_NOOP("estimate", "de %1 para %2")),
+        {from ? language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "%1 h por ponto")),
+                              {numbers::integerText(*from)})
+              : translated(UCP_TRANSLATE_NOOP("estimate", "repensar o projeto")),
+         to ? language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "%1 h por ponto")), {numbers::integerText(*to)})
+            : translated(UCP_TRANSLATE_NOOP("estimate", "repensar o projeto"))});
+}
+
 } // namespace estimate

@@ -80,7 +80,9 @@ std::string leverName(const Lever &lever);
 // (whole, as planning figures are), "+0,6" points (the calculator's digits).
 std::string signedHoursText(long double delta, char32_t separator);
 std::string signedPointsText(long double delta, char32_t separator);
-// "Schneider e Winters: de 20 para 28 h por ponto"; empty without a jump.
+// "Schneider e Winters: de 20 h por ponto para 28 h por ponto"; empty without a jump.
 std::string jumpText(const Lever &lever, const LeverResult &base);
+// The same without their names, for a column under them: "de 20 para 28 h por ponto".
+std::string jumpRates(const Lever &lever, const LeverResult &base);
 
 } // namespace estimate

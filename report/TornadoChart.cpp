@@ -35,6 +35,34 @@ std::vector<const estimate::Lever *> chartedLevers(const estimate::Sensitivity &
     return charted;
 }
 
+namespace {
+
+qreal lineOf()
+{
+    return QFontMetricsF(font(9)).height();
+}
+
+bool anyJumpAmong(const std::vector<const estimate::Lever *> &charted)
+{
+    return std::any_of(charted.begin(), charted.end(),
+                       [](const estimate::Lever *lever) { return lever->schneiderWintersJump; });
+}
+
+// A bar's row, and the lines under the bars.
+constexpr qreal rowLines = 1.9;
+qreal footerLines(bool anyJump)
+{
+    return anyJump ? 2.6 : 1.4;
+}
+
+} // namespace
+
+qreal tornadoHeight(const estimate::Sensitivity &levers, std::size_t most)
+{
+    const std::vector<const estimate::Lever *> charted = chartedLevers(levers, most);
+    return lineOf() * (qreal(std::max<std::size_t>(charted.size(), 1)) * rowLines + footerLines(anyJumpAmong(charted)));
+}
+
 void drawTornado(QPainter &painter, const QRectF &area, const estimate::Sensitivity &levers, std::size_t most,
                  char32_t separator)
 {
@@ -46,9 +74,8 @@ void drawTornado(QPainter &painter, const QRectF &area, const estimate::Sensitiv
     const QFontMetricsF metrics(label);
     painter.setFont(label);
     const qreal line = metrics.height();
-    const bool anyJump = std::any_of(charted.begin(), charted.end(),
-                                     [](const estimate::Lever *lever) { return lever->schneiderWintersJump; });
-    const qreal footer = line * (anyJump ? 2.6 : 1.4);
+    const bool anyJump = anyJumpAmong(charted);
+    const qreal footer = line * footerLines(anyJump);
     if (charted.empty()) {
         painter.setPen(muted);
         painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
@@ -58,7 +85,7 @@ void drawTornado(QPainter &painter, const QRectF &area, const estimate::Sensitiv
     }
     const qreal labelWidth = std::min(area.width() * 0.42, 220.0);
     const QRectF bars(area.left() + labelWidth + 6, area.top(), area.width() - labelWidth - 6, area.height() - footer);
-    const qreal rowHeight = std::min(bars.height() / qreal(charted.size()), line * 1.9);
+    const qreal rowHeight = std::min(bars.height() / qreal(charted.size()), line * rowLines);
     long double largest = 0;
     for (const estimate::Lever *lever : charted)
         largest = std::max(largest, std::fabs(*changeOf(*lever, inHours)));

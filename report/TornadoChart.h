@@ -23,6 +23,9 @@ namespace report {
 // (in PTUC when the estimate's own effort is not), in their order.
 std::vector<const estimate::Lever *> chartedLevers(const estimate::Sensitivity &levers, std::size_t most);
 
+// The height the chart takes at its own size: its bars and the lines under them.
+qreal tornadoHeight(const estimate::Sensitivity &levers, std::size_t most);
+
 // Draws the chart inside `area`, in the painter's units; numbers with `separator`.
 void drawTornado(QPainter &painter, const QRectF &area, const estimate::Sensitivity &levers, std::size_t most,
                  char32_t separator);

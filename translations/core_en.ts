@@ -1240,6 +1240,14 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>Schneider e Winters: de %1 para %2</source>
         <translation>Schneider and Winters: from %1 to %2</translation>
     </message>
+    <message>
+        <source>de %1 para %2 h por ponto</source>
+        <translation>from %1 to %2 h per point</translation>
+    </message>
+    <message>
+        <source>de %1 para %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>estimatefile</name>

@@ -403,6 +403,41 @@
     </message>
 </context>
 <context>
+    <name>ReportSensitivity</name>
+    <message>
+        <source>O que mais move o esforço</source>
+        <translation>What moves the effort most</translation>
+    </message>
+    <message>
+        <source>Cada alavanca muda uma entrada desta estimativa (uma nota um passo, uma contagem um décimo, o método, a fonte das horas) e calcula tudo de novo. PTUC %1; esforço de %2 h a %3 h por ponto (%4).</source>
+        <translation>Each lever changes one input of this estimate (a rating by a step, a count by a tenth, the method, the source of the hours) and calculates it all again. UCP %1; effort %2 h at %3 h per point (%4).</translation>
+    </message>
+    <message>
+        <source>Cada alavanca muda uma entrada desta estimativa e calcula tudo de novo. PTUC %1; sem horas por ponto para este projeto (%2): as alavancas vêm pelo PTUC.</source>
+        <translation>Each lever changes one input of this estimate and calculates it all again. UCP %1; no hours per point for this project (%2): the levers are ordered by UCP.</translation>
+    </message>
+    <message>
+        <source>Alavanca</source>
+        <translation>Lever</translation>
+    </message>
+    <message>
+        <source>PTUC</source>
+        <translation>UCP</translation>
+    </message>
+    <message>
+        <source>Esforço (h)</source>
+        <translation>Effort (h)</translation>
+    </message>
+    <message>
+        <source>Mudança (h)</source>
+        <translation>Change (h)</translation>
+    </message>
+    <message>
+        <source>Schneider e Winters</source>
+        <translation>Schneider and Winters</translation>
+    </message>
+</context>
+<context>
     <name>ReportSummary</name>
     <message>
         <source>Estimativa</source>

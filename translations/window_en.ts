@@ -1565,6 +1565,14 @@ Rating %2</translation>
         <source>PTUC %1; sem horas por ponto para este projeto (%2). As alavancas vêm pelo PTUC.</source>
         <translation>UCP %1; no hours per point for this project (%2). The levers are ordered by UCP.</translation>
     </message>
+    <message>
+        <source>&amp;Visualizar impressão...</source>
+        <translation>Print pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar PDF...</source>
+        <translation>&amp;Export PDF...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

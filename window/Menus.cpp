@@ -179,7 +179,7 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
                                   [window, model] { CalibrationDialog::open(window, model); });
     // Built the first time it is asked for.
     addEntry(menus.calculate, {.text = tr("&O que mais move o esforço...")},
-             [window, model] { SensitivityDialog::open(window, model); });
+             [window, model, calculateAll] { SensitivityDialog::open(window, model, calculateAll); });
     // Where the effort is shown, the same two entries on the panel's own menu.
     targets.panels.ptuc->addActions({effortPlan, calibrate});
     targets.panels.ptuc->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -4,12 +4,15 @@
 #include "model/EstimateModel.h"
 #include "numbers/numbers.h"
 #include "report/TornadoChart.h"
+#include "widgets/Application.h"
+#include "window/ReportMenu.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -42,11 +45,11 @@ private:
     const EstimateModel *model;
 };
 
-SensitivityDialog *SensitivityDialog::open(QWidget *window, EstimateModel *model)
+SensitivityDialog *SensitivityDialog::open(QWidget *window, EstimateModel *model, std::function<void()> calculateAll)
 {
     auto *dialog = window->findChild<SensitivityDialog *>(QString(), Qt::FindDirectChildrenOnly);
     if (!dialog)
-        dialog = new SensitivityDialog(window, model);
+        dialog = new SensitivityDialog(window, model, std::move(calculateAll));
     dialog->refresh();
     dialog->show();
     dialog->raise();
@@ -54,9 +57,10 @@ SensitivityDialog *SensitivityDialog::open(QWidget *window, EstimateModel *model
     return dialog;
 }
 
-SensitivityDialog::SensitivityDialog(QWidget *window, EstimateModel *model)
+SensitivityDialog::SensitivityDialog(QWidget *window, EstimateModel *model, std::function<void()> calculateAll)
     : QDialog(window)
     , model(model)
+    , calculateAll(std::move(calculateAll))
 {
     setObjectName(QStringLiteral("DialogoAlavancas"));
     setWindowTitle(tr("O que mais move o esforço"));
@@ -75,6 +79,16 @@ SensitivityDialog::SensitivityDialog(QWidget *window, EstimateModel *model)
     table->setAccessibleName(tr("Alavancas, a maior primeiro"));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    // The whole report with the levers' page: the estimate and what moves it, together.
+    previewButton = buttons->addButton(tr("&Visualizar impressão..."), QDialogButtonBox::ActionRole);
+    previewButton->setObjectName(QStringLiteral("VisualizarAlavancas"));
+    pdfButton = buttons->addButton(tr("&Exportar PDF..."), QDialogButtonBox::ActionRole);
+    pdfButton->setObjectName(QStringLiteral("ExportarAlavancas"));
+    QWidget *main = window;
+    connect(previewButton, &QPushButton::clicked, this,
+            [this, main] { guarded([&] { previewReport(main, this->model, this->calculateAll, true); }); });
+    connect(pdfButton, &QPushButton::clicked, this,
+            [this, main] { guarded([&] { exportReportPdf(main, this->model, this->calculateAll, true); }); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summary);

@@ -10,8 +10,11 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class EstimateModel;
 class QLabel;
+class QPushButton;
 class QTableWidget;
 
 class SensitivityDialog : public QDialog
@@ -21,19 +24,23 @@ public:
     // How many levers the chart draws.
     static constexpr std::size_t chartedCount = 10;
 
-    // Shows `window`'s dialog over it, building it the first time.
-    static SensitivityDialog *open(QWidget *window, EstimateModel *model);
+    // Shows `window`'s dialog over it, building it the first time; `calculateAll`
+    // is what its print entries ask for before results out of date are printed.
+    static SensitivityDialog *open(QWidget *window, EstimateModel *model, std::function<void()> calculateAll);
 
     const estimate::Sensitivity &shown() const { return levers; }
 
     QLabel *summary = nullptr; // the estimate's PTUC and effort at its rate
     QTableWidget *table = nullptr; // lever, PTUC, effort (h), change (h), Schneider and Winters
     QWidget *chart = nullptr; // the ten biggest, drawn by report::drawTornado
+    QPushButton *previewButton = nullptr; // the report with a page of the levers
+    QPushButton *pdfButton = nullptr;
 
 private:
-    SensitivityDialog(QWidget *window, EstimateModel *model);
+    SensitivityDialog(QWidget *window, EstimateModel *model, std::function<void()> calculateAll);
     void refresh();
 
     EstimateModel *model;
+    std::function<void()> calculateAll;
     estimate::Sensitivity levers;
 };

@@ -7,17 +7,22 @@
 #include "model/EstimateModel.h"
 #include "report/Style.h"
 #include "report/TornadoChart.h"
+#include "tests/gui/PdfText.h"
 #include "tests/support/RunCli.h"
 #include "tests/support/TestSupport.h"
+#include "widgets/FileDialog.h"
 #include "window/MainWindow.h"
 #include "window/SensitivityDialog.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -119,6 +124,36 @@ private slots:
                 down += pixel == report::positiveBar.rgb() ? 1 : 0;
             }
         QVERIFY2(up > 20 && down > 20, qPrintable(QStringLiteral("%1 up, %2 down").arg(up).arg(down)));
+    }
+
+    void the_report_prints_a_page_of_the_ten_biggest()
+    {
+        const auto fields = ui.inputFields();
+        typeAll(QList<SpinEdit *>(fields.begin(), fields.end()), typed);
+        ui.calculateAll();
+        SensitivityDialog *dialog = openLevers();
+        QVERIFY(dialog);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString pdf = folder.filePath(QStringLiteral("alavancas.pdf"));
+        FileDialog::setNextFileName(pdf);
+        dialog->pdfButton->click();
+        QVERIFY(QFileInfo::exists(pdf));
+        const QStringList page = pdftext::lines(pdf, 2);
+        QVERIFY(pdftext::hasLineWith(page, QStringLiteral("O que mais move o esforço")));
+        QVERIFY(pdftext::hasLineWith(page, QStringLiteral("Página 2 de 2")));
+        const estimate::Sensitivity &levers = dialog->shown();
+        for (std::size_t i = 0; i < 10; ++i) {
+            const estimate::Lever &lever = levers.levers[i];
+            const QString row = QString::fromStdString(estimate::leverName(lever) + " " + lever.result.ptucText + " "
+                                                       + estimate::hoursText(*lever.result.hours, U'.') + " "
+                                                       + estimate::signedHoursText(*lever.deltaHours, U'.'));
+            QVERIFY2(pdftext::hasLineWith(page, row), qPrintable(row + QLatin1Char('\n') + page.join('\n')));
+        }
+        // The eleventh is left to the window's table.
+        const estimate::Lever &eleventh = levers.levers[10];
+        QVERIFY(!pdftext::hasLineWith(
+            page, QString::fromStdString(estimate::leverName(eleventh) + " " + eleventh.result.ptucText)));
     }
 };
 
