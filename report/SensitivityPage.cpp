@@ -35,7 +35,7 @@ void SensitivityPage::draw(const estimate::Sensitivity &levers, const estimate::
         ? QCoreApplication::translate("ReportSensitivity",
                                       "Cada alavanca muda uma entrada desta estimativa (uma nota um passo, uma "
                                       "contagem um décimo, o método, a fonte das horas) e calcula tudo de novo. "
-                                      "PTUC %1; esforço de %2 h a %3 h por ponto (%4).")
+                                      "PTUC %1; esforço de %2 horas com %3 horas por ponto (%4).")
               .arg(fromUtf8(base.ptucText), fromUtf8(estimate::hoursText(*base.hours, separator)),
                    fromUtf8(numbers::decimalText(*base.rate, separator)), source)
         : QCoreApplication::translate("ReportSensitivity",

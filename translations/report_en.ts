@@ -409,8 +409,8 @@
         <translation>What moves the effort most</translation>
     </message>
     <message>
-        <source>Cada alavanca muda uma entrada desta estimativa (uma nota um passo, uma contagem um décimo, o método, a fonte das horas) e calcula tudo de novo. PTUC %1; esforço de %2 h a %3 h por ponto (%4).</source>
-        <translation>Each lever changes one input of this estimate (a rating by a step, a count by a tenth, the method, the source of the hours) and calculates it all again. UCP %1; effort %2 h at %3 h per point (%4).</translation>
+        <source>Cada alavanca muda uma entrada desta estimativa (uma nota um passo, uma contagem um décimo, o método, a fonte das horas) e calcula tudo de novo. PTUC %1; esforço de %2 horas com %3 horas por ponto (%4).</source>
+        <translation>Each lever changes one input of this estimate (a rating by a step, a count by a tenth, the method, the source of the hours) and calculates it all again. UCP %1; effort %2 hours at %3 hours per point (%4).</translation>
     </message>
     <message>
         <source>Cada alavanca muda uma entrada desta estimativa e calcula tudo de novo. PTUC %1; sem horas por ponto para este projeto (%2): as alavancas vêm pelo PTUC.</source>
