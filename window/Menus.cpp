@@ -172,14 +172,14 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
     menus.calculate->addSeparator();
     addEntry(menus.calculate, {.text = tr("Calcular &tudo"), .shortcut = QKeySequence(Qt::Key_F9)}, calculateAll);
     menus.calculate->addSeparator();
+    // Built the first time it is asked for.
+    addEntry(menus.calculate, {.text = tr("&O que mais move o esforço...")},
+             [window, model, calculateAll] { SensitivityDialog::open(window, model, calculateAll); });
     QAction *effortPlan = addEntry(menus.calculate, {.text = tr("&Esforço e custo...")},
                                    [window, model] { editEffortPlan(window, model); });
     // Built the first time it is asked for, not at start.
     QAction *calibrate = addEntry(menus.calculate, {.text = tr("Ca&librar com projetos concluídos...")},
                                   [window, model] { CalibrationDialog::open(window, model); });
-    // Built the first time it is asked for.
-    addEntry(menus.calculate, {.text = tr("&O que mais move o esforço...")},
-             [window, model, calculateAll] { SensitivityDialog::open(window, model, calculateAll); });
     // Where the effort is shown, the same two entries on the panel's own menu.
     targets.panels.ptuc->addActions({effortPlan, calibrate});
     targets.panels.ptuc->setContextMenuPolicy(Qt::ActionsContextMenu);
