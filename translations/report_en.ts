@@ -185,6 +185,85 @@
     </message>
 </context>
 <context>
+    <name>ReportComparison</name>
+    <message>
+        <source>Entradas</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Lista de atores e casos de uso</source>
+        <translation>List of actors and use cases</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 transações, %2</source>
+        <translation>%1 transactions, %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2»</source>
+        <translation>%1 “%2”</translation>
+    </message>
+    <message>
+        <source>acrescentado: %1</source>
+        <translation>added: %1</translation>
+    </message>
+    <message>
+        <source>tirado: %1</source>
+        <translation>removed: %1</translation>
+    </message>
+    <message>
+        <source>mudado: %1, %2</source>
+        <translation>changed: %1, %2</translation>
+    </message>
+    <message>
+        <source>Propriedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Justificativas</source>
+        <translation>Reasons</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B - A</source>
+        <translation>B - A</translation>
+    </message>
+    <message>
+        <source>Comparação de estimativas</source>
+        <translation>Estimates compared</translation>
+    </message>
+    <message>
+        <source>Nenhuma diferença: as mesmas entradas, lista, propriedades e justificativas, e os mesmos resultados.</source>
+        <translation>No differences: the same inputs, list, properties and reasons, and the same results.</translation>
+    </message>
+    <message>
+        <source>Onde diferem, e cada resultado das duas.</source>
+        <translation>Where they differ, and every result of both.</translation>
+    </message>
+    <message>
+        <source>A: %1</source>
+        <translation>A: %1</translation>
+    </message>
+    <message>
+        <source>B: %1</source>
+        <translation>B: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportPage</name>
     <message>
         <source>Página %1 de %2</source>

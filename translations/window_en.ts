@@ -270,6 +270,18 @@ B: %2</translation>
         <source>Resultados</source>
         <translation>Results</translation>
     </message>
+    <message>
+        <source>&amp;Exportar PDF...</source>
+        <translation>&amp;Export PDF...</translation>
+    </message>
+    <message>
+        <source>Exportar a comparação</source>
+        <translation>Export the comparison</translation>
+    </message>
+    <message>
+        <source>comparacao</source>
+        <translation>comparison</translation>
+    </message>
 </context>
 <context>
     <name>CountsFromList</name>

@@ -5,14 +5,17 @@
 #include "estimatefile/estimatefile.h"
 #include "model/EstimateModel.h"
 #include "numbers/numbers.h"
+#include "report/ComparisonPages.h"
 #include "widgets/Application.h"
 #include "widgets/FileDialog.h"
 #include "widgets/MessageBox.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -99,6 +102,9 @@ ComparisonDialog::ComparisonDialog(QWidget *window, EstimateModel *model)
     tree->header()->setStretchLastSection(false);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    pdfButton = buttons->addButton(tr("&Exportar PDF..."), QDialogButtonBox::ActionRole);
+    pdfButton->setObjectName(QStringLiteral("ExportarComparacao"));
+    connect(pdfButton, &QPushButton::clicked, this, [this] { guarded([this] { exportPdf(); }); });
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(files);
     layout->addWidget(verdict);
@@ -113,6 +119,10 @@ void ComparisonDialog::show(const QString &path, const estimate::Inputs &inputs,
     comparison = estimate::compare({model->inputs(), model->details()}, {inputs, details}, separator);
     const QString own = model->file().isEmpty() ? tr("esta estimativa, sem arquivo") : model->file();
     files->setText(tr("A: %1\nB: %2").arg(own, path));
+    ownName = own;
+    otherPath = path;
+    ownDetails = model->details();
+    otherDetails = details;
     const std::size_t items = comparison.added.size() + comparison.removed.size() + comparison.changed.size();
     verdict->setText(comparison.same()
                          ? tr("Nenhuma diferença: as mesmas entradas, lista, propriedades e justificativas, e os "
@@ -174,4 +184,23 @@ void ComparisonDialog::show(const QString &path, const estimate::Inputs &inputs,
     tree->expandAll();
     for (int column = 0; column < 4; ++column)
         tree->resizeColumnToContents(column);
+}
+
+void ComparisonDialog::exportPdf()
+{
+    FileDialog::Request request;
+    request.title = tr("Exportar a comparação");
+    request.filter = QStringLiteral("PDF (*.pdf)");
+    request.acceptMode = QFileDialog::AcceptSave;
+    request.defaultSuffix = QStringLiteral("pdf");
+    request.selected = QFileInfo(otherPath).dir().filePath(tr("comparacao") + QStringLiteral(".pdf"));
+    QString chosen = FileDialog::ask(this, request);
+    if (chosen.isEmpty())
+        return;
+    if (!chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        chosen += QStringLiteral(".pdf");
+    const QString error = report::exportComparisonPdf(
+        chosen, {ownName, otherPath, comparison, ownDetails, otherDetails, model->separator()});
+    if (!error.isEmpty())
+        showErrorBox(this, tr("Exportar a comparação"), error);
 }

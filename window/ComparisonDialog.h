@@ -16,6 +16,7 @@
 
 class EstimateModel;
 class QLabel;
+class QPushButton;
 class QTreeWidget;
 
 class ComparisonDialog : public QDialog
@@ -34,11 +35,17 @@ public:
     QLabel *files = nullptr; // A and B
     QLabel *verdict = nullptr; // how much differs, or that nothing does
     QTreeWidget *tree = nullptr; // a section a kind of difference, then the results
+    QPushButton *pdfButton = nullptr; // the comparison as a PDF of its own
 
 private:
     ComparisonDialog(QWidget *window, EstimateModel *model);
     void show(const QString &path, const estimate::Inputs &inputs, const estimate::Details &details);
+    void exportPdf();
 
     EstimateModel *model;
     estimate::Comparison comparison;
+    // What the comparison was made of, for its printout: the estimate's list as it
+    // was then, and the file's.
+    QString ownName, otherPath;
+    estimate::Details ownDetails, otherDetails;
 };

@@ -3,8 +3,10 @@
 // dialog, every result as the command line's --compare gives it for the same two;
 // a file compared with itself; a broken file said in a box, nothing changed.
 
+#include "estimate/sensitivity.h"
 #include "estimatefile/estimatefile.h"
 #include "model/EstimateModel.h"
+#include "tests/gui/PdfText.h"
 #include "tests/support/RunCli.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/FileDialog.h"
@@ -17,6 +19,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -119,6 +122,26 @@ private slots:
             }
         }
         QCOMPARE(checked, estimate::fieldCount + 1 - 2); // but the PTNA panel's two copies
+
+        // Printed: the same rows, and the results with B - A.
+        const QString pdf = folder.filePath(QStringLiteral("comparacao.pdf"));
+        FileDialog::setNextFileName(pdf);
+        dialog->pdfButton->click();
+        const QStringList lines = pdftext::lines(pdf);
+        QVERIFY2(!lines.join(QString()).isEmpty(), qPrintable(pdf));
+        const estimate::Comparison &shown = dialog->shown();
+        const estimate::ResultDifference &ptuc
+            = shown.results[std::size_t(estimate::numberOf(estimate::Field::Ptuc) - 1)];
+        for (const QString &line :
+             {QStringLiteral("Comparação de estimativas"), QStringLiteral("B: ") + b,
+              QStringLiteral("acrescentado: caso de uso «Entrar» 3 transações, simples"),
+              QStringLiteral("tirado: caso de uso «Pagar» 2 transações, simples"),
+              QStringLiteral("mudado: caso de uso «Comprar», Transações 5 9"), QStringLiteral("Estimador Ana"),
+              QString::fromStdString("PTUC " + ptuc.shownA + " " + ptuc.shownB + " "
+                                     + estimate::signedPointsText(*ptuc.delta, U'.')),
+              QStringLiteral("Página 1 de 2"), QStringLiteral("Página 2 de 2")})
+            QVERIFY2(pdftext::hasLineWith(lines, line),
+                     qPrintable(line + QLatin1Char('\n') + lines.mid(40).join(u'\n')));
     }
 
     void a_file_against_itself_and_a_broken_one()
