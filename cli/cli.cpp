@@ -2,9 +2,11 @@
 #include "cli/cli.h"
 
 #include "cli/batch.h"
+#include "cli/comparing.h"
 #include "cli/help.h"
 #include "cli/historyreport.h"
 #include "cli/inventory.h"
+#include "cli/levers.h"
 #include "cli/options.h"
 #include "cli/plan.h"
 #include "cli/sniffing.h"
@@ -245,6 +247,12 @@ int runUnguarded(const QStringList &arguments, const Streams &streams, char32_t 
         return written(helpText(), streams, exitOk);
     if (options.version)
         return written(versionText(), streams, exitOk);
+    if (options.compare || options.sensitivity) {
+        std::string text;
+        const int status = options.compare ? comparisonOfOptions(options, streams, text)
+                                           : leversOfOptions(options, streams, effort, text);
+        return status == exitOk ? written(text, streams, status) : status;
+    }
     if (loaded && !options.project) {
         std::string text;
         appendCalibrationReport(text, *loaded, *calibration, *options.history, options.format.value_or(Format::Table),

@@ -6,6 +6,7 @@
 #include "report/ListPages.h"
 #include "report/PageGeometry.h"
 #include "report/ReasonsPage.h"
+#include "report/SensitivityPage.h"
 
 #include "savefile/savefile.h"
 
@@ -20,7 +21,8 @@
 
 namespace report {
 
-bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details &details)
+bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details &details,
+            const estimate::Sensitivity *levers)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -37,7 +39,7 @@ bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details
     // The effort's sections follow the reasons on their page when they fit there.
     constexpr qreal sectionGap = 14;
     const bool shared = second && effort && effortFitsBelow(data, details.effort, secondPageEnd(data) + sectionGap);
-    const int before = 1 + int(second) + int(effort && !shared);
+    const int before = 1 + int(second) + int(effort && !shared) + int(levers != nullptr);
     const ListPages list(data, details.inventory, before);
     const int count = before + list.count();
     paintFirstPage(painter, data, details.effort, 1, count);
@@ -54,7 +56,13 @@ bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details
         if (!device.newPage())
             return false;
         painter.setTransform(placed);
-        paintEffort(painter, data, details.effort, before, count);
+        paintEffort(painter, data, details.effort, before - int(levers != nullptr), count);
+    }
+    if (levers) {
+        if (!device.newPage())
+            return false;
+        painter.setTransform(placed);
+        paintSensitivity(painter, data, *levers, details.effort, before, count);
     }
     for (int index = 0; index < list.count(); ++index) {
         if (!device.newPage())
@@ -72,7 +80,8 @@ void preparePrinter(QPrinter &printer, const Data &data)
     printer.setDocName(title(data));
 }
 
-QString exportPdf(const QString &path, const Data &data, const estimate::Details &details)
+QString exportPdf(const QString &path, const Data &data, const estimate::Details &details,
+                  const estimate::Sensitivity *levers)
 {
     const auto failure = [&](const QString &reason) {
         return QCoreApplication::translate("ReportPage", "Não foi possível exportar «%1»: %2.").arg(path, reason);
@@ -86,7 +95,7 @@ QString exportPdf(const QString &path, const Data &data, const estimate::Details
             writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
             writer.setTitle(title(data));
             writer.setCreator(QStringLiteral("Use Case Point"));
-            return render(writer, data, details);
+            return render(writer, data, details, levers);
         },
         QCoreApplication::translate("ReportPage", "a página não pôde ser desenhada"));
     return reason.isEmpty() ? QString() : failure(reason);

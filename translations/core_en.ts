@@ -1104,6 +1104,150 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>«%1»</source>
         <translation>“%1”</translation>
     </message>
+    <message>
+        <source>Atores simples</source>
+        <translation>Simple actors</translation>
+    </message>
+    <message>
+        <source>Atores médios</source>
+        <translation>Average actors</translation>
+    </message>
+    <message>
+        <source>Atores complexos</source>
+        <translation>Complex actors</translation>
+    </message>
+    <message>
+        <source>Casos de uso simples</source>
+        <translation>Simple use cases</translation>
+    </message>
+    <message>
+        <source>Casos de uso médios</source>
+        <translation>Average use cases</translation>
+    </message>
+    <message>
+        <source>Casos de uso complexos</source>
+        <translation>Complex use cases</translation>
+    </message>
+    <message>
+        <source>pela regra</source>
+        <translation>by the rule</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Transações</source>
+        <translation>Transactions</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Classe à mão</source>
+        <translation>Class set by hand</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>ator</source>
+        <translation>actor</translation>
+    </message>
+    <message>
+        <source>caso de uso</source>
+        <translation>use case</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Fonte das horas por ponto</source>
+        <translation>Source of the hours per point</translation>
+    </message>
+    <message>
+        <source>Horas por ponto digitadas</source>
+        <translation>Hours per point typed</translation>
+    </message>
+    <message>
+        <source>Horas por dia</source>
+        <translation>Hours per day</translation>
+    </message>
+    <message>
+        <source>Horas por mês</source>
+        <translation>Hours per month</translation>
+    </message>
+    <message>
+        <source>Custo por hora</source>
+        <translation>Cost per hour</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Calibração (horas por ponto)</source>
+        <translation>Calibration (hours per point)</translation>
+    </message>
+    <message>
+        <source>Horas reais</source>
+        <translation>Actual hours</translation>
+    </message>
+    <message>
+        <source>Projeto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Estimador</source>
+        <translation>Estimator</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Esforço planejado (h)</source>
+        <translation>Planned effort (h)</translation>
+    </message>
+    <message>
+        <source>%1 de %2 para %3</source>
+        <translation>%1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 na lista: de %2 para %3</source>
+        <translation>%1 in the list: from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1: de %2 para %3</source>
+        <translation>%1: from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 h por ponto</source>
+        <translation>%1 h per point</translation>
+    </message>
+    <message>
+        <source>repensar o projeto</source>
+        <translation>rethink the project</translation>
+    </message>
+    <message>
+        <source>Schneider e Winters: de %1 para %2</source>
+        <translation>Schneider and Winters: from %1 to %2</translation>
+    </message>
+    <message>
+        <source>de %1 para %2 h por ponto</source>
+        <translation>from %1 to %2 h per point</translation>
+    </message>
+    <message>
+        <source>de %1 para %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>estimatefile</name>
