@@ -261,6 +261,30 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>Schneider e Winters: &quot;—&quot;, pois nenhum projeto do histórico traz as notas ambientais (F1 a F8) de que a sua taxa depende.</source>
         <translation>Schneider and Winters: “—”, as no project in the history carries the environmental ratings (F1 to F8) its rate depends on.</translation>
     </message>
+    <message>
+        <source>projeto %1</source>
+        <translation>project %1</translation>
+    </message>
+    <message>
+        <source>(linha %1)</source>
+        <translation>(line %1)</translation>
+    </message>
+    <message>
+        <source>%1 com %2 h/ponto</source>
+        <translation>%1 at %2 h/point</translation>
+    </message>
+    <message>
+        <source>… e mais %1</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 projeto leva muito mais ou muito menos horas por ponto que os outros (além de 3 intervalos interquartis a partir dos quartis %2 e %3): %4; a taxa mediana resiste a ele, MAE e MMRE o contam por inteiro</source>
+        <translation>%1 project takes far more or fewer hours a point than the others (beyond 3 interquartile ranges from the quartiles of %2 and %3): %4; the median rate resists it, MAE and MMRE take it whole</translation>
+    </message>
+    <message>
+        <source>%1 projetos levam muito mais ou muito menos horas por ponto que os outros (além de 3 intervalos interquartis a partir dos quartis %2 e %3): %4; a taxa mediana resiste a eles, MAE e MMRE os contam por inteiro</source>
+        <translation>%1 projects take far more or fewer hours a point than the others (beyond 3 interquartile ranges from the quartiles of %2 and %3): %4; the median rate resists them, MAE and MMRE take them whole</translation>
+    </message>
 </context>
 <context>
     <name>estimate</name>
@@ -1103,6 +1127,18 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>«%1»</source>
         <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>coluna %1: as aspas abertas não se fecham na linha</source>
+        <translation>column %1 opens a quote that the line does not close</translation>
+    </message>
+    <message>
+        <source>coluna %1: há texto depois das aspas que fecham o campo</source>
+        <translation>column %1 has text after its closing quote</translation>
+    </message>
+    <message>
+        <source>coluna %1: há aspas num campo que não está entre aspas</source>
+        <translation>column %1 holds a quote but is not quoted</translation>
     </message>
 </context>
 <context>
