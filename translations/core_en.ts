@@ -438,7 +438,7 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     </message>
     <message>
         <source>como fazia o programa original</source>
-        <translation>following the original program</translation>
+        <translation>as the first release did</translation>
     </message>
     <message>
         <source>Adaptado</source>
