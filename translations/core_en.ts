@@ -873,10 +873,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the most is %1.</translation>
     </message>
     <message>
-        <source>as aspas abertas não se fecham na linha (um item ocupa uma linha).</source>
-        <translation>an opening quote is not closed on its line (an item takes one line).</translation>
-    </message>
-    <message>
         <source>há texto depois das aspas que fecham o campo.</source>
         <translation>there is text after the quote that closes the field.</translation>
     </message>
@@ -1139,6 +1135,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>coluna %1: há aspas num campo que não está entre aspas</source>
         <translation>column %1 holds a quote but is not quoted</translation>
+    </message>
+    <message>
+        <source>as aspas abertas não se fecham: o campo iria até o fim do arquivo ou passaria do tamanho de uma linha.</source>
+        <translation>the quotes opened are never closed: the cell would run to the end of the file or past the size of a line.</translation>
     </message>
 </context>
 <context>

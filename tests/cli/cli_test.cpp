@@ -1327,8 +1327,8 @@ INSTANTIATE_TEST_SUITE_P(Table, InventoryMistakes, testing::Values(
                       + listInput + ":3: column transactions: «1000001» não vale como transações: o máximo é "
                       "1000000.\n"},
     InventoryMistake {"unclosed_quote", "kind,name,transactions\nuse-case,\"Pagar,4\n",
-                      listInput + ":2: column name: as aspas abertas não se fecham na linha (um item ocupa uma "
-                      "linha).\n"}
+                      listInput + ":2: column name: as aspas abertas não se fecham: o campo iria até o fim do "
+                      "arquivo ou passaria do tamanho de uma linha.\n"}
 ), [](const testing::TestParamInfo<InventoryMistake> &info) { return std::string(info.param.name); });
 // clang-format on
 
