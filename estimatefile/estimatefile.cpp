@@ -448,14 +448,21 @@ std::string shownResult(const QJsonObject &results, Field field, char32_t separa
     return shown;
 }
 
-// A member that may be absent, and when present must be a text: its UTF-8.
-std::string textOrNothing(const QJsonObject &object, QJsonObject::const_iterator found, Name what)
+// A member that may be absent, and when present must be a text: its UTF-8, else
+// the refusal.
+std::string textOrRefusal(const QJsonObject &object, QJsonObject::const_iterator found, Name refusal)
 {
     if (found == object.constEnd())
         return {};
     if (!found->isString())
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um texto")).arg(what()));
+        refuse(refusal());
     return utf8Of(found->toString());
+}
+
+std::string textOrNothing(const QJsonObject &object, QJsonObject::const_iterator found, Name what)
+{
+    return textOrRefusal(object, found,
+                         [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um texto")).arg(what()); });
 }
 
 // An optional text member of a list item or of the properties.
@@ -473,12 +480,6 @@ QJsonArray arrayMember(const QJsonObject &object, const QString &key, const QStr
     return value.toArray();
 }
 
-// "o ator 3 da lista": items are numbered from 1, as a user counts them.
-QString itemName(const char *kind, qsizetype index)
-{
-    return worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 %2 da lista")).arg(worded(kind)).arg(index + 1);
-}
-
 QJsonObject itemObject(const QJsonValue &value, Name what)
 {
     if (!value.isObject())
@@ -486,47 +487,73 @@ QJsonObject itemObject(const QJsonValue &value, Name what)
     return value.toObject();
 }
 
+// A list item's refusals, a whole sentence each for its kind: %1 is the item's
+// number, from 1 as a user counts them.
+struct ItemTexts {
+    const char *notObject;
+    const char *nameNotText;
+    const char *noteNotText;
+    const char *classNotText;
+    const char *classUnknown; // %2: the class written
+    const char *ownMissing; // %1: the key, %2: the number
+};
+constexpr ItemTexts actorTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "o ator %1 da lista não é um objeto"),
+    UCP_TRANSLATE_NOOP("estimatefile", "o nome do ator %1 da lista não é um texto"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a observação do ator %1 da lista não é um texto"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a classe do ator %1 da lista não é um texto"),
+    UCP_TRANSLATE_NOOP("estimatefile",
+                       "a classe do ator %1 da lista é %2, e só há \"simple\", \"average\" e \"complex\""),
+    UCP_TRANSLATE_NOOP("estimatefile", "falta a chave %1 em \"o ator %2 da lista\""),
+};
+constexpr ItemTexts useCaseTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "o caso de uso %1 da lista não é um objeto"),
+    UCP_TRANSLATE_NOOP("estimatefile", "o nome do caso de uso %1 da lista não é um texto"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a observação do caso de uso %1 da lista não é um texto"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a classe do caso de uso %1 da lista não é um texto"),
+    UCP_TRANSLATE_NOOP("estimatefile",
+                       "a classe do caso de uso %1 da lista é %2, e só há \"simple\", \"average\" e \"complex\""),
+    UCP_TRANSLATE_NOOP("estimatefile", "falta a chave %1 em \"o caso de uso %2 da lista\""),
+};
+
 std::optional<estimate::Complexity> classSetByHand(const QJsonObject &item, QJsonObject::const_iterator found,
-                                                   Name what)
+                                                   const ItemTexts &texts, qsizetype number)
 {
     if (found == item.constEnd())
         return std::nullopt;
-    const std::string key = textOrNothing(
-        item, found, [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "a classe d%1")).arg(what()); });
+    const std::string key = textOrRefusal(item, found, [&] { return worded(texts.classNotText).arg(number); });
     const auto complexity = estimate::complexityFromKey(key);
     if (!complexity)
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
-                                         "a classe d%1 é %2, e só há \"simple\", \"average\" e \"complex\""))
-                   .arg(what(), quoted(QString::fromStdString(key))));
+        refuse(worded(texts.classUnknown).arg(number).arg(quoted(QString::fromStdString(key))));
     return complexity;
 }
 
 // The items of one list; `readOwn` reads the value of `ownKey`, which only that
-// kind has and every item of it must.
+// kind has and every item of it must, given the item's number.
 template <typename Item, typename ReadOwn>
-std::vector<Item> items(const QJsonObject &inventory, const QString &key, const char *kind, QLatin1String ownKey,
+std::vector<Item> items(const QJsonObject &inventory, const QString &key, const ItemTexts &texts, QLatin1String ownKey,
                         ReadOwn readOwn)
 {
     std::vector<Item> items;
     const QJsonArray array = arrayMember(inventory, key, inventoryKey);
     items.reserve(std::size_t(array.size()));
     for (qsizetype i = 0; i < array.size(); ++i) {
-        const auto what = [&] { return itemName(kind, i); };
-        const QJsonObject object = itemObject(array.at(i), what);
+        const qsizetype number = i + 1;
+        const QJsonValue value = array.at(i);
+        if (!value.isObject())
+            refuse(worded(texts.notObject).arg(number));
+        const QJsonObject object = value.toObject();
         // Each key looked up once: a list may hold 100,000 items.
         const QJsonObject::const_iterator end = object.constEnd();
         const QJsonObject::const_iterator name = object.constFind(nameKey), own = object.constFind(ownKey),
                                           setByHand = object.constFind(classKey), note = object.constFind(noteKey);
         Item item;
-        item.name = textOrNothing(object, name,
-                                  [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "o nome d%1")).arg(what()); });
+        item.name = textOrRefusal(object, name, [&] { return worded(texts.nameNotText).arg(number); });
         if (own == end)
-            refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "falta a chave %1 em %2"))
-                       .arg(quoted(QString(ownKey)), quoted(what())));
-        readOwn(QJsonValue(*own), what, item);
-        item.setByHand = classSetByHand(object, setByHand, what);
-        item.note = textOrNothing(
-            object, note, [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "a observação d%1")).arg(what()); });
+            refuse(worded(texts.ownMissing).arg(quoted(QString(ownKey))).arg(number));
+        readOwn(QJsonValue(*own), number, item);
+        item.setByHand = classSetByHand(object, setByHand, texts, number);
+        item.note = textOrRefusal(object, note, [&] { return worded(texts.noteNotText).arg(number); });
         items.push_back(std::move(item));
     }
     return items;
@@ -547,22 +574,38 @@ estimate::Inventory inventory(const QJsonObject &root, ReadLists *read)
         return inventory;
     }
     inventory.actors = items<estimate::Actor>(
-        object, actorsKey, UCP_TRANSLATE_NOOP("estimatefile", "o ator"), interfaceKey,
-        [](const QJsonValue &interface, Name what, estimate::Actor &actor) {
+        object, actorsKey, actorTexts, interfaceKey,
+        [](const QJsonValue &interface, qsizetype number, estimate::Actor &actor) {
             const auto known = estimate::interfaceFromKey(interface.toString().toStdString());
             if (!interface.isString() || !known)
                 refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
-                                                 "a interface d%1 não é \"api\", \"protocol\" nem \"gui\""))
-                           .arg(what()));
+                                                 "a interface do ator %1 da lista não é \"api\", "
+                                                 "\"protocol\" nem \"gui\""))
+                           .arg(number));
             actor.interface = *known;
         });
     inventory.useCases = items<estimate::UseCase>(
-        object, useCasesKey, UCP_TRANSLATE_NOOP("estimatefile", "o caso de uso"), transactionsKey,
-        [](const QJsonValue &transactions, Name what, estimate::UseCase &useCase) {
-            useCase.transactions = wholeNumber(
-                transactions,
-                [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "o número de transações d%1")).arg(what()); },
-                std::int32_t(estimate::fewestTransactions), std::int32_t(estimate::mostTransactions));
+        object, useCasesKey, useCaseTexts, transactionsKey,
+        [](const QJsonValue &transactions, qsizetype number, estimate::UseCase &useCase) {
+            if (!transactions.isDouble())
+                refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                                 "o número de transações do caso de uso %1 da lista não é um número"))
+                           .arg(number));
+            const double value = transactions.toDouble();
+            if (value != std::floor(value))
+                refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                                 "o número de transações do caso de uso %1 da lista é "
+                                                 "%2, não um número inteiro"))
+                           .arg(number)
+                           .arg(numberText(value)));
+            if (value < double(estimate::fewestTransactions) || value > double(estimate::mostTransactions))
+                refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                                 "o número de transações do caso de uso %1 da lista é "
+                                                 "%2, fora de %3 a %4"))
+                           .arg(number)
+                           .arg(numberText(value), QString::number(estimate::fewestTransactions),
+                                QString::number(estimate::mostTransactions)));
+            useCase.transactions = std::int32_t(value);
         });
     return inventory;
 }
@@ -739,11 +782,16 @@ estimate::EffortPlan effortPlan(const QJsonObject &root)
                            .arg(points.size())
                            .arg(estimate::mostKeptPoints));
             for (qsizetype i = 0; i < points.size(); ++i) {
-                const QString what
-                    = worded(UCP_TRANSLATE_NOOP("estimatefile", "o projeto %1 do gráfico da calibração")).arg(i + 1);
-                const QJsonObject point = itemObject(points.at(i), what);
+                const QJsonValue value = points.at(i);
+                if (!value.isObject())
+                    refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                                     "o projeto %1 do gráfico da calibração não é um objeto"))
+                               .arg(i + 1));
+                const QJsonObject point = value.toObject();
                 const auto of = [&](const QString &key) {
-                    return worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 d%2")).arg(quoted(key), what);
+                    return worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 do projeto %2 do gráfico da calibração"))
+                        .arg(quoted(key))
+                        .arg(i + 1);
                 };
                 calibration.points.push_back(
                     {optionalText(point, projectKey, of(projectKey)),

@@ -1208,44 +1208,8 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the key %1 in %2 is not a list</translation>
     </message>
     <message>
-        <source>%1 %2 da lista</source>
-        <translation>%1 %2 in the list</translation>
-    </message>
-    <message>
         <source>%1 não é um objeto</source>
         <translation>%1 is not an object</translation>
-    </message>
-    <message>
-        <source>a classe d%1</source>
-        <translation>the class of %1</translation>
-    </message>
-    <message>
-        <source>a classe d%1 é %2, e só há &quot;simple&quot;, &quot;average&quot; e &quot;complex&quot;</source>
-        <translation>the class of %1 is %2, and there are only &quot;simple&quot;, &quot;average&quot; and &quot;complex&quot;</translation>
-    </message>
-    <message>
-        <source>o nome d%1</source>
-        <translation>the name of %1</translation>
-    </message>
-    <message>
-        <source>a observação d%1</source>
-        <translation>the note of %1</translation>
-    </message>
-    <message>
-        <source>o ator</source>
-        <translation>actor</translation>
-    </message>
-    <message>
-        <source>a interface d%1 não é &quot;api&quot;, &quot;protocol&quot; nem &quot;gui&quot;</source>
-        <translation>the interface of %1 is not &quot;api&quot;, &quot;protocol&quot; or &quot;gui&quot;</translation>
-    </message>
-    <message>
-        <source>o caso de uso</source>
-        <translation>use case</translation>
-    </message>
-    <message>
-        <source>o número de transações d%1</source>
-        <translation>the number of transactions of %1</translation>
     </message>
     <message>
         <source>a chave %1 em %2</source>
@@ -1306,14 +1270,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>a calibração guarda %1 projetos para o gráfico, e o máximo é %2</source>
         <translation>the calibration keeps %1 projects for the plot, and the most is %2</translation>
-    </message>
-    <message>
-        <source>o projeto %1 do gráfico da calibração</source>
-        <translation>project %1 of the calibration&apos;s plot</translation>
-    </message>
-    <message>
-        <source>%1 d%2</source>
-        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>a origem da calibração</source>
@@ -1418,6 +1374,78 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>o método dos projetos da calibração é %1, e só há %2, %3 e %4</source>
         <translation>the method of the calibration&apos;s projects is %1, and there are only %2, %3 and %4</translation>
+    </message>
+    <message>
+        <source>o ator %1 da lista não é um objeto</source>
+        <translation>actor %1 in the list is not an object</translation>
+    </message>
+    <message>
+        <source>o nome do ator %1 da lista não é um texto</source>
+        <translation>the name of actor %1 in the list is not a text</translation>
+    </message>
+    <message>
+        <source>a observação do ator %1 da lista não é um texto</source>
+        <translation>the note of actor %1 in the list is not a text</translation>
+    </message>
+    <message>
+        <source>a classe do ator %1 da lista não é um texto</source>
+        <translation>the class of actor %1 in the list is not a text</translation>
+    </message>
+    <message>
+        <source>a classe do ator %1 da lista é %2, e só há &quot;simple&quot;, &quot;average&quot; e &quot;complex&quot;</source>
+        <translation>the class of actor %1 in the list is %2, and there are only &quot;simple&quot;, &quot;average&quot; and &quot;complex&quot;</translation>
+    </message>
+    <message>
+        <source>falta a chave %1 em &quot;o ator %2 da lista&quot;</source>
+        <translation>actor %2 in the list has no key %1</translation>
+    </message>
+    <message>
+        <source>o caso de uso %1 da lista não é um objeto</source>
+        <translation>use case %1 in the list is not an object</translation>
+    </message>
+    <message>
+        <source>o nome do caso de uso %1 da lista não é um texto</source>
+        <translation>the name of use case %1 in the list is not a text</translation>
+    </message>
+    <message>
+        <source>a observação do caso de uso %1 da lista não é um texto</source>
+        <translation>the note of use case %1 in the list is not a text</translation>
+    </message>
+    <message>
+        <source>a classe do caso de uso %1 da lista não é um texto</source>
+        <translation>the class of use case %1 in the list is not a text</translation>
+    </message>
+    <message>
+        <source>a classe do caso de uso %1 da lista é %2, e só há &quot;simple&quot;, &quot;average&quot; e &quot;complex&quot;</source>
+        <translation>the class of use case %1 in the list is %2, and there are only &quot;simple&quot;, &quot;average&quot; and &quot;complex&quot;</translation>
+    </message>
+    <message>
+        <source>falta a chave %1 em &quot;o caso de uso %2 da lista&quot;</source>
+        <translation>use case %2 in the list has no key %1</translation>
+    </message>
+    <message>
+        <source>a interface do ator %1 da lista não é &quot;api&quot;, &quot;protocol&quot; nem &quot;gui&quot;</source>
+        <translation>the interface of actor %1 in the list is not &quot;api&quot;, &quot;protocol&quot; or &quot;gui&quot;</translation>
+    </message>
+    <message>
+        <source>o número de transações do caso de uso %1 da lista não é um número</source>
+        <translation>the number of transactions of use case %1 in the list is not a number</translation>
+    </message>
+    <message>
+        <source>o número de transações do caso de uso %1 da lista é %2, não um número inteiro</source>
+        <translation>the number of transactions of use case %1 in the list is %2, not a whole number</translation>
+    </message>
+    <message>
+        <source>o número de transações do caso de uso %1 da lista é %2, fora de %3 a %4</source>
+        <translation>the number of transactions of use case %1 in the list is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>o projeto %1 do gráfico da calibração não é um objeto</source>
+        <translation>project %1 of the calibration&apos;s plot is not an object</translation>
+    </message>
+    <message>
+        <source>%1 do projeto %2 do gráfico da calibração</source>
+        <translation>%1 of project %2 of the calibration&apos;s plot</translation>
     </message>
 </context>
 <context>
