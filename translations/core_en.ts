@@ -1160,124 +1160,20 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the key %1 is not an object</translation>
     </message>
     <message>
-        <source>%1 não é um número</source>
-        <translation>%1 is not a number</translation>
-    </message>
-    <message>
-        <source>%1 é %2, não um número inteiro</source>
-        <translation>%1 is %2, not a whole number</translation>
-    </message>
-    <message>
-        <source>%1 é %2, fora de %3 a %4</source>
-        <translation>%1 is %2, outside %3 to %4</translation>
-    </message>
-    <message>
         <source>a chave %1 não é uma lista de 3 números</source>
         <translation>the key %1 is not a list of 3 numbers</translation>
-    </message>
-    <message>
-        <source>a contagem de %1</source>
-        <translation>the count of %1</translation>
-    </message>
-    <message>
-        <source>a nota de %1</source>
-        <translation>the rating of %1</translation>
-    </message>
-    <message>
-        <source>o resultado %1 (%2)</source>
-        <translation>the result %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 não é um texto nem null</source>
-        <translation>%1 is neither a text nor null</translation>
-    </message>
-    <message>
-        <source>%1 é %2, que não é um número inteiro</source>
-        <translation>%1 is %2, which is not a whole number</translation>
-    </message>
-    <message>
-        <source>%1 é %2, que não é um número</source>
-        <translation>%1 is %2, which is not a number</translation>
-    </message>
-    <message>
-        <source>%1 não é um texto</source>
-        <translation>%1 is not a text</translation>
     </message>
     <message>
         <source>a chave %1 em %2 não é uma lista</source>
         <translation>the key %1 in %2 is not a list</translation>
     </message>
     <message>
-        <source>%1 não é um objeto</source>
-        <translation>%1 is not an object</translation>
-    </message>
-    <message>
-        <source>a chave %1 em %2</source>
-        <translation>the key %1 in %2</translation>
-    </message>
-    <message>
-        <source>o motivo da nota de %1</source>
-        <translation>the reason for the rating of %1</translation>
-    </message>
-    <message>
-        <source>%1 é %2, e deve ser maior que zero</source>
-        <translation>%1 is %2, and must be greater than zero</translation>
-    </message>
-    <message>
-        <source>%1 é %2, e não pode ser negativo</source>
-        <translation>%1 is %2, and cannot be negative</translation>
-    </message>
-    <message>
-        <source>%1 de %2</source>
-        <translation>%1 of %2</translation>
-    </message>
-    <message>
-        <source>%1 de %2 não é um número inteiro</source>
-        <translation>%1 of %2 is not a whole number</translation>
-    </message>
-    <message>
-        <source>%1 em %2</source>
-        <translation>%1 in %2</translation>
-    </message>
-    <message>
-        <source>%1 não é &quot;window&quot;, &quot;schneider-winters&quot;, &quot;calibrated&quot; nem &quot;typed&quot;</source>
-        <translation>%1 is not &quot;window&quot;, &quot;schneider-winters&quot;, &quot;calibrated&quot; or &quot;typed&quot;</translation>
-    </message>
-    <message>
-        <source>falta %1, as horas por ponto informadas</source>
-        <translation>%1, the typed hours per point, is missing</translation>
-    </message>
-    <message>
-        <source>%1 da calibração</source>
-        <translation>%1 of the calibration</translation>
-    </message>
-    <message>
         <source>o número de projetos da calibração não é inteiro</source>
         <translation>the calibration&apos;s number of projects is not whole</translation>
     </message>
     <message>
-        <source>o modelo calibrado</source>
-        <translation>the calibrated model</translation>
-    </message>
-    <message>
-        <source>as 20 horas por ponto</source>
-        <translation>the 20 hours per point</translation>
-    </message>
-    <message>
-        <source>a sugestão de Schneider e Winters</source>
-        <translation>Schneider and Winters&apos; suggestion</translation>
-    </message>
-    <message>
         <source>a calibração guarda %1 projetos para o gráfico, e o máximo é %2</source>
         <translation>the calibration keeps %1 projects for the plot, and the most is %2</translation>
-    </message>
-    <message>
-        <source>a origem da calibração</source>
-        <translation>the calibration&apos;s source</translation>
-    </message>
-    <message>
-        <source>a taxa é a calibrada, mas falta %1</source>
-        <translation>the rate is the calibrated one, but %1 is missing</translation>
     </message>
     <message>
         <source>as contagens de %1 %2 não batem com a lista, que dá %3</source>
@@ -1444,8 +1340,172 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>project %1 of the calibration&apos;s plot is not an object</translation>
     </message>
     <message>
-        <source>%1 do projeto %2 do gráfico da calibração</source>
-        <translation>%1 of project %2 of the calibration&apos;s plot</translation>
+        <source>a contagem de %1 não é um número</source>
+        <translation>the count of %1 is not a number</translation>
+    </message>
+    <message>
+        <source>a contagem de %1 é %2, não um número inteiro</source>
+        <translation>the count of %1 is %2, not a whole number</translation>
+    </message>
+    <message>
+        <source>a contagem de %1 é %2, fora de %3 a %4</source>
+        <translation>the count of %1 is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>a nota de %1 não é um número</source>
+        <translation>the rating of %1 is not a number</translation>
+    </message>
+    <message>
+        <source>a nota de %1 é %2, não um número inteiro</source>
+        <translation>the rating of %1 is %2, not a whole number</translation>
+    </message>
+    <message>
+        <source>a nota de %1 é %2, fora de %3 a %4</source>
+        <translation>the rating of %1 is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>o resultado %1 (%2) não é um texto nem null</source>
+        <translation>the result %1 (%2) is neither a text nor null</translation>
+    </message>
+    <message>
+        <source>o resultado %1 (%2) é %3, que não é um número inteiro</source>
+        <translation>the result %1 (%2) is %3, which is not a whole number</translation>
+    </message>
+    <message>
+        <source>o resultado %1 (%2) é %3, que não é um número</source>
+        <translation>the result %1 (%2) is %3, which is not a number</translation>
+    </message>
+    <message>
+        <source>a chave %1 em &quot;properties&quot; não é um texto</source>
+        <translation>the key %1 in &quot;properties&quot; is not a text</translation>
+    </message>
+    <message>
+        <source>o motivo da nota de %1 não é um texto</source>
+        <translation>the reason for the rating of %1 is not a text</translation>
+    </message>
+    <message>
+        <source>%1 em &quot;effort&quot; não é um número</source>
+        <translation>%1 in &quot;effort&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>%1 em &quot;effort&quot; é %2, e deve ser maior que zero</source>
+        <translation>%1 in &quot;effort&quot; is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>%1 em &quot;effort&quot; é %2, e não pode ser negativo</source>
+        <translation>%1 in &quot;effort&quot; is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>%1 da calibração não é um número</source>
+        <translation>%1 of the calibration is not a number</translation>
+    </message>
+    <message>
+        <source>%1 da calibração é %2, e deve ser maior que zero</source>
+        <translation>%1 of the calibration is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>%1 da calibração é %2, e não pode ser negativo</source>
+        <translation>%1 of the calibration is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>%1 do projeto %3 do gráfico da calibração não é um número</source>
+        <translation>%1 of project %3 of the calibration&apos;s plot is not a number</translation>
+    </message>
+    <message>
+        <source>%1 do projeto %3 do gráfico da calibração é %2, e deve ser maior que zero</source>
+        <translation>%1 of project %3 of the calibration&apos;s plot is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>%1 do projeto %3 do gráfico da calibração é %2, e não pode ser negativo</source>
+        <translation>%1 of project %3 of the calibration&apos;s plot is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>o modelo calibrado não é um objeto</source>
+        <translation>the calibrated model is not an object</translation>
+    </message>
+    <message>
+        <source>%1 do modelo calibrado não é um número</source>
+        <translation>%1 of the calibrated model is not a number</translation>
+    </message>
+    <message>
+        <source>%1 do modelo calibrado é %2, e deve ser maior que zero</source>
+        <translation>%1 of the calibrated model is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>%1 do modelo calibrado é %2, e não pode ser negativo</source>
+        <translation>%1 of the calibrated model is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>%1 do modelo calibrado não é um número inteiro</source>
+        <translation>%1 of the calibrated model is not a whole number</translation>
+    </message>
+    <message>
+        <source>as 20 horas por ponto não são um objeto</source>
+        <translation>the 20 hours per point are not an object</translation>
+    </message>
+    <message>
+        <source>%1 das 20 horas por ponto não é um número</source>
+        <translation>%1 of the 20 hours per point is not a number</translation>
+    </message>
+    <message>
+        <source>%1 das 20 horas por ponto é %2, e deve ser maior que zero</source>
+        <translation>%1 of the 20 hours per point is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>%1 das 20 horas por ponto é %2, e não pode ser negativo</source>
+        <translation>%1 of the 20 hours per point is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>%1 das 20 horas por ponto não é um número inteiro</source>
+        <translation>%1 of the 20 hours per point is not a whole number</translation>
+    </message>
+    <message>
+        <source>a sugestão de Schneider e Winters não é um objeto</source>
+        <translation>Schneider and Winters&apos; suggestion is not an object</translation>
+    </message>
+    <message>
+        <source>%1 da sugestão de Schneider e Winters não é um número</source>
+        <translation>%1 of Schneider and Winters&apos; suggestion is not a number</translation>
+    </message>
+    <message>
+        <source>%1 da sugestão de Schneider e Winters é %2, e deve ser maior que zero</source>
+        <translation>%1 of Schneider and Winters&apos; suggestion is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>%1 da sugestão de Schneider e Winters é %2, e não pode ser negativo</source>
+        <translation>%1 of Schneider and Winters&apos; suggestion is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>%1 da sugestão de Schneider e Winters não é um número inteiro</source>
+        <translation>%1 of Schneider and Winters&apos; suggestion is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 em &quot;effort&quot; não é &quot;window&quot;, &quot;schneider-winters&quot;, &quot;calibrated&quot; nem &quot;typed&quot;</source>
+        <translation>%1 in &quot;effort&quot; is not &quot;window&quot;, &quot;schneider-winters&quot;, &quot;calibrated&quot; or &quot;typed&quot;</translation>
+    </message>
+    <message>
+        <source>falta %1 em &quot;effort&quot;, as horas por ponto informadas</source>
+        <translation>%1 in &quot;effort&quot;, the typed hours per point, is missing</translation>
+    </message>
+    <message>
+        <source>%1 em &quot;effort&quot; não é um texto</source>
+        <translation>%1 in &quot;effort&quot; is not a text</translation>
+    </message>
+    <message>
+        <source>%1 da calibração não é um texto</source>
+        <translation>%1 of the calibration is not a text</translation>
+    </message>
+    <message>
+        <source>%1 do projeto %2 do gráfico da calibração não é um texto</source>
+        <translation>%1 of project %2 of the calibration&apos;s plot is not a text</translation>
+    </message>
+    <message>
+        <source>a origem da calibração não é um texto</source>
+        <translation>the calibration&apos;s source is not a text</translation>
+    </message>
+    <message>
+        <source>a taxa é a calibrada, mas falta %1 em &quot;effort&quot;</source>
+        <translation>the rate is the calibrated one, but %1 in &quot;effort&quot; is missing</translation>
     </message>
 </context>
 <context>

@@ -678,6 +678,16 @@ TEST_F(EstimateFile, bad_details_in_a_version_2_file_are_refused_with_their_reas
                         return figures;
                     }())),
          "\"ptuc\" do projeto 2 do gráfico da calibração é \"0\", e deve ser maior que zero"},
+        {"a model's negative error",
+         shop(setIn("effort", "calibration",
+                    [] {
+                        QJsonObject figures = calibrationFigures();
+                        QJsonObject fixed = figures[QLatin1String("fixed")].toObject();
+                        fixed[QLatin1String("mae")] = -1;
+                        figures[QLatin1String("fixed")] = fixed;
+                        return figures;
+                    }())),
+         "mae das 20 horas por ponto é -1, e não pode ser negativo"},
         {"a calibration's method that is neither",
          shop(setIn("effort", "calibration",
                     [] {
@@ -717,6 +727,8 @@ TEST_F(EstimateFile, bad_details_in_a_version_2_file_are_refused_with_their_reas
          "\"complex\""},
         {"a plotted project with a PTUC of zero",
          "\"ptuc\" of project 2 of the calibration's plot is \"0\", and must be greater than zero"},
+        {"a model's negative error", "mae of the 20 hours per point is -1, and cannot be negative"},
+        {"a negative cost", "\"costPerHour\" in \"effort\" is \"-1\", and cannot be negative"},
     };
     language::useInCommandLine(language::Language::English);
     for (const auto &c : english) {
