@@ -329,6 +329,7 @@ TEST(History, counts_past_the_listed_names_are_grouped_as_the_command_line_s_lan
         EXPECT_EQ(listed.find("Caso 10"), std::string::npos);
     }
     language::useInCommandLine(std::nullopt);
+    language::installTranslator(nullptr); // as the other tests of this program run it
     // Ten names or fewer are all listed, with no count.
     EXPECT_EQ(cli::listedNames({views.begin(), views.begin() + 10}).find("more"), std::string::npos);
 }
