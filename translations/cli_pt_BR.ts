@@ -73,6 +73,45 @@
     </message>
 </context>
 <context>
+    <name>CliCauses</name>
+    <message>
+        <source>no such file or folder</source>
+        <translation>não há arquivo ou pasta com esse nome</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>não há espaço no disco</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>o sistema de arquivos é somente leitura</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>links simbólicos demais</translation>
+    </message>
+    <message>
+        <source>too many links</source>
+        <translation>links demais</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+</context>
+<context>
     <name>CliCompare</name>
     <message>
         <source>%1 transactions, %2</source>
@@ -448,14 +487,6 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
 <context>
     <name>CliHistory</name>
     <message>
-        <source>(line %1)</source>
-        <translation>(linha %1)</translation>
-    </message>
-    <message>
-        <source>project %1</source>
-        <translation>projeto %1</translation>
-    </message>
-    <message>
         <source>--history: cannot open %1: %2</source>
         <translation>--history: não foi possível abrir %1: %2</translation>
     </message>
@@ -486,18 +517,6 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
     <message>
         <source>project names given more than once, each project used: %1</source>
         <translation>nomes de projeto repetidos, cada projeto foi usado: %1</translation>
-    </message>
-    <message>
-        <source>%1 at %2 h/point</source>
-        <translation>%1 com %2 h/ponto</translation>
-    </message>
-    <message>
-        <source>%1 project takes far more or fewer hours a point than the others (beyond 3 interquartile ranges from the quartiles of %2 and %3): %4; the median rate resists them, MAE and MMRE take them whole</source>
-        <translation>%1 projeto leva muito mais ou muito menos horas por ponto que os outros (além de 3 intervalos interquartis a partir dos quartis %2 e %3): %4; a taxa mediana resiste a ele, MAE e MMRE o contam por inteiro</translation>
-    </message>
-    <message>
-        <source>%1 projects take far more or fewer hours a point than the others (beyond 3 interquartile ranges from the quartiles of %2 and %3): %4; the median rate resists them, MAE and MMRE take them whole</source>
-        <translation>%1 projetos levam muito mais ou muito menos horas por ponto que os outros (além de 3 intervalos interquartis a partir dos quartis %2 e %3): %4; a taxa mediana resiste a eles, MAE e MMRE os contam por inteiro</translation>
     </message>
     <message>
         <source>--history: %1: %2 usable, at least %3 needed for a rate and its figures</source>

@@ -150,6 +150,10 @@
         <source>Método dos projetos: %1. Desta estimativa: %2.</source>
         <translation>Projects&apos; method: %1. This estimate&apos;s: %2.</translation>
     </message>
+    <message>
+        <source>Projetos distantes dos outros</source>
+        <translation>Projects far from the others</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPlotView</name>
