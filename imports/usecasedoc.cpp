@@ -513,23 +513,6 @@ std::vector<ActorMention> actorsOn(std::string_view text, std::size_t line)
     return found;
 }
 
-// A system's name reads as one; anyone else is taken for a person at a window.
-ActorInterface guessedInterface(const std::string &name)
-{
-    const std::string plain = plainWords(name);
-    for (const char *word :
-         {"sistema", "system", "servico", "service", "servidor", "server", "gateway", "api", "servicio"}) {
-        const std::string_view w(word);
-        for (std::size_t at = plain.find(w); at != std::string::npos; at = plain.find(w, at + 1)) {
-            const bool startsWord = at == 0 || plain[at - 1] == ' ';
-            const bool endsWord = at + w.size() == plain.size() || plain[at + w.size()] == ' ';
-            if (startsWord && endsWord)
-                return ActorInterface::Api;
-        }
-    }
-    return ActorInterface::Gui;
-}
-
 class Reader
 {
 public:
@@ -941,6 +924,22 @@ Imported Reader::read()
 }
 
 } // namespace
+
+ActorInterface guessedInterface(const std::string &name)
+{
+    const std::string plain = plainWords(name);
+    for (const char *word :
+         {"sistema", "system", "servico", "service", "servidor", "server", "gateway", "api", "servicio"}) {
+        const std::string_view w(word);
+        for (std::size_t at = plain.find(w); at != std::string::npos; at = plain.find(w, at + 1)) {
+            const bool startsWord = at == 0 || plain[at - 1] == ' ';
+            const bool endsWord = at + w.size() == plain.size() || plain[at + w.size()] == ' ';
+            if (startsWord && endsWord)
+                return ActorInterface::Api;
+        }
+    }
+    return ActorInterface::Gui;
+}
 
 Imported readUseCaseDocument(std::string_view text, const std::string &fileName)
 {

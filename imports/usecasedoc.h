@@ -30,6 +30,11 @@ extern const char *const transactionCountingRule;
 // file and the line, and nothing is read.
 Imported readUseCaseDocument(std::string_view text, const std::string &fileName);
 
+// The interface an actor's name suggests when the file says none: a system's
+// name ("Sistema de pagamento", "Billing service") an API, anyone else a person
+// at a window. A guess, for the preview to show as one.
+estimate::ActorInterface guessedInterface(const std::string &name);
+
 // Whether the first bytes of a file read as a use case document: text with a use
 // case's heading.
 bool looksLikeUseCaseDocument(std::string_view head);
