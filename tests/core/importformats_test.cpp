@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Which reader a file goes to, by its first bytes, and what each gives back.
+#include "imports/formats.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using imports::ImportFormat;
+
+TEST(ImportFormats, are_told_by_content_not_by_name)
+{
+    struct Case {
+        std::string head;
+        std::optional<ImportFormat> format;
+    };
+    const Case cases[] {
+        {"kind,name,transactions\nuse-case,Pagar,3\n", ImportFormat::List},
+        {"\xEF\xBB\xBF\n\nTipo;Nome;Transações\n", ImportFormat::List},
+        {"Issue key,Summary,Issue Type\nX-1,Pagar,Story\n", ImportFormat::Tracker},
+        {"Title;Labels\n", ImportFormat::Tracker},
+        {"# Loja\n\n## UC-01: Fazer pedido\n", ImportFormat::Document},
+        {"UC-01: Fazer pedido, versão 2\n1. Escolhe.\n", ImportFormat::Document},
+        {"Caso de uso 1 - Emitir nota\n", ImportFormat::Document},
+        // A UML model waits for its reader.
+        {"<?xml version=\"1.0\"?>\n<xmi:XMI/>", std::nullopt},
+        {"# Notas\nNada aqui.\n", std::nullopt},
+        {std::string("\x89PNG\r\n\x1A\n\0\0\0", 11), std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(imports::detectFormat(c.head), c.format) << c.head;
+    for (const ImportFormat format : imports::importFormats)
+        EXPECT_EQ(imports::formatFromKey(imports::formatKey(format)), format);
+    EXPECT_EQ(imports::formatFromKey("Document"), ImportFormat::Document);
+    EXPECT_EQ(imports::formatFromKey("csv"), std::nullopt);
+}
+
+TEST(ImportFormats, each_reads_into_the_same_items)
+{
+    // The list's CSV, its refusal naming the file and the line.
+    const imports::Imported list
+        = imports::importText("kind,name,transactions\nuse-case,Pagar,3\n", ImportFormat::List, "l.csv");
+    ASSERT_TRUE(list.ok()) << list.error;
+    ASSERT_EQ(list.useCases.size(), 1u);
+    EXPECT_EQ(list.useCases[0].origin.file, "l.csv");
+    const imports::Imported bad
+        = imports::importText("kind,name,transactions\nuse-case,Pagar,x\n", ImportFormat::List, "l.csv");
+    EXPECT_FALSE(bad.ok());
+    EXPECT_TRUE(bad.error.starts_with("l.csv\nlinha 2, coluna transactions: ")) << bad.error;
+
+    // A tracker's CSV with no mapping: guessed from the header, and said.
+    const imports::Imported tracker
+        = imports::importText("Summary,Story Points\nPagar,3\n", ImportFormat::Tracker, "t.csv");
+    ASSERT_TRUE(tracker.ok()) << tracker.error;
+    EXPECT_EQ(imports::inventoryOf(tracker).useCases, (std::vector<estimate::UseCase> {{"Pagar", 3, {}, {}}}));
+    ASSERT_FALSE(tracker.warnings.empty());
+    EXPECT_EQ(tracker.warnings[0],
+              "t.csv: suposição: o mapeamento das colunas é name=Summary,transactions=Story Points.");
+    const imports::Imported unnamed = imports::importText("Foo,Bar\n1,2\n", ImportFormat::Tracker, "t.csv");
+    EXPECT_EQ(unnamed.error, "t.csv: nenhuma coluna parece o nome do item; diga qual é no mapeamento.");
+
+    const imports::Imported document
+        = imports::importText("UC-01: Pagar\nFluxo principal:\n1. a.\n2. b.\n", ImportFormat::Document, "d.md");
+    ASSERT_TRUE(document.ok()) << document.error;
+    EXPECT_EQ(imports::inventoryOf(document).useCases.at(0).transactions, 2);
+}
+
+} // namespace
