@@ -186,7 +186,7 @@ int oneProject(Options &options, const Streams &streams, const EffortOutput *eff
 {
     std::optional<estimate::Inventory> inventory;
     if (options.inventory) {
-        inventory = readInventory(*options.inventory, streams);
+        inventory = readInventory(*options.inventory, streams, options.inventoryFormat, options.inventoryMap);
         if (!inventory)
             return exitBadInput;
         options.inputs.actors = estimate::countsOf(estimate::totals(inventory->actors));
