@@ -348,6 +348,13 @@ Imported Reader::read()
         fail(0, translated(UCP_TRANSLATE_NOOP("estimate", "nenhuma linha dá um ator ou um caso de uso.")));
     if (!error.empty())
         return Imported {{}, {}, {}, error};
+    std::vector<UseCase> useCases;
+    for (const ImportedUseCase &item : result.useCases)
+        useCases.push_back(item.useCase);
+    for (const std::string &name : repeatedNames(useCases))
+        result.warnings.push_back(
+            language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "%1: há mais de um caso de uso chamado «%2».")),
+                          {fileName, name}));
     if (unnamed)
         result.warnings.push_back(
             language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "%1: %2 linhas sem nome, não importadas.")),

@@ -19,6 +19,7 @@ TEST(ImportFormats, are_told_by_content_not_by_name)
     const Case cases[] {
         {"kind,name,transactions\nuse-case,Pagar,3\n", ImportFormat::List},
         {"\xEF\xBB\xBF\n\nTipo;Nome;Transações\n", ImportFormat::List},
+        {"kind,name,transaction\n", ImportFormat::List},
         {"Issue key,Summary,Issue Type\nX-1,Pagar,Story\n", ImportFormat::Tracker},
         {"Title;Labels\n", ImportFormat::Tracker},
         {"# Loja\n\n## UC-01: Fazer pedido\n", ImportFormat::Document},
