@@ -948,6 +948,8 @@ Imported readUseCaseDocument(std::string_view text, const std::string &fileName)
 
 bool looksLikeUseCaseDocument(std::string_view head)
 {
+    if (head.starts_with("\xEF\xBB\xBF")) // as the reader passes it over
+        head.remove_prefix(3);
     bool fenced = false;
     std::size_t start = 0;
     while (start < head.size()) {

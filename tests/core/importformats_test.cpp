@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which reader a file goes to, by its first bytes, and what each gives back.
 #include "imports/formats.h"
+#include "imports/merge.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,45 @@ TEST(ImportFormats, each_reads_into_the_same_items)
         = imports::importText("UC-01: Pagar\nFluxo principal:\n1. a.\n2. b.\n", ImportFormat::Document, "d.md");
     ASSERT_TRUE(document.ok()) << document.error;
     EXPECT_EQ(imports::inventoryOf(document).useCases.at(0).transactions, 2);
+}
+
+} // namespace
+
+namespace {
+
+// Merging by name updates what the file says of the items already there and adds the rest.
+TEST(ImportMerge, updates_items_by_name_and_adds_the_rest)
+{
+    estimate::Inventory current;
+    current.actors = {{"Cliente", estimate::ActorInterface::Gui, {}, "antigo"},
+                      {"Banco", estimate::ActorInterface::Protocol, {}, ""}};
+    current.useCases = {{"Fazer pedido", 3, estimate::Complexity::Complex, "à mão"}, {"Pagar", 2, {}, "fica"}};
+    imports::Imported read;
+    read.actors.push_back({{"banco", estimate::ActorInterface::Api, {}, ""}, {}, {}, false, true, {}});
+    read.actors.push_back({{"CLIENTE", estimate::ActorInterface::Api, {}, "novo"}, {}, {}, true, true, {}});
+    read.actors.push_back({{"Estoque", estimate::ActorInterface::Api, {}, ""}, {}, {}, true, true, {}});
+    read.useCases.push_back({{"Fazer Pedido", 9, {}, "do arquivo"}, {}, {}, false, false, false, {}});
+    read.useCases.push_back({{"Pagar", 1, {}, ""}, {}, {}, true, false, false, {}});
+    read.useCases.push_back({{"Emitir nota", 1, {}, ""}, {}, {}, true, false, false, {}});
+
+    const estimate::Inventory merged = imports::listAfterImport(current, read, imports::ImportMode::Merge);
+    const std::vector<estimate::Actor> actors {
+        {"Cliente", estimate::ActorInterface::Gui, {}, "novo"}, // a guessed interface leaves the one there
+        {"Banco", estimate::ActorInterface::Api, {}, ""},
+        {"Estoque", estimate::ActorInterface::Api, {}, ""},
+    };
+    EXPECT_EQ(merged.actors, actors);
+    const std::vector<estimate::UseCase> useCases {
+        {"Fazer pedido", 9, estimate::Complexity::Complex, "do arquivo"}, // the class set by hand stays
+        {"Pagar", 2, {}, "fica"}, // transactions still to be given leave the ones there
+        {"Emitir nota", 1, {}, ""},
+    };
+    EXPECT_EQ(merged.useCases, useCases);
+    EXPECT_EQ(imports::mergeCounts(current, read).updated, 4u);
+    EXPECT_EQ(imports::mergeCounts(current, read).added, 2u);
+
+    const estimate::Inventory replaced = imports::listAfterImport(current, read, imports::ImportMode::Replace);
+    EXPECT_EQ(replaced, imports::inventoryOf(read));
 }
 
 } // namespace

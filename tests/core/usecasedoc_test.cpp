@@ -228,6 +228,8 @@ TEST(UseCaseDocument, looks_like_one_by_its_headings)
 {
     EXPECT_TRUE(imports::looksLikeUseCaseDocument("# Loja\n\n## UC-01: Fazer pedido\n"));
     EXPECT_TRUE(imports::looksLikeUseCaseDocument("Caso de uso 1 - Emitir nota\n1. Abre"));
+    // After a byte order mark, as the reader takes it (a finding of the fuzz target).
+    EXPECT_TRUE(imports::looksLikeUseCaseDocument("\xEF\xBB\xBFUse case: Pay\n"));
     // Cut inside a character at the end of the head.
     EXPECT_TRUE(imports::looksLikeUseCaseDocument("Use case: Pay\nThe system \xC3"));
     EXPECT_FALSE(imports::looksLikeUseCaseDocument("kind,name,transactions\nuse-case,Pay,3\n"));
