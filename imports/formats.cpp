@@ -80,15 +80,20 @@ std::optional<ImportFormat> detectFormat(std::string_view head)
     if (line.empty())
         return std::nullopt;
     // The list's own header reads whole: its columns, "kind" and "name" among them.
-    // (or names "kind", the list's own word, beside columns it lacks: the list's
-    // reader then says which).
+    // (or names "kind" and "name", the list's own words, beside columns it lacks:
+    // the list's reader then says which).
     if (line.find(',') != std::string_view::npos || line.find(';') != std::string_view::npos) {
         const std::string header(line);
         if (readInventoryCsv(header).inventory)
             return ImportFormat::List;
-        for (const std::string &column : trackerHeader(header))
-            if (plainWords(column) == inventoryColumns[0])
-                return ImportFormat::List;
+        bool kind = false;
+        bool name = false;
+        for (const std::string &column : trackerHeader(header)) {
+            kind = kind || plainWords(column) == inventoryColumns[0];
+            name = name || plainWords(column) == inventoryColumns[1];
+        }
+        if (kind && name)
+            return ImportFormat::List;
     }
     // A UML model is XML (imports/xmi's looksLikeXmi tells it once that reader is in).
     if (line.front() == '<')

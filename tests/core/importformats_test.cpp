@@ -23,6 +23,7 @@ TEST(ImportFormats, are_told_by_content_not_by_name)
         {"kind,name,transaction\n", ImportFormat::List},
         {"Issue key,Summary,Issue Type\nX-1,Pagar,Story\n", ImportFormat::Tracker},
         {"Title;Labels\n", ImportFormat::Tracker},
+        {"Key,Title,Kind,Size\n", ImportFormat::Tracker},
         {"# Loja\n\n## UC-01: Fazer pedido\n", ImportFormat::Document},
         {"UC-01: Fazer pedido, versão 2\n1. Escolhe.\n", ImportFormat::Document},
         {"Caso de uso 1 - Emitir nota\n", ImportFormat::Document},
