@@ -50,7 +50,7 @@ QString totalsLine(const estimate::ClassTotals &totals)
 } // namespace
 
 ImportPreview::ImportPreview(QWidget *parent, const imports::Imported &read, const estimate::Inventory &current,
-                             const QString &fileName, const QString &formatName)
+                             const QString &fileName, const QString &formatName, const QString &rule)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("ImportPreview"));
@@ -60,6 +60,12 @@ ImportPreview::ImportPreview(QWidget *parent, const imports::Imported &read, con
     format->setObjectName(QStringLiteral("importFormat"));
     format->setWordWrap(true);
     layout->addWidget(format);
+    if (!rule.isEmpty()) {
+        auto *counting = new QLabel(rule, this);
+        counting->setObjectName(QStringLiteral("importRule"));
+        counting->setWordWrap(true);
+        layout->addWidget(counting);
+    }
 
     rows = new QTableWidget(int(read.actors.size() + read.useCases.size()), 7, this);
     rows->setObjectName(QStringLiteral("importRows"));
@@ -178,9 +184,9 @@ QStringList ImportPreview::rowTexts() const
 
 std::optional<imports::ImportMode> ImportPreview::ask(QWidget *parent, const imports::Imported &read,
                                                       const estimate::Inventory &current, const QString &fileName,
-                                                      const QString &formatName)
+                                                      const QString &formatName, const QString &rule)
 {
-    ImportPreview preview(parent, read, current, fileName, formatName);
+    ImportPreview preview(parent, read, current, fileName, formatName, rule);
     if (nextAnswer() || MessageBox::isScripted()) {
         shownRows().append(preview.rowTexts());
         const std::optional<imports::ImportMode> answer = nextAnswer().value_or(std::nullopt);

@@ -22,8 +22,9 @@ class ImportPreview : public QDialog
 {
     Q_OBJECT
 public:
+    // `rule` says how the format's transactions were counted, when it has one of its own.
     ImportPreview(QWidget *parent, const imports::Imported &read, const estimate::Inventory &current,
-                  const QString &fileName, const QString &formatName);
+                  const QString &fileName, const QString &formatName, const QString &rule = {});
 
     imports::ImportMode mode() const;
 
@@ -32,7 +33,7 @@ public:
     // none is: then cancelled), the dialog is built and noted but not shown.
     static std::optional<imports::ImportMode> ask(QWidget *parent, const imports::Imported &read,
                                                   const estimate::Inventory &current, const QString &fileName,
-                                                  const QString &formatName);
+                                                  const QString &formatName, const QString &rule = {});
     static void setNextAnswer(std::optional<imports::ImportMode> answer);
     // The rows of the previews built by ask(), each cell's text joined by " | ", oldest first.
     static const QList<QStringList> &shown();

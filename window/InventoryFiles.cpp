@@ -5,6 +5,7 @@
 #include "imports/formats.h"
 #include "imports/inventorycsv.h"
 #include "imports/merge.h"
+#include "imports/usecasedoc.h"
 #include "model/EstimateModel.h"
 #include "savefile/savefile.h"
 #include "widgets/Application.h"
@@ -106,8 +107,11 @@ void importOther(QWidget *window, EstimateModel *model, const QString &path, std
         return;
     }
     const estimate::Inventory &current = model->details().inventory;
+    const QString rule = format == imports::ImportFormat::Document
+        ? QString::fromStdString(estimate::translated(imports::transactionCountingRule))
+        : QString();
     const std::optional<imports::ImportMode> mode = ImportPreview::ask(
-        window, read, current, fileName(path), QString::fromStdString(imports::formatName(format)));
+        window, read, current, fileName(path), QString::fromStdString(imports::formatName(format)), rule);
     if (!mode)
         return;
     estimate::Details details = model->details();

@@ -159,8 +159,12 @@ private slots:
         QVERIFY(read.ok());
         estimate::Inventory current;
         current.useCases = {useCase("Fazer pedido", 2)};
+        const QString rule = QString::fromStdString(estimate::translated(imports::transactionCountingRule));
         ImportPreview preview(mainWindow.get(), read, current, QStringLiteral("casos.md"),
-                              QStringLiteral("um documento"));
+                              QStringLiteral("um documento"), rule);
+        auto *ruleLine = preview.findChild<QLabel *>(QStringLiteral("importRule"));
+        QVERIFY(ruleLine);
+        QVERIFY(ruleLine->text().startsWith(QStringLiteral("Transações de um caso de uso: os passos numerados")));
         QCOMPARE(preview.table()->rowCount(), 4);
         auto *totals = preview.findChild<QLabel *>(QStringLiteral("importTotals"));
         QVERIFY(totals);
