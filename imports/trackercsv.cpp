@@ -99,6 +99,9 @@ Size readSize(std::string_view text)
     if (status != std::errc() || end != whole.data() + whole.size())
         return {};
     const bool rounded = fraction.find_first_not_of('0') != std::string_view::npos;
+    // Bounded before rounding up, which would overflow at the type's largest.
+    if (value > mostTransactions)
+        return {};
     if (rounded)
         ++value;
     if (value < fewestTransactions || value > mostTransactions)

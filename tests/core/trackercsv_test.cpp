@@ -79,6 +79,15 @@ TEST(TrackerCsv, reads_issues_through_a_mapping)
     ASSERT_EQ(stories.warnings.size(), 2u);
     EXPECT_EQ(stories.warnings[1], "jira.csv: linhas de outros tipos, não importadas: «Bug» (1).");
 
+    // Sizes past the rule's range, one at the type's largest (a finding of the fuzz target), and a fraction
+    // rounded up past it: to be given.
+    const Imported huge = imports::readTrackerCsv("Title;Points\nA;9223372036854775807.03\nB;1000000.5\nC;1000000\n",
+                                                  mapped("Title", "Points"), "x.csv");
+    ASSERT_TRUE(huge.ok()) << huge.error;
+    EXPECT_TRUE(huge.useCases[0].transactionsMissing);
+    EXPECT_TRUE(huge.useCases[1].transactionsMissing);
+    EXPECT_EQ(huge.useCases[2].useCase.transactions, 1'000'000);
+
     // No kind: every row a use case; no size column: all to be given.
     const Imported all = imports::readTrackerCsv("Title;Points\nA;1\nB;2\n", mapped("Title"), "x.csv");
     ASSERT_TRUE(all.ok()) << all.error;
