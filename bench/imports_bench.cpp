@@ -45,7 +45,8 @@ void readDocument(benchmark::State &state)
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(text.size()));
 }
-BENCHMARK(readDocument)->Arg(1000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+// 50,000 use cases are some 11 MiB, under the 16 MiB a document may take.
+BENCHMARK(readDocument)->Arg(1000)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
 
 void readTracker(benchmark::State &state)
 {

@@ -94,6 +94,25 @@ std::optional<std::string_view> afterWords(std::string_view text, std::string_vi
     return rest;
 }
 
+// The first word of `text` as afterWords compares it: a line's words are matched
+// against a phrase only when the first ones agree, which most lines' do not.
+std::string firstWord(std::string_view text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && (isBlank(text[start]) || text[start] == '-' || text[start] == '_'))
+        ++start;
+    std::size_t end = start;
+    while (end < text.size() && !isBlank(text[end])
+           && std::string_view("-_:,;.()").find(text[end]) == std::string_view::npos)
+        ++end;
+    return plainWords(text.substr(start, end - start));
+}
+
+bool beginsWith(std::string_view phrase, const std::string &word)
+{
+    return !word.empty() && phrase.starts_with(word) && (phrase.size() == word.size() || phrase[word.size()] == ' ');
+}
+
 // Markdown's marks off a line: a heading's "#"s (with its level), a quote's ">",
 // emphasis around it ("**Atores:** Cliente" reads "Atores: Cliente"). Plain text
 // passes through.
@@ -263,7 +282,10 @@ std::optional<UseCaseHeading> useCaseHeading(const Marked &marked)
     std::string_view text = marked.text;
     bool keyword = false;
     const std::string_view whole = text;
+    const std::string first = firstWord(text);
     for (const char *words : useCaseWords) {
+        if (!beginsWith(words, first))
+            continue;
         if (const auto rest = afterWords(text, words)) {
             text = *rest;
             keyword = true;
@@ -388,7 +410,10 @@ struct LabelLine {
 
 std::optional<LabelLine> labelLine(const Marked &marked)
 {
+    const std::string first = firstWord(marked.text);
     for (const Label &label : labels) {
+        if (!beginsWith(label.words, first))
+            continue;
         const std::optional<std::string_view> rest = afterWords(marked.text, label.words);
         if (!rest)
             continue;
