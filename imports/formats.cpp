@@ -121,7 +121,7 @@ Imported importText(std::string_view text, ImportFormat format, const std::strin
     Imported imported;
     if (text.size() > mostImportBytes) {
         imported.error = language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "%1: o arquivo passa de %2 MiB.")),
-                                       {fileName, std::to_string(mostImportBytes / (1024 * 1024))});
+                                       {fileName, std::to_string(mostImportBytes / (std::size_t(1024) * 1024))});
         return imported;
     }
     switch (format) {

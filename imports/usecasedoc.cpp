@@ -180,17 +180,13 @@ std::optional<StepNumber> stepNumber(std::string_view line)
     bool dotted = false;
     // Digits, dots between digits, and a letter after digits (Cockburn's "3a", "3a1").
     while (at < text.size()) {
-        if (isDigit(text[at])) {
-            ++at;
-        } else if (text[at] == '.' && at + 1 < text.size() && isDigit(text[at + 1])) {
-            dotted = true;
-            ++at;
-        } else if (isLetter(text[at]) && isDigit(text[at - 1]) && (at + 1 >= text.size() || !isLetter(text[at + 1]))) {
-            dotted = true;
-            ++at;
-        } else {
+        const bool dot = text[at] == '.' && at + 1 < text.size() && isDigit(text[at + 1]);
+        const bool letter
+            = isLetter(text[at]) && isDigit(text[at - 1]) && (at + 1 >= text.size() || !isLetter(text[at + 1]));
+        if (!isDigit(text[at]) && !dot && !letter)
             break;
-        }
+        dotted = dotted || dot || letter;
+        ++at;
     }
     std::string label(text.substr(0, at));
     std::string_view rest = text.substr(at);
@@ -863,7 +859,7 @@ Imported Reader::read()
         fail(0,
              language::arg(translated(UCP_TRANSLATE_NOOP(
                                "estimate", "o documento passa de %1 MiB: não é um documento de casos de uso.")),
-                           {std::to_string(mostDocumentBytes / (1024 * 1024))}));
+                           {std::to_string(mostDocumentBytes / (std::size_t(1024) * 1024))}));
         return Imported {{}, {}, {}, error};
     }
     std::size_t number = 0;
