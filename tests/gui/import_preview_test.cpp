@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -150,6 +151,42 @@ private slots:
         QVERIFY2(said.contains(QStringLiteral("nada foi importado"))
                      && said.contains(QStringLiteral("casos.md, linha 3: o identificador «UC-01»")),
                  qPrintable(said));
+    }
+
+    // The real mapping dialog, by its widgets: it opens on the mapping given, refuses kinds'
+    // values without the kind's column, and gives back what was picked.
+    void the_mapping_dialog_gives_back_the_columns_picked()
+    {
+        const std::vector<std::string> header {"Key", "Summary", "Issue Type", "Story Points"};
+        TrackerMappingDialog dialog(mainWindow.get(), header, imports::guessedMapping(header));
+        auto *name = dialog.findChild<QComboBox *>(QStringLiteral("nameColumn"));
+        auto *kind = dialog.findChild<QComboBox *>(QStringLiteral("kindColumn"));
+        auto *transactions = dialog.findChild<QComboBox *>(QStringLiteral("transactionsColumn"));
+        auto *actors = dialog.findChild<QLineEdit *>(QStringLiteral("actorValues"));
+        auto *problem = dialog.findChild<QLabel *>(QStringLiteral("mappingProblem"));
+        auto *buttons = dialog.findChild<QDialogButtonBox *>();
+        QVERIFY(name && kind && transactions && actors && problem && buttons);
+        QCOMPARE(name->currentText(), QStringLiteral("Summary"));
+        QCOMPARE(kind->currentText(), QStringLiteral("Issue Type"));
+        QCOMPARE(transactions->currentText(), QStringLiteral("Story Points"));
+        QCOMPARE(actors->text(), QStringLiteral("actor | ator"));
+
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        kind->setCurrentIndex(0); // none: every row a use case
+        QVERIFY(!problem->isHidden());
+        QVERIFY(!buttons->button(QDialogButtonBox::Ok)->isEnabled());
+        actors->clear();
+        QVERIFY(problem->isHidden());
+        QVERIFY(buttons->button(QDialogButtonBox::Ok)->isEnabled());
+        kind->setCurrentIndex(kind->findText(QStringLiteral("Issue Type")));
+        QTest::keyClicks(actors, QStringLiteral("Persona | Ator"));
+        imports::TrackerMapping expected;
+        expected.name = "Summary";
+        expected.kind = "Issue Type";
+        expected.actorValues = {"Persona", "Ator"};
+        expected.transactions = "Story Points";
+        QCOMPARE(dialog.mapping(), expected);
     }
 
     // The real dialog, by its widgets: the merge counts, the totals, the guesses in words.
