@@ -191,7 +191,7 @@ int oneProject(Options &options, const Streams &streams, const EffortOutput *eff
     std::optional<estimate::Inventory> inventory;
     if (options.inventory) {
         const language::Messages messages; // its problems; the items keep what was typed
-        inventory = readInventory(*options.inventory, streams);
+        inventory = readInventory(*options.inventory, streams, options.inventoryFormat, options.inventoryMap);
         if (!inventory)
             return exitBadInput;
         options.inputs.actors = estimate::countsOf(estimate::totals(inventory->actors));

@@ -6,6 +6,7 @@
 
 #include "csv/csv.h"
 #include "estimate/inventory.h"
+#include "imports/usecasedoc.h"
 #include "language/language.h"
 
 #include <algorithm>
@@ -127,6 +128,19 @@ std::string helpText()
                             "\n"),
         {program});
     text += language::translate("CliHelp",
+                                "The list from other tools' files, with --inventory:\n"
+                                "      --inventory-format=FORMAT  read FILE as list (the list's CSV), xmi (a UML\n"
+                                "                                  model), document (use cases in Markdown or\n"
+                                "                                  plain text) or tracker (an issue tracker's\n"
+                                "                                  CSV); told by its content when not given\n"
+                                "      --inventory-map=MAPPING    which of a tracker's columns is what:\n"
+                                "                                  name=COLUMN and, optionally, kind=COLUMN,\n"
+                                "                                  actor=VALUE|VALUE, use-case=VALUE|VALUE,\n"
+                                "                                  transactions=COLUMN, package=COLUMN,\n"
+                                "                                  notes=COLUMN (a \\ before a , | = or \\ in\n"
+                                "                                  a name)\n"
+                                "\n");
+    text += language::translate("CliHelp",
                                 "JSON gives each result as the table writes it (\"value\") and as a JSON number\n"
                                 "(\"number\", null for an empty field), with its label in the language of the\n"
                                 "run. Its \"named\" object holds the main results by their English names: uaw,\n"
@@ -188,6 +202,18 @@ std::string helpText()
         {std::to_string(csv::maxLineBytes), std::to_string(estimate::fewestTransactions),
          std::to_string(estimate::mostTransactions)});
     text += inventoryRule() + '\n';
+    text += wrapped(language::translate(
+                        "CliHelp",
+                        "--inventory also reads a use case document, in Markdown or plain text, in Portuguese, "
+                        "English or Spanish: a heading such as \"UC-01: Name\", \"Use case: Name\" or \"Caso de "
+                        "uso 3 - Nome\" begins each use case, and an \"Actors:\" line or section names its actors. "
+                        "It reads a tracker's CSV through --inventory-map, or through the mapping its columns' "
+                        "usual names suggest, which is then said. Each guess (an actor's interface, steps taken as "
+                        "the main flow) and each use case whose transactions are still to be given (counted as 1) "
+                        "is said on standard error, a line an item, with its file and line. See docs/imports.md."),
+                    79)
+        + '\n';
+    text += wrapped(estimate::translated(imports::transactionCountingRule), 79) + '\n';
     text += language::arg(
         language::translate("CliHelp",
                             "Fields are separated by \",\" or \";\" and may be quoted. A bad row refuses the\n"

@@ -252,10 +252,13 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     const QCommandLineOption hoursPerMonth = longOption("hours-per-month", "N");
     const QCommandLineOption costPerHour = longOption("cost-per-hour", "N");
     const QCommandLineOption currency = longOption("currency", "TEXT");
+    const QCommandLineOption inventoryFormat = longOption("inventory-format", "FORMAT");
+    const QCommandLineOption inventoryMap = longOption("inventory-map", "MAPPING");
     const std::array<ListOption, 4> lists {actorsOption, useCasesOption, environmentalOption, technicalOption};
     QList<QCommandLineOption> all {help,          version,     method,   batch,         format,
                                    separator,     inventory,   history,  hoursPerPoint, hoursPerDay,
                                    hoursPerMonth, costPerHour, currency, sensitivity,   compare};
+    all.append({inventoryFormat, inventoryMap});
     for (const ListOption &list : lists)
         all.append(valueOption(list.shortName, list.longName, list.valueName));
     parser.addOptions(all);
@@ -279,14 +282,21 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         return false;
 
     // One value an option: a second one is more likely a mistake than a correction.
-    for (const QCommandLineOption &option : {method, batch, format, separator, inventory, history, hoursPerPoint,
-                                             hoursPerDay, hoursPerMonth, costPerHour, currency}) {
+    for (const QCommandLineOption &option :
+         {method, batch, format, separator, inventory, history, hoursPerPoint, hoursPerDay, hoursPerMonth, costPerHour,
+          currency, inventoryFormat, inventoryMap}) {
         if (parser.values(option).size() > 1) {
             error = language::arg(language::translate("CliOptions", "--%1 given more than once"),
                                   {option.names().last().toStdString()});
             return false;
         }
     }
+    for (const QCommandLineOption *option : {&inventoryFormat, &inventoryMap})
+        if (parser.isSet(*option) && !parser.isSet(inventory)) {
+            error = language::arg(language::translate("CliOptions", "--%1 needs --inventory, the file it reads"),
+                                  {option->names().last().toStdString()});
+            return false;
+        }
     for (const ListOption &list : lists) {
         if (parser.values(QString::fromLatin1(list.longName)).size() > 1) {
             error = language::arg(language::translate("CliOptions", "--%1 given more than once"), {list.longName});
@@ -434,6 +444,32 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         return noneOf(
             {"inventory", "method", "actors", "use-cases", "environmental", "technical"},
             UCP_TRANSLATE_NOOP("CliOptions", "--%1 cannot be used with --batch: the file gives each project's inputs"));
+    }
+
+    if (parser.isSet(inventoryFormat)) {
+        const std::string key = parser.value(inventoryFormat).trimmed().toStdString();
+        options.inventoryFormat = imports::formatFromKey(key);
+        if (!options.inventoryFormat) {
+            error = "--inventory-format: "
+                + language::arg(language::translate("CliOptions", "unknown format %1 (list, xmi, document or tracker)"),
+                                {estimate::quoted(key)});
+            return false;
+        }
+    }
+    if (parser.isSet(inventoryMap)) {
+        if (options.inventoryFormat && *options.inventoryFormat != imports::ImportFormat::Tracker) {
+            error = language::translate("CliOptions",
+                                        "--inventory-map maps a tracker's columns: it cannot be used with another "
+                                        "--inventory-format");
+            return false;
+        }
+        imports::MappingReading mapping = imports::readMapping(parser.value(inventoryMap).toStdString());
+        if (!mapping.mapping) {
+            error = "--inventory-map: " + mapping.error;
+            return false;
+        }
+        options.inventoryMap = std::move(mapping.mapping);
+        options.inventoryFormat = imports::ImportFormat::Tracker;
     }
 
     if (parser.isSet(inventory)) {

@@ -9,6 +9,7 @@
 
 #include "estimate/batchcolumns.h"
 #include "estimate/estimate.h"
+#include "imports/formats.h"
 
 #include <QStringList>
 
@@ -29,6 +30,8 @@ struct Options {
     std::optional<std::string> batch; // the file's path, or "-"
     std::vector<std::string> files; // estimate files (.ucp), each computed from its inputs
     std::optional<std::string> inventory; // the list's CSV, or "-": its totals are the counts
+    std::optional<imports::ImportFormat> inventoryFormat; // told by the file's content when not given
+    std::optional<imports::TrackerMapping> inventoryMap; // a tracker's columns; guessed from its header when not given
     estimate::Inputs inputs;
     std::optional<std::string> history; // a CSV file or a folder of estimate files
     bool project = false; // a project is given: counts, ratings, method, a list, files or a batch

@@ -327,6 +327,39 @@ algarismos significativos.
 </translation>
     </message>
     <message>
+        <source>The list from other tools&apos; files, with --inventory:
+      --inventory-format=FORMAT  read FILE as list (the list&apos;s CSV), xmi (a UML
+                                  model), document (use cases in Markdown or
+                                  plain text) or tracker (an issue tracker&apos;s
+                                  CSV); told by its content when not given
+      --inventory-map=MAPPING    which of a tracker&apos;s columns is what:
+                                  name=COLUMN and, optionally, kind=COLUMN,
+                                  actor=VALUE|VALUE, use-case=VALUE|VALUE,
+                                  transactions=COLUMN, package=COLUMN,
+                                  notes=COLUMN (a \ before a , | = or \ in
+                                  a name)
+
+</source>
+        <translation>A lista a partir de arquivos de outras ferramentas, com --inventory:
+      --inventory-format=FORMATO  lê ARQUIVO como list (o CSV da lista),
+                                  xmi (um modelo UML), document (casos de uso
+                                  em Markdown ou texto simples) ou tracker (o
+                                  CSV de um rastreador de tarefas); sem ela, o
+                                  conteúdo diz qual
+      --inventory-map=MAPEAMENTO  qual coluna do rastreador é o quê:
+                                  name=COLUNA e, se quiser, kind=COLUNA,
+                                  actor=VALOR|VALOR, use-case=VALOR|VALOR,
+                                  transactions=COLUNA, package=COLUNA,
+                                  notes=COLUNA (um \ antes de , | = ou \ num
+                                  nome)
+
+</translation>
+    </message>
+    <message>
+        <source>--inventory also reads a use case document, in Markdown or plain text, in Portuguese, English or Spanish: a heading such as &quot;UC-01: Name&quot;, &quot;Use case: Name&quot; or &quot;Caso de uso 3 - Nome&quot; begins each use case, and an &quot;Actors:&quot; line or section names its actors. It reads a tracker&apos;s CSV through --inventory-map, or through the mapping its columns&apos; usual names suggest, which is then said. Each guess (an actor&apos;s interface, steps taken as the main flow) and each use case whose transactions are still to be given (counted as 1) is said on standard error, a line an item, with its file and line. See docs/imports.md.</source>
+        <translation>--inventory também lê um documento de casos de uso, em Markdown ou texto simples, em português, inglês ou espanhol: um título como &quot;UC-01: Nome&quot;, &quot;Caso de uso: Nome&quot; ou &quot;Caso de uso 3 - Nome&quot; abre cada caso de uso, e uma linha ou seção &quot;Atores:&quot; nomeia seus atores. Lê o CSV de um rastreador de tarefas pelo --inventory-map, ou pelo mapeamento que os nomes usuais das colunas sugerem, que é então dito. Cada suposição (a interface de um ator, passos tomados como fluxo principal) e cada caso de uso com as transações a informar (contado como 1) é dito na saída de erros, uma linha por item, com seu arquivo e linha. Veja docs/imports.md.</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]...
   or:  %1 --batch=FILE [--format=FORMAT] [--separator=SEP]
   or:  %1 [--format=FORMAT] [--separator=SEP] ESTIMATE.ucp...
@@ -705,6 +738,18 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
         <translation>método desconhecido %1 (karner, adaptado ou adapted)</translation>
     </message>
     <message>
+        <source>--%1 needs --inventory, the file it reads</source>
+        <translation>--%1 precisa de --inventory, o arquivo que ela lê</translation>
+    </message>
+    <message>
+        <source>unknown format %1 (list, xmi, document or tracker)</source>
+        <translation>formato desconhecido %1 (list, xmi, document ou tracker)</translation>
+    </message>
+    <message>
+        <source>--inventory-map maps a tracker&apos;s columns: it cannot be used with another --inventory-format</source>
+        <translation>--inventory-map mapeia as colunas de um rastreador: não pode ser usada com outro --inventory-format</translation>
+    </message>
+    <message>
         <source>--compare and --sensitivity cannot be used together</source>
         <translation>--compare e --sensitivity não podem ser usadas juntas</translation>
     </message>
@@ -786,6 +831,18 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
     <message>
         <source>; it looks like a history of finished projects (CSV): give it as --history %1</source>
         <translation>; parece um histórico de projetos concluídos (CSV): informe-o com --history %1</translation>
+    </message>
+    <message>
+        <source>actor %1: guessed: %2</source>
+        <translation>ator %1: suposição: %2</translation>
+    </message>
+    <message>
+        <source>use case %1: transactions to be given, counted as 1: %2</source>
+        <translation>caso de uso %1: transações a informar, contadas como 1: %2</translation>
+    </message>
+    <message>
+        <source>use case %1: guessed: %2</source>
+        <translation>caso de uso %1: suposição: %2</translation>
     </message>
 </context>
 </TS>

@@ -213,6 +213,10 @@ Actual effort: %3 hours</translation>
         <translation>Differences between the two estimates</translation>
     </message>
     <message>
+        <source>&amp;Exportar PDF...</source>
+        <translation>Export P&amp;DF...</translation>
+    </message>
+    <message>
         <source>esta estimativa, sem arquivo</source>
         <translation>this estimate, not saved to a file</translation>
     </message>
@@ -273,10 +277,6 @@ B: %2</translation>
     <message>
         <source>Resultados</source>
         <translation>Results</translation>
-    </message>
-    <message>
-        <source>&amp;Exportar PDF...</source>
-        <translation>&amp;Export PDF...</translation>
     </message>
     <message>
         <source>Exportar a comparação</source>
@@ -648,6 +648,85 @@ B: %2</translation>
     </message>
 </context>
 <context>
+    <name>ImportPreview</name>
+    <message>
+        <source>simples %1, médio %2, complexo %3</source>
+        <translation>simple %1, average %2, complex %3</translation>
+    </message>
+    <message>
+        <source>Importar «%1»</source>
+        <translation>Import “%1”</translation>
+    </message>
+    <message>
+        <source>Lido como %1. Nada muda na lista até Importar.</source>
+        <translation>Read as %1. Nothing in the list changes until Import.</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>Interface ou transações</source>
+        <translation>Interface or transactions</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>O que foi lido ou suposto</source>
+        <translation>What was read or guessed</translation>
+    </message>
+    <message>
+        <source>ator</source>
+        <translation>actor</translation>
+    </message>
+    <message>
+        <source>%1 (suposição)</source>
+        <translation>%1 (guessed)</translation>
+    </message>
+    <message>
+        <source>a informar (conta 1)</source>
+        <translation>to be given (counts as 1)</translation>
+    </message>
+    <message>
+        <source>caso de uso</source>
+        <translation>use case</translation>
+    </message>
+    <message>
+        <source>Atores (%1): %2.
+Casos de uso (%3): %4.
+Suposições: %5; transações a informar: %6.</source>
+        <translation>Actors (%1): %2.
+Use cases (%3): %4.
+Guesses: %5; transactions to be given: %6.</translation>
+    </message>
+    <message>
+        <source>&amp;Importar</source>
+        <translation>&amp;Import</translation>
+    </message>
+    <message>
+        <source>&amp;Substituir a lista atual (itens nela: %1)</source>
+        <translation>&amp;Replace the current list (items in it: %1)</translation>
+    </message>
+    <message>
+        <source>&amp;Mesclar por nome, atualizando transações e notas: %1 atualizados, %2 acrescentados</source>
+        <translation>&amp;Merge by name, updating transactions and notes: %1 updated, %2 added</translation>
+    </message>
+</context>
+<context>
     <name>InventoryFiles</name>
     <message>
         <source>Importar lista de atores e casos de uso</source>
@@ -728,6 +807,18 @@ Ctrl+Z (Edit ▸ Undo) brings the current list back.</translation>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Listas, documentos de casos de uso e exportações de rastreadores (*.csv *.md *.markdown *.txt *.xmi *.uml *.xml);;Todos os arquivos (*)</source>
+        <translation>Lists, use case documents and tracker exports (*.csv *.md *.markdown *.txt *.xmi *.uml *.xml);;All files (*)</translation>
+    </message>
+    <message>
+        <source>importação de «%1» (1 item)</source>
+        <translation>import of “%1” (1 item)</translation>
+    </message>
+    <message>
+        <source>importação de «%1» (%2 itens)</source>
+        <translation>import of “%1” (%2 items)</translation>
     </message>
 </context>
 <context>
@@ -1574,20 +1665,20 @@ Rating %2</translation>
         <translation>Levers, largest first</translation>
     </message>
     <message>
+        <source>&amp;Visualizar impressão...</source>
+        <translation>Print pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar PDF...</source>
+        <translation>Export P&amp;DF...</translation>
+    </message>
+    <message>
         <source>PTUC %1; esforço de %2 h a %3 h por ponto (%4). Cada alavanca muda uma entrada e calcula de novo.</source>
         <translation>UCP %1; effort %2 h at %3 h per point (%4). Each lever changes one input and calculates again.</translation>
     </message>
     <message>
         <source>PTUC %1; sem horas por ponto para este projeto (%2). As alavancas vêm pelo PTUC.</source>
         <translation>UCP %1; no hours per point for this project (%2). The levers are ordered by UCP.</translation>
-    </message>
-    <message>
-        <source>&amp;Visualizar impressão...</source>
-        <translation>Print pre&amp;view...</translation>
-    </message>
-    <message>
-        <source>&amp;Exportar PDF...</source>
-        <translation>&amp;Export PDF...</translation>
     </message>
 </context>
 <context>
@@ -1667,6 +1758,61 @@ Without the window, in a terminal: usecasepoint-cli --help
     <message>
         <source>As dez alavancas que mais movem o esforço</source>
         <translation>The ten levers that move the effort most</translation>
+    </message>
+</context>
+<context>
+    <name>TrackerMappingDialog</name>
+    <message>
+        <source>Colunas do rastreador</source>
+        <translation>Tracker columns</translation>
+    </message>
+    <message>
+        <source>(nenhuma)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>(nenhuma: toda linha é um caso de uso)</source>
+        <translation>(none: every row is a use case)</translation>
+    </message>
+    <message>
+        <source>vazio: toda linha que não é de ator</source>
+        <translation>blank: every row that is not an actor&apos;s</translation>
+    </message>
+    <message>
+        <source>(nenhuma: a informar)</source>
+        <translation>(none: to be given)</translation>
+    </message>
+    <message>
+        <source>&amp;Nome:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo ou etiqueta:</source>
+        <translation>&amp;Type or label:</translation>
+    </message>
+    <message>
+        <source>Valores de &amp;ator (separados por |):</source>
+        <translation>&amp;Actor values (separated by |):</translation>
+    </message>
+    <message>
+        <source>Valores de &amp;caso de uso (separados por |):</source>
+        <translation>&amp;Use case values (separated by |):</translation>
+    </message>
+    <message>
+        <source>T&amp;ransações ou tamanho:</source>
+        <translation>T&amp;ransactions or size:</translation>
+    </message>
+    <message>
+        <source>&amp;Pacote:</source>
+        <translation>&amp;Package:</translation>
+    </message>
+    <message>
+        <source>N&amp;otas:</source>
+        <translation>N&amp;otes:</translation>
+    </message>
+    <message>
+        <source>Os valores de ator e de caso de uso pedem a coluna do tipo.</source>
+        <translation>Actor and use case values need the type column.</translation>
     </message>
 </context>
 <context>
