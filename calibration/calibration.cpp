@@ -96,6 +96,26 @@ struct ProjectVector {
     }
 };
 
+// e_i = a_i / (PTUC_i x r_-i), ascending, each r_-i read from the sorted rates
+// past i's own place; more than estimate::mostKeptRatios kept as their quantiles.
+template <typename Projects>
+std::vector<long double> outOfSampleRatios(const Projects &projects, const std::vector<long double> &sorted,
+                                           const std::vector<std::size_t> &rank)
+{
+    const std::size_t n = projects.size();
+    std::vector<long double> ratios(n);
+    for (std::size_t i = 0; i < n; ++i)
+        ratios[i] = projects.actualHours(i) / (projects.ptuc(i) * medianWithout(sorted, rank[i]));
+    std::sort(ratios.begin(), ratios.end());
+    constexpr std::size_t kept = estimate::mostKeptRatios;
+    if (n <= kept)
+        return ratios;
+    std::vector<long double> quantiles(kept);
+    for (std::size_t k = 0; k < kept; ++k)
+        quantiles[k] = quantile(ratios, static_cast<long double>(k) / static_cast<long double>(kept - 1));
+    return quantiles;
+}
+
 template <typename Projects> std::optional<Calibration> calibrateAll(const Projects &projects)
 {
     const std::size_t n = projects.size();
@@ -146,6 +166,7 @@ template <typename Projects> std::optional<Calibration> calibrateAll(const Proje
         result.guessingMae);
     if (schneiderWinters.predicted > 0)
         result.schneiderWinters = schneiderWinters;
+    result.outOfSampleRatios = outOfSampleRatios(projects, sorted, rank);
     const MethodTally methods = projects.methods();
     result.method = methods.shared();
     result.mixedMethods = methods.mixed();

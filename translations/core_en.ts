@@ -1104,6 +1104,26 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>«%1»</source>
         <translation>“%1”</translation>
     </message>
+    <message>
+        <source>concepção inicial</source>
+        <translation>initial concept</translation>
+    </message>
+    <message>
+        <source>definição do produto aprovada</source>
+        <translation>approved product definition</translation>
+    </message>
+    <message>
+        <source>requisitos completos</source>
+        <translation>requirements complete</translation>
+    </message>
+    <message>
+        <source>projeto da interface completo</source>
+        <translation>user interface design complete</translation>
+    </message>
+    <message>
+        <source>projeto detalhado completo</source>
+        <translation>detailed design complete</translation>
+    </message>
 </context>
 <context>
     <name>estimatefile</name>
@@ -1382,6 +1402,53 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>o método dos projetos da calibração é %1, e só há %2, %3 e %4</source>
         <translation>the method of the calibration&apos;s projects is %1, and there are only %2, %3 and %4</translation>
+    </message>
+    <message>
+        <source>o estágio do projeto é %1, e só há %2</source>
+        <translation>the project&apos;s stage is %1, and there are only %2</translation>
+    </message>
+    <message>
+        <source>a calibração de %1 projetos guarda %2 razões de validação cruzada (%3), e deve guardar uma por projeto, até %4</source>
+        <translation>the calibration of %1 projects keeps %2 leave-one-out ratios (%3), and must keep one a project, up to %4</translation>
+    </message>
+    <message>
+        <source>a razão %1 de %2 da calibração</source>
+        <translation>ratio %1 of the calibration&apos;s %2</translation>
+    </message>
+    <message>
+        <source>%1 é menor que a anterior, e elas vão em ordem crescente</source>
+        <translation>%1 is less than the one before, and they go in ascending order</translation>
+    </message>
+</context>
+<context>
+    <name>range</name>
+    <message>
+        <source>histórico de %1 projetos da equipe</source>
+        <translation>the team&apos;s history of %1 projects</translation>
+    </message>
+    <message>
+        <source>cone de incerteza da literatura, no estágio %1</source>
+        <translation>the literature&apos;s cone of uncertainty, at the stage %1</translation>
+    </message>
+    <message>
+        <source>entradas de três pontos, %1 sorteios</source>
+        <translation>three-point inputs, %1 draws</translation>
+    </message>
+    <message>
+        <source>Os percentis extremos se apoiam em só %1 projetos.</source>
+        <translation>The outer percentiles rest on only %1 projects.</translation>
+    </message>
+    <message>
+        <source>Faixa de esforço: %1</source>
+        <translation>Effort range: %1</translation>
+    </message>
+    <message>
+        <source>  %1: %2 h, %3 pessoas-dia</source>
+        <translation>  %1: %2 h, %3 person-days</translation>
+    </message>
+    <message>
+        <source>Faixa de esforço: nenhuma (sem histórico com as razões de cada projeto nem estágio do projeto)</source>
+        <translation>Effort range: none (no history with each project&apos;s ratio, and no project stage)</translation>
     </message>
 </context>
 <context>

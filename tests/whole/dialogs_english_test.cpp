@@ -381,7 +381,7 @@ private slots:
         PropertiesDialog written({{"", "", "15/12/2026", ""}, std::nullopt}, mainWindow.get());
         QVERIFY(written.writtenDate);
         checkEnglish(shownTexts(&written));
-        PropertiesDialog::setNextAnswer(estimate::Properties {"Loja", "", "", ""});
+        PropertiesDialog::setNextAnswer(estimate::Properties {"Loja", "", "", "", {}});
         editProperties(mainWindow.get(), mainWindow->model());
         checkUndoStep();
 
