@@ -9,6 +9,7 @@
 
 #include "estimate/batchcolumns.h"
 #include "estimate/estimate.h"
+#include "estimate/stage.h"
 
 #include <QStringList>
 
@@ -41,6 +42,11 @@ struct Options {
         bool costPerHour = false;
         bool currency = false;
     } given;
+    // --range, or --percentiles or --stage, which ask for it too: the effort's range
+    // at these whole per cents, ascending (range::shownPercentiles unless given).
+    bool rangeAsked = false;
+    std::vector<int> percentiles;
+    std::optional<estimate::Stage> stage; // --stage: the cone's, when there is no history
 };
 
 // Reads the arguments (the program's name first); on a mistake returns false and

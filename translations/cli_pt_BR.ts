@@ -339,6 +339,61 @@ algarismos significativos.
 
 </translation>
     </message>
+    <message>
+        <source>The effort&apos;s range, the hours the project finishes within at each confidence:
+      --range                   adds it to any estimate
+      --percentiles=LIST        its confidences, whole per cents from 1 to 99,
+                                  separated by commas (default 10,50,80,90)
+      --stage=NAME              the project&apos;s stage, for the cone when there is
+                                  no history: initial-concept,
+                                  approved-definition, requirements-complete,
+                                  interface-design-complete or
+                                  detailed-design-complete (or concepcao-inicial,
+                                  definicao-aprovada, requisitos-completos,
+                                  interface-projetada, projeto-detalhado)
+--percentiles and --stage imply --range. The range comes from the team&apos;s
+history (--history, or the calibration an estimate file keeps): leaving each
+finished project out, e_i = its actual hours / (its UCP x the others&apos; median
+rate), and the hours at p are UCP x the calibrated rate x the p-th quantile
+of e_1..e_n, interpolated linearly between order statistics; below 10
+projects the outer percentiles rest on few. Else from the literature&apos;s cone of
+uncertainty at the stage (--stage, else the estimate file&apos;s), not the team&apos;s:
+its bounds, 0.25x-4x at initial-concept to 0.9x-1.1x at
+detailed-design-complete, are the 10th and 90th percentiles of a lognormal
+whose median is the effort at the rate, with a sigma each side, |ln bound| /
+1.2816. The table adds a line a percentile; JSON &quot;effort-range&quot; (source,
+projects or stage, the percentiles&apos; hours as JSON numbers); CSV a column a
+percentile (p10-hours, ...).
+
+</source>
+        <translation>A faixa de esforço, as horas em que o projeto termina a cada confiança:
+      --range                   acrescenta-a a qualquer estimativa
+      --percentiles=LISTA       suas confianças, por cento inteiros de 1 a 99,
+                                  separados por vírgulas (padrão 10,50,80,90)
+      --stage=NOME              o estágio do projeto, para o cone quando não há
+                                  histórico: concepcao-inicial,
+                                  definicao-aprovada, requisitos-completos,
+                                  interface-projetada ou projeto-detalhado (ou
+                                  initial-concept, approved-definition,
+                                  requirements-complete,
+                                  interface-design-complete,
+                                  detailed-design-complete)
+--percentiles e --stage implicam --range. A faixa vem do histórico da equipe
+(--history, ou a calibração que um arquivo de estimativa guarda): deixando de
+fora cada projeto concluído, e_i = suas horas reais / (seu PTUC x a taxa
+mediana dos outros), e as horas em p são PTUC x a taxa calibrada x o quantil p
+de e_1..e_n, interpolado linearmente entre as estatísticas de ordem; com menos
+de 10 projetos, os percentis extremos se apoiam em poucos. Senão, do cone de
+incerteza da literatura no estágio (--stage, senão o do arquivo de estimativa),
+não da equipe: seus limites, de 0,25x-4x em concepcao-inicial a 0,9x-1,1x em
+projeto-detalhado, são os percentis 10 e 90 de uma lognormal cuja mediana é o
+esforço na taxa, com um sigma de cada lado, |ln limite| / 1,2816. A tabela
+acrescenta uma linha por percentil; o JSON &quot;effort-range&quot; (source, projects ou
+stage, as horas dos percentis como números JSON); o CSV uma coluna por
+percentil (p10-hours, ...).
+
+</translation>
+    </message>
 </context>
 <context>
     <name>CliHistory</name>
@@ -540,6 +595,18 @@ algarismos significativos.
     <message>
         <source>unknown method %1 (karner, adaptado or adapted)</source>
         <translation>método desconhecido %1 (karner, adaptado ou adapted)</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole per cent from 1 to 99</source>
+        <translation>%1 não é um por cento inteiro de 1 a 99</translation>
+    </message>
+    <message>
+        <source>unknown stage %1 (%2)</source>
+        <translation>estágio desconhecido %1 (%2)</translation>
+    </message>
+    <message>
+        <source>--range needs --history (the team&apos;s finished projects) or --stage NAME (the literature&apos;s cone of uncertainty)</source>
+        <translation>--range precisa de --history (os projetos concluídos da equipe) ou --stage NOME (o cone de incerteza da literatura)</translation>
     </message>
 </context>
 <context>
