@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/effortrange.h"
 
-#include "range/cone.h"
-#include "range/history.h"
+#include "range/estimaterange.h"
 
 namespace cli {
 
@@ -16,17 +15,8 @@ std::optional<range::EffortRange> projectRange(const RangeAsked &asked, const es
                                                long double ptuc, std::optional<long double> rate,
                                                const estimate::Calibration *calibration)
 {
-    if (calibration)
-        if (auto fromHistory = range::historyRange(ptuc, calibration->rate, *calibration))
-            return fromHistory;
-    const long double hours = ptuc * rate.value_or(static_cast<long double>(estimate::hoursPerPoint));
-    if (!(hours > 0))
-        return std::nullopt;
-    if (auto simulated = threePointRange(inputs, hours))
-        return simulated;
-    if (asked.stage)
-        return range::coneRange(hours, *asked.stage);
-    return std::nullopt;
+    return range::estimateRange(ptuc, rate, calibration, asked.stage,
+                                [&](long double hours) { return threePointRange(inputs, hours); });
 }
 
 } // namespace cli

@@ -3,6 +3,7 @@
 
 #include "estimate/stage.h"
 #include "language/language.h"
+#include "numbers/numbers.h"
 #include "range/history.h"
 
 namespace range {
@@ -50,6 +51,31 @@ std::string fewProjectsNote(const EffortRange &range)
                          {std::to_string(range.projects)});
 }
 
+std::vector<PercentileRow> percentileRows(const EffortRange &range, const std::vector<int> &percentiles,
+                                          const estimate::Workload &workload, char32_t separator,
+                                          std::string_view defaultCurrency)
+{
+    std::vector<PercentileRow> rows;
+    for (const int percent : percentiles) {
+        const estimate::EffortFigures figures = estimate::effortFigures(hoursAtPercent(range, percent), workload);
+        rows.push_back({percent, estimate::hoursText(figures.hours, separator), estimate::daysText(figures, separator),
+                        estimate::costText(figures, workload, separator, defaultCurrency)});
+    }
+    return rows;
+}
+
+std::string headlinePercentiles(const EffortRange &range, char32_t separator)
+{
+    return language::arg(said(UCP_TRANSLATE_NOOP("range", "P50 %1 h · P80 %2 h")),
+                         {estimate::hoursText(hoursAtPercent(range, 50), separator),
+                          estimate::hoursText(hoursAtPercent(range, 80), separator)});
+}
+
+std::string chanceText(long double chance, char32_t separator)
+{
+    return numbers::roundedText(chance * 100, 1, separator) + " %";
+}
+
 std::string rangeLines(const EffortRange &range, const std::vector<int> &percentiles,
                        const estimate::Workload &workload, char32_t separator, std::string_view defaultCurrency)
 {
@@ -71,8 +97,9 @@ std::string rangeLines(const EffortRange &range, const std::vector<int> &percent
 
 std::string noRangeLine()
 {
-    return said(UCP_TRANSLATE_NOOP("range", "Faixa de esforço: nenhuma (sem histórico com as razões de cada projeto "
-                                            "nem estágio do projeto)"))
+    return said(UCP_TRANSLATE_NOOP("range",
+                                   "Faixa de esforço: nenhuma (sem histórico com as razões de cada projeto "
+                                   "nem estágio do projeto)"))
         + '\n';
 }
 

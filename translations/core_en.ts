@@ -1450,6 +1450,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>Faixa de esforço: nenhuma (sem histórico com as razões de cada projeto nem estágio do projeto)</source>
         <translation>Effort range: none (no history with each project&apos;s ratio, and no project stage)</translation>
     </message>
+    <message>
+        <source>P50 %1 h · P80 %2 h</source>
+        <translation>P50 %1 h · P80 %2 h</translation>
+    </message>
 </context>
 <context>
     <name>savefile</name>

@@ -2,6 +2,7 @@
 #include "calibration/calibration.h"
 #include "estimate/stage.h"
 #include "range/cone.h"
+#include "range/estimaterange.h"
 #include "range/history.h"
 #include "range/words.h"
 
@@ -155,6 +156,43 @@ TEST(ConeRange, ItsBoundsAreTheTablesP10AndP90)
     }
     EXPECT_NE(range::sourceText(range::coneRange(1000, estimate::Stage::RequirementsComplete)).find("requisitos"),
               std::string::npos);
+}
+
+TEST(EstimateRange, TakesTheHistoryThenTheThreePointInputsThenTheCone)
+{
+    const auto calibration = calibration::calibrate(handWorked);
+    ASSERT_TRUE(calibration);
+    estimate::Calibration older = *calibration; // a file of version 2 keeps no ratios
+    older.outOfSampleRatios.clear();
+    const auto stage = estimate::Stage::ApprovedDefinition;
+    const range::ThreePoint simulated = [](long double hours) {
+        range::EffortRange r;
+        r.source = range::Source::ThreePoint;
+        r.distribution = range::Distribution::lognormal(hours, 0.1L);
+        return std::optional(r);
+    };
+    struct Case {
+        const char *what;
+        std::optional<long double> rate;
+        const estimate::Calibration *calibration;
+        std::optional<estimate::Stage> stage;
+        range::ThreePoint threePoint;
+        std::optional<range::Source> source;
+    };
+    for (const Case &c : {
+             Case {"the history over the others", 20, &*calibration, stage, simulated, range::Source::History},
+             Case {"the history needs no rate", std::nullopt, &*calibration, stage, {}, range::Source::History},
+             Case {"three-point inputs over the cone", 20, &older, stage, simulated, range::Source::ThreePoint},
+             Case {"the cone without ratios", 20, &older, stage, {}, range::Source::Cone},
+             Case {"the cone needs a rate", std::nullopt, &older, stage, {}, std::nullopt},
+             Case {"nothing to go on", 20, nullptr, std::nullopt, {}, std::nullopt},
+         }) {
+        const auto range = range::estimateRange(80, c.rate, c.calibration, c.stage, c.threePoint);
+        EXPECT_EQ(range ? std::optional(range->source) : std::nullopt, c.source) << c.what;
+    }
+    // The cone is centred on the effort at the plan's rate, the history on the calibrated one.
+    EXPECT_EQ(range::hoursAtPercent(*range::estimateRange(80, 20, &older, stage), 50), 1600);
+    EXPECT_EQ(range::hoursAtPercent(*range::estimateRange(80, 20, &*calibration, stage), 50), 2000);
 }
 
 TEST(Stage, ReadsEitherKeyCaseAndAccentsAside)
