@@ -96,17 +96,24 @@ struct ProjectVector {
     }
 };
 
-// e_i = a_i / (PTUC_i x r_-i), ascending, each r_-i read from the sorted rates
-// past i's own place; more than estimate::mostKeptRatios kept as their quantiles.
-template <typename Projects>
-std::vector<long double> outOfSampleRatios(const Projects &projects, const std::vector<long double> &sorted,
-                                           const std::vector<std::size_t> &rank)
+// e_i = r_i / r_-i, ascending, more than estimate::mostKeptRatios kept as their
+// quantiles. Read down the sorted rates, r_-i is one value while i stays on one
+// side of the middle, so the ratios come in at most three ascending runs: merged,
+// not sorted.
+std::vector<long double> outOfSampleRatios(const std::vector<long double> &sorted)
 {
-    const std::size_t n = projects.size();
+    const std::size_t n = sorted.size();
     std::vector<long double> ratios(n);
-    for (std::size_t i = 0; i < n; ++i)
-        ratios[i] = projects.actualHours(i) / (projects.ptuc(i) * medianWithout(sorted, rank[i]));
-    std::sort(ratios.begin(), ratios.end());
+    std::vector<std::size_t> runs {0};
+    for (std::size_t k = 0; k < n; ++k) {
+        ratios[k] = sorted[k] / medianWithout(sorted, k);
+        if (k > 0 && ratios[k] < ratios[k - 1])
+            runs.push_back(k);
+    }
+    runs.push_back(n);
+    for (std::size_t run = 2; run < runs.size(); ++run)
+        std::inplace_merge(ratios.begin(), ratios.begin() + std::ptrdiff_t(runs[run - 1]),
+                           ratios.begin() + std::ptrdiff_t(runs[run]));
     constexpr std::size_t kept = estimate::mostKeptRatios;
     if (n <= kept)
         return ratios;
@@ -166,7 +173,7 @@ template <typename Projects> std::optional<Calibration> calibrateAll(const Proje
         result.guessingMae);
     if (schneiderWinters.predicted > 0)
         result.schneiderWinters = schneiderWinters;
-    result.outOfSampleRatios = outOfSampleRatios(projects, sorted, rank);
+    result.outOfSampleRatios = outOfSampleRatios(sorted);
     const MethodTally methods = projects.methods();
     result.method = methods.shared();
     result.mixedMethods = methods.mixed();

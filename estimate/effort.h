@@ -110,8 +110,9 @@ struct Calibration {
     std::optional<Method> method;
     bool mixedMethods = false;
     // How far each project's leave-one-out estimate fell from its actual effort,
-    // a_i / (PTUC_i x the median rate of the others), ascending: the range from the
-    // history reads its quantiles. At most mostKeptRatios; empty in an older file.
+    // r_i / r_-i (its hours a point over the median of the other projects'),
+    // ascending: the range from the history reads its quantiles. At most
+    // mostKeptRatios; empty in an older file.
     std::vector<long double> outOfSampleRatios;
 
     bool operator==(const Calibration &) const = default;

@@ -2,7 +2,7 @@
 #pragma once
 
 // The range from the team's own finished projects. Leaving each project out in
-// turn, e_i = a_i / (PTUC_i x r_-i) says how far its estimate from the others'
+// turn, e_i = r_i / r_-i = a_i / (PTUC_i x r_-i) says how far its estimate from the others'
 // median rate fell from what it took (calibration::calibrate keeps them). The
 // effort at confidence p is then
 //   E_p = PTUC x rate x Q_p(e_1..e_n)

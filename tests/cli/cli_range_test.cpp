@@ -59,7 +59,7 @@ std::string formulaHours(int percent)
                 others.push_back(projects[j].second / projects[j].first);
         std::sort(others.begin(), others.end());
         const long double median = (others[1] + others[2]) / 2;
-        e.push_back(projects[i].second / (projects[i].first * median));
+        e.push_back(projects[i].second / projects[i].first / median);
     }
     std::sort(e.begin(), e.end());
     const long double position = static_cast<long double>(percent) / 100 * 4;

@@ -50,7 +50,7 @@ std::vector<long double> leaveOneOutRatios(const std::vector<calibration::Projec
         std::sort(others.begin(), others.end());
         const std::size_t m = others.size();
         const long double median = m % 2 ? others[m / 2] : (others[m / 2 - 1] + others[m / 2]) / 2;
-        ratios.push_back(projects[i].actualHours / (projects[i].ptuc * median));
+        ratios.push_back(projects[i].actualHours / projects[i].ptuc / median);
     }
     std::sort(ratios.begin(), ratios.end());
     return ratios;
@@ -123,6 +123,12 @@ TEST(HistoryRange, ALargeHistoryKeepsItsQuantilesAtEachWholePerCent)
     for (std::size_t i = 0; i < 1500; ++i)
         projects.push_back(
             finished(static_cast<long double>(50 + (i * 37) % 101), static_cast<long double>(900 + (i * 7919) % 2000)));
+    // Up to the bound, every ratio, each the formula's to the last bit, whether the
+    // others' median is one rate (an even count left) or two.
+    for (const std::size_t n : {std::size_t(1000), estimate::mostKeptRatios}) {
+        const std::vector<calibration::Project> some(projects.begin(), projects.begin() + std::ptrdiff_t(n));
+        EXPECT_EQ(calibration::calibrate(some)->outOfSampleRatios, leaveOneOutRatios(some)) << n;
+    }
     const auto calibration = calibration::calibrate(projects);
     ASSERT_TRUE(calibration);
     ASSERT_EQ(calibration->outOfSampleRatios.size(), estimate::mostKeptRatios);
