@@ -204,6 +204,25 @@ TEST(Range, an_estimate_file_keeps_what_its_range_needs)
     // --stage over the file's own.
     const Ran over = runCli({"--stage", "initial-concept", staged, "--format", "json"});
     EXPECT_NE(over.out.find("\"stage\": \"initial-concept\""), std::string::npos) << over.out;
+
+    // A file with neither has no range: said in the table, null in JSON, empty cells in CSV.
+    details.properties.stage.reset();
+    details.properties.project = "Sem faixa";
+    const std::string bare = folder.write(
+        "b.ucp", estimatefile::toJson(inputs, estimate::calculated(inputs, U'.'), details).toStdString());
+    EXPECT_NE(runCli({"--range", bare}).out.find("Faixa de esforço: nenhuma"), std::string::npos);
+    EXPECT_NE(runCli({"--range", bare, "--format", "json"}).out.find("\"effort-range\": null"), std::string::npos);
+    const Ran csv = runCli({"--range", bare, staged, "--format", "csv"});
+    ASSERT_EQ(csv.status, cli::exitOk) << csv.err;
+    std::vector<std::string> rows;
+    for (std::size_t at = 0, end; (end = csv.out.find('\n', at)) != std::string::npos; at = end + 1)
+        rows.push_back(csv.out.substr(at, end - at));
+    ASSERT_EQ(rows.size(), 3u) << csv.out;
+    EXPECT_TRUE(rows[0].ends_with(",p10-hours,p50-hours,p80-hours,p90-hours")) << rows[0];
+    EXPECT_TRUE(rows[1].ends_with(",,,,")) << rows[1];
+    // The staged file's P50 is its effort at the rate, 252 x 20 h, in the column before P80's and P90's.
+    const std::size_t p90 = rows[2].rfind(','), p80 = rows[2].rfind(',', p90 - 1), p50 = rows[2].rfind(',', p80 - 1);
+    EXPECT_EQ(rows[2].substr(p50 + 1, p80 - p50 - 1), "5040") << rows[2];
 }
 
 TEST(Range, bad_values_are_refused_naming_the_value_and_the_rule)
