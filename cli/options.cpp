@@ -224,8 +224,8 @@ bool readRange(const QCommandLineParser &parser, const QCommandLineOption &range
         options.stage = estimate::stageFromKey(name);
         if (!options.stage) {
             error = "--stage: "
-                + language::arg(language::translate("CliOptions", "unknown stage %1 (%2)"),
-                                {estimate::quoted(name), estimate::stageKeys()});
+                + language::arg(language::translate("CliOptions", "unknown stage %1 (%2; or in Portuguese, %3)"),
+                                {estimate::quoted(name), estimate::stageKeys(), estimate::stageKeys(true)});
             return false;
         }
     }

@@ -25,11 +25,11 @@ std::optional<Stage> stageFromKey(std::string_view key)
     return std::nullopt;
 }
 
-std::string stageKeys()
+std::string stageKeys(bool portuguese)
 {
     std::string keys;
     for (const StageInfo &info : stages)
-        keys += (keys.empty() ? "" : ", ") + std::string(info.key);
+        keys += (keys.empty() ? "" : ", ") + std::string(portuguese ? info.portugueseKey : info.key);
     return keys;
 }
 

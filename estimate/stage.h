@@ -50,7 +50,8 @@ const StageInfo &stageInfo(Stage stage);
 std::string stageName(Stage stage);
 // Either key, case and accents aside ("Requisitos-Completos", "concepção-inicial").
 std::optional<Stage> stageFromKey(std::string_view key);
-// "initial-concept, approved-definition, ...": the keys, for a refusal to list.
-std::string stageKeys();
+// "initial-concept, approved-definition, ...": the keys, for a refusal to list;
+// `portuguese`, "concepcao-inicial, definicao-aprovada, ...".
+std::string stageKeys(bool portuguese = false);
 
 } // namespace estimate

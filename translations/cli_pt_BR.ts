@@ -601,12 +601,12 @@ percentil (p10-hours, ...).
         <translation>%1 não é um por cento inteiro de 1 a 99</translation>
     </message>
     <message>
-        <source>unknown stage %1 (%2)</source>
-        <translation>estágio desconhecido %1 (%2)</translation>
-    </message>
-    <message>
         <source>--range needs --history (the team&apos;s finished projects) or --stage NAME (the literature&apos;s cone of uncertainty)</source>
         <translation>--range precisa de --history (os projetos concluídos da equipe) ou --stage NOME (o cone de incerteza da literatura)</translation>
+    </message>
+    <message>
+        <source>unknown stage %1 (%2; or in Portuguese, %3)</source>
+        <translation>estágio desconhecido %1 (%3; ou em inglês, %2)</translation>
     </message>
 </context>
 <context>

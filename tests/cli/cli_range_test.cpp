@@ -234,7 +234,9 @@ TEST(Range, bad_values_are_refused_naming_the_value_and_the_rule)
     const std::vector<Case> cases {
         {{"--stage", "design"},
          "--stage: unknown stage \"design\" (initial-concept, approved-definition, "
-         "requirements-complete, interface-design-complete, detailed-design-complete)"},
+         "requirements-complete, interface-design-complete, detailed-design-complete; or in Portuguese, "
+         "concepcao-inicial, definicao-aprovada, requisitos-completos, interface-projetada, "
+         "projeto-detalhado)"},
         {{"--stage", "initial-concept", "--percentiles", "10,0"},
          "--percentiles: \"0\" is not a whole per cent from 1 to 99"},
         {{"--stage", "initial-concept", "--percentiles", "100"},
