@@ -65,6 +65,37 @@ std::string inventoryRule()
                    79);
 }
 
+// --range and its options, and where a range comes from.
+std::string rangeHelp()
+{
+    return language::translate("CliHelp",
+                               "The effort's range, the hours the project finishes within at each confidence:\n"
+                               "      --range                   adds it to any estimate\n"
+                               "      --percentiles=LIST        its confidences, whole per cents from 1 to 99,\n"
+                               "                                  separated by commas (default 10,50,80,90)\n"
+                               "      --stage=NAME              the project's stage, for the cone when there is\n"
+                               "                                  no history: initial-concept,\n"
+                               "                                  approved-definition, requirements-complete,\n"
+                               "                                  interface-design-complete or\n"
+                               "                                  detailed-design-complete (or concepcao-inicial,\n"
+                               "                                  definicao-aprovada, requisitos-completos,\n"
+                               "                                  interface-projetada, projeto-detalhado)\n"
+                               "--percentiles and --stage imply --range. The range comes from the team's\n"
+                               "history (--history, or the calibration an estimate file keeps): leaving each\n"
+                               "finished project out, e_i = its actual hours / (its UCP x the others' median\n"
+                               "rate), and the hours at p are UCP x the calibrated rate x the p-th quantile\n"
+                               "of e_1..e_n, interpolated linearly between order statistics; below 10\n"
+                               "projects the outer percentiles rest on few. Else from the literature's cone of\n"
+                               "uncertainty at the stage (--stage, else the estimate file's), not the team's:\n"
+                               "its bounds, 0.25x-4x at initial-concept to 0.9x-1.1x at\n"
+                               "detailed-design-complete, are the 10th and 90th percentiles of a lognormal\n"
+                               "whose median is the effort at the rate, with a sigma each side, |ln bound| /\n"
+                               "1.2816. The table adds a line a percentile; JSON \"effort-range\" (source,\n"
+                               "projects or stage, the percentiles' hours as JSON numbers); CSV a column a\n"
+                               "percentile (p10-hours, ...).\n"
+                               "\n");
+}
+
 } // namespace
 
 // The help is a few texts, each a translator's whole: the usage and the options,
@@ -127,6 +158,7 @@ std::string helpText()
                             "      --version                 output version information and exit\n"
                             "\n"),
         {program});
+    text += rangeHelp();
     text += language::translate("CliHelp",
                                 "The list from other tools' files, with --inventory:\n"
                                 "      --inventory-format=FORMAT  read FILE as list (the list's CSV), xmi (a UML\n"

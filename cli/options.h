@@ -11,6 +11,8 @@
 #include "estimate/estimate.h"
 #include "imports/formats.h"
 
+#include "estimate/stage.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -46,6 +48,11 @@ struct Options {
         bool costPerHour = false;
         bool currency = false;
     } given;
+    // --range, or --percentiles or --stage, which ask for it too: the effort's range
+    // at these whole per cents, ascending (range::shownPercentiles unless given).
+    bool rangeAsked = false;
+    std::vector<int> percentiles;
+    std::optional<estimate::Stage> stage; // --stage: the cone's, when there is no history
 };
 
 // Reads the arguments (the program's name first); on a mistake returns false and

@@ -75,7 +75,11 @@ const QString pred25Key = QStringLiteral("pred25");
 const QString saKey = QStringLiteral("sa");
 const QString pointsKey = QStringLiteral("points");
 const QString ptucKey = QStringLiteral("ptuc");
+// Version 3.
+const QString stageKey = QStringLiteral("stage");
+const QString ratiosKey = QStringLiteral("outOfSampleRatios");
 constexpr int firstVersion = 1;
+constexpr int secondVersion = 2;
 
 QString resultKey(Field field)
 {
@@ -154,10 +158,13 @@ QJsonObject inventoryObject(const estimate::Inventory &inventory)
 
 QJsonObject propertiesObject(const estimate::Properties &properties)
 {
-    return {{projectKey, text(properties.project)},
-            {estimatorKey, text(properties.estimator)},
-            {dateKey, text(properties.date)},
-            {notesKey, text(properties.notes)}};
+    QJsonObject object {{projectKey, text(properties.project)},
+                        {estimatorKey, text(properties.estimator)},
+                        {dateKey, text(properties.date)},
+                        {notesKey, text(properties.notes)}};
+    if (properties.stage)
+        object[stageKey] = QLatin1String(estimate::stageInfo(*properties.stage).key);
+    return object;
 }
 
 QJsonObject reasonsObject(const estimate::Reasons &reasons)
@@ -225,6 +232,12 @@ QJsonObject effortObject(const estimate::EffortPlan &plan)
                                            {ptucKey, amountText(point.ptuc)},
                                            {actualHoursKey, amountText(point.actualHours)}});
             figures[pointsKey] = points;
+        }
+        if (!calibration->outOfSampleRatios.empty()) {
+            QJsonArray ratios;
+            for (const long double ratio : calibration->outOfSampleRatios)
+                ratios.append(amountText(ratio));
+            figures[ratiosKey] = ratios;
         }
         object[calibrationKey] = figures;
     }
@@ -614,6 +627,18 @@ estimate::Properties properties(const QJsonObject &root)
     properties.estimator = property(estimatorKey);
     properties.date = property(dateKey);
     properties.notes = property(notesKey);
+    if (object.contains(stageKey)) {
+        const QString key = QString::fromStdString(property(stageKey));
+        bool known = false;
+        for (const estimate::StageInfo &info : estimate::stages)
+            if (key == QLatin1String(info.key)) {
+                properties.stage = info.stage;
+                known = true;
+            }
+        if (!known)
+            refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "o estágio do projeto é %1, e só há %2"))
+                       .arg(quoted(key), QString::fromStdString(estimate::stageKeys())));
+    }
     return properties;
 }
 
@@ -750,6 +775,35 @@ estimate::Accuracy accuracy(const QJsonObject &within, const QString &key, const
     return accuracy;
 }
 
+// As calibrate keeps them: one a project, or mostKeptRatios for a larger history,
+// each positive, ascending.
+std::vector<long double> outOfSampleRatios(const QJsonObject &figures, std::size_t projects)
+{
+    const QJsonArray array = arrayMember(figures, ratiosKey, calibrationKey);
+    const std::size_t expected = std::min(projects, estimate::mostKeptRatios);
+    if (std::size_t(array.size()) != expected)
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                         "a calibração de %1 projetos guarda %2 razões de validação cruzada "
+                                         "(%3), e deve guardar uma por projeto, até %4"))
+                   .arg(projects)
+                   .arg(array.size())
+                   .arg(quoted(ratiosKey))
+                   .arg(estimate::mostKeptRatios));
+    std::vector<long double> ratios;
+    ratios.reserve(expected);
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QString what = worded(UCP_TRANSLATE_NOOP("estimatefile", "a razão %1 de %2 da calibração"))
+                                 .arg(i + 1)
+                                 .arg(quoted(ratiosKey));
+        ratios.push_back(amount(array.at(i), what, Bound::Positive));
+        if (i > 0 && ratios[std::size_t(i)] < ratios[std::size_t(i) - 1])
+            refuse(
+                worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é menor que a anterior, e elas vão em ordem crescente"))
+                    .arg(what));
+    }
+    return ratios;
+}
+
 estimate::EffortPlan effortPlan(const QJsonObject &root)
 {
     estimate::EffortPlan plan;
@@ -836,6 +890,8 @@ estimate::EffortPlan effortPlan(const QJsonObject &root)
                             Bound::Positive, number)});
             }
         }
+        if (figures.contains(ratiosKey))
+            calibration.outOfSampleRatios = outOfSampleRatios(figures, calibration.projects);
         plan.calibration = calibration;
         plan.calibrationSource = optionalText(
             figures, sourceKey, worded(UCP_TRANSLATE_NOOP("estimatefile", "a origem da calibração não é um texto")));
@@ -875,7 +931,7 @@ SavedEstimate document(const QJsonObject &root, char32_t separator, ReadLists *r
                                       "o arquivo é da versão %1 do formato, mais nova que a %2, que este programa lê"))
                 .arg(numberText(number))
                 .arg(formatVersion));
-    if (number != formatVersion && number != firstVersion)
+    if (number != formatVersion && number != secondVersion && number != firstVersion)
         refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a versão %1 do formato não existe")).arg(numberText(number)));
 
     SavedEstimate document;
@@ -936,13 +992,24 @@ QString tooLargeToRead(qint64 size)
         .arg(maxFileSize >> 20);
 }
 
+// The lowest version that holds what the details say.
+int versionFor(const estimate::Details &details)
+{
+    if (details.empty())
+        return firstVersion;
+    const auto &calibration = details.effort.calibration;
+    if (details.properties.stage || (calibration && !calibration->outOfSampleRatios.empty()))
+        return formatVersion;
+    return secondVersion;
+}
+
 } // namespace
 
 QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &results, const estimate::Details &details)
 {
     QJsonObject root;
     root[formatKey] = QLatin1String(formatName);
-    root[versionKey] = details.empty() ? firstVersion : formatVersion;
+    root[versionKey] = versionFor(details);
     if (!details.empty()) {
         root[inventoryKey] = inventoryObject(details.inventory);
         root[propertiesKey] = propertiesObject(details.properties);

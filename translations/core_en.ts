@@ -1125,6 +1125,182 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>“%1”</translation>
     </message>
     <message>
+        <source>concepção inicial</source>
+        <translation>initial concept</translation>
+    </message>
+    <message>
+        <source>definição do produto aprovada</source>
+        <translation>approved product definition</translation>
+    </message>
+    <message>
+        <source>requisitos completos</source>
+        <translation>requirements complete</translation>
+    </message>
+    <message>
+        <source>projeto da interface completo</source>
+        <translation>user interface design complete</translation>
+    </message>
+    <message>
+        <source>projeto detalhado completo</source>
+        <translation>detailed design complete</translation>
+    </message>
+    <message>
+        <source>coluna %1: as aspas abertas não se fecham na linha</source>
+        <translation>column %1 opens a quote that the line does not close</translation>
+    </message>
+    <message>
+        <source>coluna %1: há texto depois das aspas que fecham o campo</source>
+        <translation>column %1 has text after its closing quote</translation>
+    </message>
+    <message>
+        <source>coluna %1: há aspas num campo que não está entre aspas</source>
+        <translation>column %1 holds a quote but is not quoted</translation>
+    </message>
+    <message>
+        <source>Atores simples</source>
+        <translation>Simple actors</translation>
+    </message>
+    <message>
+        <source>Atores médios</source>
+        <translation>Average actors</translation>
+    </message>
+    <message>
+        <source>Atores complexos</source>
+        <translation>Complex actors</translation>
+    </message>
+    <message>
+        <source>Casos de uso simples</source>
+        <translation>Simple use cases</translation>
+    </message>
+    <message>
+        <source>Casos de uso médios</source>
+        <translation>Average use cases</translation>
+    </message>
+    <message>
+        <source>Casos de uso complexos</source>
+        <translation>Complex use cases</translation>
+    </message>
+    <message>
+        <source>pela regra</source>
+        <translation>by the rule</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Transações</source>
+        <translation>Transactions</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Classe à mão</source>
+        <translation>Class set by hand</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>ator</source>
+        <translation>actor</translation>
+    </message>
+    <message>
+        <source>caso de uso</source>
+        <translation>use case</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Fonte das horas por ponto</source>
+        <translation>Source of the hours per point</translation>
+    </message>
+    <message>
+        <source>Horas por ponto digitadas</source>
+        <translation>Hours per point typed</translation>
+    </message>
+    <message>
+        <source>Horas por dia</source>
+        <translation>Hours per day</translation>
+    </message>
+    <message>
+        <source>Horas por mês</source>
+        <translation>Hours per month</translation>
+    </message>
+    <message>
+        <source>Custo por hora</source>
+        <translation>Cost per hour</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Calibração (horas por ponto)</source>
+        <translation>Calibration (hours per point)</translation>
+    </message>
+    <message>
+        <source>Horas reais</source>
+        <translation>Actual hours</translation>
+    </message>
+    <message>
+        <source>Projeto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Estimador</source>
+        <translation>Estimator</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Esforço planejado (h)</source>
+        <translation>Planned effort (h)</translation>
+    </message>
+    <message>
+        <source>%1 de %2 para %3</source>
+        <translation>%1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 na lista: de %2 para %3</source>
+        <translation>%1 in the list: from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1: de %2 para %3</source>
+        <translation>%1: from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 h por ponto</source>
+        <translation>%1 h per point</translation>
+    </message>
+    <message>
+        <source>repensar o projeto</source>
+        <translation>rethink the project</translation>
+    </message>
+    <message>
+        <source>Schneider e Winters: de %1 para %2</source>
+        <translation>Schneider and Winters: from %1 to %2</translation>
+    </message>
+    <message>
+        <source>de %1 para %2 h por ponto</source>
+        <translation>from %1 to %2 h per point</translation>
+    </message>
+    <message>
+        <source>de %1 para %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
         <source>a lista em CSV</source>
         <translation>the list as CSV</translation>
     </message>
@@ -1155,6 +1331,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>%1: esta versão do programa não lê %2.</source>
         <translation>%1: this version of the program does not read %2.</translation>
+    </message>
+    <message>
+        <source>as aspas abertas não se fecham: o campo iria até o fim do arquivo ou passaria do tamanho de uma linha.</source>
+        <translation>the quotes opened are never closed: the cell would run to the end of the file or past the size of a line.</translation>
     </message>
     <message>
         <source>o nome passa de %1 caracteres.</source>
@@ -1348,166 +1528,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>Não participa de nenhum caso de uso do documento.</source>
         <translation>Takes part in none of the document&apos;s use cases.</translation>
     </message>
-    <message>
-        <source>coluna %1: as aspas abertas não se fecham na linha</source>
-        <translation>column %1 opens a quote that the line does not close</translation>
-    </message>
-    <message>
-        <source>coluna %1: há texto depois das aspas que fecham o campo</source>
-        <translation>column %1 has text after its closing quote</translation>
-    </message>
-    <message>
-        <source>coluna %1: há aspas num campo que não está entre aspas</source>
-        <translation>column %1 holds a quote but is not quoted</translation>
-    </message>
-    <message>
-        <source>Atores simples</source>
-        <translation>Simple actors</translation>
-    </message>
-    <message>
-        <source>Atores médios</source>
-        <translation>Average actors</translation>
-    </message>
-    <message>
-        <source>Atores complexos</source>
-        <translation>Complex actors</translation>
-    </message>
-    <message>
-        <source>Casos de uso simples</source>
-        <translation>Simple use cases</translation>
-    </message>
-    <message>
-        <source>Casos de uso médios</source>
-        <translation>Average use cases</translation>
-    </message>
-    <message>
-        <source>Casos de uso complexos</source>
-        <translation>Complex use cases</translation>
-    </message>
-    <message>
-        <source>pela regra</source>
-        <translation>by the rule</translation>
-    </message>
-    <message>
-        <source>Interface</source>
-        <translation>Interface</translation>
-    </message>
-    <message>
-        <source>Transações</source>
-        <translation>Transactions</translation>
-    </message>
-    <message>
-        <source>Classe</source>
-        <translation>Class</translation>
-    </message>
-    <message>
-        <source>Classe à mão</source>
-        <translation>Class set by hand</translation>
-    </message>
-    <message>
-        <source>Nota</source>
-        <translation>Rating</translation>
-    </message>
-    <message>
-        <source>ator</source>
-        <translation>actor</translation>
-    </message>
-    <message>
-        <source>caso de uso</source>
-        <translation>use case</translation>
-    </message>
-    <message>
-        <source>Método</source>
-        <translation>Method</translation>
-    </message>
-    <message>
-        <source>Fonte das horas por ponto</source>
-        <translation>Source of the hours per point</translation>
-    </message>
-    <message>
-        <source>Horas por ponto digitadas</source>
-        <translation>Hours per point typed</translation>
-    </message>
-    <message>
-        <source>Horas por dia</source>
-        <translation>Hours per day</translation>
-    </message>
-    <message>
-        <source>Horas por mês</source>
-        <translation>Hours per month</translation>
-    </message>
-    <message>
-        <source>Custo por hora</source>
-        <translation>Cost per hour</translation>
-    </message>
-    <message>
-        <source>Moeda</source>
-        <translation>Currency</translation>
-    </message>
-    <message>
-        <source>Calibração (horas por ponto)</source>
-        <translation>Calibration (hours per point)</translation>
-    </message>
-    <message>
-        <source>Horas reais</source>
-        <translation>Actual hours</translation>
-    </message>
-    <message>
-        <source>Projeto</source>
-        <translation>Project</translation>
-    </message>
-    <message>
-        <source>Estimador</source>
-        <translation>Estimator</translation>
-    </message>
-    <message>
-        <source>Data</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Notas</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>Esforço planejado (h)</source>
-        <translation>Planned effort (h)</translation>
-    </message>
-    <message>
-        <source>%1 de %2 para %3</source>
-        <translation>%1 from %2 to %3</translation>
-    </message>
-    <message>
-        <source>%1 na lista: de %2 para %3</source>
-        <translation>%1 in the list: from %2 to %3</translation>
-    </message>
-    <message>
-        <source>%1: de %2 para %3</source>
-        <translation>%1: from %2 to %3</translation>
-    </message>
-    <message>
-        <source>%1 h por ponto</source>
-        <translation>%1 h per point</translation>
-    </message>
-    <message>
-        <source>repensar o projeto</source>
-        <translation>rethink the project</translation>
-    </message>
-    <message>
-        <source>Schneider e Winters: de %1 para %2</source>
-        <translation>Schneider and Winters: from %1 to %2</translation>
-    </message>
-    <message>
-        <source>de %1 para %2 h por ponto</source>
-        <translation>from %1 to %2 h per point</translation>
-    </message>
-    <message>
-        <source>de %1 para %2</source>
-        <translation>from %1 to %2</translation>
-    </message>
-    <message>
-        <source>as aspas abertas não se fecham: o campo iria até o fim do arquivo ou passaria do tamanho de uma linha.</source>
-        <translation>the quotes opened are never closed: the cell would run to the end of the file or past the size of a line.</translation>
-    </message>
 </context>
 <context>
     <name>estimatefile</name>
@@ -1638,6 +1658,22 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>o método dos projetos da calibração é %1, e só há %2, %3 e %4</source>
         <translation>the method of the calibration&apos;s projects is %1, and there are only %2, %3 and %4</translation>
+    </message>
+    <message>
+        <source>o estágio do projeto é %1, e só há %2</source>
+        <translation>the project&apos;s stage is %1, and there are only %2</translation>
+    </message>
+    <message>
+        <source>a calibração de %1 projetos guarda %2 razões de validação cruzada (%3), e deve guardar uma por projeto, até %4</source>
+        <translation>the calibration of %1 projects keeps %2 leave-one-out ratios (%3), and must keep one a project, up to %4</translation>
+    </message>
+    <message>
+        <source>a razão %1 de %2 da calibração</source>
+        <translation>ratio %1 of the calibration&apos;s %2</translation>
+    </message>
+    <message>
+        <source>%1 é menor que a anterior, e elas vão em ordem crescente</source>
+        <translation>%1 is less than the one before, and they go in ascending order</translation>
     </message>
     <message>
         <source>a contagem de %1 não é um número</source>
@@ -1874,6 +1910,41 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>a taxa é a calibrada, mas falta %1 em &quot;effort&quot;</source>
         <translation>the rate is the calibrated one, but %1 in &quot;effort&quot; is missing</translation>
+    </message>
+</context>
+<context>
+    <name>range</name>
+    <message>
+        <source>histórico de %1 projetos da equipe</source>
+        <translation>the team&apos;s history of %1 projects</translation>
+    </message>
+    <message>
+        <source>cone de incerteza da literatura, no estágio %1</source>
+        <translation>the literature&apos;s cone of uncertainty, at the stage %1</translation>
+    </message>
+    <message>
+        <source>entradas de três pontos, %1 sorteios</source>
+        <translation>three-point inputs, %1 draws</translation>
+    </message>
+    <message>
+        <source>Os percentis extremos se apoiam em só %1 projetos.</source>
+        <translation>The outer percentiles rest on only %1 projects.</translation>
+    </message>
+    <message>
+        <source>Faixa de esforço: %1</source>
+        <translation>Effort range: %1</translation>
+    </message>
+    <message>
+        <source>  %1: %2 h, %3 pessoas-dia</source>
+        <translation>  %1: %2 h, %3 person-days</translation>
+    </message>
+    <message>
+        <source>Faixa de esforço: nenhuma (sem histórico com as razões de cada projeto nem estágio do projeto)</source>
+        <translation>Effort range: none (no history with each project&apos;s ratio, and no project stage)</translation>
+    </message>
+    <message>
+        <source>P50 %1 h · P80 %2 h</source>
+        <translation>P50 %1 h · P80 %2 h</translation>
     </message>
 </context>
 <context>

@@ -528,6 +528,18 @@ B: %2</translation>
         <source>calibrada: %1</source>
         <translation>calibrated: %1</translation>
     </message>
+    <message>
+        <source>P50 %1 h</source>
+        <translation>P50 %1 h</translation>
+    </message>
+    <message>
+        <source>P80 %1 h</source>
+        <translation>P80 %1 h</translation>
+    </message>
+    <message>
+        <source>faixa (%1): P10 %2 h, P50 %3 h, P80 %4 h, P90 %5 h</source>
+        <translation>range (%1): P10 %2 h, P50 %3 h, P80 %4 h, P90 %5 h</translation>
+    </message>
 </context>
 <context>
     <name>EstimateDocument</name>
@@ -714,16 +726,16 @@ Use cases (%3): %4.
 Guesses: %5; transactions to be given: %6.</translation>
     </message>
     <message>
-        <source>&amp;Importar</source>
-        <translation>&amp;Import</translation>
-    </message>
-    <message>
         <source>&amp;Substituir a lista atual (itens nela: %1)</source>
         <translation>&amp;Replace the current list (items in it: %1)</translation>
     </message>
     <message>
         <source>&amp;Mesclar por nome, atualizando transações e notas: %1 atualizados, %2 acrescentados</source>
         <translation>&amp;Merge by name, updating transactions and notes: %1 updated, %2 added</translation>
+    </message>
+    <message>
+        <source>&amp;Importar</source>
+        <translation>&amp;Import</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1260,10 @@ License: GNU GPL, version 3 or later (GPL-3.0-or-later). This program is free so
         <translation>Applies to every new estimate (File ▸ New, and the window when the program starts); the open estimate and any file opened keep their own method.</translation>
     </message>
     <message>
+        <source>&amp;Faixa de esforço...</source>
+        <translation>Effort &amp;range...</translation>
+    </message>
+    <message>
         <source>Co&amp;mparar com...</source>
         <translation>Co&amp;mpare with...</translation>
     </message>
@@ -1521,6 +1537,18 @@ Reason: %1</translation>
         <source>Se&amp;m data</source>
         <translation>No dat&amp;e</translation>
     </message>
+    <message>
+        <source>não informado</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>Até onde o projeto chegou quando foi estimado. Sem histórico da equipe, a faixa de esforço vem do cone de incerteza da literatura neste estágio.</source>
+        <translation>How far the project had come when it was estimated. Without the team&apos;s history, the effort range comes from the literature&apos;s cone of uncertainty at this stage.</translation>
+    </message>
+    <message>
+        <source>Es&amp;tágio:</source>
+        <translation>S&amp;tage:</translation>
+    </message>
 </context>
 <context>
     <name>PtnaPanel</name>
@@ -1561,6 +1589,108 @@ Reason: %1</translation>
     <message>
         <source>Step &amp;down</source>
         <translation>Step &amp;down</translation>
+    </message>
+</context>
+<context>
+    <name>RangeDialog</name>
+    <message>
+        <source>Faixa de esforço</source>
+        <translation>Effort range</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Pessoas-dia</source>
+        <translation>Person-days</translation>
+    </message>
+    <message>
+        <source>Custo</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Percentis do esforço</source>
+        <translation>Effort percentiles</translation>
+    </message>
+    <message>
+        <source>Orçamento em horas</source>
+        <translation>Budget in hours</translation>
+    </message>
+    <message>
+        <source>Orçamento em dinheiro</source>
+        <translation>Budget in money</translation>
+    </message>
+    <message>
+        <source>Com um custo por hora (Calcular ▸ Esforço e custo).</source>
+        <translation>With a cost per hour (Calculate ▸ Effort and cost).</translation>
+    </message>
+    <message>
+        <source>Chance em por cento</source>
+        <translation>Chance in per cent</translation>
+    </message>
+    <message>
+        <source>Orçamento em &amp;horas:</source>
+        <translation>Budget in &amp;hours:</translation>
+    </message>
+    <message>
+        <source>ou em &amp;dinheiro:</source>
+        <translation>or in &amp;money:</translation>
+    </message>
+    <message>
+        <source>Chance de caber:</source>
+        <translation>Chance of keeping to it:</translation>
+    </message>
+    <message>
+        <source>&amp;Chance desejada (%):</source>
+        <translation>&amp;Chance wanted (%):</translation>
+    </message>
+    <message>
+        <source>Orçamento para ela:</source>
+        <translation>Budget for it:</translation>
+    </message>
+    <message>
+        <source>Sem faixa: escolha uma calibração com projetos concluídos (Calcular ▸ Calibrar com projetos concluídos) ou o estágio do projeto (Arquivo ▸ Propriedades), e calcule o PTUC.</source>
+        <translation>No range: choose a calibration from finished projects (Calculate ▸ Calibrate from finished projects) or the project&apos;s stage (File ▸ Properties), and calculate the UCP.</translation>
+    </message>
+    <message>
+        <source>Origem: %1.</source>
+        <translation>Source: %1.</translation>
+    </message>
+    <message>
+        <source>São números da literatura, não da equipe.</source>
+        <translation>These are the literature&apos;s figures, not the team&apos;s.</translation>
+    </message>
+    <message>
+        <source>Digite uma quantia maior que zero, como %1.</source>
+        <translation>Type an amount above zero, such as %1.</translation>
+    </message>
+    <message>
+        <source>Digite um número de horas maior que zero, como %1.</source>
+        <translation>Type a number of hours above zero, such as %1.</translation>
+    </message>
+    <message>
+        <source>%1 de chance de terminar em até %2 h</source>
+        <translation>%1 chance of finishing within %2 h</translation>
+    </message>
+    <message>
+        <source>Digite uma chance entre 0 e 100, como %1.</source>
+        <translation>Type a chance between 0 and 100, such as %1.</translation>
+    </message>
+    <message>
+        <source>%1 h, %2 pessoas-dia</source>
+        <translation>%1 h, %2 person-days</translation>
+    </message>
+</context>
+<context>
+    <name>RangePlotView</name>
+    <message>
+        <source>Curva da chance de terminar em até X horas</source>
+        <translation>Curve of the chance of finishing within X hours</translation>
+    </message>
+    <message>
+        <source>Em até %1 h: %2 % de chance</source>
+        <translation>Within %1 h: %2 % chance</translation>
     </message>
 </context>
 <context>
