@@ -685,6 +685,12 @@ constexpr AmountTexts pointTexts {
     UCP_TRANSLATE_NOOP("estimatefile", "%1 do projeto %3 do gráfico da calibração é %2, e não pode ser negativo"),
 };
 
+constexpr AmountTexts ratioTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "a razão %3 de %1 da calibração não é um número"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a razão %3 de %1 da calibração é %2, e deve ser maior que zero"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a razão %3 de %1 da calibração é %2, e não pode ser negativa"),
+};
+
 // An amount written as text, as amountText writes it, or as a JSON number.
 long double amount(const QJsonValue &value, const AmountTexts &texts, const QString &which, Bound bound,
                    const QString &more = {})
@@ -792,14 +798,13 @@ std::vector<long double> outOfSampleRatios(const QJsonObject &figures, std::size
     std::vector<long double> ratios;
     ratios.reserve(expected);
     for (qsizetype i = 0; i < array.size(); ++i) {
-        const QString what = worded(UCP_TRANSLATE_NOOP("estimatefile", "a razão %1 de %2 da calibração"))
-                                 .arg(i + 1)
-                                 .arg(quoted(ratiosKey));
-        ratios.push_back(amount(array.at(i), what, Bound::Positive));
+        const QString index = QString::number(i + 1);
+        ratios.push_back(amount(array.at(i), ratioTexts, quoted(ratiosKey), Bound::Positive, index));
         if (i > 0 && ratios[std::size_t(i)] < ratios[std::size_t(i) - 1])
-            refuse(
-                worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é menor que a anterior, e elas vão em ordem crescente"))
-                    .arg(what));
+            refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                             "a razão %1 de %2 da calibração é menor que a anterior, e elas vão em "
+                                             "ordem crescente"))
+                       .arg(index, quoted(ratiosKey)));
     }
     return ratios;
 }

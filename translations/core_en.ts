@@ -1668,14 +1668,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the calibration of %1 projects keeps %2 leave-one-out ratios (%3), and must keep one a project, up to %4</translation>
     </message>
     <message>
-        <source>a razão %1 de %2 da calibração</source>
-        <translation>ratio %1 of the calibration&apos;s %2</translation>
-    </message>
-    <message>
-        <source>%1 é menor que a anterior, e elas vão em ordem crescente</source>
-        <translation>%1 is less than the one before, and they go in ascending order</translation>
-    </message>
-    <message>
         <source>a contagem de %1 não é um número</source>
         <translation>the count of %1 is not a number</translation>
     </message>
@@ -1910,6 +1902,22 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>a taxa é a calibrada, mas falta %1 em &quot;effort&quot;</source>
         <translation>the rate is the calibrated one, but %1 in &quot;effort&quot; is missing</translation>
+    </message>
+    <message>
+        <source>a razão %3 de %1 da calibração não é um número</source>
+        <translation>ratio %3 of %1 in the calibration is not a number</translation>
+    </message>
+    <message>
+        <source>a razão %3 de %1 da calibração é %2, e deve ser maior que zero</source>
+        <translation>ratio %3 of %1 in the calibration is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>a razão %3 de %1 da calibração é %2, e não pode ser negativa</source>
+        <translation>ratio %3 of %1 in the calibration is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>a razão %1 de %2 da calibração é menor que a anterior, e elas vão em ordem crescente</source>
+        <translation>ratio %1 of %2 in the calibration is smaller than the one before it; they go in ascending order</translation>
     </message>
 </context>
 <context>
