@@ -1385,6 +1385,61 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     </message>
 </context>
 <context>
+    <name>range</name>
+    <message>
+        <source>%1: o mínimo %2 passa do máximo %3; o mínimo não pode passar do máximo.</source>
+        <translation>%1: the least, %2, is above the most, %3; the least may not be above the most.</translation>
+    </message>
+    <message>
+        <source>%1: a faixa de %2 a %3 sai de %4 a %5, os valores que cabem aí.</source>
+        <translation>%1: the range %2 to %3 goes outside %4 to %5, the values it may take.</translation>
+    </message>
+    <message>
+        <source>%1: o valor provável %2 fica fora da faixa de %3 a %4; deve ficar nela.</source>
+        <translation>%1: the likely value, %2, is outside the range %3 to %4; it must lie within it.</translation>
+    </message>
+    <message>
+        <source>transações do caso de uso &quot;%1&quot;</source>
+        <translation>the transactions of use case &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não vale como número de sorteios: informe um número inteiro de 1 a %2.</source>
+        <translation>&quot;%1&quot; is not a number of draws: give a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>a nota de %1</source>
+        <translation>the rating of %1</translation>
+    </message>
+    <message>
+        <source>a contagem de atores simples</source>
+        <translation>the count of simple actors</translation>
+    </message>
+    <message>
+        <source>a contagem de atores médios</source>
+        <translation>the count of average actors</translation>
+    </message>
+    <message>
+        <source>a contagem de atores complexos</source>
+        <translation>the count of complex actors</translation>
+    </message>
+    <message>
+        <source>a contagem de casos de uso simples</source>
+        <translation>the count of simple use cases</translation>
+    </message>
+    <message>
+        <source>a contagem de casos de uso médios</source>
+        <translation>the count of average use cases</translation>
+    </message>
+    <message>
+        <source>a contagem de casos de uso complexos</source>
+        <translation>the count of complex use cases</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não vale como semente: informe um número inteiro de 0 a %2.</source>
+        <translation>&quot;%1&quot; is not a seed: give a whole number from 0 to %2.</translation>
+    </message>
+</context>
+<context>
     <name>savefile</name>
     <message>
         <source>a pasta «%1» não existe</source>
