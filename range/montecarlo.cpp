@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace range {
 
@@ -138,32 +139,34 @@ long double pertCdf(long double x, long double least, long double likely, long d
 
 namespace {
 
-// A draw picks each whole-number input with one 63-bit uniform u against the
-// cumulative chances of its values, scaled to 2^63: value k is drawn when the
+// A draw picks each whole-number input with one 30-bit uniform u against the
+// cumulative chances of its values, scaled to 2^30: value k is drawn when the
 // chances up to k - 1 are at most u and those up to k exceed it. That is the PERT
-// draw rounded half up, exactly (the chance of value k is that of the Beta
-// falling between k - 0.5 and k + 0.5), with one number from the generator
-// rather than two gammas' worth: a thousand use cases a draw stay cheap.
-constexpr std::uint64_t unreachable = std::uint64_t(1) << 63; // no 63-bit u reaches it
+// draw rounded half up (the chance of value k is that of the Beta falling
+// between k - 0.5 and k + 0.5), to within 2^-30 on each chance, with half a
+// number from the generator rather than two gammas' worth: a thousand use cases
+// a draw stay cheap.
+constexpr int uniformBits = 30;
+constexpr std::int32_t unreachable = std::int32_t(1) << uniformBits; // no u reaches it
 
-std::uint64_t thresholdOf(long double chance)
+std::int32_t thresholdOf(long double chance)
 {
     if (!(chance > 0))
         return 0;
     if (chance >= 1)
         return unreachable;
-    return std::min(unreachable, std::uint64_t(std::nearbyint(std::ldexp(chance, 63))));
+    return std::min(unreachable, std::int32_t(std::nearbyint(std::ldexp(chance, uniformBits))));
 }
 
-std::uint64_t uniform63(Generator &generator)
+std::int32_t uniformOf(std::uint64_t bits)
 {
-    return generator.next() >> 1;
+    return std::int32_t(bits >> (64 - uniformBits));
 }
 
 // A rating or a typed count: least..most.
 struct DrawnWhole {
     std::int64_t least = 0;
-    std::vector<std::uint64_t> thresholds; // the chance of least..k, for k = least..most - 1
+    std::vector<std::int32_t> thresholds; // the chance of least..k, for k = least..most - 1
 
     DrawnWhole(std::int64_t least, std::int64_t likely, std::int64_t most)
         : least(least)
@@ -173,17 +176,56 @@ struct DrawnWhole {
     }
     std::int64_t draw(Generator &generator) const
     {
-        const std::uint64_t u = uniform63(generator);
+        const std::int32_t u = uniformOf(generator.next());
         return least + (std::upper_bound(thresholds.begin(), thresholds.end(), u) - thresholds.begin());
+    }
+};
+
+// Two xoshiro256** generators side by side, in the vectors GCC and Clang build
+// from plain operators (SSE2's registers on any x86-64), and four use cases a
+// step: lane j's number gives use case 4s + j its top 30 bits and use case
+// 4s + 2 + j the 30 bits below its low two.
+using Words = std::uint64_t __attribute__((vector_size(16)));
+using Uniforms = std::int32_t __attribute__((vector_size(8)));
+constexpr std::size_t lanes = 2;
+constexpr std::size_t perStep = 2 * lanes;
+
+struct LaneGenerators {
+    Words state[4];
+
+    explicit LaneGenerators(Generator &from)
+    {
+        std::uint64_t words[4][lanes];
+        for (auto &word : words)
+            for (std::uint64_t &lane : word)
+                lane = from.next();
+        std::memcpy(state, words, sizeof state);
+    }
+    static Words rotl(Words x, int k) { return (x << k) | (x >> (64 - k)); }
+    Words next()
+    {
+        const Words timesFive = state[1] + (state[1] << 2);
+        const Words rotated = rotl(timesFive, 7);
+        const Words result = rotated + (rotated << 3);
+        const Words t = state[1] << 17;
+        state[2] ^= state[0];
+        state[3] ^= state[1];
+        state[1] ^= state[2];
+        state[0] ^= state[3];
+        state[2] ^= t;
+        state[3] = rotl(state[3], 45);
+        return result;
     }
 };
 
 // A listed use case's class, from its transactions' PERT: it is average or more
 // when u reaches `average` (the chance of at most 3 transactions) and complex
-// when u reaches `complex` (that of at most 7).
+// when u reaches `complex` (that of at most 7). The lists are padded to a whole
+// step with thresholds no u reaches.
 struct DrawnClasses {
-    std::vector<std::uint64_t> average;
-    std::vector<std::uint64_t> complex;
+    std::size_t count = 0;
+    std::vector<std::int32_t> average;
+    std::vector<std::int32_t> complex;
     estimate::ClassTotals fixed {}; // the use cases whose class no draw changes
 };
 
@@ -200,9 +242,9 @@ DrawnClasses drawnClasses(const std::vector<estimate::UseCase> &useCases)
         const auto chanceUpTo = [&](std::int64_t transactions) {
             return pertCdf(transactions + 0.5L, least, useCase.transactions, most);
         };
-        const std::uint64_t average = thresholdOf(chanceUpTo(estimate::mostSimpleTransactions));
-        const std::uint64_t complex = thresholdOf(chanceUpTo(estimate::mostAverageTransactions));
-        const auto certain = [](std::uint64_t threshold) { return threshold == 0 || threshold == unreachable; };
+        const std::int32_t average = thresholdOf(chanceUpTo(estimate::mostSimpleTransactions));
+        const std::int32_t complex = thresholdOf(chanceUpTo(estimate::mostAverageTransactions));
+        const auto certain = [](std::int32_t threshold) { return threshold == 0 || threshold == unreachable; };
         if (certain(average) && certain(complex)) {
             const auto drawn = average == unreachable ? estimate::Complexity::Simple
                 : complex == unreachable              ? estimate::Complexity::Average
@@ -213,24 +255,42 @@ DrawnClasses drawnClasses(const std::vector<estimate::UseCase> &useCases)
         classes.average.push_back(average);
         classes.complex.push_back(complex);
     }
+    classes.count = classes.average.size();
+    const std::size_t padded = (classes.count + perStep - 1) / perStep * perStep;
+    classes.average.resize(padded, unreachable);
+    classes.complex.resize(padded, unreachable);
     return classes;
 }
 
 estimate::ClassTotals drawClasses(const DrawnClasses &classes, Generator &generator)
 {
-    std::int64_t averageOrMore = 0;
-    std::int64_t complex = 0;
-    const std::size_t count = classes.average.size();
-    const std::uint64_t *average = classes.average.data();
-    const std::uint64_t *complexFrom = classes.complex.data();
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::uint64_t u = uniform63(generator);
-        averageOrMore += u >= average[i];
-        complex += u >= complexFrom[i];
+    LaneGenerators generators(generator);
+    Uniforms averageOrMore {};
+    Uniforms complex {};
+    const auto load = [](const std::int32_t *from) {
+        Uniforms values;
+        std::memcpy(&values, from, sizeof values);
+        return values;
+    };
+    const Words low = Words {} + ((std::uint64_t(1) << uniformBits) - 1);
+    for (std::size_t i = 0; i < classes.average.size(); i += perStep) {
+        const Words bits = generators.next();
+        const Uniforms high = __builtin_convertvector(bits >> (64 - uniformBits), Uniforms);
+        const Uniforms below = __builtin_convertvector((bits >> 2) & low, Uniforms);
+        // A comparison is -1 where it holds.
+        averageOrMore -= high >= load(&classes.average[i]);
+        complex -= high >= load(&classes.complex[i]);
+        averageOrMore -= below >= load(&classes.average[i + lanes]);
+        complex -= below >= load(&classes.complex[i + lanes]);
     }
-    const auto drawn = std::int64_t(count);
-    return {classes.fixed[0] + drawn - averageOrMore, classes.fixed[1] + averageOrMore - complex,
-            classes.fixed[2] + complex};
+    std::int64_t moved = 0;
+    std::int64_t movedTwice = 0;
+    for (std::size_t lane = 0; lane < lanes; ++lane) {
+        moved += averageOrMore[lane];
+        movedTwice += complex[lane];
+    }
+    const auto drawn = std::int64_t(classes.count);
+    return {classes.fixed[0] + drawn - moved, classes.fixed[1] + moved - movedTwice, classes.fixed[2] + movedTwice};
 }
 
 // The PTUC of drawn inputs through the core's steps, each step run again only
@@ -359,7 +419,7 @@ Simulation simulate(const SimulationInputs &simulation)
             add(threePoint.useCaseCounts[row], drawn.useCases[row]);
     }
     const DrawnClasses classes = drawnClasses(simulation.inventory.useCases);
-    const bool drawsClasses = listed && !classes.average.empty();
+    const bool drawsClasses = listed && classes.count > 0;
 
     Calculator calculator;
     const std::size_t draws = std::size_t(threePoint.draws);
