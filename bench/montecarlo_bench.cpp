@@ -62,6 +62,16 @@ BENCHMARK(simulate)
     ->Args({0, 1})
     ->Unit(benchmark::kMillisecond);
 
+// One PERT draw from two gammas, the definition the simulation's draws follow:
+// what a use case would cost drawn that way.
+void pertDraw(benchmark::State &state)
+{
+    range::Generator generator(1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(range::pertDraw(generator, 3, 5, 9));
+}
+BENCHMARK(pertDraw);
+
 } // namespace
 
 BENCHMARK_MAIN();
