@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "range/threepoint.h"
 
+#include "estimate/spread.h"
+
 #include "estimate/inventory.h"
 #include "language/language.h"
 
@@ -15,11 +17,6 @@ namespace {
 std::string translated(const char *text)
 {
     return language::translate("range", text);
-}
-
-std::string number(std::int64_t value)
-{
-    return std::to_string(value);
 }
 
 std::string_view trimmed(std::string_view text)
@@ -45,38 +42,6 @@ std::optional<std::uint64_t> wholeNumber(std::string_view text)
 }
 
 } // namespace
-
-std::string spreadProblem(std::string_view what, std::int64_t least, std::int64_t likely, std::int64_t most,
-                          std::int64_t lowest, std::int64_t highest)
-{
-    const std::string name(what);
-    if (least > most)
-        return language::arg(
-            translated(UCP_TRANSLATE_NOOP("range",
-                                          "%1: o mínimo %2 passa do máximo %3; o mínimo não pode passar do "
-                                          "máximo.")),
-            {name, number(least), number(most)});
-    if (least < lowest || most > highest)
-        return language::arg(
-            translated(UCP_TRANSLATE_NOOP("range", "%1: a faixa de %2 a %3 sai de %4 a %5, os valores que cabem aí.")),
-            {name, number(least), number(most), number(lowest), number(highest)});
-    if (likely < least || likely > most)
-        return language::arg(translated(UCP_TRANSLATE_NOOP(
-                                 "range", "%1: o valor provável %2 fica fora da faixa de %3 a %4; deve ficar nela.")),
-                             {name, number(likely), number(least), number(most)});
-    return {};
-}
-
-std::string useCaseSpreadProblem(const estimate::UseCase &useCase)
-{
-    if (!useCase.leastTransactions && !useCase.mostTransactions)
-        return {};
-    const std::string what
-        = language::arg(translated(UCP_TRANSLATE_NOOP("range", "transações do caso de uso \"%1\"")), {useCase.name});
-    return spreadProblem(what, useCase.leastTransactions.value_or(useCase.transactions), useCase.transactions,
-                         useCase.mostTransactions.value_or(useCase.transactions), estimate::fewestTransactions,
-                         estimate::mostTransactions);
-}
 
 std::string drawsProblem(std::uint64_t draws)
 {
@@ -123,8 +88,8 @@ std::string threePointProblem(const estimate::Inputs &inputs, const estimate::In
             const std::int32_t likely = factor < inputs.environmental.size()
                 ? inputs.environmental[factor]
                 : inputs.technical[factor - inputs.environmental.size()];
-            if (std::string problem
-                = spreadProblem(ratingName(factor), spread->least, likely, spread->most, 0, estimate::maxRating);
+            if (std::string problem = estimate::spreadProblem(ratingName(factor), spread->least, likely, spread->most,
+                                                              0, estimate::maxRating);
                 !problem.empty())
                 return problem;
         }
@@ -133,8 +98,9 @@ std::string threePointProblem(const estimate::Inputs &inputs, const estimate::In
         for (std::size_t row = 0; row < 3; ++row) {
             const auto check
                 = [&](const std::optional<estimate::Spread> &spread, std::int32_t likely, const std::string &name) {
-                      return spread ? spreadProblem(name, spread->least, likely, spread->most, 0, estimate::maxCount)
-                                    : std::string();
+                      return spread
+                          ? estimate::spreadProblem(name, spread->least, likely, spread->most, 0, estimate::maxCount)
+                          : std::string();
                   };
             if (std::string problem = check(threePoint.actorCounts[row], inputs.actors[row], actorCountName(row));
                 !problem.empty())
@@ -144,7 +110,7 @@ std::string threePointProblem(const estimate::Inputs &inputs, const estimate::In
                 return problem;
         }
     for (const estimate::UseCase &useCase : inventory.useCases)
-        if (std::string problem = useCaseSpreadProblem(useCase); !problem.empty())
+        if (std::string problem = estimate::useCaseSpreadProblem(useCase); !problem.empty())
             return problem;
     return drawsProblem(threePoint.draws);
 }

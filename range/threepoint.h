@@ -16,12 +16,6 @@
 
 namespace range {
 
-// `least` to `most` around `likely`, within `lowest` to `highest`; `what` names
-// the input in the sentence ("F3", "caso de uso \"Login\""). Empty when it holds.
-std::string spreadProblem(std::string_view what, std::int64_t least, std::int64_t likely, std::int64_t most,
-                          std::int64_t lowest, std::int64_t highest);
-// A use case's least and most transactions around its likely number.
-std::string useCaseSpreadProblem(const estimate::UseCase &useCase);
 // 1 to estimate::mostDraws.
 std::string drawsProblem(std::uint64_t draws);
 
