@@ -24,7 +24,7 @@ namespace estimatefile {
 
 inline constexpr const char *formatName = "usecasepoint-estimate";
 // The newest version written and read; 1 is still written when it says it all.
-inline constexpr int formatVersion = 2;
+inline constexpr int formatVersion = 3;
 // The one limit of an estimate file, for reading and writing alike: a larger
 // file is refused before a byte of it is read, and never written. Written
 // compact, it holds some 300,000 use cases with short names; no estimate needs

@@ -1383,6 +1383,22 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>o método dos projetos da calibração é %1, e só há %2, %3 e %4</source>
         <translation>the method of the calibration&apos;s projects is %1, and there are only %2, %3 and %4</translation>
     </message>
+    <message>
+        <source>em %1, %2</source>
+        <translation>in %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 em %2 não é null nem uma lista de 2 números</source>
+        <translation>%1 in %2 is neither null nor a list of 2 numbers</translation>
+    </message>
+    <message>
+        <source>a chave %1 em %2 não é uma lista de 3 valores</source>
+        <translation>the key %1 in %2 is not a list of 3 values</translation>
+    </message>
+    <message>
+        <source>na lista, %1</source>
+        <translation>in the list, %1</translation>
+    </message>
 </context>
 <context>
     <name>range</name>
