@@ -774,7 +774,8 @@ TEST_F(EstimateFile, three_point_inputs_open_as_they_were_saved_in_version_3)
         Inputs inputs;
     } cases[] = {
         {"a list with ranges", unsureShop(), inputsOf(unsureShop())},
-        {"typed counts with ranges", typedCounts, [] {
+        {"typed counts with ranges", typedCounts,
+         [] {
              Inputs inputs = someInputs(Method::Karner);
              inputs.actors = {0, 2, 0};
              inputs.useCases = {3, 0, 2};
@@ -801,9 +802,9 @@ TEST_F(EstimateFile, three_point_inputs_open_as_they_were_saved_in_version_3)
     EXPECT_EQ(root[QLatin1String("threePoint")][QLatin1String("seed")].toString(),
               QStringLiteral("18446744073709551557"));
     // Without three-point inputs a list still makes version 2.
-    EXPECT_EQ(jsonOf(estimatefile::toJson(inputsOf(shopDetails()), Sheet(), shopDetails()))[QLatin1String("version")]
-                  .toInt(),
-              2);
+    EXPECT_EQ(
+        jsonOf(estimatefile::toJson(inputsOf(shopDetails()), Sheet(), shopDetails()))[QLatin1String("version")].toInt(),
+        2);
 }
 
 TEST_F(EstimateFile, bad_three_point_inputs_are_refused_naming_the_key_the_value_and_the_rule)
