@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
+#include "range/threepoint.h"
+
 #include "calibration/csvhistory.h"
 #include "csv/names.h"
 #include "estimate/effort.h"
@@ -208,10 +210,12 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     const QCommandLineOption hoursPerMonth = longOption("hours-per-month", "N");
     const QCommandLineOption costPerHour = longOption("cost-per-hour", "N");
     const QCommandLineOption currency = longOption("currency", "TEXT");
+    const QCommandLineOption draws = longOption("draws", "N");
+    const QCommandLineOption seed = longOption("seed", "S");
     const std::array<ListOption, 4> lists {actorsOption, useCasesOption, environmentalOption, technicalOption};
-    QList<QCommandLineOption> all {help,          version,     method,  batch,         format,
-                                   separator,     inventory,   history, hoursPerPoint, hoursPerDay,
-                                   hoursPerMonth, costPerHour, currency};
+    QList<QCommandLineOption> all {help,          version,     method,   batch,         format,
+                                   separator,     inventory,   history,  hoursPerPoint, hoursPerDay,
+                                   hoursPerMonth, costPerHour, currency, draws,         seed};
     for (const ListOption &list : lists)
         all.append(valueOption(list.shortName, list.longName, list.valueName));
     parser.addOptions(all);
@@ -232,7 +236,7 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
 
     // One value an option: a second one is more likely a mistake than a correction.
     for (const QCommandLineOption &option : {method, batch, format, separator, inventory, history, hoursPerPoint,
-                                             hoursPerDay, hoursPerMonth, costPerHour, currency}) {
+                                             hoursPerDay, hoursPerMonth, costPerHour, currency, draws, seed}) {
         if (parser.values(option).size() > 1) {
             error = language::arg(language::translate("CliOptions", "--%1 given more than once"),
                                   {option.names().last().toStdString()});
@@ -337,6 +341,18 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
             return false;
         }
         plan.workload.currency = parser.value(currency).trimmed().toStdString();
+    }
+    // The simulation's, over an estimate's own; the rule's words are the core's.
+    for (const auto &[option, read, into] : {std::tuple {&draws, &range::readDraws, &options.draws},
+                                             std::tuple {&seed, &range::readSeed, &options.seed}}) {
+        if (!parser.isSet(*option))
+            continue;
+        const range::WholeReading reading = read(parser.value(*option).toStdString());
+        if (!reading.value) {
+            error = "--" + option->names().last().toStdString() + ": " + reading.error;
+            return false;
+        }
+        *into = reading.value;
     }
     options.given = {parser.isSet(hoursPerPoint), parser.isSet(hoursPerDay), parser.isSet(hoursPerMonth),
                      parser.isSet(costPerHour), parser.isSet(currency)};

@@ -12,6 +12,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ struct Options {
         bool costPerHour = false;
         bool currency = false;
     } given;
+    // The three-point simulation's number of draws and seed, over an estimate's own.
+    std::optional<std::uint64_t> draws;
+    std::optional<std::uint64_t> seed;
 };
 
 // Reads the arguments (the program's name first); on a mistake returns false and

@@ -339,6 +339,31 @@ algarismos significativos.
 
 </translation>
     </message>
+    <message>
+        <source>Three-point inputs (a use case&apos;s transactions-least and transactions-most in
+--inventory&apos;s list, or an estimate file&apos;s ranges) are simulated: the JSON adds
+&quot;effort-range&quot;, the hours and the UCP at 10, 50, 80 and 90 per cent.
+      --draws=N                 the simulation&apos;s draws, 1 to 10000000
+                                  (default: the estimate&apos;s, else 10000)
+      --seed=S                  its seed, a whole number from 0 to
+                                  18446744073709551615 (default: the
+                                  estimate&apos;s, else 1): the same seed, the same
+                                  figures
+
+</source>
+        <translation>As entradas de três pontos (o transactions-least e o transactions-most de um
+caso de uso na lista de --inventory, ou as faixas de um arquivo de estimativa)
+são simuladas: o JSON acrescenta &quot;effort-range&quot;, as horas e o PTUC a 10, 50,
+80 e 90 por cento.
+      --draws=N                 os sorteios da simulação, de 1 a 10000000
+                                  (padrão: os da estimativa, senão 10000)
+      --seed=S                  sua semente, um número inteiro de 0 a
+                                  18446744073709551615 (padrão: a da
+                                  estimativa, senão 1): a mesma semente, os
+                                  mesmos números
+
+</translation>
+    </message>
 </context>
 <context>
     <name>CliHistory</name>
