@@ -723,6 +723,22 @@ Ctrl+Z (Edit ▸ Undo) brings the current list back.</translation>
         <source>A interface «%1» não é nenhuma das aceitas: %2.</source>
         <translation>The interface “%1” is none of those accepted: %2.</translation>
     </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Least</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Most</translation>
+    </message>
+    <message>
+        <source>Se houver dúvida, o menor número de transações que o caso de uso pode ter; vazio, o provável, em «Transações».</source>
+        <translation>When unsure, the fewest transactions the use case may take; empty, the likely number in “Transactions”.</translation>
+    </message>
+    <message>
+        <source>Se houver dúvida, o maior número de transações que o caso de uso pode ter; vazio, o provável, em «Transações».</source>
+        <translation>When unsure, the most transactions the use case may take; empty, the likely number in “Transactions”.</translation>
+    </message>
 </context>
 <context>
     <name>InventorySection</name>
