@@ -1059,6 +1059,10 @@ License: GNU GPL, version 3 or later (GPL-3.0-or-later). This program is free so
         <source>Vale para cada estimativa nova (Arquivo ▸ Novo, e a janela ao abrir o programa); a estimativa aberta e os arquivos abertos mantêm o seu método.</source>
         <translation>Applies to every new estimate (File ▸ New, and the window when the program starts); the open estimate and any file opened keep their own method.</translation>
     </message>
+    <message>
+        <source>E&amp;ntradas de três pontos...</source>
+        <translation>Three-&amp;point inputs...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1508,6 +1512,73 @@ Without the window, in a terminal: usecasepoint-cli --help
     <message>
         <source>Use &apos;%1 --help&apos; para ver as opções.</source>
         <translation>Run &apos;%1 --help&apos; to see the options.</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePointDialog</name>
+    <message>
+        <source>Entradas de três pontos</source>
+        <translation>Three-point inputs</translation>
+    </message>
+    <message>
+        <source>Onde houver dúvida, dê o mínimo e o máximo em torno do valor provável, o que está na janela; vazio, o próprio provável. As transações de cada caso de uso vão na lista de atores e casos de uso.</source>
+        <translation>Where you are unsure, give the least and the most around the likely value, the one in the window; left empty, the likely value itself. Each use case&apos;s transactions go in the list of actors and use cases.</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Provável</source>
+        <translation>Likely</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Least</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Most</translation>
+    </message>
+    <message>
+        <source>&amp;Sorteios:</source>
+        <translation>&amp;Draws:</translation>
+    </message>
+    <message>
+        <source>S&amp;emente:</source>
+        <translation>S&amp;eed:</translation>
+    </message>
+    <message>
+        <source>S&amp;imular</source>
+        <translation>S&amp;imulate</translation>
+    </message>
+    <message>
+        <source>%1: «%2» não é um número inteiro.</source>
+        <translation>%1: “%2” is not a whole number.</translation>
+    </message>
+    <message>
+        <source>alteração das entradas de três pontos</source>
+        <translation>edit three-point inputs</translation>
+    </message>
+    <message>
+        <source>Simulando...</source>
+        <translation>Simulating...</translation>
+    </message>
+    <message>
+        <source>P%1 %2</source>
+        <translation>P%1 %2</translation>
+    </message>
+    <message>
+        <source>PTUC:</source>
+        <translation>UCP:</translation>
+    </message>
+    <message>
+        <source>Esforço (h):</source>
+        <translation>Effort (h):</translation>
+    </message>
+    <message>
+        <source>%1 sorteios, semente %2.</source>
+        <translation>%1 draws, seed %2.</translation>
     </message>
 </context>
 <context>

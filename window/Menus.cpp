@@ -16,6 +16,7 @@
 #include "window/InventoryWindow.h"
 #include "window/LanguageMenu.h"
 #include "window/ReportMenu.h"
+#include "window/ThreePointDialog.h"
 
 #include "widgets/Application.h"
 #include "widgets/Help.h"
@@ -172,8 +173,10 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
     // Built the first time it is asked for, not at start.
     QAction *calibrate = addEntry(menus.calculate, {.text = tr("Ca&librar com projetos concluídos...")},
                                   [window, model] { CalibrationDialog::open(window, model); });
-    // Where the effort is shown, the same two entries on the panel's own menu.
-    targets.panels.ptuc->addActions({effortPlan, calibrate});
+    QAction *threePoint = addEntry(menus.calculate, {.text = tr("E&ntradas de três pontos...")},
+                                   [window, model] { ThreePointDialog::open(window, model); });
+    // Where the effort is shown, the same entries on the panel's own menu.
+    targets.panels.ptuc->addActions({effortPlan, calibrate, threePoint});
     targets.panels.ptuc->setContextMenuPolicy(Qt::ActionsContextMenu);
     // Beside the calculations whose weights it decides, after the entries as they stood.
     menus.calculate->addSeparator();
