@@ -66,7 +66,7 @@ ThreePointDialog *ThreePointDialog::open(QWidget *window, EstimateModel *model)
     if (!dialog)
         dialog = new ThreePointDialog(window, model);
     dialog->fill();
-    dialog->QDialog::show();
+    dialog->show();
     dialog->raise();
     dialog->activateWindow();
     return dialog;
@@ -213,13 +213,13 @@ void ThreePointDialog::run()
     connect(worker, &QThread::finished, this, [this, outcome] {
         worker = nullptr;
         simulate->setEnabled(true);
-        show(*outcome);
+        showSimulation(*outcome);
     });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);
     worker->start();
 }
 
-void ThreePointDialog::show(const range::Simulation &simulation)
+void ThreePointDialog::showSimulation(const range::Simulation &simulation)
 {
     const char32_t separator = decimalSeparator();
     const auto line = [&](const QString &label, const range::Distribution &distribution, bool hours) {

@@ -51,7 +51,7 @@ private:
     ThreePointDialog(QWidget *window, EstimateModel *model);
     void fill(); // from the model's inputs and details
     void run();
-    void show(const range::Simulation &simulation);
+    void showSimulation(const range::Simulation &simulation);
 
     EstimateModel *model;
     QThread *worker = nullptr;
