@@ -1125,26 +1125,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>“%1”</translation>
     </message>
     <message>
-        <source>concepção inicial</source>
-        <translation>initial concept</translation>
-    </message>
-    <message>
-        <source>definição do produto aprovada</source>
-        <translation>approved product definition</translation>
-    </message>
-    <message>
-        <source>requisitos completos</source>
-        <translation>requirements complete</translation>
-    </message>
-    <message>
-        <source>projeto da interface completo</source>
-        <translation>user interface design complete</translation>
-    </message>
-    <message>
-        <source>projeto detalhado completo</source>
-        <translation>detailed design complete</translation>
-    </message>
-    <message>
         <source>coluna %1: as aspas abertas não se fecham na linha</source>
         <translation>column %1 opens a quote that the line does not close</translation>
     </message>
@@ -1299,6 +1279,26 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>de %1 para %2</source>
         <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>concepção inicial</source>
+        <translation>initial concept</translation>
+    </message>
+    <message>
+        <source>definição do produto aprovada</source>
+        <translation>approved product definition</translation>
+    </message>
+    <message>
+        <source>requisitos completos</source>
+        <translation>requirements complete</translation>
+    </message>
+    <message>
+        <source>projeto da interface completo</source>
+        <translation>user interface design complete</translation>
+    </message>
+    <message>
+        <source>projeto detalhado completo</source>
+        <translation>detailed design complete</translation>
     </message>
     <message>
         <source>a lista em CSV</source>
@@ -1556,6 +1556,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the key %1 in %2 is not a list</translation>
     </message>
     <message>
+        <source>%1 em %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
         <source>o número de projetos da calibração não é inteiro</source>
         <translation>the calibration&apos;s number of projects is not whole</translation>
     </message>
@@ -1660,12 +1664,20 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the method of the calibration&apos;s projects is %1, and there are only %2, %3 and %4</translation>
     </message>
     <message>
-        <source>o estágio do projeto é %1, e só há %2</source>
-        <translation>the project&apos;s stage is %1, and there are only %2</translation>
+        <source>em %1, %2</source>
+        <translation>in %1, %2</translation>
     </message>
     <message>
-        <source>a calibração de %1 projetos guarda %2 razões de validação cruzada (%3), e deve guardar uma por projeto, até %4</source>
-        <translation>the calibration of %1 projects keeps %2 leave-one-out ratios (%3), and must keep one a project, up to %4</translation>
+        <source>%1 em %2 não é null nem uma lista de 2 números</source>
+        <translation>%1 in %2 is neither null nor a list of 2 numbers</translation>
+    </message>
+    <message>
+        <source>a chave %1 em %2 não é uma lista de 3 valores</source>
+        <translation>the key %1 in %2 is not a list of 3 values</translation>
+    </message>
+    <message>
+        <source>na lista, %1</source>
+        <translation>in the list, %1</translation>
     </message>
     <message>
         <source>a contagem de %1 não é um número</source>
@@ -1702,6 +1714,30 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>o número de transações do caso de uso %1 da lista é %2, fora de %3 a %4</source>
         <translation>the number of transactions of use case %1 in the list is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>&quot;leastTransactions&quot; do caso de uso %1 da lista não é um número</source>
+        <translation>&quot;leastTransactions&quot; of use case %1 in the list is not a number</translation>
+    </message>
+    <message>
+        <source>&quot;leastTransactions&quot; do caso de uso %1 da lista é %2, não um número inteiro</source>
+        <translation>&quot;leastTransactions&quot; of use case %1 in the list is %2, not a whole number</translation>
+    </message>
+    <message>
+        <source>&quot;leastTransactions&quot; do caso de uso %1 da lista é %2, fora de %3 a %4</source>
+        <translation>&quot;leastTransactions&quot; of use case %1 in the list is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>&quot;mostTransactions&quot; do caso de uso %1 da lista não é um número</source>
+        <translation>&quot;mostTransactions&quot; of use case %1 in the list is not a number</translation>
+    </message>
+    <message>
+        <source>&quot;mostTransactions&quot; do caso de uso %1 da lista é %2, não um número inteiro</source>
+        <translation>&quot;mostTransactions&quot; of use case %1 in the list is %2, not a whole number</translation>
+    </message>
+    <message>
+        <source>&quot;mostTransactions&quot; do caso de uso %1 da lista é %2, fora de %3 a %4</source>
+        <translation>&quot;mostTransactions&quot; of use case %1 in the list is %2, outside %3 to %4</translation>
     </message>
     <message>
         <source>o resultado %1 (%2) não é um texto nem null</source>
@@ -1772,6 +1808,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the key %1 in &quot;properties&quot; is not a text</translation>
     </message>
     <message>
+        <source>o estágio do projeto é %1, e só há %2</source>
+        <translation>the project&apos;s stage is %1, and there are only %2</translation>
+    </message>
+    <message>
         <source>o motivo da nota de %1 não é um texto</source>
         <translation>the reason for the rating of %1 is not a text</translation>
     </message>
@@ -1810,6 +1850,18 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>%1 do projeto %3 do gráfico da calibração é %2, e não pode ser negativo</source>
         <translation>%1 of project %3 of the calibration&apos;s plot is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>a razão %3 de %1 da calibração não é um número</source>
+        <translation>ratio %3 of %1 in the calibration is not a number</translation>
+    </message>
+    <message>
+        <source>a razão %3 de %1 da calibração é %2, e deve ser maior que zero</source>
+        <translation>ratio %3 of %1 in the calibration is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>a razão %3 de %1 da calibração é %2, e não pode ser negativa</source>
+        <translation>ratio %3 of %1 in the calibration is %2, and cannot be negative</translation>
     </message>
     <message>
         <source>o modelo calibrado não é um objeto</source>
@@ -1872,6 +1924,14 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>%1 of Schneider and Winters&apos; suggestion is not a whole number</translation>
     </message>
     <message>
+        <source>a calibração de %1 projetos guarda %2 razões de validação cruzada (%3), e deve guardar uma por projeto, até %4</source>
+        <translation>the calibration of %1 projects keeps %2 leave-one-out ratios (%3), and must keep one a project, up to %4</translation>
+    </message>
+    <message>
+        <source>a razão %1 de %2 da calibração é menor que a anterior, e elas vão em ordem crescente</source>
+        <translation>ratio %1 of %2 in the calibration is smaller than the one before it; they go in ascending order</translation>
+    </message>
+    <message>
         <source>%1 em &quot;effort&quot; não é &quot;window&quot;, &quot;schneider-winters&quot;, &quot;calibrated&quot; nem &quot;typed&quot;</source>
         <translation>%1 in &quot;effort&quot; is not &quot;window&quot;, &quot;schneider-winters&quot;, &quot;calibrated&quot; or &quot;typed&quot;</translation>
     </message>
@@ -1903,25 +1963,61 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>a taxa é a calibrada, mas falta %1 em &quot;effort&quot;</source>
         <translation>the rate is the calibrated one, but %1 in &quot;effort&quot; is missing</translation>
     </message>
-    <message>
-        <source>a razão %3 de %1 da calibração não é um número</source>
-        <translation>ratio %3 of %1 in the calibration is not a number</translation>
-    </message>
-    <message>
-        <source>a razão %3 de %1 da calibração é %2, e deve ser maior que zero</source>
-        <translation>ratio %3 of %1 in the calibration is %2, and must be greater than zero</translation>
-    </message>
-    <message>
-        <source>a razão %3 de %1 da calibração é %2, e não pode ser negativa</source>
-        <translation>ratio %3 of %1 in the calibration is %2, and cannot be negative</translation>
-    </message>
-    <message>
-        <source>a razão %1 de %2 da calibração é menor que a anterior, e elas vão em ordem crescente</source>
-        <translation>ratio %1 of %2 in the calibration is smaller than the one before it; they go in ascending order</translation>
-    </message>
 </context>
 <context>
     <name>range</name>
+    <message>
+        <source>%1: o mínimo %2 passa do máximo %3; o mínimo não pode passar do máximo.</source>
+        <translation>%1: the least, %2, is above the most, %3; the least may not be above the most.</translation>
+    </message>
+    <message>
+        <source>%1: a faixa de %2 a %3 sai de %4 a %5, os valores que cabem aí.</source>
+        <translation>%1: the range %2 to %3 goes outside %4 to %5, the values it may take.</translation>
+    </message>
+    <message>
+        <source>%1: o valor provável %2 fica fora da faixa de %3 a %4; deve ficar nela.</source>
+        <translation>%1: the likely value, %2, is outside the range %3 to %4; it must lie within it.</translation>
+    </message>
+    <message>
+        <source>transações do caso de uso &quot;%1&quot;</source>
+        <translation>the transactions of use case &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não vale como número de sorteios: informe um número inteiro de 1 a %2.</source>
+        <translation>&quot;%1&quot; is not a number of draws: give a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>a nota de %1</source>
+        <translation>the rating of %1</translation>
+    </message>
+    <message>
+        <source>a contagem de atores simples</source>
+        <translation>the count of simple actors</translation>
+    </message>
+    <message>
+        <source>a contagem de atores médios</source>
+        <translation>the count of average actors</translation>
+    </message>
+    <message>
+        <source>a contagem de atores complexos</source>
+        <translation>the count of complex actors</translation>
+    </message>
+    <message>
+        <source>a contagem de casos de uso simples</source>
+        <translation>the count of simple use cases</translation>
+    </message>
+    <message>
+        <source>a contagem de casos de uso médios</source>
+        <translation>the count of average use cases</translation>
+    </message>
+    <message>
+        <source>a contagem de casos de uso complexos</source>
+        <translation>the count of complex use cases</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não vale como semente: informe um número inteiro de 0 a %2.</source>
+        <translation>&quot;%1&quot; is not a seed: give a whole number from 0 to %2.</translation>
+    </message>
     <message>
         <source>histórico de %1 projetos da equipe</source>
         <translation>the team&apos;s history of %1 projects</translation>
@@ -1939,6 +2035,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>The outer percentiles rest on only %1 projects.</translation>
     </message>
     <message>
+        <source>P50 %1 h · P80 %2 h</source>
+        <translation>P50 %1 h · P80 %2 h</translation>
+    </message>
+    <message>
         <source>Faixa de esforço: %1</source>
         <translation>Effort range: %1</translation>
     </message>
@@ -1949,10 +2049,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>Faixa de esforço: nenhuma (sem histórico com as razões de cada projeto nem estágio do projeto)</source>
         <translation>Effort range: none (no history with each project&apos;s ratio, and no project stage)</translation>
-    </message>
-    <message>
-        <source>P50 %1 h · P80 %2 h</source>
-        <translation>P50 %1 h · P80 %2 h</translation>
     </message>
 </context>
 <context>
