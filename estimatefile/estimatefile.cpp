@@ -445,6 +445,12 @@ constexpr WholeTexts mostTransactionsTexts {
     UCP_TRANSLATE_NOOP("estimatefile", "\"mostTransactions\" do caso de uso %1 da lista é %2, fora de %3 a %4"),
 };
 
+constexpr WholeTexts spreadTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 em \"threePoint\" não é um número"),
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 em \"threePoint\" é %2, não um número inteiro"),
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 em \"threePoint\" é %2, fora de %3 a %4"),
+};
+
 std::int32_t wholeNumber(const QJsonValue &value, const WholeTexts &texts, const QString &which, std::int32_t low,
                          std::int32_t high)
 {
@@ -676,6 +682,7 @@ estimate::Inventory inventory(const QJsonObject &root, ReadLists *read)
                                         std::int32_t(estimate::mostTransactions));
             };
             end(leastTransactionsKey, leastTransactionsTexts, useCase.leastTransactions);
+            end(mostTransactionsKey, mostTransactionsTexts, useCase.mostTransactions);
         });
     return inventory;
 }
@@ -998,9 +1005,8 @@ estimate::ThreePoint threePoint(const QJsonObject &root, const estimate::Inputs 
                 refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 em %2 não é null nem uma lista de 2 números"))
                            .arg(what, quoted(threePointKey)));
             const auto end = [&](qsizetype at) {
-                return wholeNumber(
-                    pair[at], worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 em %2")).arg(what, quoted(threePointKey)),
-                    std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+                return wholeNumber(pair[at], spreadTexts, what, std::numeric_limits<std::int32_t>::min(),
+                                   std::numeric_limits<std::int32_t>::max());
             };
             return estimate::Spread {end(0), end(1)};
         };

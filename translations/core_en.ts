@@ -1556,10 +1556,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the key %1 in %2 is not a list</translation>
     </message>
     <message>
-        <source>%1 em %2</source>
-        <translation>%1 in %2</translation>
-    </message>
-    <message>
         <source>o número de projetos da calibração não é inteiro</source>
         <translation>the calibration&apos;s number of projects is not whole</translation>
     </message>
@@ -1962,6 +1958,18 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>a taxa é a calibrada, mas falta %1 em &quot;effort&quot;</source>
         <translation>the rate is the calibrated one, but %1 in &quot;effort&quot; is missing</translation>
+    </message>
+    <message>
+        <source>%1 em &quot;threePoint&quot; não é um número</source>
+        <translation>%1 in &quot;threePoint&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>%1 em &quot;threePoint&quot; é %2, não um número inteiro</source>
+        <translation>%1 in &quot;threePoint&quot; is %2, not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 em &quot;threePoint&quot; é %2, fora de %3 a %4</source>
+        <translation>%1 in &quot;threePoint&quot; is %2, outside %3 to %4</translation>
     </message>
 </context>
 <context>
