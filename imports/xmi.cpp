@@ -223,6 +223,54 @@ std::string shown(const char *text)
     return language::translate("imports", text);
 }
 
+// After the root element, XML allows only blanks, comments and processing instructions.
+bool onlyMiscFollows(QIODevice &device)
+{
+    enum { Between, Comment, Instruction } state = Between;
+    QByteArray buffer;
+    QByteArray chunk(chunkBytes, Qt::Uninitialized);
+    for (bool ended = false;;) {
+        qsizetype at = 0;
+        while (at < buffer.size()) {
+            if (state == Between) {
+                const char c = buffer[at];
+                if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+                    ++at;
+                } else if (buffer.size() - at < 4) {
+                    break; // "<!--" may be cut between two chunks
+                } else if (QByteArrayView(buffer).sliced(at, 4) == "<!--") {
+                    state = Comment;
+                    at += 4;
+                } else if (QByteArrayView(buffer).sliced(at, 2) == "<?") {
+                    state = Instruction;
+                    at += 2;
+                } else {
+                    return false;
+                }
+                continue;
+            }
+            // A comment holds no "--" but at its end; an instruction ends at "?>".
+            const qsizetype end = buffer.indexOf(state == Comment ? "--" : "?>", at);
+            if (end < 0 || (state == Comment && end + 2 == buffer.size())) {
+                at = std::max(at, buffer.size() - 2);
+                break;
+            }
+            if (state == Comment && buffer[end + 2] != '>')
+                return false;
+            at = end + (state == Comment ? 3 : 2);
+            state = Between;
+        }
+        buffer.remove(0, at);
+        if (ended)
+            return state == Between && buffer.trimmed().isEmpty();
+        const qint64 got = device.read(chunk.data(), chunk.size());
+        if (got <= 0)
+            ended = true;
+        else
+            buffer.append(chunk.constData(), got);
+    }
+}
+
 class Reader
 {
 public:
@@ -1132,8 +1180,14 @@ Imported Reader::read()
         default:
             break;
         }
-        if (token == QXmlStreamReader::EndDocument)
+        if (token == QXmlStreamReader::EndDocument) {
+            // Fed by chunks, Qt ends the document with the root's end tag when
+            // its chunk ends there, whatever follows in the file.
+            if (!onlyMiscFollows(device))
+                fail(std::size_t(xml.lineNumber()),
+                     UCP_TRANSLATE_NOOP("imports", "%1, linha %2: há mais que comentários depois do fim do modelo."));
             break;
+        }
     }
     if (!failed)
         checkIds();

@@ -1526,6 +1526,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>só incluído por «%1»</source>
         <translation>only included, by “%1”</translation>
     </message>
+    <message>
+        <source>%1, linha %2: há mais que comentários depois do fim do modelo.</source>
+        <translation>%1, line %2: there is more than comments after the end of the model.</translation>
+    </message>
 </context>
 <context>
     <name>savefile</name>

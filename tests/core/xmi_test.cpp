@@ -324,6 +324,8 @@ TEST(Xmi, refuses_what_is_no_model_or_is_broken_naming_the_file_and_line)
         {"an entity declared",
          "<?xml version=\"1.0\"?>\n<!DOCTYPE XMI [\n<!ENTITY nome \"Comprar\">\n]>\n" + uml2(useCase).mid(22),
          "modelo.xmi, linha 4: o documento declara entidades"},
+        {"more after the model", uml2(useCase) + "<!-- fim -->\n<?pi ok?>\n<outro/>",
+         "modelo.xmi, linha 10, coluna 8: o XML está malformado"},
         {"no use case", uml2("<packagedElement xmi:type=\"uml:Actor\" xmi:id=\"a\" name=\"A\"/>\n"),
          "o modelo não tem nenhum caso de uso (atores: 1)."},
         {"a repeated id, named with both lines",
@@ -338,6 +340,35 @@ TEST(Xmi, refuses_what_is_no_model_or_is_broken_naming_the_file_and_line)
         EXPECT_FALSE(read.ok());
         EXPECT_NE(read.error.find(each.error), std::string::npos) << read.error;
         EXPECT_TRUE(read.actors.empty() && read.useCases.empty() && read.warnings.empty());
+    }
+}
+
+TEST(Xmi, reads_the_same_whatever_the_size_of_the_devices_reads)
+{
+    // Qt, fed by chunks, ends the document where the root ends if a chunk ends there too.
+    class Trickle : public QBuffer
+    {
+    protected:
+        qint64 readData(char *data, qint64 size) override { return QBuffer::readData(data, std::min<qint64>(size, 1)); }
+    };
+    const QByteArray model = uml2("<packagedElement xmi:type=\"uml:UseCase\" xmi:id=\"u\" name=\"C\"/>\n");
+    for (const QByteArray &after : {QByteArray("<!-- -- -->"), QByteArray("<!-- fim -->\n<?pi ok?>\n<outro/>"),
+                                    QByteArray("<!-- fim"), QByteArray("x")}) {
+        Trickle trickle;
+        trickle.setData(model + after);
+        trickle.open(QIODevice::ReadOnly);
+        const Imported read = readXmi(trickle, "modelo.xmi");
+        EXPECT_NE(read.error.find("linha 7: há mais que comentários depois do fim do modelo."), std::string::npos)
+            << after.constData() << ": " << read.error;
+        EXPECT_FALSE(readText(model + after).ok()) << after.constData();
+    }
+    for (const QByteArray &after : {QByteArray("<!-- fim -->\n<?pi ok?>\n"), QByteArray("  \n")}) {
+        Trickle trickle;
+        trickle.setData(model + after);
+        trickle.open(QIODevice::ReadOnly);
+        const Imported read = readXmi(trickle, "modelo.xmi");
+        EXPECT_TRUE(read.ok()) << after.constData() << ": " << read.error;
+        EXPECT_EQ(read.useCases, readText(model + after).useCases);
     }
 }
 
@@ -361,20 +392,20 @@ TEST(Xmi, refuses_hostile_files_quickly_and_in_bounded_memory)
     EXPECT_NE(nested.error.find("fundo.xmi, linha 1: os elementos se aninham em mais de 10000 níveis."),
               std::string::npos)
         << nested.error;
-    EXPECT_LT(deep.pos(), 200'000) << "stops at the bound, not at the end";
+    EXPECT_LT(deep.produced(), 200'000) << "stops at the bound, not at the end";
 
     // One attribute that never ends: refused at 16 MiB read, not buffered to the end of 200 MiB.
-    GeneratedStream endless("<XMI xmi.version=\"1.2\"><XMI.content><UML:UseCase name=\"", "x", 200 * 1024 * 1024,
-                            "\"/>");
+    GeneratedStream endless("<XMI xmi.version=\"1.2\"><XMI.content><UML:UseCase name=\"", QByteArray(1024, 'x'),
+                            200 * 1024, "\"/>");
     const Imported token = readXmi(endless, "grande.xmi");
     EXPECT_NE(token.error.find("grande.xmi, linha 1: um só elemento ou texto passa de 16 MiB."), std::string::npos)
         << token.error;
-    EXPECT_LT(endless.pos(), 17 * 1024 * 1024);
+    EXPECT_LT(endless.produced(), 17 * 1024 * 1024);
 }
 
 TEST(Xmi, reads_a_large_model_as_it_streams)
 {
-    // 20,000 use cases among 200,000 classes (some 20 MB), never whole in memory.
+    // 20,000 use cases among 200,000 classes (some 12 MB), never whole in memory.
     const QByteArray head = "<?xml version=\"1.0\"?>\n<uml:Model xmlns:uml=\"http://www.eclipse.org/uml2/5.0.0/UML\" "
                             "xmlns:xmi=\"http://www.omg.org/spec/XMI/20131001\" name=\"Grande\">\n"
                             "<packagedElement xmi:type=\"uml:Package\" name=\"P\">\n";

@@ -4,58 +4,77 @@
 // A file that is never written: a head, a body repeated some number of times and
 // a tail, produced as they are read. A reader's tests and benchmarks feed it
 // hundreds of megabytes, or a token that never ends, without the disk or the
-// memory holding them.
+// memory holding them. The body may differ at each repeat (ids numbered apart).
 
 #include <QByteArray>
 #include <QIODevice>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 class GeneratedStream : public QIODevice
 {
 public:
-    GeneratedStream(QByteArray head, QByteArray body, qint64 repeats, QByteArray tail)
-        : head(std::move(head))
-        , body(std::move(body))
+    using Body = std::function<QByteArray(qint64 repeat)>;
+
+    GeneratedStream(QByteArray head, Body body, qint64 repeats, QByteArray tail)
+        : body(std::move(body))
         , tail(std::move(tail))
         , repeats(repeats)
+        , part(std::move(head))
     {
         open(QIODevice::ReadOnly);
     }
+    GeneratedStream(QByteArray head, QByteArray body, qint64 repeats, QByteArray tail)
+        : GeneratedStream(
+            std::move(head), [body](qint64) { return body; }, repeats, std::move(tail))
+    { }
 
     bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override { return size() - produced + QIODevice::bytesAvailable(); }
-    qint64 size() const override { return head.size() + body.size() * repeats + tail.size(); }
+    bool atEnd() const override { return finished && offset == part.size() && QIODevice::bytesAvailable() == 0; }
+    // How many bytes were handed over: where a reader stopped.
+    qint64 produced() const { return handedOver; }
 
 protected:
     qint64 readData(char *data, qint64 most) override
     {
         qint64 written = 0;
-        while (written < most && produced < size()) {
-            const QByteArray *part;
-            qint64 offset;
-            if (produced < head.size()) {
-                part = &head;
-                offset = produced;
-            } else if (produced < head.size() + body.size() * repeats) {
-                part = &body;
-                offset = (produced - head.size()) % body.size();
-            } else {
-                part = &tail;
-                offset = produced - head.size() - body.size() * repeats;
-            }
-            const qint64 count = std::min(most - written, part->size() - offset);
-            std::memcpy(data + written, part->constData() + offset, std::size_t(count));
+        while (written < most) {
+            if (offset == part.size() && !next())
+                break;
+            const qint64 count = std::min(most - written, part.size() - offset);
+            std::memcpy(data + written, part.constData() + offset, std::size_t(count));
             written += count;
-            produced += count;
+            offset += count;
         }
+        handedOver += written;
         return written;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
-    QByteArray head, body, tail;
+    Body body;
+    QByteArray tail;
     qint64 repeats;
-    qint64 produced = 0;
+    QByteArray part; // the head, a repeat of the body or the tail, as far as `offset`
+    qint64 offset = 0;
+    qint64 repeat = 0;
+    qint64 handedOver = 0;
+    bool finished = false;
+
+    bool next()
+    {
+        if (finished)
+            return false;
+        offset = 0;
+        if (repeat < repeats)
+            part = body(repeat++);
+        else {
+            part = tail;
+            finished = true;
+        }
+        return true;
+    }
 };
