@@ -208,10 +208,17 @@ struct Steps {
     std::size_t count = 0;
     bool basic = false, alternate = false;
 };
+// An id as 96 bits of two hashes and its line: a model of millions of ids keeps
+// 16 bytes each, in blocks, so that no growing array holds twice its size at once.
 struct IdSeen {
-    std::uint64_t first, second;
-    std::size_t line;
+    std::uint64_t first;
+    std::uint32_t second;
+    std::uint32_t line;
+
+    auto operator<=>(const IdSeen &) const = default;
+    bool sameId(const IdSeen &other) const { return first == other.first && second == other.second; }
 };
+constexpr std::size_t idsABlock = 64 * 1024;
 struct Item {
     bool actor;
     std::size_t index;
@@ -304,7 +311,8 @@ private:
     std::vector<Link> includes, extends, generalizations; // base → addition, extension → base, specific → general
     std::vector<Steps> steps;
     std::unordered_map<std::string, std::string> definitions; // a stereotype's or tag definition's name by id
-    std::vector<IdSeen> ids;
+    std::vector<std::vector<IdSeen>> ids;
+    std::size_t idsSeen = 0;
     std::size_t facts = 0;
 
     void fail(std::size_t line, const char *pattern, std::string_view value = {}, std::string_view more = {});
@@ -381,17 +389,17 @@ void Reader::checkRoot(QStringView qualified)
 
 void Reader::noteId(QStringView id, std::size_t line)
 {
-    if (ids.size() >= mostXmiIdsChecked) {
-        if (ids.size() == mostXmiIdsChecked) {
+    if (idsSeen++ >= mostXmiIdsChecked) {
+        if (idsSeen == mostXmiIdsChecked + 1)
             result.warnings.push_back(language::arg(
                 shown(UCP_TRANSLATE_NOOP("imports", "Passados %1 identificadores, os repetidos não foram procurados.")),
                 {std::to_string(mostXmiIdsChecked)}));
-            ids.push_back({0, 0, 0}); // one warning
-        }
         return;
     }
-    // Two hashes of 64 bits rather than the ids: a model of millions keeps 24 bytes an id.
-    ids.push_back({qHash(id, std::size_t(0)), qHash(id, std::size_t(0x9e3779b97f4a7c15ULL)), line});
+    if (ids.empty() || ids.back().size() == idsABlock)
+        ids.emplace_back().reserve(idsABlock);
+    ids.back().push_back({qHash(id, std::size_t(0)), std::uint32_t(qHash(id, std::size_t(0x9e3779b97f4a7c15ULL))),
+                          std::uint32_t(std::min<std::size_t>(line, UINT32_MAX))});
 }
 
 void Reader::setName(Frame &frame, const std::string &name)
@@ -863,19 +871,36 @@ void Reader::end()
 
 void Reader::checkIds()
 {
-    std::sort(ids.begin(), ids.end(), [](const IdSeen &a, const IdSeen &b) {
-        return std::tie(a.first, a.second, a.line) < std::tie(b.first, b.second, b.line);
-    });
+    // Each block sorted, then merged: equal ids come together, the first line of each first.
+    for (std::vector<IdSeen> &block : ids)
+        std::sort(block.begin(), block.end());
+    std::vector<std::size_t> next(ids.size(), 0);
+    const auto later = [&](std::size_t a, std::size_t b) { return ids[b][next[b]] < ids[a][next[a]]; };
+    std::vector<std::size_t> heap;
+    for (std::size_t block = 0; block < ids.size(); ++block)
+        if (!ids[block].empty())
+            heap.push_back(block);
+    std::make_heap(heap.begin(), heap.end(), later);
     // The repeat met first in the file, with the line of the id it repeats.
-    std::optional<std::pair<std::size_t, std::size_t>> earliest;
-    for (std::size_t i = 1; i < ids.size(); ++i)
-        if (ids[i].line != 0 && ids[i].first == ids[i - 1].first && ids[i].second == ids[i - 1].second) {
-            std::size_t j = i - 1;
-            while (j > 0 && ids[j - 1].first == ids[i].first && ids[j - 1].second == ids[i].second)
-                --j;
-            if (!earliest || ids[i].line < earliest->second)
-                earliest = std::pair {ids[j].line, ids[i].line};
+    std::optional<IdSeen> previous;
+    std::uint32_t firstLine = 0;
+    std::optional<std::pair<std::uint32_t, std::uint32_t>> earliest;
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        const std::size_t block = heap.back();
+        const IdSeen seen = ids[block][next[block]++];
+        if (next[block] == ids[block].size())
+            heap.pop_back();
+        else
+            std::push_heap(heap.begin(), heap.end(), later);
+        if (previous && previous->sameId(seen)) {
+            if (!earliest || seen.line < earliest->second)
+                earliest = std::pair {firstLine, seen.line};
+        } else {
+            firstLine = seen.line;
         }
+        previous = seen;
+    }
     if (earliest)
         fail(earliest->second,
              UCP_TRANSLATE_NOOP("imports",

@@ -33,7 +33,7 @@ inline constexpr std::size_t largestXmiTokenBytes = std::size_t(16) * 1024 * 102
 // tags, stereotypes, association ends, includes, extends, generalizations, scenarios.
 inline constexpr std::size_t mostXmiFacts = 4'000'000;
 // Past this many ids, repeats are no longer looked for (and a warning says so):
-// each id checked takes 24 bytes until the end.
+// each id checked takes 16 bytes until the end.
 inline constexpr std::size_t mostXmiIdsChecked = 4'000'000;
 // A longer name is cut here, in characters, with a remark: the list keeps any
 // name, but its CSV line holds a name and a note of this length in any script.

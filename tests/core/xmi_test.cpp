@@ -403,6 +403,26 @@ TEST(Xmi, refuses_hostile_files_quickly_and_in_bounded_memory)
     EXPECT_LT(endless.produced(), 17 * 1024 * 1024);
 }
 
+TEST(Xmi, finds_a_repeated_id_among_hundreds_of_thousands_quickly)
+{
+    const QByteArray head = "<?xml version=\"1.0\"?>\n<uml:Model xmlns:uml=\"http://www.eclipse.org/uml2/5.0.0/UML\" "
+                            "xmlns:xmi=\"http://www.omg.org/spec/XMI/20131001\" name=\"M\">\n"
+                            "<packagedElement xmi:type=\"uml:UseCase\" xmi:id=\"u\" name=\"C\"/>\n";
+    const auto element
+        = [](const QByteArray &id) { return "<packagedElement xmi:type=\"uml:Class\" xmi:id=\"" + id + "\"/>\n"; };
+    // Far apart, in different blocks of those kept; and one id given to every element.
+    GeneratedStream apart(
+        head, [&](qint64 i) { return element("c" + QByteArray::number(i == 100'000 ? 3 : i)); }, 150'000,
+        "</uml:Model>\n");
+    const Imported far = readXmi(apart, "m.uml");
+    EXPECT_NE(far.error.find("m.uml, linha 100004: o identificador xmi:id repete o da linha 7;"), std::string::npos)
+        << far.error;
+    GeneratedStream same(head, element("x"), 200'000, "</uml:Model>\n");
+    const Imported every = readXmi(same, "m.uml");
+    EXPECT_NE(every.error.find("m.uml, linha 5: o identificador xmi:id repete o da linha 4;"), std::string::npos)
+        << every.error;
+}
+
 TEST(Xmi, reads_a_large_model_as_it_streams)
 {
     // 20,000 use cases among 200,000 classes (some 12 MB), never whole in memory.
