@@ -518,8 +518,8 @@ void Reader::startScenario(Frame &frame, const QXmlStreamAttributes &attributes)
     for (const char *which : {"type", "kind", "name"}) {
         const QStringView value = attribute(attributes, QLatin1StringView(which));
         said += ' ' + wordsOf(value);
-        if (scenario.name.empty() && std::string_view(which) == "name")
-            scenario.name = utf8(value);
+        if (!value.isEmpty() && std::string_view(which) != "kind")
+            scenario.name = utf8(value); // its name, else its type
     }
     for (const char *word : {"basic", "basico", "main", "principal", "normal", "happy"})
         scenario.basic = scenario.basic || holdsWord(said, word);
@@ -552,7 +552,8 @@ void Reader::startExtensionElement(Frame &frame, const QXmlStreamAttributes &att
     const QStringView stereotype = attribute(attributes, QLatin1StringView("stereotype"));
     if (frame.inExtension && !stereotype.isEmpty() && fact())
         stereotypes.push_back({frame.subject, utf8(stereotype), {}});
-    if (same(frame.local, "stereotype") && !attribute(attributes, QLatin1StringView("name")).isEmpty() && fact())
+    if (frame.inExtension && same(frame.local, "stereotype")
+        && !attribute(attributes, QLatin1StringView("name")).isEmpty() && fact())
         stereotypes.push_back({frame.subject, utf8(attribute(attributes, QLatin1StringView("name"))), {}});
     if (same(frame.local, "tag") || same(frame.local, "taggedValue") || same(frame.local, "details")) {
         QStringView name = attribute(attributes, QLatin1StringView("name"));
