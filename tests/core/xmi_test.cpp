@@ -229,6 +229,13 @@ TEST(Xmi, takes_a_use_cases_transactions_from_the_strongest_evidence_it_has)
         // Steps nested in a step are one step; the exception's are not the basic flow's.
         {"the basic scenario's steps beat the behaviour's", interaction, scenarios, 3, false,
          "passos do cenário «Principal»"},
+        {"the scenario that says it is basic beats an earlier one that says nothing",
+         {},
+         "<xmi:Extension extender=\"x\"><element xmi:idref=\"u\"><scenario name=\"Rascunho\"><step/></scenario>"
+         "<scenario name=\"Fluxo\" type=\"Basic Path\"><step/><step/></scenario></element></xmi:Extension>",
+         2,
+         false,
+         "passos do cenário «Fluxo»"},
         {"the behaviour's messages when nothing else", interaction, {}, 3, false, "mensagens de «Fluxo»"},
         {"nothing: to be given", {}, {}, 1, true, "transações a informar"},
     };
