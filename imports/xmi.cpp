@@ -224,6 +224,39 @@ struct Item {
     std::size_t index;
 };
 
+std::size_t bytesOf(const Tag &tag)
+{
+    return tag.subject.size() + tag.name.size() + tag.definition.size() + tag.value.size();
+}
+std::size_t bytesOf(const Stereotype &stereotype)
+{
+    return stereotype.subject.size() + stereotype.name.size() + stereotype.definition.size();
+}
+std::size_t bytesOf(const End &end)
+{
+    return end.association.size() + end.type.size();
+}
+std::size_t bytesOf(const Link &link)
+{
+    return link.from.size() + link.to.size();
+}
+std::size_t bytesOf(const Steps &steps)
+{
+    return steps.subject.size() + steps.name.size();
+}
+
+// Only tags and stereotypes that can say something are kept: tools tag every
+// element of a model, and most of them are no actor or use case.
+bool tagSaysSomething(const std::string &name)
+{
+    const std::string plain = wordsOf(QString::fromStdString(name));
+    return isTransactionsTag(plain) || isComplexityTag(plain) || isInterfaceTag(plain);
+}
+bool stereotypeSaysSomething(const std::string &name)
+{
+    return interfaceWord(wordsOf(QString::fromStdString(name))).has_value();
+}
+
 // A text of this reader's, marked with UCP_TRANSLATE_NOOP("imports", ...), in the user's language.
 std::string shown(const char *text)
 {
@@ -316,7 +349,13 @@ private:
     std::size_t facts = 0;
 
     void fail(std::size_t line, const char *pattern, std::string_view value = {}, std::string_view more = {});
-    bool fact();
+    std::size_t factBytes = 0;
+    bool fact(std::size_t bytes);
+    template <class Record> void keep(std::vector<Record> &records, Record record)
+    {
+        if (fact(bytesOf(record)))
+            records.push_back(std::move(record));
+    }
     void start();
     void end();
     void checkRoot(QStringView qualified);
@@ -345,10 +384,20 @@ void Reader::fail(std::size_t line, const char *pattern, std::string_view value,
     result.error = language::arg(shown(pattern), {file, std::to_string(line), value, more});
 }
 
-bool Reader::fact()
+bool Reader::fact(std::size_t bytes)
 {
-    if (++facts <= mostXmiFacts)
+    factBytes += bytes;
+    if (++facts <= mostXmiFacts && factBytes <= mostXmiFactBytes)
         return true;
+    if (factBytes > mostXmiFactBytes) {
+        // One element may name a thousand others and give each the same long values.
+        fail(xml.lineNumber(),
+             UCP_TRANSLATE_NOOP("imports",
+                                "%1, linha %2: as marcações e estereótipos sobre os atores e casos de uso "
+                                "passam de %3 MiB; o modelo não é lido."),
+             std::to_string(mostXmiFactBytes / (1024 * 1024)));
+        return false;
+    }
     fail(xml.lineNumber(),
          UCP_TRANSLATE_NOOP("imports",
                             "%1, linha %2: mais de %3 marcações, estereótipos, associações e cenários "
@@ -511,7 +560,7 @@ std::string cutName(const std::string &name, std::vector<std::string> &remarks)
 
 void Reader::startScenario(Frame &frame, const QXmlStreamAttributes &attributes)
 {
-    if (frame.subject.empty() || !fact())
+    if (frame.subject.empty())
         return;
     Steps scenario {Steps::Scenario, frame.subject, {}, 0, false, false};
     std::string said;
@@ -525,6 +574,8 @@ void Reader::startScenario(Frame &frame, const QXmlStreamAttributes &attributes)
         scenario.basic = scenario.basic || holdsWord(said, word);
     for (const char *word : {"alternate", "alternative", "alternativo", "alternativa", "exception", "excecao"})
         scenario.alternate = scenario.alternate || holdsWord(said, word);
+    if (!fact(bytesOf(scenario)))
+        return;
     frame.scenario = int(steps.size());
     frame.inStep = false;
     steps.push_back(std::move(scenario));
@@ -550,19 +601,19 @@ void Reader::startExtensionElement(Frame &frame, const QXmlStreamAttributes &att
     if (frame.subject.empty())
         return;
     const QStringView stereotype = attribute(attributes, QLatin1StringView("stereotype"));
-    if (frame.inExtension && !stereotype.isEmpty() && fact())
-        stereotypes.push_back({frame.subject, utf8(stereotype), {}});
-    if (frame.inExtension && same(frame.local, "stereotype")
-        && !attribute(attributes, QLatin1StringView("name")).isEmpty() && fact())
-        stereotypes.push_back({frame.subject, utf8(attribute(attributes, QLatin1StringView("name"))), {}});
+    if (frame.inExtension && stereotypeSaysSomething(utf8(stereotype)))
+        keep(stereotypes, {frame.subject, utf8(stereotype), {}});
+    const std::string named = utf8(attribute(attributes, QLatin1StringView("name")));
+    if (frame.inExtension && same(frame.local, "stereotype") && stereotypeSaysSomething(named))
+        keep(stereotypes, {frame.subject, named, {}});
     if (same(frame.local, "tag") || same(frame.local, "taggedValue") || same(frame.local, "details")) {
         QStringView name = attribute(attributes, QLatin1StringView("name"));
         if (name.isEmpty())
             name = attribute(attributes, QLatin1StringView("key"));
         if (name.isEmpty())
             name = attribute(attributes, QLatin1StringView("tag"));
-        if (!name.isEmpty() && fact())
-            tags.push_back({frame.subject, utf8(name), {}, utf8(attribute(attributes, QLatin1StringView("value")))});
+        if (tagSaysSomething(utf8(name)))
+            keep(tags, {frame.subject, utf8(name), {}, utf8(attribute(attributes, QLatin1StringView("value")))});
     }
 }
 
@@ -586,8 +637,7 @@ void Reader::startModelElement(Frame &frame, QStringView type, const QXmlStreamA
         frame.role = type == u"Actor" ? Role::Actor : Role::UseCase;
         addItem(frame, type == u"Actor", attributes);
         eachId(attribute(attributes, QLatin1StringView("stereotype")), [&](QStringView id) {
-            if (fact())
-                stereotypes.push_back({frame.subject, {}, utf8(id)});
+            keep(stereotypes, {frame.subject, {}, utf8(id)});
         });
     } else if (isType({u"Association"})) {
         frame.role = Role::Association;
@@ -622,11 +672,18 @@ void Reader::startModelElement(Frame &frame, QStringView type, const QXmlStreamA
     } else if (isType({u"Interaction", u"Collaboration", u"Activity", u"ActivityGraph"})) {
         frame.role = Role::Behavior;
         if (frame.behavior < 0 && !frame.subject.empty() && items.contains(frame.subject)
-            && !items.at(frame.subject).actor && fact()) {
+            && !items.at(frame.subject).actor) {
             const bool messages = isType({u"Interaction", u"Collaboration"});
-            frame.behavior = int(steps.size());
-            steps.push_back({messages ? Steps::Messages : Steps::Actions, frame.subject,
-                             utf8(attribute(attributes, QLatin1StringView("name"))), 0, false, false});
+            Steps behavior {messages ? Steps::Messages : Steps::Actions,
+                            frame.subject,
+                            utf8(attribute(attributes, QLatin1StringView("name"))),
+                            0,
+                            false,
+                            false};
+            if (fact(bytesOf(behavior))) {
+                frame.behavior = int(steps.size());
+                steps.push_back(std::move(behavior));
+            }
         }
     } else if (frame.behavior >= 0) {
         Steps &behavior = steps[std::size_t(frame.behavior)];
@@ -701,8 +758,8 @@ void Reader::reference(Frame &owner, QStringView role, QStringView id)
         break;
     case Role::Actor:
     case Role::UseCase:
-        if (is({"stereotype"}) && fact())
-            stereotypes.push_back({owner.subject, {}, utf8(id)});
+        if (is({"stereotype"}))
+            keep(stereotypes, {owner.subject, {}, utf8(id)});
         break;
     default:
         break;
@@ -824,45 +881,45 @@ void Reader::end()
             path.pop_back();
         break;
     case Role::End:
-        if (!frame.second.empty() && !frame.association.empty() && fact())
-            ends.push_back({frame.association, frame.second});
+        if (!frame.second.empty() && !frame.association.empty())
+            keep(ends, {frame.association, frame.second});
         break;
     case Role::Include:
-        if (!frame.second.empty() && fact())
-            includes.push_back({frame.first.empty() ? frame.subject : frame.first, frame.second});
+        if (!frame.second.empty())
+            keep(includes, {frame.first.empty() ? frame.subject : frame.first, frame.second});
         break;
     case Role::Extend:
-        if (!frame.second.empty() && fact())
-            extends.push_back({frame.first.empty() ? frame.subject : frame.first, frame.second});
+        if (!frame.second.empty())
+            keep(extends, {frame.first.empty() ? frame.subject : frame.first, frame.second});
         break;
     case Role::Generalization:
-        if (!frame.second.empty() && fact())
-            generalizations.push_back({frame.first.empty() ? frame.subject : frame.first, frame.second});
+        if (!frame.second.empty())
+            keep(generalizations, {frame.first.empty() ? frame.subject : frame.first, frame.second});
         break;
     case Role::TaggedValue:
-        if ((!frame.name.empty() || !frame.definition.empty()) && fact())
-            tags.push_back(
-                {frame.first.empty() ? frame.subject : frame.first, frame.name, frame.definition, frame.value});
+        // Typed by a tag definition, its name is known only at the end.
+        if (frame.name.empty() ? !frame.definition.empty() : tagSaysSomething(frame.name))
+            keep(tags, {frame.first.empty() ? frame.subject : frame.first, frame.name, frame.definition, frame.value});
         break;
     case Role::Application:
-        for (const std::string &subject : frame.subjects) {
-            if (!fact())
-                break;
-            stereotypes.push_back({subject, frame.name, {}});
+        for (std::size_t i = 0; i < frame.subjects.size() && !failed; ++i) {
+            if (stereotypeSaysSomething(frame.name))
+                keep(stereotypes, {frame.subjects[i], frame.name, {}});
             for (const auto &[name, value] : frame.properties)
-                if (fact())
-                    tags.push_back({subject, name, {}, value});
+                if (!failed && tagSaysSomething(name))
+                    keep(tags, {frame.subjects[i], name, {}, value});
         }
         break;
     case Role::StereotypeDefinition:
-        if (!frame.key.empty() && fact())
+        if (!stereotypeSaysSomething(frame.name))
+            break;
+        if (!frame.key.empty() && fact(frame.key.size() + frame.name.size()))
             definitions[frame.key] = frame.name;
-        for (const std::string &subject : frame.subjects)
-            if (fact())
-                stereotypes.push_back({subject, frame.name, {}});
+        for (std::size_t i = 0; i < frame.subjects.size() && !failed; ++i)
+            keep(stereotypes, {frame.subjects[i], frame.name, {}});
         break;
     case Role::TagDefinition:
-        if (!frame.key.empty() && fact())
+        if (!frame.key.empty() && tagSaysSomething(frame.name) && fact(frame.key.size() + frame.name.size()))
             definitions[frame.key] = frame.name;
         break;
     default:

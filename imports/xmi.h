@@ -29,9 +29,12 @@ namespace imports {
 // Bounds past which a model is refused.
 inline constexpr int deepestXmiNesting = 10'000;
 inline constexpr std::size_t largestXmiTokenBytes = std::size_t(16) * 1024 * 1024;
-// The facts kept until the end of the file, where references are resolved:
-// tags, stereotypes, association ends, includes, extends, generalizations, scenarios.
+// The facts kept until the end of the file, where references are resolved: the
+// tags and stereotypes that can say something, association ends, includes,
+// extends, generalizations, scenarios and behaviours.
 inline constexpr std::size_t mostXmiFacts = 4'000'000;
+// And the bytes they hold: a tag's value is copied for each element it is about.
+inline constexpr std::size_t mostXmiFactBytes = std::size_t(64) * 1024 * 1024;
 // Past this many ids, repeats are no longer looked for (and a warning says so):
 // each id checked takes 16 bytes until the end.
 inline constexpr std::size_t mostXmiIdsChecked = 4'000'000;

@@ -1530,6 +1530,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>%1, linha %2: há mais que comentários depois do fim do modelo.</source>
         <translation>%1, line %2: there is more than comments after the end of the model.</translation>
     </message>
+    <message>
+        <source>%1, linha %2: as marcações e estereótipos sobre os atores e casos de uso passam de %3 MiB; o modelo não é lido.</source>
+        <translation>%1, line %2: the tags and stereotypes about the actors and use cases run past %3 MiB; the model is not read.</translation>
+    </message>
 </context>
 <context>
     <name>savefile</name>

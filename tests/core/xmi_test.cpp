@@ -401,6 +401,17 @@ TEST(Xmi, refuses_hostile_files_quickly_and_in_bounded_memory)
         << nested.error;
     EXPECT_LT(deep.produced(), 200'000) << "stops at the bound, not at the end";
 
+    // One stereotype applied to the same use case two thousand times over, with a
+    // hundred values of a kilobyte: 200 MB of copies, refused at 64 MiB.
+    const QByteArray subjects = QByteArray("u ").repeated(2000);
+    const QByteArray value = "<transactions>" + QByteArray(1000, '1') + "</transactions>";
+    const Imported copies
+        = readText(uml2("<packagedElement xmi:type=\"uml:UseCase\" xmi:id=\"u\" name=\"C\"/>\n",
+                        "<P:Caso base_UseCase=\"" + subjects + "\">" + value.repeated(100) + "</P:Caso>\n"));
+    EXPECT_NE(copies.error.find("as marcações e estereótipos sobre os atores e casos de uso passam de 64 MiB"),
+              std::string::npos)
+        << copies.error;
+
     // One attribute that never ends: refused at 16 MiB read, not buffered to the end of 200 MiB.
     GeneratedStream endless("<XMI xmi.version=\"1.2\"><XMI.content><UML:UseCase name=\"", QByteArray(1024, 'x'),
                             200 * 1024, "\"/>");
