@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QIODevice>
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -263,25 +264,56 @@ std::string shown(const char *text)
     return language::translate("imports", text);
 }
 
-// After the root element, XML allows only blanks, comments and processing instructions.
-bool onlyMiscFollows(QIODevice &device)
+// The decoder of the file's characters, as Qt picks it: by a byte order mark, the
+// first character's bytes, or the encoding its declaration names.
+QStringDecoder decoderFor(const QByteArray &first, QStringView declared)
+{
+    const auto starts = [&](std::initializer_list<int> bytes) {
+        if (first.size() < qsizetype(bytes.size()))
+            return false;
+        qsizetype i = 0;
+        for (const int byte : bytes)
+            if (static_cast<unsigned char>(first[i++]) != byte)
+                return false;
+        return true;
+    };
+    if (starts({0xFF, 0xFE, 0, 0}) || starts({0x3C, 0, 0, 0}))
+        return QStringDecoder(QStringConverter::Utf32LE);
+    if (starts({0, 0, 0xFE, 0xFF}) || starts({0, 0, 0, 0x3C}))
+        return QStringDecoder(QStringConverter::Utf32BE);
+    if (starts({0xFF, 0xFE}) || starts({0x3C, 0}))
+        return QStringDecoder(QStringConverter::Utf16LE);
+    if (starts({0xFE, 0xFF}) || starts({0, 0x3C}))
+        return QStringDecoder(QStringConverter::Utf16BE);
+    if (!declared.isEmpty() && !starts({0xEF, 0xBB, 0xBF})) {
+        QStringDecoder named(declared.toLatin1().constData());
+        if (named.isValid())
+            return named;
+    }
+    return QStringDecoder(QStringConverter::Utf8);
+}
+
+// After the root element, XML allows only blanks, comments and processing
+// instructions. A character cut at the end of the file is passed over, as Qt does.
+bool onlyMiscFollows(QIODevice &device, QStringDecoder decoder)
 {
     enum { Between, Comment, Instruction } state = Between;
-    QByteArray buffer;
+    QString text;
     QByteArray chunk(chunkBytes, Qt::Uninitialized);
     for (bool ended = false;;) {
         qsizetype at = 0;
-        while (at < buffer.size()) {
+        while (at < text.size()) {
+            const QStringView rest = QStringView(text).mid(at);
             if (state == Between) {
-                const char c = buffer[at];
-                if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+                const QChar c = rest.front();
+                if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') {
                     ++at;
-                } else if (buffer.size() - at < 4) {
+                } else if (rest.size() < 4) {
                     break; // "<!--" may be cut between two chunks
-                } else if (QByteArrayView(buffer).sliced(at, 4) == "<!--") {
+                } else if (rest.startsWith(u"<!--")) {
                     state = Comment;
                     at += 4;
-                } else if (QByteArrayView(buffer).sliced(at, 2) == "<?") {
+                } else if (rest.startsWith(u"<?")) {
                     state = Instruction;
                     at += 2;
                 } else {
@@ -290,24 +322,26 @@ bool onlyMiscFollows(QIODevice &device)
                 continue;
             }
             // A comment holds no "--" but at its end; an instruction ends at "?>".
-            const qsizetype end = buffer.indexOf(state == Comment ? "--" : "?>", at);
-            if (end < 0 || (state == Comment && end + 2 == buffer.size())) {
-                at = std::max(at, buffer.size() - 2);
+            const qsizetype end = rest.indexOf(state == Comment ? u"--" : u"?>");
+            if (end < 0 || (state == Comment && end + 2 == rest.size())) {
+                at = std::max(at, text.size() - 2);
                 break;
             }
-            if (state == Comment && buffer[end + 2] != '>')
+            if (state == Comment && rest[end + 2] != u'>')
                 return false;
-            at = end + (state == Comment ? 3 : 2);
+            at += end + (state == Comment ? 3 : 2);
             state = Between;
         }
-        buffer.remove(0, at);
+        text.remove(0, at);
         if (ended)
-            return state == Between && buffer.trimmed().isEmpty();
+            return state == Between && text.trimmed().isEmpty();
         const qint64 got = device.read(chunk.data(), chunk.size());
         if (got <= 0)
             ended = true;
         else
-            buffer.append(chunk.constData(), got);
+            text += decoder.decode(QByteArrayView(chunk.constData(), got));
+        if (decoder.hasError())
+            return false;
     }
 }
 
@@ -1198,6 +1232,7 @@ Imported Reader::read()
     }
     QByteArray chunk(chunkBytes, Qt::Uninitialized);
     qint64 total = 0, sinceToken = 0;
+    QByteArray firstBytes; // which encoding, for what may follow the model
     while (!failed) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (xml.error() == QXmlStreamReader::PrematureEndOfDocumentError) {
@@ -1216,6 +1251,9 @@ Imported Reader::read()
                                             "%1, linha %2: o arquivo acaba no meio do modelo; está incompleto?"));
                 break;
             }
+            if (firstBytes.size() < 4)
+                firstBytes
+                    += QByteArrayView(chunk.constData(), got).first(std::min<qint64>(got, 4 - firstBytes.size()));
             total += got;
             sinceToken += got;
             if (sinceToken > qint64(largestXmiTokenBytes)) {
@@ -1266,7 +1304,7 @@ Imported Reader::read()
         if (token == QXmlStreamReader::EndDocument) {
             // Fed by chunks, Qt ends the document with the root's end tag when
             // its chunk ends there, whatever follows in the file.
-            if (!onlyMiscFollows(device))
+            if (!onlyMiscFollows(device, decoderFor(firstBytes, xml.documentEncoding())))
                 fail(std::size_t(xml.lineNumber()),
                      UCP_TRANSLATE_NOOP("imports", "%1, linha %2: há mais que comentários depois do fim do modelo."));
             break;

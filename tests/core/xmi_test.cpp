@@ -369,13 +369,27 @@ TEST(Xmi, reads_the_same_whatever_the_size_of_the_devices_reads)
             << after.constData() << ": " << read.error;
         EXPECT_FALSE(readText(model + after).ok()) << after.constData();
     }
-    for (const QByteArray &after : {QByteArray("<!-- fim -->\n<?pi ok?>\n"), QByteArray("  \n")}) {
+    // Blanks, comments and instructions may follow, in the file's encoding; a
+    // character cut at the very end is passed over, as Qt does reading it whole.
+    const auto utf16 = [](const QByteArray &text) {
+        const QString decoded = QString::fromUtf8(text);
+        return QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char *>(decoded.utf16()), decoded.size() * 2);
+    };
+    const QByteArray models[][2] {
+        {model, "<!-- fim -->\n<?pi ok?>\n"},
+        {model, "  \n"},
+        {model, "\n\xE2\x82"},
+        {utf16(model), utf16("\r\n<!-- fim -->\r\n").mid(2)},
+    };
+    for (const auto &[file, after] : models) {
         Trickle trickle;
-        trickle.setData(model + after);
+        trickle.setData(file + after);
         trickle.open(QIODevice::ReadOnly);
         const Imported read = readXmi(trickle, "modelo.xmi");
-        EXPECT_TRUE(read.ok()) << after.constData() << ": " << read.error;
-        EXPECT_EQ(read.useCases, readText(model + after).useCases);
+        EXPECT_TRUE(read.ok()) << after.toHex().constData() << ": " << read.error;
+        const Imported whole = readText(file + after);
+        EXPECT_TRUE(whole.ok()) << after.toHex().constData() << ": " << whole.error;
+        EXPECT_EQ(read.useCases, whole.useCases);
     }
 }
 
