@@ -1973,6 +1973,157 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     </message>
 </context>
 <context>
+    <name>imports</name>
+    <message>
+        <source>%1, linha %2: não é um modelo UML em XMI: o documento é um &lt;%3&gt;.</source>
+        <translation>%1, line %2: not a UML model in XMI: the document is a &lt;%3&gt;.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: o modelo tem mais de %3 atores e casos de uso; não é lido.</source>
+        <translation>%1, line %2: the model has more than %3 actors and use cases; it is not read.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: os elementos se aninham em mais de %3 níveis.</source>
+        <translation>%1, line %2: the elements are nested more than %3 levels deep.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: o identificador xmi:id repete o da linha %3; num modelo cada elemento tem o seu.</source>
+        <translation>%1, line %2: the xmi:id repeats the one on line %3; in a model each element has its own.</translation>
+    </message>
+    <message>
+        <source>classe pela marcação %1 = %2</source>
+        <translation>class from the tag %1 = %2</translation>
+    </message>
+    <message>
+        <source>marcação %1 = %2 posta de lado: não é simples, médio nem complexo</source>
+        <translation>tag %1 = %2 set aside: it is not simple, average or complex</translation>
+    </message>
+    <message>
+        <source>%1 transações: os passos do cenário «%2»</source>
+        <translation>%1 transactions: the steps of the scenario “%2”</translation>
+    </message>
+    <message>
+        <source>%1 transações: as mensagens de «%2»</source>
+        <translation>%1 transactions: the messages of “%2”</translation>
+    </message>
+    <message>
+        <source>%1 transações: as ações de «%2»</source>
+        <translation>%1 transactions: the actions of “%2”</translation>
+    </message>
+    <message>
+        <source>%1: o arquivo não pôde ser lido.</source>
+        <translation>%1: the file could not be read.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: a leitura parou: %3.</source>
+        <translation>%1, line %2: reading stopped: %3.</translation>
+    </message>
+    <message>
+        <source>%1: o arquivo está vazio.</source>
+        <translation>%1: the file is empty.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: o arquivo acaba no meio do modelo; está incompleto?</source>
+        <translation>%1, line %2: the file ends in the middle of the model; is it incomplete?</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: um só elemento ou texto passa de %3 MiB.</source>
+        <translation>%1, line %2: a single element or text runs past %3 MiB.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: não é um modelo UML em XMI, nem XML (%3).</source>
+        <translation>%1, line %2: not a UML model in XMI, nor XML (%3).</translation>
+    </message>
+    <message>
+        <source>%1, linha %2, coluna %3: o XML está malformado (%4).</source>
+        <translation>%1, line %2, column %3: the XML is malformed (%4).</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: o documento declara entidades, que um modelo UML não usa; por segurança, não é lido.</source>
+        <translation>%1, line %2: the document declares entities, which a UML model never uses; for safety, it is not read.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: o modelo não tem nenhum caso de uso (atores: %3).</source>
+        <translation>%1, line %2: the model has no use case (actors: %3).</translation>
+    </message>
+    <message>
+        <source>Passados %1 identificadores, os repetidos não foram procurados.</source>
+        <translation>Past %1 ids, repeated ones were not looked for.</translation>
+    </message>
+    <message>
+        <source>nome cortado em %1 caracteres; no modelo tem %2</source>
+        <translation>name cut at %1 characters; in the model it has %2</translation>
+    </message>
+    <message>
+        <source>o modelo não lhe dá nome</source>
+        <translation>the model gives it no name</translation>
+    </message>
+    <message>
+        <source>sem nome</source>
+        <translation>unnamed</translation>
+    </message>
+    <message>
+        <source>interface pela marcação %1 = %2</source>
+        <translation>interface from the tag %1 = %2</translation>
+    </message>
+    <message>
+        <source>interface pelo estereótipo «%1»</source>
+        <translation>interface from the stereotype «%1»</translation>
+    </message>
+    <message>
+        <source>interface pela palavra «%1» do nome</source>
+        <translation>interface from the word “%1” in the name</translation>
+    </message>
+    <message>
+        <source>interface gráfica por suposição: nem estereótipo, nem marcação, nem o nome a dizem</source>
+        <translation>graphical interface, guessed: no stereotype, tag or word of the name says which</translation>
+    </message>
+    <message>
+        <source>transações pela marcação %1 = %2</source>
+        <translation>transactions from the tag %1 = %2</translation>
+    </message>
+    <message>
+        <source>marcação %1 = %2 posta de lado: %3</source>
+        <translation>tag %1 = %2 set aside: %3</translation>
+    </message>
+    <message>
+        <source>transações a informar: nem marcação, nem cenário, nem comportamento as dão</source>
+        <translation>transactions to be given: no tag, scenario or behaviour gives them</translation>
+    </message>
+    <message>
+        <source>não está ligado a nenhum caso de uso</source>
+        <translation>connected to no use case</translation>
+    </message>
+    <message>
+        <source>abstrato</source>
+        <translation>abstract</translation>
+    </message>
+    <message>
+        <source>só estende «%1»</source>
+        <translation>only extends “%1”</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: mais de %3 marcações, estereótipos, associações e cenários sobre os atores e casos de uso; o modelo não é lido.</source>
+        <translation>%1, line %2: more than %3 tags, stereotypes, associations and scenarios about the actors and use cases; the model is not read.</translation>
+    </message>
+    <message>
+        <source>«%1» tem %2 passos, mais do que um caso de uso tem transações</source>
+        <translation>“%1” has %2 steps, more than a use case has transactions</translation>
+    </message>
+    <message>
+        <source>só incluído por «%1»</source>
+        <translation>only included, by “%1”</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: há mais que comentários depois do fim do modelo.</source>
+        <translation>%1, line %2: there is more than comments after the end of the model.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: as marcações e estereótipos sobre os atores e casos de uso passam de %3 MiB; o modelo não é lido.</source>
+        <translation>%1, line %2: the tags and stereotypes about the actors and use cases run past %3 MiB; the model is not read.</translation>
+    </message>
+</context>
+<context>
     <name>range</name>
     <message>
         <source>%1: o mínimo %2 passa do máximo %3; o mínimo não pode passar do máximo.</source>
