@@ -26,9 +26,9 @@ namespace {
 
 // QXmlStreamReader is fed by hand, a chunk at a time, so that a token that never
 // ends (an attribute of 500 MB) is refused instead of buffered.
-constexpr qint64 chunkBytes = 64 * 1024;
+constexpr qint64 chunkBytes = qint64(64) * 1024;
 // Text gathered for one element (a tagged value, a name written as an element).
-constexpr qsizetype longestText = 1024 * 1024;
+constexpr qsizetype longestText = qsizetype(1024) * 1024;
 
 std::string utf8(QStringView text)
 {
@@ -216,10 +216,11 @@ struct IdSeen {
     std::uint32_t second;
     std::uint32_t line;
 
-    auto operator<=>(const IdSeen &) const = default;
+    // clang-tidy 14 takes the defaulted comparison's 0 for a null pointer.
+    auto operator<=>(const IdSeen &) const = default; // NOLINT(modernize-use-nullptr)
     bool sameId(const IdSeen &other) const { return first == other.first && second == other.second; }
 };
-constexpr std::size_t idsABlock = 64 * 1024;
+constexpr std::size_t idsABlock = std::size_t(64) * 1024;
 struct Item {
     bool actor;
     std::size_t index;
@@ -429,7 +430,7 @@ bool Reader::fact(std::size_t bytes)
              UCP_TRANSLATE_NOOP("imports",
                                 "%1, linha %2: as marcações e estereótipos sobre os atores e casos de uso "
                                 "passam de %3 MiB; o modelo não é lido."),
-             std::to_string(mostXmiFactBytes / (1024 * 1024)));
+             std::to_string(mostXmiFactBytes / (std::size_t(1024) * 1024)));
         return false;
     }
     fail(xml.lineNumber(),
@@ -1259,7 +1260,7 @@ Imported Reader::read()
             if (sinceToken > qint64(largestXmiTokenBytes)) {
                 fail(std::size_t(xml.lineNumber()),
                      UCP_TRANSLATE_NOOP("imports", "%1, linha %2: um só elemento ou texto passa de %3 MiB."),
-                     std::to_string(largestXmiTokenBytes / (1024 * 1024)));
+                     std::to_string(largestXmiTokenBytes / (std::size_t(1024) * 1024)));
                 break;
             }
             xml.addData(QByteArray(chunk.constData(), got));

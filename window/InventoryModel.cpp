@@ -381,12 +381,14 @@ public:
         case NoteColumn:
             return compareTexts(a.note, b.note) < 0;
         case LeastColumn:
-            if constexpr (std::is_same_v<Item, UseCase>)
-                return a.leastTransactions.value_or(-1) < b.leastTransactions.value_or(-1);
-            return false;
         case MostColumn:
-            if constexpr (std::is_same_v<Item, UseCase>)
-                return a.mostTransactions.value_or(-1) < b.mostTransactions.value_or(-1);
+            // Only a use case has them; one not given sorts first.
+            if constexpr (std::is_same_v<Item, UseCase>) {
+                const auto end = [column](const UseCase &useCase) {
+                    return (column == LeastColumn ? useCase.leastTransactions : useCase.mostTransactions).value_or(-1);
+                };
+                return end(a) < end(b);
+            }
             return false;
         default:
             return false;

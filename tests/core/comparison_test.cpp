@@ -138,8 +138,8 @@ TEST(Comparison, list_items_pair_by_name_and_repeated_names_in_order)
 TEST(Comparison, properties_and_reasons_that_differ)
 {
     Details da, db;
-    da.properties = {"Loja", "Ana", "2026-11-30", ""};
-    db.properties = {"Loja", "Bruno", "2026-12-30", "revisada"};
+    da.properties = {"Loja", "Ana", "2026-11-30", "", {}};
+    db.properties = {"Loja", "Bruno", "2026-12-30", "revisada", {}};
     da.reasons[0] = "time conhece o processo";
     db.reasons[0] = "time conhece o processo";
     db.reasons[20] = "treinamento de caixas";
