@@ -441,10 +441,11 @@ InventoryCsvReading readInventoryCsv(std::string_view text)
 std::string inventoryCsv(const Inventory &inventory, char delimiter)
 {
     std::string out;
-    for (const char *column : inventoryColumns) {
-        if (column != inventoryColumns.front())
+    // By place, not by pointer: the same literal may stand at two addresses.
+    for (std::size_t column = 0; column < inventoryColumns.size(); ++column) {
+        if (column > 0)
             out += delimiter;
-        out += column;
+        out += inventoryColumns[column];
     }
     // The range's columns only when a use case has one, so that a list without
     // writes what it always did.
