@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace estimate {
 
@@ -62,14 +63,29 @@ inline constexpr std::size_t factorCount
     = std::tuple_size_v<EnvironmentalRatings> + std::tuple_size_v<TechnicalRatings>;
 using Reasons = std::array<std::string, factorCount>;
 
+struct Scenario;
+
 struct Details {
     Inventory inventory;
     Properties properties;
     Reasons reasons;
     EffortPlan effort;
+    // The estimate's "what if"s (estimate/scenarios.h has their rules); a
+    // scenario's own details hold none, nor properties: those are the base's.
+    std::vector<Scenario> scenarios;
 
     bool empty() const;
     bool operator==(const Details &) const = default;
+};
+
+// A named copy of the estimate whose inputs may differ: kept whole rather than as
+// its differences from the base, so that editing the base never changes it.
+struct Scenario {
+    std::string name;
+    Inputs inputs;
+    Details details;
+
+    bool operator==(const Scenario &) const = default;
 };
 
 inline bool Details::empty() const
@@ -77,7 +93,7 @@ inline bool Details::empty() const
     for (const std::string &reason : reasons)
         if (!reason.empty())
             return false;
-    return inventory.empty() && properties.empty() && effort.empty();
+    return inventory.empty() && properties.empty() && effort.empty() && scenarios.empty();
 }
 
 } // namespace estimate
