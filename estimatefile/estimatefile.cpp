@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estimatefile/estimatefile.h"
 
+#include "estimate/scenarios.h"
 #include "estimatefile/listreader.h"
 #include "savefile/savefile.h"
 
@@ -43,6 +44,7 @@ const QString dateKey = QStringLiteral("date");
 const QString notesKey = QStringLiteral("notes");
 const QString reasonsKey = QStringLiteral("reasons");
 const QString inventoryKey = QStringLiteral("inventory");
+const QString scenariosKey = QStringLiteral("scenarios");
 // A list item's, looked up 100,000 times in a large list: Latin-1 compares with
 // the parsed keys without a conversion.
 constexpr QLatin1String nameKey("name");
@@ -76,6 +78,8 @@ const QString saKey = QStringLiteral("sa");
 const QString pointsKey = QStringLiteral("points");
 const QString ptucKey = QStringLiteral("ptuc");
 constexpr int firstVersion = 1;
+// The list, the properties, the reasons and the effort plan came with version 2.
+constexpr int detailsVersion = 2;
 
 QString resultKey(Field field)
 {
@@ -229,6 +233,35 @@ QJsonObject effortObject(const estimate::EffortPlan &plan)
         object[calibrationKey] = figures;
     }
     return object;
+}
+
+void putInputs(QJsonObject &object, const estimate::Inputs &inputs)
+{
+    object[methodKey] = methodKeyword(inputs.method);
+    object[actorsKey] = countsArray(inputs.actors);
+    object[useCasesKey] = countsArray(inputs.useCases);
+    object[environmentalKey] = ratingsObject(estimate::environmentalFactors, inputs.environmental);
+    object[technicalKey] = ratingsObject(estimate::technicalFactors, inputs.technical);
+}
+
+// A scenario's inputs and what it holds of the details; no results: they are
+// computed from its inputs whenever they are shown.
+QJsonArray scenariosArray(const std::vector<estimate::Scenario> &scenarios)
+{
+    QJsonArray array;
+    for (const estimate::Scenario &scenario : scenarios) {
+        QJsonObject object {{nameKey, text(scenario.name)}};
+        putInputs(object, scenario.inputs);
+        const estimate::Details &details = scenario.details;
+        if (!details.inventory.empty())
+            object[inventoryKey] = inventoryObject(details.inventory);
+        if (std::any_of(details.reasons.begin(), details.reasons.end(), [](const auto &r) { return !r.empty(); }))
+            object[reasonsKey] = reasonsObject(details.reasons);
+        if (!details.effort.empty())
+            object[effortKey] = effortObject(details.effort);
+        array.append(object);
+    }
+    return array;
 }
 
 std::string resultInFile(const std::string &shown)
@@ -773,6 +806,75 @@ void checkAgainstList(const estimate::Counts &counts, const estimate::Counts &li
                    .arg(what, countsText(counts), countsText(listed)));
 }
 
+// The method, the counts and the ratings of the file's root or of a scenario,
+// the counts held to its list.
+estimate::Inputs inputsOf(const QJsonObject &object, const estimate::Inventory &list)
+{
+    estimate::Inputs inputs;
+    const QString method = stringMember(object, methodKey);
+    bool known = false;
+    for (const estimate::MethodInfo &info : estimate::methods)
+        if (method == methodKeyword(info.method)) {
+            inputs.method = info.method;
+            known = true;
+        }
+    if (!known)
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "o método é %1, e só há %2 e %3"))
+                   .arg(quoted(method), quoted(methodKeyword(estimate::Method::Karner)),
+                        quoted(methodKeyword(estimate::Method::Adaptado))));
+
+    // A list may hold more of a class than can be typed.
+    const std::int32_t most = list.empty() ? estimate::maxCount : std::numeric_limits<std::int32_t>::max();
+    inputs.actors = counts(object, actorsKey, estimate::actorKinds, most);
+    inputs.useCases = counts(object, useCasesKey, estimate::useCaseKinds, most);
+    if (!list.empty()) {
+        checkAgainstList(inputs.actors, estimate::countsOf(estimate::totals(list.actors)),
+                         worded(UCP_TRANSLATE_NOOP("estimatefile", "atores")));
+        checkAgainstList(inputs.useCases, estimate::countsOf(estimate::totals(list.useCases)),
+                         worded(UCP_TRANSLATE_NOOP("estimatefile", "casos de uso")));
+    }
+    inputs.environmental = ratings(object, environmentalKey, estimate::environmentalFactors);
+    inputs.technical = ratings(object, technicalKey, estimate::technicalFactors);
+
+    return inputs;
+}
+
+// Each scenario is read as a file's root is; a refusal names the scenario.
+std::vector<estimate::Scenario> scenarios(const QJsonObject &root)
+{
+    std::vector<estimate::Scenario> scenarios;
+    if (!root.contains(scenariosKey))
+        return scenarios;
+    const QJsonValue value = root.value(scenariosKey);
+    if (!value.isArray())
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a chave %1 não é uma lista")).arg(quoted(scenariosKey)));
+    const QJsonArray array = value.toArray();
+    if (std::size_t(array.size()) > estimate::mostScenarios)
+        refuse(QString::fromStdString(estimate::tooManyScenarios(std::size_t(array.size()))));
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QString what = worded(UCP_TRANSLATE_NOOP("estimatefile", "o cenário %1")).arg(i + 1);
+        const QJsonObject object = itemObject(array.at(i), what);
+        estimate::Scenario scenario;
+        QString name;
+        try {
+            name = stringMember(object, QString(nameKey));
+            scenario.name = utf8Of(name);
+            scenario.details.inventory = inventory(object, nullptr);
+            scenario.details.reasons = reasons(object);
+            scenario.details.effort = effortPlan(object);
+            scenario.inputs = inputsOf(object, scenario.details.inventory);
+        } catch (const Refusal &refusal) {
+            refuse(name.isNull() ? worded(UCP_TRANSLATE_NOOP("estimatefile", "%1: %2")).arg(what, refusal.reason)
+                                 : worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 (%2): %3"))
+                                       .arg(what, quoted(name), refusal.reason));
+        }
+        scenarios.push_back(std::move(scenario));
+    }
+    if (const std::string problem = estimate::scenariosProblem(scenarios); !problem.empty())
+        refuse(QString::fromStdString(problem));
+    return scenarios;
+}
+
 SavedEstimate document(const QJsonObject &root, char32_t separator, ReadLists *read = nullptr)
 {
     const QString format = stringMember(root, formatKey);
@@ -784,44 +886,16 @@ SavedEstimate document(const QJsonObject &root, char32_t separator, ReadLists *r
     if (!version.isDouble())
         refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a chave %1 não é um número")).arg(quoted(versionKey)));
     const double number = version.toDouble();
-    if (number > formatVersion)
-        refuse(
-            worded(UCP_TRANSLATE_NOOP("estimatefile",
-                                      "o arquivo é da versão %1 do formato, mais nova que a %2, que este programa lê"))
-                .arg(numberText(number))
-                .arg(formatVersion));
-    if (number != formatVersion && number != firstVersion)
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a versão %1 do formato não existe")).arg(numberText(number)));
+    if (const QString problem = versionProblem(number); !problem.isEmpty())
+        refuse(problem);
 
     SavedEstimate document;
-    const QString method = stringMember(root, methodKey);
-    bool known = false;
-    for (const estimate::MethodInfo &info : estimate::methods)
-        if (method == methodKeyword(info.method)) {
-            document.inputs.method = info.method;
-            known = true;
-        }
-    if (!known)
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "o método é %1, e só há %2 e %3"))
-                   .arg(quoted(method), quoted(methodKeyword(estimate::Method::Karner)),
-                        quoted(methodKeyword(estimate::Method::Adaptado))));
-
     // Keys of a later version in a version 1 file are another program's: ignored.
     if (number != firstVersion)
-        document.details = {inventory(root, read), properties(root), reasons(root), effortPlan(root)};
-    const estimate::Inventory &list = document.details.inventory;
-    // A list may hold more of a class than can be typed.
-    const std::int32_t most = list.empty() ? estimate::maxCount : std::numeric_limits<std::int32_t>::max();
-    document.inputs.actors = counts(root, actorsKey, estimate::actorKinds, most);
-    document.inputs.useCases = counts(root, useCasesKey, estimate::useCaseKinds, most);
-    if (!list.empty()) {
-        checkAgainstList(document.inputs.actors, estimate::countsOf(estimate::totals(list.actors)),
-                         worded(UCP_TRANSLATE_NOOP("estimatefile", "atores")));
-        checkAgainstList(document.inputs.useCases, estimate::countsOf(estimate::totals(list.useCases)),
-                         worded(UCP_TRANSLATE_NOOP("estimatefile", "casos de uso")));
-    }
-    document.inputs.environmental = ratings(root, environmentalKey, estimate::environmentalFactors);
-    document.inputs.technical = ratings(root, technicalKey, estimate::technicalFactors);
+        document.details = {inventory(root, read), properties(root), reasons(root), effortPlan(root), {}};
+    document.inputs = inputsOf(root, document.details.inventory);
+    if (number >= formatVersion)
+        document.details.scenarios = scenarios(root);
 
     const QJsonObject results = objectMember(root, resultsKey);
     for (int number = 1; number <= estimate::fieldCount; ++number)
@@ -853,11 +927,25 @@ QString tooLargeToRead(qint64 size)
 
 } // namespace
 
+QString versionProblem(double version, int newestRead)
+{
+    if (version > newestRead)
+        return worded(
+                   UCP_TRANSLATE_NOOP("estimatefile",
+                                      "o arquivo é da versão %1 do formato, mais nova que a %2, que este programa lê"))
+            .arg(numberText(version))
+            .arg(newestRead);
+    if (version < firstVersion || version != std::floor(version))
+        return worded(UCP_TRANSLATE_NOOP("estimatefile", "a versão %1 do formato não existe")).arg(numberText(version));
+    return {};
+}
+
 QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &results, const estimate::Details &details)
 {
     QJsonObject root;
     root[formatKey] = QLatin1String(formatName);
-    root[versionKey] = details.empty() ? firstVersion : formatVersion;
+    // The lowest version that says it all, for older programs to read what they can.
+    root[versionKey] = !details.scenarios.empty() ? formatVersion : details.empty() ? firstVersion : detailsVersion;
     if (!details.empty()) {
         root[inventoryKey] = inventoryObject(details.inventory);
         root[propertiesKey] = propertiesObject(details.properties);
@@ -865,11 +953,9 @@ QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &result
         if (!details.effort.empty())
             root[effortKey] = effortObject(details.effort);
     }
-    root[methodKey] = methodKeyword(inputs.method);
-    root[actorsKey] = countsArray(inputs.actors);
-    root[useCasesKey] = countsArray(inputs.useCases);
-    root[environmentalKey] = ratingsObject(estimate::environmentalFactors, inputs.environmental);
-    root[technicalKey] = ratingsObject(estimate::technicalFactors, inputs.technical);
+    putInputs(root, inputs);
+    if (!details.scenarios.empty())
+        root[scenariosKey] = scenariosArray(details.scenarios);
     QJsonObject shown;
     for (int number = 1; number <= estimate::fieldCount; ++number) {
         const Field field = estimate::fieldAt(number);

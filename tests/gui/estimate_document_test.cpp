@@ -335,8 +335,8 @@ private slots:
             << "outro.ucp" << valid("usecasepoint-estimate", "planilha")
             << cannot.arg("outro.ucp", "o arquivo não é uma estimativa deste programa (o formato é \"planilha\")");
         QTest::newRow("newer version")
-            << "nova.ucp" << valid("\"version\": 1", "\"version\": 3")
-            << cannot.arg("nova.ucp", "o arquivo é da versão 3 do formato, mais nova que a 2, que este programa lê.");
+            << "nova.ucp" << valid("\"version\": 1", "\"version\": 4")
+            << cannot.arg("nova.ucp", "o arquivo é da versão 4 do formato, mais nova que a 3, que este programa lê.");
         QTest::newRow("missing key") << "sem.ucp" << valid("\"method\"", "\"metodo\"")
                                      << cannot.arg("sem.ucp", "falta a chave \"method\"");
         QTest::newRow("rating of 7") << "nota.ucp" << valid("\"F1\": 3", "\"F1\": 7")
