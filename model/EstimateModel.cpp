@@ -213,6 +213,29 @@ void EstimateModel::changeDetails(const estimate::Details &details, const QStrin
         what, [this, before] { setDetails(before); }, [this, details] { setDetails(details); }, true));
 }
 
+void EstimateModel::changeEstimate(const estimate::Inputs &inputs, const estimate::Details &details,
+                                   const QString &what)
+{
+    const estimate::Inputs inputsBefore = current;
+    const estimate::Details detailsBefore = estimateDetails;
+    const estimate::Sheet sheetBefore = shown;
+    const estimate::Sheet sheetAfter = estimate::calculated(inputs, decimalSeparator);
+    // The details first: counts that follow a list then find the list they came from.
+    stack->push(new Step(
+        what,
+        [this, inputsBefore, detailsBefore, sheetBefore] {
+            setDetails(detailsBefore);
+            setInputs(inputsBefore);
+            setSheet(sheetBefore);
+        },
+        [this, inputs, details, sheetAfter] {
+            setDetails(details);
+            setInputs(inputs);
+            setSheet(sheetAfter);
+        },
+        true));
+}
+
 void EstimateModel::setFile(const QString &file)
 {
     if (fileName == file)

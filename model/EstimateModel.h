@@ -89,6 +89,9 @@ public:
     // Replaces the details as one step named `what` ("alteração das propriedades")
     // on the undo stack; nothing when they are the same.
     void changeDetails(const estimate::Details &details, const QString &what);
+    // Replaces the inputs and the details as one step named `what`, the results
+    // shown as the steps compute them from the new inputs (a scenario made the base).
+    void changeEstimate(const estimate::Inputs &inputs, const estimate::Details &details, const QString &what);
 
     // Every change to the estimate, to undo and redo.
     QUndoStack *undoStack() const { return stack; }

@@ -1104,6 +1104,58 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>«%1»</source>
         <translation>“%1”</translation>
     </message>
+    <message>
+        <source>o cenário precisa de um nome</source>
+        <translation>the scenario needs a name</translation>
+    </message>
+    <message>
+        <source>já há um cenário chamado &quot;%1&quot;</source>
+        <translation>there is already a scenario named “%1”</translation>
+    </message>
+    <message>
+        <source>uma estimativa tem no máximo %1 cenários</source>
+        <translation>an estimate holds at most %1 scenarios</translation>
+    </message>
+    <message>
+        <source>há %1 cenários, e o máximo é %2</source>
+        <translation>there are %1 scenarios, and the most is %2</translation>
+    </message>
+    <message>
+        <source>o cenário %1: %2</source>
+        <translation>scenario %1: %2</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Método</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Origem das horas por ponto</source>
+        <translation>Source of the hours per point</translation>
+    </message>
+    <message>
+        <source>Horas por ponto</source>
+        <translation>Hours per point</translation>
+    </message>
+    <message>
+        <source>Esforço planejado (h)</source>
+        <translation>Planned effort (h)</translation>
+    </message>
+    <message>
+        <source>Variação do PTUC (%)</source>
+        <translation>Change in UCP (%)</translation>
+    </message>
+    <message>
+        <source>Variação do esforço planejado (h)</source>
+        <translation>Change in planned effort (h)</translation>
+    </message>
+    <message>
+        <source>Variação do esforço planejado (%)</source>
+        <translation>Change in planned effort (%)</translation>
+    </message>
 </context>
 <context>
     <name>estimatefile</name>
@@ -1382,6 +1434,22 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>o método dos projetos da calibração é %1, e só há %2, %3 e %4</source>
         <translation>the method of the calibration&apos;s projects is %1, and there are only %2, %3 and %4</translation>
+    </message>
+    <message>
+        <source>a chave %1 não é uma lista</source>
+        <translation>the key %1 is not a list</translation>
+    </message>
+    <message>
+        <source>o cenário %1</source>
+        <translation>scenario %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <translation>%1 (%2): %3</translation>
     </message>
 </context>
 <context>

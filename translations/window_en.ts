@@ -1043,6 +1043,10 @@ License: GNU GPL, version 3 or later (GPL-3.0-or-later). This program is free so
         <source>Vale para cada estimativa nova (Arquivo ▸ Novo, e a janela ao abrir o programa); a estimativa aberta e os arquivos abertos mantêm o seu método.</source>
         <translation>Applies to every new estimate (File ▸ New, and the window when the program starts); the open estimate and any file opened keep their own method.</translation>
     </message>
+    <message>
+        <source>Ce&amp;nários...</source>
+        <translation>Sce&amp;narios...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1420,6 +1424,105 @@ Rating %2</translation>
     <message>
         <source>&amp;Copiar</source>
         <translation>&amp;Copy</translation>
+    </message>
+</context>
+<context>
+    <name>ScenariosWindow</name>
+    <message>
+        <source>Cenários</source>
+        <translation>Scenarios</translation>
+    </message>
+    <message>
+        <source>Base e cenários lado a lado</source>
+        <translation>The base and the scenarios side by side</translation>
+    </message>
+    <message>
+        <source>nome do cenário</source>
+        <translation>scenario name</translation>
+    </message>
+    <message>
+        <source>&amp;Nova cópia da base</source>
+        <translation>&amp;New copy of the base</translation>
+    </message>
+    <message>
+        <source>Um cenário com o nome dado, cópia da base.</source>
+        <translation>A scenario under the name given, a copy of the base.</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicar</source>
+        <translation>&amp;Duplicate</translation>
+    </message>
+    <message>
+        <source>Um cenário com o nome dado, cópia do escolhido.</source>
+        <translation>A scenario under the name given, a copy of the chosen one.</translation>
+    </message>
+    <message>
+        <source>Re&amp;nomear</source>
+        <translation>Re&amp;name</translation>
+    </message>
+    <message>
+        <source>Dá ao cenário escolhido o nome dado.</source>
+        <translation>Gives the chosen scenario the name given.</translation>
+    </message>
+    <message>
+        <source>Re&amp;mover</source>
+        <translation>Re&amp;move</translation>
+    </message>
+    <message>
+        <source>Remove o cenário escolhido (Ctrl+Z o traz de volta).</source>
+        <translation>Removes the chosen scenario (Ctrl+Z brings it back).</translation>
+    </message>
+    <message>
+        <source>Tornar &amp;base</source>
+        <translation>Make it the &amp;base</translation>
+    </message>
+    <message>
+        <source>O cenário escolhido passa a ser a estimativa, e a base, um cenário com o nome dado (ou &quot;base anterior&quot;).</source>
+        <translation>The chosen scenario becomes the estimate, and the base a scenario under the name given (or “former base”).</translation>
+    </message>
+    <message>
+        <source>&amp;Cenário:</source>
+        <translation>&amp;Scenario:</translation>
+    </message>
+    <message>
+        <source>N&amp;ome:</source>
+        <translation>N&amp;ame:</translation>
+    </message>
+    <message>
+        <source>Desfazer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Refazer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>renomeação do cenário «%1»</source>
+        <translation>renaming of scenario “%1”</translation>
+    </message>
+    <message>
+        <source>remoção do cenário «%1»</source>
+        <translation>removal of scenario “%1”</translation>
+    </message>
+    <message>
+        <source>Método:</source>
+        <translation>Method:</translation>
+    </message>
+    <message>
+        <source>alteração do cenário «%1»</source>
+        <translation>change to scenario “%1”</translation>
+    </message>
+    <message>
+        <source>inclusão do cenário «%1»</source>
+        <translation>addition of scenario “%1”</translation>
+    </message>
+    <message>
+        <source>base anterior</source>
+        <translation>former base</translation>
+    </message>
+    <message>
+        <source>«%1» como base</source>
+        <translation>“%1” as the base</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "window/InventoryWindow.h"
 #include "window/LanguageMenu.h"
 #include "window/ReportMenu.h"
+#include "window/ScenariosWindow.h"
 
 #include "widgets/Application.h"
 #include "widgets/Help.h"
@@ -172,6 +173,9 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
     // Built the first time it is asked for, not at start.
     QAction *calibrate = addEntry(menus.calculate, {.text = tr("Ca&librar com projetos concluídos...")},
                                   [window, model] { CalibrationDialog::open(window, model); });
+    // Built the first time it is asked for, not at start.
+    addEntry(menus.calculate, {.text = tr("Ce&nários..."), .objectName = QStringLiteral("MenuCenarios")},
+             [window, model] { ScenariosWindow::open(window, model); });
     // Where the effort is shown, the same two entries on the panel's own menu.
     targets.panels.ptuc->addActions({effortPlan, calibrate});
     targets.panels.ptuc->setContextMenuPolicy(Qt::ActionsContextMenu);
