@@ -6,6 +6,7 @@
 #include "report/ListPages.h"
 #include "report/PageGeometry.h"
 #include "report/ReasonsPage.h"
+#include "report/ScenariosPage.h"
 
 #include "savefile/savefile.h"
 
@@ -37,7 +38,8 @@ bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details
     // The effort's sections follow the reasons on their page when they fit there.
     constexpr qreal sectionGap = 14;
     const bool shared = second && effort && effortFitsBelow(data, details.effort, secondPageEnd(data) + sectionGap);
-    const int before = 1 + int(second) + int(effort && !shared);
+    const bool scenarios = !details.scenarios.empty();
+    const int before = 1 + int(second) + int(effort && !shared) + int(scenarios);
     const ListPages list(data, details.inventory, before);
     const int count = before + list.count();
     paintFirstPage(painter, data, details.effort, 1, count);
@@ -54,7 +56,14 @@ bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details
         if (!device.newPage())
             return false;
         painter.setTransform(placed);
-        paintEffort(painter, data, details.effort, before, count);
+        paintEffort(painter, data, details.effort, before - int(scenarios), count);
+    }
+    // The scenarios after the estimate's own pages, before the list of one of them.
+    if (scenarios) {
+        if (!device.newPage())
+            return false;
+        painter.setTransform(placed);
+        paintScenarios(painter, data, details, before, count);
     }
     for (int index = 0; index < list.count(); ++index) {
         if (!device.newPage())
