@@ -16,5 +16,5 @@ else
   build=$1
 fi
 [[ -f $build/compile_commands.json ]] || { echo "no compile_commands.json in $build" >&2; exit 1; }
-mapfile -t sources < <(git ls-files 'language/*.cpp' 'translations/*.cpp' 'numbers/*.cpp' 'csv/*.cpp' 'estimate/*.cpp' 'calibration/*.cpp' 'savefile/*.cpp' 'estimatefile/*.cpp' 'report/*.cpp' 'model/*.cpp' 'widgets/*.cpp' 'panels/*.cpp' 'window/*.cpp' 'cli/*.cpp')
+mapfile -t sources < <(git ls-files 'language/*.cpp' 'translations/*.cpp' 'numbers/*.cpp' 'csv/*.cpp' 'estimate/*.cpp' 'calibration/*.cpp' 'savefile/*.cpp' 'estimatefile/*.cpp' 'report/*.cpp' 'model/*.cpp' 'widgets/*.cpp' 'panels/*.cpp' 'window/*.cpp' 'cli/*.cpp' 'imports/*.cpp' 'range/*.cpp')
 run-clang-tidy -quiet -p "$build" -j "$(nproc)" "${sources[@]/#/$PWD/}"
