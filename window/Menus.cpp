@@ -168,14 +168,14 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
     menus.calculate->addSeparator();
     addEntry(menus.calculate, {.text = tr("Calcular &tudo"), .shortcut = QKeySequence(Qt::Key_F9)}, calculateAll);
     menus.calculate->addSeparator();
+    // The scenarios, built the first time they are asked for, not at start.
+    addEntry(menus.calculate, {.text = tr("Ce&nários..."), .objectName = QStringLiteral("MenuCenarios")},
+             [window, model] { ScenariosWindow::open(window, model); });
     QAction *effortPlan = addEntry(menus.calculate, {.text = tr("&Esforço e custo...")},
                                    [window, model] { editEffortPlan(window, model); });
     // Built the first time it is asked for, not at start.
     QAction *calibrate = addEntry(menus.calculate, {.text = tr("Ca&librar com projetos concluídos...")},
                                   [window, model] { CalibrationDialog::open(window, model); });
-    // Built the first time it is asked for, not at start.
-    addEntry(menus.calculate, {.text = tr("Ce&nários..."), .objectName = QStringLiteral("MenuCenarios")},
-             [window, model] { ScenariosWindow::open(window, model); });
     // Where the effort is shown, the same two entries on the panel's own menu.
     targets.panels.ptuc->addActions({effortPlan, calibrate});
     targets.panels.ptuc->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -223,6 +223,25 @@ private slots:
         QCOMPARE(mainWindow->model()->details().scenarios.at(0).name, std::string("mais casos de uso"));
         QCOMPARE(mainWindow->model()->details().scenarios.at(0).inputs.useCases[2], 8);
     }
+
+    void the_method_a_scenario_brings_as_the_base_is_where_the_next_choice_is_undone_to()
+    {
+        ScenariosWindow *scenarios = openScenarios();
+        addCopy(scenarios, "adaptado");
+        scenarios->method->setCurrentIndex(1);
+        emit scenarios->method->activated(1);
+        click(scenarios->makeBase);
+        QCOMPARE(ui.useCases->method->itemIndex(), 1);
+        // Back to Karner by hand, and undone: Adaptado, as the scenario brought it.
+        click(ui.useCases->method->findChildren<QRadioButton *>().at(0));
+        QVERIFY(mainWindow->model()->inputs().method == estimate::Method::Karner);
+        ui.undo();
+        QVERIFY(mainWindow->model()->inputs().method == estimate::Method::Adaptado);
+        QCOMPARE(ui.useCases->method->itemIndex(), 1);
+        ui.undo();
+        QVERIFY(mainWindow->model()->inputs().method == estimate::Method::Karner);
+        QCOMPARE(mainWindow->model()->details().scenarios.at(0).inputs.method, estimate::Method::Adaptado);
+    }
 };
 
 USECASEPOINT_TEST_MAIN(ScenariosWindowTest)
