@@ -1524,6 +1524,18 @@ Rating %2</translation>
         <source>«%1» como base</source>
         <translation>“%1” as the base</translation>
     </message>
+    <message>
+        <source>Horas por ponto:</source>
+        <translation>Hours per point:</translation>
+    </message>
+    <message>
+        <source>Horas por ponto informadas</source>
+        <translation>Hours per point given</translation>
+    </message>
+    <message>
+        <source>As horas por ponto devem ser um número maior que zero, como %1.</source>
+        <translation>The hours per point must be a number greater than zero, such as %1.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

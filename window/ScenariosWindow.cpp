@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/ScenariosWindow.h"
 
+#include "estimate/effort.h"
+#include "estimate/productivity.h"
 #include "estimate/scenarios.h"
 #include "model/EstimateModel.h"
+#include "numbers/numbers.h"
 #include "widgets/Application.h"
 #include "widgets/Locale.h"
 #include "widgets/SpinEdit.h"
@@ -21,6 +24,9 @@
 #include <QTableWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -227,6 +233,21 @@ QWidget *ScenariosWindow::createEditor()
                 tr("alteração do cenário «%1»").arg(chosen->currentText()));
         });
     });
+    // The plan's rate, which a scenario may change ("40 h por ponto") as the effort dialog does.
+    rate = new QComboBox(editor);
+    rate->setObjectName(QStringLiteral("TaxaCenario"));
+    auto *rateLabel = new QLabel(tr("Horas por ponto:"), editor);
+    rateLabel->setBuddy(rate);
+    typedRate = new QLineEdit(editor);
+    typedRate->setObjectName(QStringLiteral("HorasPorPontoCenario"));
+    typedRate->setAccessibleName(tr("Horas por ponto informadas"));
+    form->addWidget(rateLabel, 0, 2);
+    auto *rateRow = new QHBoxLayout;
+    rateRow->addWidget(rate, 1);
+    rateRow->addWidget(typedRate);
+    form->addLayout(rateRow, 0, 3);
+    connect(rate, &QComboBox::activated, this, [this] { guarded([this] { chooseRate(); }); });
+    connect(typedRate, &QLineEdit::editingFinished, this, [this] { guarded([this] { takeTypedRate(); }); });
     area->setWidget(editor);
     return area;
 }
@@ -297,6 +318,73 @@ void ScenariosWindow::makeChosenBase()
     name->clear();
 }
 
+void ScenariosWindow::chooseRate()
+{
+    const int index = chosenIndex();
+    if (showing || index < 0)
+        return;
+    const auto source = estimate::RateSource(rate->currentData().toInt());
+    change(
+        [index, source](estimate::Details &details) {
+            estimate::Scenario &scenario = details.scenarios[std::size_t(index)];
+            estimate::EffortPlan &plan = scenario.details.effort;
+            // A typed rate starts from the one in use, so that it is never missing.
+            if (source == estimate::RateSource::Typed && !plan.typedRate)
+                plan.typedRate
+                    = estimate::planRate(plan, estimate::productivity(scenario.inputs.environmental).hoursPerPoint)
+                          .value_or(estimate::hoursPerPoint);
+            plan.rate = source;
+            return std::string();
+        },
+        tr("alteração do cenário «%1»").arg(chosen->currentText()));
+}
+
+void ScenariosWindow::takeTypedRate()
+{
+    const int index = chosenIndex();
+    if (showing || index < 0 || !typedRate->isEnabled())
+        return;
+    const std::optional<long double> typed = numbers::shownValue(typedRate->text().toStdString(), model->separator());
+    if (!typed || !std::isfinite(*typed) || *typed <= 0) {
+        message->setText(tr("As horas por ponto devem ser um número maior que zero, como %1.")
+                             .arg(shown(numbers::decimalText(25.5L, model->separator()))));
+        showPlan(&model->details().scenarios[std::size_t(index)]);
+        return;
+    }
+    const estimate::EffortPlan &held = model->details().scenarios[std::size_t(index)].details.effort;
+    if (held.typedRate == typed)
+        return;
+    change(
+        [index, typed](estimate::Details &details) {
+            estimate::EffortPlan &plan = details.scenarios[std::size_t(index)].details.effort;
+            plan.rate = estimate::RateSource::Typed;
+            plan.typedRate = typed;
+            return std::string();
+        },
+        tr("alteração do cenário «%1»").arg(chosen->currentText()));
+}
+
+void ScenariosWindow::showPlan(const estimate::Scenario *scenario)
+{
+    const QScopedValueRollback quiet(showing, true);
+    rate->clear();
+    for (const estimate::RateSource source : {estimate::RateSource::Window, estimate::RateSource::SchneiderWinters,
+                                              estimate::RateSource::Typed, estimate::RateSource::Calibrated})
+        // The calibrated rate only where the plan keeps a calibration to take it from.
+        if (source != estimate::RateSource::Calibrated || (scenario && scenario->details.effort.calibration))
+            rate->addItem(shown(estimate::rateSourceName(source)), int(source));
+    rate->setEnabled(scenario);
+    if (!scenario) {
+        typedRate->clear();
+        typedRate->setEnabled(false);
+        return;
+    }
+    const estimate::EffortPlan &plan = scenario->details.effort;
+    rate->setCurrentIndex(rate->findData(int(plan.rate)));
+    typedRate->setEnabled(plan.rate == estimate::RateSource::Typed);
+    typedRate->setText(plan.typedRate ? shown(numbers::decimalText(*plan.typedRate, model->separator())) : QString());
+}
+
 void ScenariosWindow::refresh()
 {
     {
@@ -359,6 +447,7 @@ void ScenariosWindow::showChosen()
     const estimate::Scenario *scenario = any ? &model->details().scenarios[std::size_t(index)] : nullptr;
     if (scenario)
         method->setCurrentIndex(scenario->inputs.method == estimate::Method::Adaptado ? 1 : 0);
+    showPlan(scenario);
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         // A scenario with a list counts from it, as the calculator does.
         inputs[i]->setEnabled(any && (i >= 6 || scenario->details.inventory.empty()));

@@ -44,6 +44,8 @@ public:
     QPushButton *remove = nullptr; // "BotaoRemover"
     QPushButton *makeBase = nullptr; // "BotaoTornarBase"
     QComboBox *method = nullptr; // "MetodoCenario"
+    QComboBox *rate = nullptr; // "TaxaCenario": where the chosen scenario's hours per point come from
+    QLineEdit *typedRate = nullptr; // "HorasPorPontoCenario": its hours per point, when typed
     std::array<SpinEdit *, 27> inputs {}; // "EntradaCenario1".."EntradaCenario27", in the order of estimate::Inputs
     QLabel *message = nullptr; // "MensagemCenarios": the last refusal
     QAction *undo = nullptr; // on the estimate's undo stack
@@ -61,6 +63,9 @@ private:
     void say(const std::string &problem);
     void addCopy(const estimate::Scenario &from);
     void makeChosenBase();
+    void chooseRate();
+    void takeTypedRate();
+    void showPlan(const estimate::Scenario *scenario);
 
     EstimateModel *model;
     bool showing = false; // the program, not the user, is filling the editor

@@ -142,6 +142,45 @@ private slots:
         switchLocale(QLocale::c());
     }
 
+    void a_scenarios_own_rate_gives_the_effort_the_calculators_status_line_shows()
+    {
+        typeAll({ui.inputFields()[2], ui.inputFields()[5], ui.inputFields()[6]}, {"3", "4", "2"});
+        ScenariosWindow *scenarios = openScenarios();
+        addCopy(scenarios, "40 h por ponto");
+        QVERIFY(!scenarios->typedRate->isEnabled());
+        QCOMPARE(scenarios->rate->findData(int(estimate::RateSource::Calibrated)), -1); // no calibration to take
+        scenarios->rate->setCurrentIndex(scenarios->rate->findData(int(estimate::RateSource::Typed)));
+        emit scenarios->rate->activated(scenarios->rate->currentIndex());
+        QVERIFY(scenarios->typedRate->isEnabled());
+        QCOMPARE(scenarios->typedRate->text(), QStringLiteral("20"));
+        for (const char *bad : {"0", "-3", "muitas", ""}) {
+            scenarios->typedRate->setText(QString::fromLatin1(bad));
+            emit scenarios->typedRate->editingFinished();
+            QCOMPARE(scenarios->message->text(),
+                     QStringLiteral("As horas por ponto devem ser um número maior que zero, como 25.5."));
+            QCOMPARE(scenarios->typedRate->text(), QStringLiteral("20"));
+        }
+        scenarios->typedRate->setText("40");
+        emit scenarios->typedRate->editingFinished();
+        const estimate::EffortPlan plan = mainWindow->model()->details().scenarios.at(0).details.effort;
+        QVERIFY(plan.rate == estimate::RateSource::Typed && plan.typedRate == 40);
+        QVERIFY(mainWindow->model()->details().effort.empty()); // the base's plan is its own
+        QCOMPARE(cell(scenarios->table, "Horas por ponto", 0), QStringLiteral("20.00"));
+        QCOMPARE(cell(scenarios->table, "Horas por ponto", 1), QStringLiteral("40.00"));
+
+        // The calculator at that plan, its results calculated: its status line gives the same hours.
+        const std::unique_ptr<MainWindow> other = openWindow();
+        const WindowParts typed = parts(other);
+        typeAll({typed.inputFields()[2], typed.inputFields()[5], typed.inputFields()[6]}, {"3", "4", "2"});
+        typed.calculateAll();
+        estimate::Details details;
+        details.effort = plan;
+        other->model()->setDetails(details);
+        const QString planned = cell(scenarios->table, "Esforço planejado (h)", 1);
+        QVERIFY2(typed.effortStatus->text().startsWith(QStringLiteral("Esforço: %1 h").arg(planned)),
+                 qPrintable(typed.effortStatus->text() + u'/' + planned));
+    }
+
     void editing_a_scenario_never_changes_the_base_nor_the_base_a_scenario()
     {
         typeAll({ui.inputFields()[0], ui.inputFields()[6]}, {"4", "2"});
