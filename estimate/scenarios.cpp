@@ -168,15 +168,15 @@ Comparison compared(const Inputs &inputs, const Details &details, char32_t separ
         comparison.columns.push_back(scenario.name);
     }
     using Kind = ComparisonRow::Kind;
-    const auto row = [&](Kind kind, std::string label, auto cell) {
-        ComparisonRow made {kind, std::move(label), {}};
+    const auto row = [&](Kind kind, const std::string &label, auto cell) {
+        ComparisonRow made {kind, label, {}};
         for (std::size_t i = 0; i < all.size(); ++i)
             made.cells.push_back(cell(i));
         return made;
     };
     // An input row only where two of them differ: the rest is the same everywhere.
-    const auto inputRow = [&](std::string label, auto cell) {
-        ComparisonRow made = row(Kind::Input, std::move(label), cell);
+    const auto inputRow = [&](const std::string &label, auto cell) {
+        ComparisonRow made = row(Kind::Input, label, cell);
         if (std::adjacent_find(made.cells.begin(), made.cells.end(), std::not_equal_to<>()) != made.cells.end())
             comparison.rows.push_back(std::move(made));
     };
@@ -213,9 +213,8 @@ Comparison compared(const Inputs &inputs, const Details &details, char32_t separ
 
     const auto ptuc
         = [&](std::size_t i) { return numbers::shownValue(figures[i].sheet.shown(Field::Ptuc), separator); };
-    const auto change = [&](std::string label, auto text) {
-        comparison.rows.push_back(
-            row(Kind::Change, std::move(label), [&](std::size_t i) { return i == 0 ? dash : text(i); }));
+    const auto change = [&](const std::string &label, auto text) {
+        comparison.rows.push_back(row(Kind::Change, label, [&](std::size_t i) { return i == 0 ? dash : text(i); }));
     };
     change(translated(UCP_TRANSLATE_NOOP("estimate", "Variação do PTUC (%)")),
            [&](std::size_t i) { return ptuc(0) && ptuc(i) ? changePercentText(*ptuc(0), *ptuc(i), separator) : dash; });
