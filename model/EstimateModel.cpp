@@ -55,6 +55,11 @@ std::int32_t EstimateModel::inputOf(const estimate::Inputs &inputs, std::size_t 
     return inputIn(inputs, index);
 }
 
+void EstimateModel::setInputOf(estimate::Inputs &inputs, std::size_t index, std::int32_t value)
+{
+    inputIn(inputs, index) = value;
+}
+
 void EstimateModel::setInput(std::size_t index, std::int32_t value)
 {
     std::int32_t &held = inputIn(current, index);

@@ -41,6 +41,7 @@ public:
     const estimate::Inputs &inputs() const { return current; }
     std::int32_t input(std::size_t index) const { return inputOf(current, index); }
     static std::int32_t inputOf(const estimate::Inputs &inputs, std::size_t index);
+    static void setInputOf(estimate::Inputs &inputs, std::size_t index, std::int32_t value);
     void setInput(std::size_t index, std::int32_t value);
     void setMethod(estimate::Method method);
     void setInputs(const estimate::Inputs &inputs);

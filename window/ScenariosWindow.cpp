@@ -55,17 +55,6 @@ std::array<QString, EstimateModel::inputCount> inputLabels()
     return labels;
 }
 
-std::int32_t &inputIn(estimate::Inputs &inputs, std::size_t index)
-{
-    if (index < 3)
-        return inputs.actors[index];
-    if (index < 6)
-        return inputs.useCases[index - 3];
-    if (index < 14)
-        return inputs.environmental[index - 6];
-    return inputs.technical[index - 14];
-}
-
 } // namespace
 
 ScenariosWindow::ScenariosWindow(QWidget *parent, EstimateModel *model)
@@ -213,7 +202,7 @@ QWidget *ScenariosWindow::createEditor()
                 const std::int32_t value = spin->committedValue();
                 change(
                     [index, i, value](estimate::Details &details) {
-                        inputIn(details.scenarios[std::size_t(index)].inputs, i) = value;
+                        EstimateModel::setInputOf(details.scenarios[std::size_t(index)].inputs, i, value);
                         return std::string();
                     },
                     tr("alteração do cenário «%1»").arg(chosen->currentText()));
@@ -398,6 +387,9 @@ void ScenariosWindow::refresh()
         int index = chosen->findText(was);
         if (index < 0)
             index = std::min(wasIndex, chosen->count() - 1);
+        // None chosen yet (the window just built, the estimate opened): the first.
+        if (index < 0 && chosen->count() > 0)
+            index = 0;
         chosen->setCurrentIndex(index);
     }
     const bool any = chosenIndex() >= 0;

@@ -85,6 +85,21 @@ private slots:
         QVERIFY(!scenarios->makeBase->isEnabled());
     }
 
+    void opened_over_an_estimate_with_scenarios_it_chooses_the_first()
+    {
+        estimate::Details details;
+        estimate::Scenario experienced = estimate::scenarioOf("equipe experiente", {}, details);
+        experienced.inputs.environmental[2] = 4;
+        details.scenarios = {experienced, estimate::scenarioOf("outro", {}, details)};
+        mainWindow->model()->setDetails(details);
+        ScenariosWindow *scenarios = openScenarios();
+        QCOMPARE(scenarios->chosen->currentText(), QStringLiteral("equipe experiente"));
+        QVERIFY(scenarios->makeBase->isEnabled());
+        QVERIFY(scenarios->inputs[8]->isEnabled());
+        QCOMPARE(scenarios->inputs[8]->committedValue(), 4);
+        QCOMPARE(scenarios->table->columnCount(), 3);
+    }
+
     void each_figure_is_what_a_main_window_shows_for_the_same_inputs_data()
     {
         QTest::addColumn<QString>("locale");
