@@ -1457,10 +1457,6 @@ Rating %2</translation>
         <translation>A scenario under the name given, a copy of the chosen one.</translation>
     </message>
     <message>
-        <source>Re&amp;nomear</source>
-        <translation>Re&amp;name</translation>
-    </message>
-    <message>
         <source>Dá ao cenário escolhido o nome dado.</source>
         <translation>Gives the chosen scenario the name given.</translation>
     </message>
@@ -1535,6 +1531,26 @@ Rating %2</translation>
     <message>
         <source>As horas por ponto devem ser um número maior que zero, como %1.</source>
         <translation>The hours per point must be a number greater than zero, such as %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Lista...</source>
+        <translation>&amp;List...</translation>
+    </message>
+    <message>
+        <source>Os atores e casos de uso do cenário escolhido, numa janela de lista só dele.</source>
+        <translation>The chosen scenario&apos;s actors and use cases, in a list window of its own.</translation>
+    </message>
+    <message>
+        <source>Atores e casos de uso do cenário «%1»</source>
+        <translation>Actors and use cases of scenario “%1”</translation>
+    </message>
+    <message>
+        <source>alteração da lista do cenário «%1»</source>
+        <translation>change to the list of scenario “%1”</translation>
+    </message>
+    <message>
+        <source>&amp;Renomear</source>
+        <translation>&amp;Rename</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "widgets/Application.h"
 #include "widgets/Locale.h"
 #include "widgets/SpinEdit.h"
+#include "window/InventoryWindow.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -84,8 +86,10 @@ ScenariosWindow::ScenariosWindow(QWidget *parent, EstimateModel *model)
     };
     copyBase = button(tr("&Nova cópia da base"), "BotaoCopiarBase", tr("Um cenário com o nome dado, cópia da base."));
     duplicate = button(tr("&Duplicar"), "BotaoDuplicar", tr("Um cenário com o nome dado, cópia do escolhido."));
-    rename = button(tr("Re&nomear"), "BotaoRenomear", tr("Dá ao cenário escolhido o nome dado."));
+    rename = button(tr("&Renomear"), "BotaoRenomear", tr("Dá ao cenário escolhido o nome dado."));
     remove = button(tr("Re&mover"), "BotaoRemover", tr("Remove o cenário escolhido (Ctrl+Z o traz de volta)."));
+    editList = button(tr("&Lista..."), "BotaoListaCenario",
+                      tr("Os atores e casos de uso do cenário escolhido, numa janela de lista só dele."));
     makeBase = button(tr("Tornar &base"), "BotaoTornarBase",
                       tr("O cenário escolhido passa a ser a estimativa, e a base, um cenário com o nome dado "
                          "(ou \"base anterior\")."));
@@ -103,7 +107,7 @@ ScenariosWindow::ScenariosWindow(QWidget *parent, EstimateModel *model)
     choice->addWidget(nameLabel);
     choice->addWidget(name, 1);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *each : {copyBase, duplicate, rename, remove, makeBase})
+    for (QPushButton *each : {copyBase, duplicate, rename, remove, editList, makeBase})
         buttons->addWidget(each);
     buttons->addStretch();
 
@@ -152,6 +156,7 @@ ScenariosWindow::ScenariosWindow(QWidget *parent, EstimateModel *model)
             tr("remoção do cenário «%1»").arg(chosen->currentText()));
     });
     on(makeBase, [this] { makeChosenBase(); });
+    on(editList, [this] { openList(); });
     connect(chosen, &QComboBox::currentIndexChanged, this, [this] {
         if (!showing)
             showChosen();
@@ -374,6 +379,81 @@ void ScenariosWindow::showPlan(const estimate::Scenario *scenario)
     typedRate->setText(plan.typedRate ? shown(numbers::decimalText(*plan.typedRate, model->separator())) : QString());
 }
 
+void ScenariosWindow::openList()
+{
+    const int index = chosenIndex();
+    if (index < 0)
+        return;
+    delete scenarioList;
+    delete listModel;
+    const estimate::Scenario &scenario = model->details().scenarios[std::size_t(index)];
+    listScenario = scenario.name;
+    listModel = new EstimateModel(this);
+    listModel->setSeparator(model->separator());
+    listModel->setInputs(scenario.inputs);
+    estimate::Details details;
+    details.inventory = scenario.details.inventory;
+    listModel->setDetails(details);
+    scenarioList = new InventoryWindow(this, listModel);
+    scenarioList->setWindowTitle(tr("Atores e casos de uso do cenário «%1»").arg(shown(listScenario)));
+    connect(listModel, &EstimateModel::detailsChanged, this, [this] { guarded([this] { takeList(); }); });
+    scenarioList->show();
+    scenarioList->raise();
+    scenarioList->activateWindow();
+}
+
+namespace {
+
+int scenarioNamed(const estimate::Details &details, const std::string &name)
+{
+    for (std::size_t i = 0; i < details.scenarios.size(); ++i)
+        if (details.scenarios[i].name == name)
+            return int(i);
+    return -1;
+}
+
+} // namespace
+
+void ScenariosWindow::takeList()
+{
+    const int index = scenarioNamed(model->details(), listScenario);
+    if (index < 0 || model->details().scenarios[std::size_t(index)].details.inventory == listModel->details().inventory)
+        return;
+    const estimate::Inventory list = listModel->details().inventory;
+    change(
+        [index, &list](estimate::Details &details) {
+            estimate::Scenario &scenario = details.scenarios[std::size_t(index)];
+            scenario.details.inventory = list;
+            // The counts follow the list, as the calculator's do.
+            scenario.inputs.actors = estimate::countsOf(estimate::totals(list.actors));
+            scenario.inputs.useCases = estimate::countsOf(estimate::totals(list.useCases));
+            return std::string();
+        },
+        tr("alteração da lista do cenário «%1»").arg(shown(listScenario)));
+}
+
+void ScenariosWindow::followList()
+{
+    if (!listModel)
+        return;
+    const int index = scenarioNamed(model->details(), listScenario);
+    // Removed or renamed: its list window goes with it.
+    if (index < 0) {
+        scenarioList->deleteLater();
+        scenarioList = nullptr;
+        listModel->deleteLater();
+        listModel = nullptr;
+        return;
+    }
+    // An undo on the base's stack reaches the list shown.
+    const estimate::Inventory &held = model->details().scenarios[std::size_t(index)].details.inventory;
+    if (held != listModel->details().inventory) {
+        estimate::Details details;
+        details.inventory = held;
+        listModel->setDetails(details);
+    }
+}
+
 void ScenariosWindow::refresh()
 {
     {
@@ -393,12 +473,13 @@ void ScenariosWindow::refresh()
         chosen->setCurrentIndex(index);
     }
     const bool any = chosenIndex() >= 0;
-    for (QPushButton *each : {duplicate, rename, remove, makeBase})
+    for (QPushButton *each : {duplicate, rename, remove, editList, makeBase})
         each->setEnabled(any);
     copyBase->setEnabled(model->details().scenarios.size() < estimate::mostScenarios);
     duplicate->setEnabled(any && copyBase->isEnabled());
     showChosen();
     showTable();
+    followList();
 }
 
 void ScenariosWindow::showTable()
@@ -441,8 +522,11 @@ void ScenariosWindow::showChosen()
         method->setCurrentIndex(scenario->inputs.method == estimate::Method::Adaptado ? 1 : 0);
     showPlan(scenario);
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        // A scenario with a list counts from it, as the calculator does.
-        inputs[i]->setEnabled(any && (i >= 6 || scenario->details.inventory.empty()));
+        // A scenario with a list counts from it, as the calculator does, past a typed count's bound too.
+        const bool listed = scenario && !scenario->details.inventory.empty();
+        inputs[i]->setEnabled(any && (i >= 6 || !listed));
+        if (i < 6)
+            inputs[i]->setMaximum(listed ? std::numeric_limits<std::int32_t>::max() : estimate::maxCount);
         const std::int32_t value = scenario ? EstimateModel::inputOf(scenario->inputs, i) : 0;
         if (inputs[i]->committedValue() != value)
             inputs[i]->setText(shownInteger(value));

@@ -18,6 +18,7 @@
 #include <string>
 
 class EstimateModel;
+class InventoryWindow;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -43,6 +44,7 @@ public:
     QPushButton *rename = nullptr; // "BotaoRenomear"
     QPushButton *remove = nullptr; // "BotaoRemover"
     QPushButton *makeBase = nullptr; // "BotaoTornarBase"
+    QPushButton *editList = nullptr; // "BotaoListaCenario": the chosen scenario's actors and use cases
     QComboBox *method = nullptr; // "MetodoCenario"
     QComboBox *rate = nullptr; // "TaxaCenario": where the chosen scenario's hours per point come from
     QLineEdit *typedRate = nullptr; // "HorasPorPontoCenario": its hours per point, when typed
@@ -50,6 +52,8 @@ public:
     QLabel *message = nullptr; // "MensagemCenarios": the last refusal
     QAction *undo = nullptr; // on the estimate's undo stack
     QAction *redo = nullptr;
+    // The list window of the scenario whose list is being edited, while it is.
+    InventoryWindow *listWindow() const { return scenarioList; }
 
 private:
     QWidget *createEditor();
@@ -66,7 +70,15 @@ private:
     void chooseRate();
     void takeTypedRate();
     void showPlan(const estimate::Scenario *scenario);
+    // The chosen scenario's list in a list window of its own, over a model of its
+    // own that holds the scenario; each of its changes becomes one of the base's.
+    void openList();
+    void takeList();
+    void followList();
 
     EstimateModel *model;
     bool showing = false; // the program, not the user, is filling the editor
+    EstimateModel *listModel = nullptr; // the scenario whose list is edited, as an estimate
+    InventoryWindow *scenarioList = nullptr;
+    std::string listScenario; // its name
 };

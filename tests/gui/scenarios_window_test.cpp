@@ -5,16 +5,21 @@
 
 #include "estimate/scenarios.h"
 #include "tests/support/TestSupport.h"
+#include "window/InventoryModel.h"
+#include "window/InventoryWindow.h"
 #include "window/ScenariosWindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QUndoStack>
 
@@ -194,6 +199,42 @@ private slots:
         const QString planned = cell(scenarios->table, "Esforço planejado (h)", 1);
         QVERIFY2(typed.effortStatus->text().startsWith(QStringLiteral("Esforço: %1 h").arg(planned)),
                  qPrintable(typed.effortStatus->text() + u'/' + planned));
+    }
+
+    void a_scenarios_list_is_edited_in_a_list_window_of_its_own_and_its_counts_follow()
+    {
+        estimate::Details details;
+        details.inventory.useCases = {{"Comprar", 5, std::nullopt, ""}, {"Relatório de vendas", 9, std::nullopt, ""}};
+        estimate::Inputs inputs;
+        inputs.useCases = estimate::countsOf(estimate::totals(details.inventory.useCases));
+        mainWindow->model()->setInputs(inputs);
+        mainWindow->model()->setDetails(details);
+        ScenariosWindow *scenarios = openScenarios();
+        addCopy(scenarios, "mais relatórios");
+        QVERIFY(!scenarios->inputs[3]->isEnabled()); // counted from its list
+        click(scenarios->editList);
+        InventoryWindow *list = scenarios->listWindow();
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->windowTitle(), QStringLiteral("Atores e casos de uso do cenário «mais relatórios»"));
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("Relatório de estoque\t12\n"));
+        list->useCases->view->setFocus();
+        list->useCases->actions.paste->trigger();
+        const estimate::Scenario &scenario = mainWindow->model()->details().scenarios.at(0);
+        QCOMPARE(scenario.details.inventory.useCases.size(), std::size_t(3));
+        QCOMPARE(scenario.inputs.useCases, (estimate::Counts {0, 1, 2}));
+        QCOMPARE(mainWindow->model()->details().inventory, details.inventory); // the base's own stays
+        QCOMPARE(mainWindow->model()->inputs(), inputs);
+        QCOMPARE(cell(scenarios->table, "Casos de uso complexos", 1), QStringLiteral("2"));
+        QCOMPARE(scenarios->inputs[5]->committedValue(), 2);
+
+        // Undone on the estimate's stack, the list window shows the list as it was.
+        scenarios->undo->trigger();
+        QCOMPARE(mainWindow->model()->details().scenarios.at(0).details.inventory, details.inventory);
+        QCOMPARE(list->useCases->model->rowCount(), 2);
+        // The scenario removed, its list window goes.
+        click(scenarios->remove);
+        QTRY_VERIFY(!scenarios->listWindow());
     }
 
     void editing_a_scenario_never_changes_the_base_nor_the_base_a_scenario()
