@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QUndoStack>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -115,9 +116,9 @@ private slots:
     {
         QFETCH(QString, locale);
         switchLocale(QLocale(locale));
-        typeAll({ui.inputFields().begin(), ui.inputFields().end()},
-                {"2", "3", "4", "5", "6", "7", "3", "3", "3", "3", "3", "3", "3", "3",
-                 "1", "2", "3", "4", "5", "0", "1", "2", "3", "4", "5", "0", "1"});
+        const std::array<SpinEdit *, 27> fields = ui.inputFields();
+        typeAll({fields.begin(), fields.end()}, {"2", "3", "4", "5", "6", "7", "3", "3", "3", "3", "3", "3", "3", "3",
+                                                 "1", "2", "3", "4", "5", "0", "1", "2", "3", "4", "5", "0", "1"});
         ui.calculateAll();
         ScenariosWindow *scenarios = openScenarios();
         addCopy(scenarios, "equipe experiente");
@@ -143,7 +144,8 @@ private slots:
             QStringList texts;
             for (std::size_t i = 0; i < EstimateModel::inputCount; ++i)
                 texts << QString::number(EstimateModel::inputOf(inputs, i));
-            typeAll({typed.inputFields().begin(), typed.inputFields().end()}, texts);
+            const std::array<SpinEdit *, 27> typedFields = typed.inputFields();
+            typeAll({typedFields.begin(), typedFields.end()}, texts);
             if (inputs.method == estimate::Method::Adaptado)
                 click(typed.useCases->method->findChildren<QRadioButton *>().at(1));
             QVERIFY(other->model()->inputs() == inputs);
