@@ -7,7 +7,9 @@
 #include "report/Printout.h"
 #include "report/Summary.h"
 #include "tests/gui/PdfText.h"
+#include "tests/support/PortugueseAcronyms.h"
 #include "tests/support/ReportSample.h"
+#include "translations/Catalogues.h"
 
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -106,6 +108,28 @@ private slots:
         QCOMPARE(pdftext::wordsAfter(page, QStringLiteral("PTUC ")), ptucs);
         // The names shortened in the header are written whole under the table.
         QVERIFY(pdftext::hasLineWith(page, QStringLiteral("cenário de nome longo 1; cenário de nome longo 2")));
+    }
+
+    void in_english_the_page_and_the_table_name_the_quantities_in_english()
+    {
+        language::useInWindow(language::Language::English);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const report::Data data = sampleReport(U'.');
+        const estimate::Details details = sampleScenarios(data);
+        const QString pdf = dir.filePath(QStringLiteral("scenarios.pdf"));
+        const QString error = report::exportPdf(pdf, data, details);
+        const std::unique_ptr<QMimeData> mime(report::summaryMimeData(data, details));
+        language::useInWindow(language::Language::Portuguese);
+        QCOMPARE(error, QString());
+        const QStringList page = pdftext::lines(pdf, pagesOf(pdf));
+        QVERIFY(pdftext::hasLineWith(page, QStringLiteral("Scenarios")));
+        QVERIFY(pdftext::hasLineWith(page, QStringLiteral("Change in planned effort (h)")));
+        QCOMPARE(pdftext::wordsAfter(page, QStringLiteral("UCP ")).size(), 3);
+        QCOMPARE(portugueseAcronymsIn(page.join(u'\n')), QStringList());
+        QVERIFY(mime->text().contains(QStringLiteral("Scenarios: Base | equipe experiente | sem relatórios")));
+        QCOMPARE(portugueseAcronymsIn(mime->text().mid(mime->text().indexOf(QStringLiteral("Scenarios:")))),
+                 QStringList());
     }
 
     void the_clipboard_adds_the_scenarios_table_and_without_scenarios_stays_as_it_was()
