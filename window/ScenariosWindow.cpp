@@ -72,6 +72,8 @@ ScenariosWindow::ScenariosWindow(QWidget *parent, EstimateModel *model)
     table->setSelectionBehavior(QAbstractItemView::SelectColumns);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setAccessibleName(tr("Base e cenários lado a lado"));
+    // A row a line of text: the whole comparison in sight at once, where it fits.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
 
     chosen = new QComboBox(this);
     chosen->setObjectName(QStringLiteral("CenarioEscolhido"));
