@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 
 namespace calibration {
 
@@ -145,15 +146,20 @@ std::string folderLayoutName()
     return language::translate("calibration", "pasta de estimativas .ucp");
 }
 
+const std::string &shownReason(const LeftOut &left)
+{
+    return language::wordingMessages() || left.outputReason.empty() ? left.reason : left.outputReason;
+}
+
 std::string leftOutText(const LeftOut &left)
 {
+    const std::string &reason = shownReason(left);
     if (left.line && !left.project.empty())
         return language::arg(language::translate("calibration", "linha %1 (%2): %3"),
-                             {std::to_string(left.line), left.project, left.reason});
+                             {std::to_string(left.line), left.project, reason});
     if (left.line)
-        return language::arg(language::translate("calibration", "linha %1: %2"),
-                             {std::to_string(left.line), left.reason});
-    return left.project + ": " + left.reason;
+        return language::arg(language::translate("calibration", "linha %1: %2"), {std::to_string(left.line), reason});
+    return left.project + ": " + reason;
 }
 
 std::optional<Layout> layoutOf(const std::vector<std::string> &fields)
@@ -206,7 +212,9 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
         if (line.text.find_first_not_of(" \t") == std::string_view::npos)
             continue;
         delimiter = csv::delimiterOf(line.text);
-        if (std::string problem = csv::split(line.text, delimiter, fields); !problem.empty()) {
+        if (const std::string problem = estimate::splitProblemText(csv::splitFields(line.text, delimiter, fields),
+                                                                   language::Language::Portuguese);
+            !problem.empty()) {
             history.error = language::arg(language::translate("calibration", "cabeçalho ilegível: %1"), {problem});
             return history;
         }
@@ -361,25 +369,28 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
         return history;
     }
 
-    const auto leaveOut = [&history](std::size_t number, std::string project, std::string reason) {
+    // The reason worded again for the output when messages are worded apart.
+    const auto leaveOut = [&history](std::size_t number, std::string project, const auto &reason) {
         ++history.leftOutCount;
         if (history.leftOut.size() < mostLeftOutKept)
-            history.leftOut.push_back({number, std::move(project), std::move(reason)});
+            history.leftOut.push_back({number, std::move(project), reason(), inOutput(reason)});
     };
+    const auto text
+        = [](const char *source) { return [source] { return language::translate("calibration", source); }; };
     std::size_t used = 0;
     while (lines.next(line)) {
         if (line.kind == csv::Line::Kind::TooLong) {
-            leaveOut(line.number, {}, language::translate("calibration", "linha longa demais"));
+            leaveOut(line.number, {}, text(UCP_TRANSLATE_NOOP("calibration", "linha longa demais")));
             continue;
         }
         if (line.kind == csv::Line::Kind::NotText) {
-            leaveOut(line.number, {}, language::translate("calibration", "a linha não é texto"));
+            leaveOut(line.number, {}, text(UCP_TRANSLATE_NOOP("calibration", "a linha não é texto")));
             continue;
         }
         if (line.text.find_first_not_of(" \t") == std::string_view::npos)
             continue;
-        if (std::string problem = csv::split(line.text, delimiter, fields); !problem.empty()) {
-            leaveOut(line.number, {}, problem);
+        if (const csv::SplitError bad = csv::splitFields(line.text, delimiter, fields)) {
+            leaveOut(line.number, {}, [&] { return estimate::splitProblemText(bad, language::Language::Portuguese); });
             continue;
         }
         for (const std::size_t column : decimalColumns) {
@@ -399,7 +410,11 @@ History readHistory(csv::LineReader &lines, const std::function<void(Project &&)
         std::string reason;
         std::optional<Project> project = readRow(fields, reason);
         if (!project) {
-            leaveOut(line.number, std::move(name), std::move(reason));
+            leaveOut(line.number, std::move(name), [&] {
+                if (reason.empty())
+                    readRow(fields, reason);
+                return std::exchange(reason, {});
+            });
             continue;
         }
         if (used == mostProjects) {

@@ -24,6 +24,7 @@
 
 #include "calibration/calibration.h"
 #include "csv/csv.h"
+#include "language/language.h"
 
 #include <cstddef>
 #include <functional>
@@ -63,10 +64,26 @@ struct LeftOut {
     std::size_t line = 0; // from 1, the header being line 1
     std::string project; // as the row names it, possibly empty
     std::string reason; // in the user's language, without the line: "esforço real negativo: «-3»"
+    // The reason as the output words it, when a message words it apart
+    // (language::messagesApart: read while language::wordingMessages); else empty.
+    std::string outputReason;
 };
 
-// "linha 4 (Loja): esforço real zero: «0»"; for a folder, the file's name and the reason.
+// The reason in the wording of the moment: `reason` in a message, else the output's.
+const std::string &shownReason(const LeftOut &left);
+// "linha 4 (Loja): esforço real zero: «0»"; for a folder, the file's name and the
+// reason; worded as shownReason.
 std::string leftOutText(const LeftOut &left);
+
+// What `word` says again in the output's wording, when messages are worded apart
+// and this is one; else empty (then the message's wording serves both).
+template <typename Word> std::string inOutput(const Word &word)
+{
+    if (!language::messagesApart() || !language::wordingMessages())
+        return {};
+    const language::Messages output(false);
+    return word();
+}
 
 struct History {
     std::optional<Layout> layout;

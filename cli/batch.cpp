@@ -3,6 +3,7 @@
 
 #include "calibration/csvhistory.h"
 #include "cli/batchinput.h"
+#include "cli/causes.h"
 #include "estimate/batchcolumns.h"
 #include "language/language.h"
 
@@ -149,8 +150,9 @@ void computeChunk(Chunk &chunk, const Context &context, Scratch &scratch)
         ++chunk.rows;
         std::string_view name;
         problem = lineProblem(line);
-        if (problem.empty() && csv::splitFields(line.text, context.inputDelimiter, scratch.fields))
-            problem = csv::split(line.text, context.inputDelimiter, scratch.fields); // its words, for the few bad rows
+        if (problem.empty())
+            if (const csv::SplitError bad = csv::splitFields(line.text, context.inputDelimiter, scratch.fields))
+                problem = estimate::splitProblemText(bad, settings.wording);
         if (problem.empty())
             if (const estimate::RowProblem bad = context.columns.readRowInputs(scratch.fields, scratch.inputs, name))
                 problem = context.columns.rowProblemText(bad, scratch.fields, settings.wording);
@@ -329,7 +331,7 @@ void cannotWrite(std::FILE *err, const char *program)
 {
     const int error = errno; // before a translation may change it
     const std::string problem
-        = language::arg(language::translate("CliBatch", "cannot write the results: %1"), {std::strerror(error)});
+        = language::arg(language::translate("CliBatch", "cannot write the results: %1"), {causeOf(error)});
     std::fprintf(err, "%s: %s\n", program, problem.c_str());
 }
 
@@ -351,9 +353,7 @@ int runBatch(BatchInput &input, std::FILE *out, std::FILE *err, const BatchSetti
                                                      "the input is not read"),
                                  {std::to_string(input.lineLimit() + csv::maxSkippedBytes)}));
         else
-            report(
-                0,
-                language::arg(language::translate("CliBatch", "cannot read: %1"), {std::strerror(input.readError())}));
+            report(0, language::arg(language::translate("CliBatch", "cannot read: %1"), {causeOf(input.readError())}));
         return exitBadInput;
     };
     const std::size_t chunkBytes = settings.chunkBytes ? settings.chunkBytes
@@ -401,7 +401,8 @@ int runBatch(BatchInput &input, std::FILE *out, std::FILE *err, const BatchSetti
     const char inputDelimiter = csv::delimiterOf(line.text);
     std::vector<std::string> fields;
     estimate::BatchColumns columns;
-    std::string problem = csv::split(line.text, inputDelimiter, fields);
+    std::string problem
+        = estimate::splitProblemText(csv::splitFields(line.text, inputDelimiter, fields), settings.wording);
     if (problem.empty())
         problem = estimate::BatchColumns::headerProblemText(columns.readHeaderColumns(fields), settings.wording);
     if (!problem.empty()) {

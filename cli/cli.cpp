@@ -2,9 +2,11 @@
 #include "cli/cli.h"
 
 #include "cli/batch.h"
+#include "cli/comparing.h"
 #include "cli/help.h"
 #include "cli/historyreport.h"
 #include "cli/inventory.h"
+#include "cli/levers.h"
 #include "cli/options.h"
 #include "cli/plan.h"
 #include "cli/sniffing.h"
@@ -78,6 +80,7 @@ bool writtenSoFar(std::string &text, const Streams &streams)
 void warnOfMethod(const EffortOutput &effort, estimate::Method method, const std::string &source,
                   const Streams &streams)
 {
+    const language::Messages messages;
     if (const std::string warning = effort.methodWarning(method); !warning.empty())
         std::fprintf(streams.err, "%s: %s: %s\n", programName, source.c_str(), warning.c_str());
 }
@@ -97,6 +100,7 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
     };
     std::vector<Read> files;
     for (const std::string &path : options.files) {
+        const language::Messages messages; // all the reading says is a refusal
         estimatefile::Opened opened = estimatefile::load(QString::fromStdString(path), options.separator);
         if (!opened.document) {
             std::fprintf(streams.err, "%s: %s: %s%s\n", programName, path.c_str(), opened.error.toStdString().c_str(),
@@ -186,6 +190,7 @@ int oneProject(Options &options, const Streams &streams, const EffortOutput *eff
 {
     std::optional<estimate::Inventory> inventory;
     if (options.inventory) {
+        const language::Messages messages; // its problems; the items keep what was typed
         inventory = readInventory(*options.inventory, streams);
         if (!inventory)
             return exitBadInput;
@@ -219,13 +224,15 @@ int runUnguarded(const QStringList &arguments, const Streams &streams, char32_t 
     std::optional<estimate::Calibration> calibration;
     EffortOutput effort;
     if (options.history && !options.help && !options.version) {
+        // The reading's refusals and warnings; the rows left out are worded for the report too.
+        const language::Messages messages;
         loaded = loadHistory(*options.history, streams.err, programName);
         if (!loaded)
             return exitBadInput;
         calibration = calibration::calibrate(loaded->history.projects);
         // The report lists the rows left out itself; otherwise they are said here.
         warnAbout(*loaded, calibration ? &*calibration : nullptr, *options.history,
-                  !options.project && calibration.has_value(), streams.err, programName);
+                  !options.project && calibration.has_value(), options.separator, streams.err, programName);
         if (!calibration) {
             tooFewProjects(*loaded, *options.history, streams.err, programName);
             return exitBadInput;
@@ -245,6 +252,12 @@ int runUnguarded(const QStringList &arguments, const Streams &streams, char32_t 
         return written(helpText(), streams, exitOk);
     if (options.version)
         return written(versionText(), streams, exitOk);
+    if (options.compare || options.sensitivity) {
+        std::string text;
+        const int status = options.compare ? comparisonOfOptions(options, streams, text)
+                                           : leversOfOptions(options, streams, effort, text);
+        return status == exitOk ? written(text, streams, status) : status;
+    }
     if (loaded && !options.project) {
         std::string text;
         appendCalibrationReport(text, *loaded, *calibration, *options.history, options.format.value_or(Format::Table),

@@ -77,6 +77,8 @@ std::string helpText()
                             "  or:  %1 --batch=FILE [--format=FORMAT] [--separator=SEP]\n"
                             "  or:  %1 [--format=FORMAT] [--separator=SEP] ESTIMATE.ucp...\n"
                             "  or:  %1 --history=FILE|FOLDER [--format=FORMAT]\n"
+                            "  or:  %1 --sensitivity [OPTION]... [ESTIMATE.ucp]\n"
+                            "  or:  %1 --compare [--format=FORMAT] A.ucp B.ucp\n"
                             "Estimate a software project's size and effort by the Use Case Points method,\n"
                             "exactly as the Use Case Point calculator's window does when every \"Calcular\"\n"
                             "is pressed in order: actors, use cases, ECF, TCF, UCP. Prints every value the\n"
@@ -116,6 +118,10 @@ std::string helpText()
                             "      --cost-per-hour=N         what an hour costs: adds the cost\n"
                             "      --currency=TEXT           the money of --cost-per-hour (\"R$\"; default:\n"
                             "                                  the locale's)\n"
+                            "      --sensitivity             what moves the effort most: each rating a step\n"
+                            "                                  up and down, each count by a tenth, the other\n"
+                            "                                  method and each rate, largest first\n"
+                            "      --compare                 the two estimate files A and B side by side\n"
                             "  -h, --help                    display this help and exit\n"
                             "      --version                 output version information and exit\n"
                             "\n"),
@@ -128,6 +134,28 @@ std::string helpText()
                                 "plan-hours, plan-hours-per-point, plan-person-days, plan-person-months,\n"
                                 "plan-cost, plan-low-hours and plan-high-hours. Its numbers are written with\n"
                                 "\".\" whatever the decimal separator, with up to 15 significant digits.\n"
+                                "\n");
+    text += language::translate("CliHelp",
+                                "--sensitivity computes the estimate again with one input moved, for the project\n"
+                                "the options give, its --inventory or one ESTIMATE.ucp, at the rate the effort\n"
+                                "options or the file's plan give (20 h per point otherwise). Each lever has a\n"
+                                "key: F1+1 to T13-1 (a rating one step up or down, within 0 to 5), UAW simple+10%\n"
+                                "to UUC complex-10% (a count row by a tenth, rounded, or by 1 where that is more;\n"
+                                "with a list, as if that many items of the class were added or removed), method\n"
+                                "(the other one) and rate=window, rate=schneider-winters, rate=calibrated and\n"
+                                "rate=typed (the other sources the plan has). They come sorted by how far the\n"
+                                "effort moves, largest first, each with its UCP, its effort in hours and the\n"
+                                "change; a rating that crosses Schneider and Winters' threshold is marked. JSON:\n"
+                                "\"sensitivity\": [{\"change\": \"F1+1\", \"ucp\": ..., \"effort-hours\": ...,\n"
+                                "\"delta-hours\": ...}, ...].\n"
+                                "\n"
+                                "--compare A.ucp B.ucp shows the inputs and the plan that differ, the list's\n"
+                                "items added, removed and changed (matched by name, a repeated name in order),\n"
+                                "the properties and reasons that differ, and every result of both, each\n"
+                                "computed from its inputs, with B - A; two files that hold the same say so.\n"
+                                "JSON: \"inputs\", \"items\" (\"added\", \"removed\", \"changed\"), \"properties\",\n"
+                                "\"reasons\" and \"results\" (each with \"a\", \"b\" and \"delta\"), numbers as JSON\n"
+                                "numbers. A file that cannot be read is named, and nothing is written.\n"
                                 "\n");
     text += language::arg(
         language::translate("CliHelp",

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/historyreport.h"
 
+#include "cli/causes.h"
+
 #include "calibration/calibration.h"
 #include "calibration/figures.h"
+#include "calibration/outliers.h"
 #include "csv/csv.h"
 #include "estimate/batchcolumns.h"
 #include "estimatefile/folderhistory.h"
@@ -25,23 +28,6 @@ namespace {
 
 // Rows left out and names listed one by one; past these, only counted.
 constexpr std::size_t mostListed = 10;
-// A project whose hours a point lie further than this many interquartile ranges
-// beyond a quartile is named: the median resists it, MAE and MMRE take it whole.
-constexpr long double outlierRanges = 3;
-
-std::string lineOf(const calibration::Project &project)
-{
-    return project.line
-        ? " " + language::arg(language::translate("CliHistory", "(line %1)"), {std::to_string(project.line)})
-        : std::string();
-}
-
-std::string nameOf(const calibration::Project &project, std::size_t index)
-{
-    return project.name.empty()
-        ? language::arg(language::translate("CliHistory", "project %1"), {std::to_string(index + 1)})
-        : estimate::quoted(project.name);
-}
 
 // " … and 99,990 more", after the names listed.
 std::string andMore(std::size_t count)
@@ -110,7 +96,7 @@ std::optional<LoadedHistory> loadHistory(const std::string &path, std::FILE *err
         if (!file) {
             const int error = errno; // before a translation may change it
             const std::string problem = language::arg(
-                language::translate("CliHistory", "--history: cannot open %1: %2"), {path, std::strerror(error)});
+                language::translate("CliHistory", "--history: cannot open %1: %2"), {path, causeOf(error)});
             std::fprintf(err, "%s: %s\n", program, problem.c_str());
             return std::nullopt;
         }
@@ -141,7 +127,7 @@ std::string layoutKey(const LoadedHistory &loaded)
 }
 
 void warnAbout(const LoadedHistory &loaded, const estimate::Calibration *calibration, const std::string &path,
-               bool leftOutShown, std::FILE *err, const char *program)
+               bool leftOutShown, char32_t separator, std::FILE *err, const char *program)
 {
     const calibration::History &history = loaded.history;
     const auto warn = [&](const std::string &text) {
@@ -179,39 +165,10 @@ void warnAbout(const LoadedHistory &loaded, const estimate::Calibration *calibra
             {listedNames(repeated)}));
     }
 
-    if (!calibration)
-        return;
-    const long double spread = calibration->p75 - calibration->p25;
-    const long double low = calibration->p25 - outlierRanges * spread;
-    const long double high = calibration->p75 + outlierRanges * spread;
-    std::string far;
-    std::size_t farCount = 0;
-    for (std::size_t i = 0; i < history.projects.size(); ++i) {
-        const calibration::Project &project = history.projects[i];
-        const long double rate = project.actualHours / project.ptuc;
-        if (rate >= low && rate <= high)
-            continue;
-        if (++farCount <= mostListed)
-            far += (farCount > 1 ? ", " : "")
-                + language::arg(language::translate("CliHistory", "%1 at %2 h/point"),
-                                {nameOf(project, i) + lineOf(project), calibration::rateText(rate, U'.')});
-    }
-    if (farCount) {
-        if (farCount > mostListed)
-            far += andMore(farCount - mostListed);
-        const std::string pattern = farCount == 1
-            ? language::translate("CliHistory",
-                                  "%1 project takes far more or fewer hours a point than the others (beyond 3 "
-                                  "interquartile ranges from the quartiles of %2 and %3): %4; the median rate resists "
-                                  "them, MAE and MMRE take them whole")
-            : language::translate("CliHistory",
-                                  "%1 projects take far more or fewer hours a point than the others (beyond 3 "
-                                  "interquartile ranges from the quartiles of %2 and %3): %4; the median rate resists "
-                                  "them, MAE and MMRE take them whole");
-        warn(language::arg(pattern,
-                           {std::to_string(farCount), calibration::rateText(calibration->p25, U'.'),
-                            calibration::rateText(calibration->p75, U'.'), far}));
-    }
+    if (calibration)
+        if (const std::string far = calibration::outlierWarning(*calibration, history.projects, separator);
+            !far.empty())
+            warn(far);
 }
 
 void tooFewProjects(const LoadedHistory &loaded, const std::string &path, std::FILE *err, const char *program)
@@ -248,7 +205,7 @@ void appendCalibrationReport(std::string &out, const LoadedHistory &loaded, cons
             out += "{\"line\": " + std::to_string(left.line) + ", \"project\": ";
             appendJsonString(out, left.project);
             out += ", \"reason\": ";
-            appendJsonString(out, left.reason);
+            appendJsonString(out, calibration::shownReason(left));
             out += '}';
         }
         out += history.leftOut.empty() ? "]" : "\n  ]";

@@ -48,9 +48,9 @@ std::string layoutKey(const LoadedHistory &loaded);
 // Warns on `err` of what the figures take in but a reader should know: project
 // names given twice, projects whose hours a point lie far from the rest, the
 // reader's own warnings, and the rows left out (the first ones, then a count)
-// unless `leftOutShown` (the report lists them itself).
+// unless `leftOutShown` (the report lists them itself); hours a point with `separator`.
 void warnAbout(const LoadedHistory &loaded, const estimate::Calibration *calibration, const std::string &path,
-               bool leftOutShown, std::FILE *err, const char *program);
+               bool leftOutShown, char32_t separator, std::FILE *err, const char *program);
 
 // Says on `err` that the history has fewer than calibration::fewestProjects usable
 // projects, so gives no figures.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/inventory.h"
 
+#include "cli/causes.h"
 #include "cli/historyreport.h"
 #include "cli/sniffing.h"
 
@@ -44,7 +45,7 @@ std::optional<estimate::Inventory> readInventory(const std::string &path, const 
             ? language::arg(language::translate("CliRun", "%1: line %2 runs past %3 bytes: the rest is not read"),
                             {source, std::to_string(lines.lineCount()),
                              std::to_string(imports::maxInventoryLineBytes + csv::maxSkippedBytes)})
-            : language::arg(language::translate("CliRun", "%1: cannot read: %2"), {source, std::strerror(readError)});
+            : language::arg(language::translate("CliRun", "%1: cannot read: %2"), {source, causeOf(readError)});
         std::fprintf(streams.err, "%s: %s\n", programName, problem.c_str());
         return std::nullopt;
     }

@@ -184,6 +184,48 @@ std::string parserError(const QString &qtText)
     return text;
 }
 
+// --compare and --sensitivity against what else is given.
+bool modeOptionsFit(const QCommandLineParser &parser, const Options &options, std::string &error)
+{
+    if (options.compare) {
+        if (options.sensitivity) {
+            error = language::translate("CliOptions", "--compare and --sensitivity cannot be used together");
+            return false;
+        }
+        if (options.files.size() != 2) {
+            error = language::arg(
+                language::translate("CliOptions", "--compare needs two estimate files, A and B: %1 given"),
+                {std::to_string(options.files.size())});
+            return false;
+        }
+        for (const char *other :
+             {"history", "hours-per-point", "hours-per-day", "hours-per-month", "cost-per-hour", "currency"}) {
+            if (parser.isSet(QString::fromLatin1(other))) {
+                error = language::arg(
+                    language::translate("CliOptions",
+                                        "--%1 cannot be used with --compare: each file's own plan is compared"),
+                    {other});
+                return false;
+            }
+        }
+    }
+    if (options.sensitivity) {
+        if (options.files.size() > 1) {
+            error = language::arg(
+                language::translate("CliOptions", "--sensitivity takes one estimate file at a time: %1 given"),
+                {std::to_string(options.files.size())});
+            return false;
+        }
+        if (parser.isSet(QStringLiteral("batch"))) {
+            error = language::translate("CliOptions",
+                                        "--sensitivity cannot be used with --batch: give one project, its list or "
+                                        "one estimate file");
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Options &options, std::string &error)
@@ -194,6 +236,8 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
     const QCommandLineOption version(QStringLiteral("version"), QString());
+    const QCommandLineOption sensitivity(QStringLiteral("sensitivity"), QString());
+    const QCommandLineOption compare(QStringLiteral("compare"), QString());
     const QCommandLineOption method = valueOption("m", "method", "METHOD");
     const QCommandLineOption batch = valueOption("b", "batch", "FILE");
     const QCommandLineOption format = valueOption("f", "format", "FORMAT");
@@ -209,9 +253,9 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     const QCommandLineOption costPerHour = longOption("cost-per-hour", "N");
     const QCommandLineOption currency = longOption("currency", "TEXT");
     const std::array<ListOption, 4> lists {actorsOption, useCasesOption, environmentalOption, technicalOption};
-    QList<QCommandLineOption> all {help,          version,     method,  batch,         format,
-                                   separator,     inventory,   history, hoursPerPoint, hoursPerDay,
-                                   hoursPerMonth, costPerHour, currency};
+    QList<QCommandLineOption> all {help,          version,     method,   batch,         format,
+                                   separator,     inventory,   history,  hoursPerPoint, hoursPerDay,
+                                   hoursPerMonth, costPerHour, currency, sensitivity,   compare};
     for (const ListOption &list : lists)
         all.append(valueOption(list.shortName, list.longName, list.valueName));
     parser.addOptions(all);
@@ -229,6 +273,10 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     options.version = parser.isSet(version);
     if (options.help || options.version)
         return true;
+    options.sensitivity = parser.isSet(sensitivity);
+    options.compare = parser.isSet(compare);
+    if (!modeOptionsFit(parser, options, error))
+        return false;
 
     // One value an option: a second one is more likely a mistake than a correction.
     for (const QCommandLineOption &option : {method, batch, format, separator, inventory, history, hoursPerPoint,

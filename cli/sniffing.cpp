@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/sniffing.h"
 
+#include "cli/causes.h"
 #include "cli/historyreport.h"
 #include "cli/program.h"
 
@@ -89,7 +90,7 @@ void cannotOpen(const std::string &path, std::FILE *err)
 {
     const int error = errno; // before a translation may change it
     const std::string problem
-        = language::arg(language::translate("CliRun", "cannot open %1: %2"), {path, std::strerror(error)});
+        = language::arg(language::translate("CliRun", "cannot open %1: %2"), {path, causeOf(error)});
     std::fprintf(err, "%s: %s\n", programName, problem.c_str());
 }
 

@@ -142,6 +142,39 @@ std::string wholeProblemText(WholeProblem problem, std::string_view text, std::i
     return {};
 }
 
+std::string splitProblemText(const csv::SplitError &error, language::Language language)
+{
+    if (language == language::Language::English) {
+        const std::string column = "column " + std::to_string(error.column);
+        switch (error.kind) {
+        case csv::SplitError::Kind::None:
+            return {};
+        case csv::SplitError::Kind::UnclosedQuote:
+            return column + " opens a quote that the line does not close";
+        case csv::SplitError::Kind::TextAfterQuote:
+            return column + " has text after its closing quote";
+        case csv::SplitError::Kind::StrayQuote:
+            return column + " holds a quote but is not quoted";
+        }
+        return {};
+    }
+    const char *pattern = nullptr;
+    switch (error.kind) {
+    case csv::SplitError::Kind::None:
+        return {};
+    case csv::SplitError::Kind::UnclosedQuote:
+        pattern = UCP_TRANSLATE_NOOP("estimate", "coluna %1: as aspas abertas não se fecham na linha");
+        break;
+    case csv::SplitError::Kind::TextAfterQuote:
+        pattern = UCP_TRANSLATE_NOOP("estimate", "coluna %1: há texto depois das aspas que fecham o campo");
+        break;
+    case csv::SplitError::Kind::StrayQuote:
+        pattern = UCP_TRANSLATE_NOOP("estimate", "coluna %1: há aspas num campo que não está entre aspas");
+        break;
+    }
+    return language::arg(language::translate("estimate", pattern), {std::to_string(error.column)});
+}
+
 std::string readWhole(std::string_view text, std::int32_t max, std::int32_t &value)
 {
     return wholeProblemText(readWholeNumber(text, max, value), text, max, language::Language::English);

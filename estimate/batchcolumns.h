@@ -10,6 +10,7 @@
 // Problems come as values; the command line words them in English (the texts
 // below, which its tests hold byte for byte), the history in the user's language.
 
+#include "csv/csv.h"
 #include "estimate/estimate.h"
 #include "language/language.h"
 
@@ -42,6 +43,10 @@ WholeProblem readWholeNumber(std::string_view text, std::int32_t max, std::int32
 // The problem: "\"x\" is not a whole number (0 to 5)", "«x» não é um número inteiro (de 0 a 5)".
 std::string wholeProblemText(WholeProblem problem, std::string_view text, std::int32_t max,
                              language::Language language);
+
+// What keeps a CSV line from splitting, naming the column: csv::split's English
+// words, or "coluna 3: as aspas abertas não se fecham na linha".
+std::string splitProblemText(const csv::SplitError &error, language::Language language);
 
 // What is wrong with a value typed for a count or rating, in English, or an empty
 // string; on success `value` holds it.

@@ -156,9 +156,9 @@ std::string changeHoursText(long double from, long double to, char32_t separator
     return withSign(hoursText(shown(to) - shown(from), separator));
 }
 
-Comparison compared(const Inputs &inputs, const Details &details, char32_t separator)
+ScenarioTable scenarioTable(const Inputs &inputs, const Details &details, char32_t separator)
 {
-    Comparison comparison;
+    ScenarioTable comparison;
     std::vector<const Inputs *> all {&inputs};
     std::vector<const EffortPlan *> plans {&details.effort};
     comparison.columns.push_back(translated(UCP_TRANSLATE_NOOP("estimate", "Base")));
@@ -167,16 +167,16 @@ Comparison compared(const Inputs &inputs, const Details &details, char32_t separ
         plans.push_back(&scenario.details.effort);
         comparison.columns.push_back(scenario.name);
     }
-    using Kind = ComparisonRow::Kind;
+    using Kind = ScenarioRow::Kind;
     const auto row = [&](Kind kind, const std::string &label, auto cell) {
-        ComparisonRow made {kind, label, {}};
+        ScenarioRow made {kind, label, {}};
         for (std::size_t i = 0; i < all.size(); ++i)
             made.cells.push_back(cell(i));
         return made;
     };
     // An input row only where two of them differ: the rest is the same everywhere.
     const auto inputRow = [&](const std::string &label, auto cell) {
-        ComparisonRow made = row(Kind::Input, label, cell);
+        ScenarioRow made = row(Kind::Input, label, cell);
         if (std::adjacent_find(made.cells.begin(), made.cells.end(), std::not_equal_to<>()) != made.cells.end())
             comparison.rows.push_back(std::move(made));
     };
@@ -192,7 +192,7 @@ Comparison compared(const Inputs &inputs, const Details &details, char32_t separ
     for (std::size_t k = 0; k < technicalFactors.size(); ++k)
         inputRow(translated(technicalFactors[k].label),
                  [&](std::size_t i) { return numbers::integerText(all[i]->technical[k]); });
-    inputRow(translated(UCP_TRANSLATE_NOOP("estimate", "Origem das horas por ponto")),
+    inputRow(translated(UCP_TRANSLATE_NOOP("estimate", "Fonte das horas por ponto")),
              [&](std::size_t i) { return rateSourceName(plans[i]->rate); });
 
     std::vector<ScenarioFigures> figures;

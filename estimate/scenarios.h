@@ -57,21 +57,21 @@ struct ScenarioFigures {
 };
 ScenarioFigures scenarioFigures(const Inputs &inputs, const EffortPlan &plan, char32_t separator);
 
-struct ComparisonRow {
+struct ScenarioRow {
     enum class Kind { Input, Result, Change };
     Kind kind = Kind::Result;
     std::string label;
     std::vector<std::string> cells; // the base's first, then each scenario's
 };
-struct Comparison {
+struct ScenarioTable {
     std::vector<std::string> columns; // "Base", then the scenarios' names
-    std::vector<ComparisonRow> rows;
+    std::vector<ScenarioRow> rows;
 };
 // The inputs that differ between any two of them, then TPNAA to PTUC, the effort
 // at 20 hours a point and at each one's rate, then each scenario's change from the
 // base (PTUC in per cent, the planned effort in hours and per cent). The base's
 // own change cells are "—", as is a figure there is none of.
-Comparison compared(const Inputs &inputs, const Details &details, char32_t separator);
+ScenarioTable scenarioTable(const Inputs &inputs, const Details &details, char32_t separator);
 
 // "+12,5%", "-3,0%", "0,0%": a change to one decimal place; "—" from zero.
 std::string changePercentText(long double from, long double to, char32_t separator);

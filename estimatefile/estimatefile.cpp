@@ -381,20 +381,39 @@ QJsonObject objectMember(const QJsonObject &object, const QString &key)
     return value.toObject();
 }
 
-// `what` names the value for the reason: "a nota de F1".
-std::int32_t wholeNumber(const QJsonValue &value, Name what, std::int32_t low, std::int32_t high)
+// A whole number's refusals, a whole sentence each: %1 names which (a row, a
+// factor's code, an item's number), %2 is the value written, %3 and %4 the bounds.
+struct WholeTexts {
+    const char *notNumber;
+    const char *notWhole;
+    const char *outside;
+};
+constexpr WholeTexts countTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "a contagem de %1 não é um número"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a contagem de %1 é %2, não um número inteiro"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a contagem de %1 é %2, fora de %3 a %4"),
+};
+constexpr WholeTexts ratingTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "a nota de %1 não é um número"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a nota de %1 é %2, não um número inteiro"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a nota de %1 é %2, fora de %3 a %4"),
+};
+constexpr WholeTexts transactionsTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "o número de transações do caso de uso %1 da lista não é um número"),
+    UCP_TRANSLATE_NOOP("estimatefile", "o número de transações do caso de uso %1 da lista é %2, não um número inteiro"),
+    UCP_TRANSLATE_NOOP("estimatefile", "o número de transações do caso de uso %1 da lista é %2, fora de %3 a %4"),
+};
+
+std::int32_t wholeNumber(const QJsonValue &value, const WholeTexts &texts, const QString &which, std::int32_t low,
+                         std::int32_t high)
 {
     if (!value.isDouble())
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um número")).arg(what()));
+        refuse(worded(texts.notNumber).arg(which));
     const double number = value.toDouble();
     if (number != std::floor(number))
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é %2, não um número inteiro"))
-                   .arg(what(), numberText(number)));
+        refuse(worded(texts.notWhole).arg(which, numberText(number)));
     if (number < low || number > high)
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é %2, fora de %3 a %4"))
-                   .arg(what(), numberText(number))
-                   .arg(low)
-                   .arg(high));
+        refuse(worded(texts.outside).arg(which, numberText(number), QString::number(low), QString::number(high)));
     return std::int32_t(number);
 }
 
@@ -415,9 +434,7 @@ estimate::Counts counts(const QJsonObject &root, const QString &key, const std::
     const QJsonArray array = value.toArray();
     estimate::Counts counts {};
     for (std::size_t row = 0; row < 3; ++row)
-        counts[row] = wholeNumber(
-            array[qsizetype(row)],
-            worded(UCP_TRANSLATE_NOOP("estimatefile", "a contagem de %1")).arg(rowName(kinds[row])), 0, most);
+        counts[row] = wholeNumber(array[qsizetype(row)], countTexts, rowName(kinds[row]), 0, most);
     return counts;
 }
 
@@ -429,9 +446,7 @@ std::array<std::int32_t, N> ratings(const QJsonObject &root, const QString &key,
     std::array<std::int32_t, N> ratings {};
     for (std::size_t i = 0; i < N; ++i) {
         const QString code = codeKey(factors[i]);
-        ratings[i]
-            = wholeNumber(member(object, code, key),
-                          worded(UCP_TRANSLATE_NOOP("estimatefile", "a nota de %1")).arg(code), 0, estimate::maxRating);
+        ratings[i] = wholeNumber(member(object, code, key), ratingTexts, code, 0, estimate::maxRating);
     }
     return ratings;
 }
@@ -452,10 +467,11 @@ std::string shownResult(const QJsonObject &results, Field field, char32_t separa
     // as "" would open an estimate that no Calcular could go on from.
     if (value.isNull())
         return std::string(estimate::initialText(field));
-    const QString name = worded(UCP_TRANSLATE_NOOP("estimatefile", "o resultado %1 (%2)"))
-                             .arg(resultKey(field), QString::fromStdString(estimate::fieldName(field)));
+    const QString key = resultKey(field);
+    const QString name = QString::fromStdString(estimate::fieldName(field));
     if (!value.isString())
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um texto nem null")).arg(name));
+        refuse(
+            worded(UCP_TRANSLATE_NOOP("estimatefile", "o resultado %1 (%2) não é um texto nem null")).arg(key, name));
     const std::string text = utf8Of(value.toString());
 
     // Only what the program writes: digits, "-", "E", one "."; and it must read.
@@ -471,9 +487,11 @@ std::string shownResult(const QJsonObject &results, Field field, char32_t separa
         reads = false;
     }
     if (!reads)
-        refuse((holdsInteger(field) ? worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é %2, que não é um número inteiro"))
-                                    : worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é %2, que não é um número")))
-                   .arg(name, quoted(value.toString())));
+        refuse(
+            (holdsInteger(field)
+                 ? worded(UCP_TRANSLATE_NOOP("estimatefile", "o resultado %1 (%2) é %3, que não é um número inteiro"))
+                 : worded(UCP_TRANSLATE_NOOP("estimatefile", "o resultado %1 (%2) é %3, que não é um número")))
+                .arg(key, name, quoted(value.toString())));
 
     std::string shown;
     for (const char c : text)
@@ -481,20 +499,21 @@ std::string shownResult(const QJsonObject &results, Field field, char32_t separa
     return shown;
 }
 
-// A member that may be absent, and when present must be a text: its UTF-8.
-std::string textOrNothing(const QJsonObject &object, QJsonObject::const_iterator found, Name what)
+// A member that may be absent, and when present must be a text: its UTF-8, else
+// the refusal.
+std::string textOrRefusal(const QJsonObject &object, QJsonObject::const_iterator found, Name refusal)
 {
     if (found == object.constEnd())
         return {};
     if (!found->isString())
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um texto")).arg(what()));
+        refuse(refusal());
     return utf8Of(found->toString());
 }
 
-// An optional text member of a list item or of the properties.
-template <typename Key> std::string optionalText(const QJsonObject &object, const Key &key, Name what)
+// An optional text member, else `refusal`: a whole sentence.
+template <typename Key> std::string optionalText(const QJsonObject &object, const Key &key, const QString &refusal)
 {
-    return textOrNothing(object, object.constFind(key), what);
+    return textOrRefusal(object, object.constFind(key), refusal);
 }
 
 QJsonArray arrayMember(const QJsonObject &object, const QString &key, const QString &within)
@@ -506,60 +525,73 @@ QJsonArray arrayMember(const QJsonObject &object, const QString &key, const QStr
     return value.toArray();
 }
 
-// "o ator 3 da lista": items are numbered from 1, as a user counts them.
-QString itemName(const char *kind, qsizetype index)
-{
-    return worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 %2 da lista")).arg(worded(kind)).arg(index + 1);
-}
-
-QJsonObject itemObject(const QJsonValue &value, Name what)
-{
-    if (!value.isObject())
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um objeto")).arg(what()));
-    return value.toObject();
-}
+// A list item's refusals, a whole sentence each for its kind: %1 is the item's
+// number, from 1 as a user counts them.
+struct ItemTexts {
+    const char *notObject;
+    const char *nameNotText;
+    const char *noteNotText;
+    const char *classNotText;
+    const char *classUnknown; // %2: the class written
+    const char *ownMissing; // %1: the key, %2: the number
+};
+constexpr ItemTexts actorTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "o ator %1 da lista não é um objeto"),
+    UCP_TRANSLATE_NOOP("estimatefile", "o nome do ator %1 da lista não é um texto"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a observação do ator %1 da lista não é um texto"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a classe do ator %1 da lista não é um texto"),
+    UCP_TRANSLATE_NOOP("estimatefile",
+                       "a classe do ator %1 da lista é %2, e só há \"simple\", \"average\" e \"complex\""),
+    UCP_TRANSLATE_NOOP("estimatefile", "falta a chave %1 em \"o ator %2 da lista\""),
+};
+constexpr ItemTexts useCaseTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "o caso de uso %1 da lista não é um objeto"),
+    UCP_TRANSLATE_NOOP("estimatefile", "o nome do caso de uso %1 da lista não é um texto"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a observação do caso de uso %1 da lista não é um texto"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a classe do caso de uso %1 da lista não é um texto"),
+    UCP_TRANSLATE_NOOP("estimatefile",
+                       "a classe do caso de uso %1 da lista é %2, e só há \"simple\", \"average\" e \"complex\""),
+    UCP_TRANSLATE_NOOP("estimatefile", "falta a chave %1 em \"o caso de uso %2 da lista\""),
+};
 
 std::optional<estimate::Complexity> classSetByHand(const QJsonObject &item, QJsonObject::const_iterator found,
-                                                   Name what)
+                                                   const ItemTexts &texts, qsizetype number)
 {
     if (found == item.constEnd())
         return std::nullopt;
-    const std::string key = textOrNothing(
-        item, found, [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "a classe d%1")).arg(what()); });
+    const std::string key = textOrRefusal(item, found, [&] { return worded(texts.classNotText).arg(number); });
     const auto complexity = estimate::complexityFromKey(key);
     if (!complexity)
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
-                                         "a classe d%1 é %2, e só há \"simple\", \"average\" e \"complex\""))
-                   .arg(what(), quoted(QString::fromStdString(key))));
+        refuse(worded(texts.classUnknown).arg(number).arg(quoted(QString::fromStdString(key))));
     return complexity;
 }
 
 // The items of one list; `readOwn` reads the value of `ownKey`, which only that
-// kind has and every item of it must.
+// kind has and every item of it must, given the item's number.
 template <typename Item, typename ReadOwn>
-std::vector<Item> items(const QJsonObject &inventory, const QString &key, const char *kind, QLatin1String ownKey,
+std::vector<Item> items(const QJsonObject &inventory, const QString &key, const ItemTexts &texts, QLatin1String ownKey,
                         ReadOwn readOwn)
 {
     std::vector<Item> items;
     const QJsonArray array = arrayMember(inventory, key, inventoryKey);
     items.reserve(std::size_t(array.size()));
     for (qsizetype i = 0; i < array.size(); ++i) {
-        const auto what = [&] { return itemName(kind, i); };
-        const QJsonObject object = itemObject(array.at(i), what);
+        const qsizetype number = i + 1;
+        const QJsonValue value = array.at(i);
+        if (!value.isObject())
+            refuse(worded(texts.notObject).arg(number));
+        const QJsonObject object = value.toObject();
         // Each key looked up once: a list may hold 100,000 items.
         const QJsonObject::const_iterator end = object.constEnd();
         const QJsonObject::const_iterator name = object.constFind(nameKey), own = object.constFind(ownKey),
                                           setByHand = object.constFind(classKey), note = object.constFind(noteKey);
         Item item;
-        item.name = textOrNothing(object, name,
-                                  [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "o nome d%1")).arg(what()); });
+        item.name = textOrRefusal(object, name, [&] { return worded(texts.nameNotText).arg(number); });
         if (own == end)
-            refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "falta a chave %1 em %2"))
-                       .arg(quoted(QString(ownKey)), quoted(what())));
-        readOwn(QJsonValue(*own), what, item);
-        item.setByHand = classSetByHand(object, setByHand, what);
-        item.note = textOrNothing(
-            object, note, [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "a observação d%1")).arg(what()); });
+            refuse(worded(texts.ownMissing).arg(quoted(QString(ownKey))).arg(number));
+        readOwn(QJsonValue(*own), number, item);
+        item.setByHand = classSetByHand(object, setByHand, texts, number);
+        item.note = textOrRefusal(object, note, [&] { return worded(texts.noteNotText).arg(number); });
         items.push_back(std::move(item));
     }
     return items;
@@ -580,22 +612,22 @@ estimate::Inventory inventory(const QJsonObject &root, ReadLists *read)
         return inventory;
     }
     inventory.actors = items<estimate::Actor>(
-        object, actorsKey, UCP_TRANSLATE_NOOP("estimatefile", "o ator"), interfaceKey,
-        [](const QJsonValue &interface, Name what, estimate::Actor &actor) {
+        object, actorsKey, actorTexts, interfaceKey,
+        [](const QJsonValue &interface, qsizetype number, estimate::Actor &actor) {
             const auto known = estimate::interfaceFromKey(interface.toString().toStdString());
             if (!interface.isString() || !known)
                 refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
-                                                 "a interface d%1 não é \"api\", \"protocol\" nem \"gui\""))
-                           .arg(what()));
+                                                 "a interface do ator %1 da lista não é \"api\", "
+                                                 "\"protocol\" nem \"gui\""))
+                           .arg(number));
             actor.interface = *known;
         });
     inventory.useCases = items<estimate::UseCase>(
-        object, useCasesKey, UCP_TRANSLATE_NOOP("estimatefile", "o caso de uso"), transactionsKey,
-        [](const QJsonValue &transactions, Name what, estimate::UseCase &useCase) {
-            useCase.transactions = wholeNumber(
-                transactions,
-                [&] { return worded(UCP_TRANSLATE_NOOP("estimatefile", "o número de transações d%1")).arg(what()); },
-                std::int32_t(estimate::fewestTransactions), std::int32_t(estimate::mostTransactions));
+        object, useCasesKey, useCaseTexts, transactionsKey,
+        [](const QJsonValue &transactions, qsizetype number, estimate::UseCase &useCase) {
+            useCase.transactions
+                = wholeNumber(transactions, transactionsTexts, QString::number(number),
+                              std::int32_t(estimate::fewestTransactions), std::int32_t(estimate::mostTransactions));
         });
     return inventory;
 }
@@ -609,7 +641,7 @@ estimate::Properties properties(const QJsonObject &root)
     const auto property = [&](const QString &key) {
         return optionalText(
             object, key,
-            worded(UCP_TRANSLATE_NOOP("estimatefile", "a chave %1 em %2")).arg(quoted(key), quoted(propertiesKey)));
+            worded(UCP_TRANSLATE_NOOP("estimatefile", "a chave %1 em \"properties\" não é um texto")).arg(quoted(key)));
     };
     properties.project = property(projectKey);
     properties.estimator = property(estimatorKey);
@@ -626,8 +658,9 @@ estimate::Reasons reasons(const QJsonObject &root)
     const QJsonObject object = objectMember(root, reasonsKey);
     forEachFactor([&](std::size_t index, const estimate::Factor &factor) {
         const QString code = codeKey(factor);
-        reasons[index] = optionalText(object, code,
-                                      worded(UCP_TRANSLATE_NOOP("estimatefile", "o motivo da nota de %1")).arg(code));
+        reasons[index] = optionalText(
+            object, code,
+            worded(UCP_TRANSLATE_NOOP("estimatefile", "o motivo da nota de %1 não é um texto")).arg(code));
     });
     return reasons;
 }
@@ -637,8 +670,32 @@ estimate::Reasons reasons(const QJsonObject &root)
 // figure only not negative, and an SA may be anything finite.
 enum class Bound { Positive, NotNegative, Finite };
 
+// An amount's refusals, a whole sentence each: %1 names which (a key), %2 is the
+// value written, %3 what else the sentence names (a plotted project's number).
+struct AmountTexts {
+    const char *notNumber;
+    const char *notPositive;
+    const char *negative;
+};
+constexpr AmountTexts effortTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 em \"effort\" não é um número"),
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 em \"effort\" é %2, e deve ser maior que zero"),
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 em \"effort\" é %2, e não pode ser negativo"),
+};
+constexpr AmountTexts calibrationTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 da calibração não é um número"),
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 da calibração é %2, e deve ser maior que zero"),
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 da calibração é %2, e não pode ser negativo"),
+};
+constexpr AmountTexts pointTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 do projeto %3 do gráfico da calibração não é um número"),
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 do projeto %3 do gráfico da calibração é %2, e deve ser maior que zero"),
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 do projeto %3 do gráfico da calibração é %2, e não pode ser negativo"),
+};
+
 // An amount written as text, as amountText writes it, or as a JSON number.
-long double amount(const QJsonValue &value, const QString &what, Bound bound)
+long double amount(const QJsonValue &value, const AmountTexts &texts, const QString &which, Bound bound,
+                   const QString &more = {})
 {
     long double read = 0;
     bool reads = value.isDouble() || value.isString();
@@ -652,22 +709,23 @@ long double amount(const QJsonValue &value, const QString &what, Bound bound)
         }
     }
     const QString shown = value.isString() ? quoted(value.toString()) : numberText(value.toDouble());
+    // %3 first, so that %1 and %2 stay what they are whatever it holds.
+    const auto said = [&](const char *text) { return worded(text).replace(QLatin1String("%3"), more); };
     if (!reads || !std::isfinite(read))
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 não é um número")).arg(what));
+        refuse(said(texts.notNumber).arg(which));
     if (bound == Bound::Positive && read <= 0)
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é %2, e deve ser maior que zero")).arg(what, shown));
+        refuse(said(texts.notPositive).arg(which, shown));
     if (bound == Bound::NotNegative && read < 0)
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 é %2, e não pode ser negativo")).arg(what, shown));
+        refuse(said(texts.negative).arg(which, shown));
     return read;
 }
 
-std::optional<long double> optionalAmount(const QJsonObject &object, const QString &key, const QString &what,
-                                          Bound bound)
+std::optional<long double> optionalAmount(const QJsonObject &object, const QString &key, Bound bound)
 {
     const auto found = object.constFind(key);
     if (found == object.constEnd())
         return std::nullopt;
-    return amount(*found, what, bound);
+    return amount(*found, effortTexts, quoted(key), bound);
 }
 
 // A count read as an amount: a whole number, or the file is refused with `refusal`.
@@ -678,17 +736,45 @@ std::size_t wholeCount(long double value, const QString &refusal)
     return std::size_t(value);
 }
 
-estimate::Accuracy accuracy(const QJsonObject &within, const QString &key, const QString &what)
+// One model's figures in the calibration, and their refusals: %1 is a figure's key.
+struct ModelTexts {
+    const char *notObject;
+    AmountTexts figure;
+    const char *notWhole; // its "predicted", a count
+};
+constexpr ModelTexts calibratedTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "o modelo calibrado não é um objeto"),
+    {UCP_TRANSLATE_NOOP("estimatefile", "%1 do modelo calibrado não é um número"),
+     UCP_TRANSLATE_NOOP("estimatefile", "%1 do modelo calibrado é %2, e deve ser maior que zero"),
+     UCP_TRANSLATE_NOOP("estimatefile", "%1 do modelo calibrado é %2, e não pode ser negativo")},
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 do modelo calibrado não é um número inteiro"),
+};
+constexpr ModelTexts fixedTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "as 20 horas por ponto não são um objeto"),
+    {UCP_TRANSLATE_NOOP("estimatefile", "%1 das 20 horas por ponto não é um número"),
+     UCP_TRANSLATE_NOOP("estimatefile", "%1 das 20 horas por ponto é %2, e deve ser maior que zero"),
+     UCP_TRANSLATE_NOOP("estimatefile", "%1 das 20 horas por ponto é %2, e não pode ser negativo")},
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 das 20 horas por ponto não é um número inteiro"),
+};
+constexpr ModelTexts schneiderWintersTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "a sugestão de Schneider e Winters não é um objeto"),
+    {UCP_TRANSLATE_NOOP("estimatefile", "%1 da sugestão de Schneider e Winters não é um número"),
+     UCP_TRANSLATE_NOOP("estimatefile", "%1 da sugestão de Schneider e Winters é %2, e deve ser maior que zero"),
+     UCP_TRANSLATE_NOOP("estimatefile", "%1 da sugestão de Schneider e Winters é %2, e não pode ser negativo")},
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 da sugestão de Schneider e Winters não é um número inteiro"),
+};
+
+estimate::Accuracy accuracy(const QJsonObject &within, const QString &key, const ModelTexts &texts)
 {
-    const QJsonObject object = itemObject(member(within, key, calibrationKey), what);
+    const QJsonValue value = member(within, key, calibrationKey);
+    if (!value.isObject())
+        refuse(worded(texts.notObject));
+    const QJsonObject object = value.toObject();
     const auto figure = [&](const QString &name, Bound bound) {
-        return amount(member(object, name, key), worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 de %2")).arg(name, what),
-                      bound);
+        return amount(member(object, name, key), texts.figure, name, bound);
     };
     estimate::Accuracy accuracy;
-    accuracy.predicted = wholeCount(
-        figure(predictedKey, Bound::NotNegative),
-        worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 de %2 não é um número inteiro")).arg(predictedKey, what));
+    accuracy.predicted = wholeCount(figure(predictedKey, Bound::NotNegative), worded(texts.notWhole).arg(predictedKey));
     accuracy.mae = figure(maeKey, Bound::NotNegative);
     accuracy.mmre = figure(mmreKey, Bound::NotNegative);
     accuracy.mdmre = figure(mdmreKey, Bound::NotNegative);
@@ -703,35 +789,33 @@ estimate::EffortPlan effortPlan(const QJsonObject &root)
     if (!root.contains(effortKey))
         return plan;
     const QJsonObject object = objectMember(root, effortKey);
-    const auto what = [](const QString &key) {
-        return worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 em %2")).arg(quoted(key), quoted(effortKey));
-    };
     if (object.contains(rateKey)) {
         const QJsonValue rate = object.value(rateKey);
         const auto source = estimate::rateSourceFromKey(rate.toString().toStdString());
         if (!rate.isString() || !source)
-            refuse(
-                worded(UCP_TRANSLATE_NOOP("estimatefile",
-                                          "%1 não é \"window\", \"schneider-winters\", \"calibrated\" nem \"typed\""))
-                    .arg(what(rateKey)));
+            refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                             "%1 em \"effort\" não é \"window\", "
+                                             "\"schneider-winters\", \"calibrated\" nem \"typed\""))
+                       .arg(quoted(rateKey)));
         plan.rate = *source;
     }
-    plan.typedRate = optionalAmount(object, typedRateKey, what(typedRateKey), Bound::Positive);
+    plan.typedRate = optionalAmount(object, typedRateKey, Bound::Positive);
     if (plan.rate == estimate::RateSource::Typed && !plan.typedRate)
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "falta %1, as horas por ponto informadas"))
-                   .arg(what(typedRateKey)));
-    plan.workload.hoursPerDay = optionalAmount(object, hoursPerDayKey, what(hoursPerDayKey), Bound::Positive)
-                                    .value_or(estimate::defaultHoursPerDay);
-    plan.workload.hoursPerMonth = optionalAmount(object, hoursPerMonthKey, what(hoursPerMonthKey), Bound::Positive)
-                                      .value_or(estimate::defaultHoursPerMonth);
-    plan.workload.costPerHour = optionalAmount(object, costPerHourKey, what(costPerHourKey), Bound::NotNegative);
-    plan.workload.currency = optionalText(object, currencyKey, what(currencyKey));
-    plan.actualHours = optionalAmount(object, actualHoursKey, what(actualHoursKey), Bound::Positive);
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "falta %1 em \"effort\", as horas por ponto informadas"))
+                   .arg(quoted(typedRateKey)));
+    plan.workload.hoursPerDay
+        = optionalAmount(object, hoursPerDayKey, Bound::Positive).value_or(estimate::defaultHoursPerDay);
+    plan.workload.hoursPerMonth
+        = optionalAmount(object, hoursPerMonthKey, Bound::Positive).value_or(estimate::defaultHoursPerMonth);
+    plan.workload.costPerHour = optionalAmount(object, costPerHourKey, Bound::NotNegative);
+    plan.workload.currency = optionalText(
+        object, currencyKey,
+        worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 em \"effort\" não é um texto")).arg(quoted(currencyKey)));
+    plan.actualHours = optionalAmount(object, actualHoursKey, Bound::Positive);
     if (object.contains(calibrationKey)) {
         const QJsonObject figures = objectMember(object, calibrationKey);
         const auto figure = [&](const QString &key, Bound bound) {
-            return amount(member(figures, key, calibrationKey),
-                          worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 da calibração")).arg(quoted(key)), bound);
+            return amount(member(figures, key, calibrationKey), calibrationTexts, quoted(key), bound);
         };
         estimate::Calibration calibration;
         calibration.projects = wholeCount(
@@ -741,18 +825,14 @@ estimate::EffortPlan effortPlan(const QJsonObject &root)
         calibration.p25 = figure(p25Key, Bound::Positive);
         calibration.p75 = figure(p75Key, Bound::Positive);
         calibration.guessingMae = figure(guessingMaeKey, Bound::NotNegative);
-        calibration.calibrated
-            = accuracy(figures, calibratedKey, worded(UCP_TRANSLATE_NOOP("estimatefile", "o modelo calibrado")));
-        calibration.fixed
-            = accuracy(figures, fixedKey, worded(UCP_TRANSLATE_NOOP("estimatefile", "as 20 horas por ponto")));
+        calibration.calibrated = accuracy(figures, calibratedKey, calibratedTexts);
+        calibration.fixed = accuracy(figures, fixedKey, fixedTexts);
         if (figures.contains(schneiderWintersKey))
-            calibration.schneiderWinters
-                = accuracy(figures, schneiderWintersKey,
-                           worded(UCP_TRANSLATE_NOOP("estimatefile", "a sugestão de Schneider e Winters")));
+            calibration.schneiderWinters = accuracy(figures, schneiderWintersKey, schneiderWintersTexts);
         if (figures.contains(methodKey)) {
-            const QString method = QString::fromStdString(
-                optionalText(figures, methodKey,
-                             worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 da calibração")).arg(quoted(methodKey))));
+            const QString method = QString::fromStdString(optionalText(
+                figures, methodKey,
+                worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 da calibração não é um texto")).arg(quoted(methodKey))));
             if (method == bothMethodsKeyword)
                 calibration.mixedMethods = true;
             for (const estimate::MethodInfo &info : estimate::methods)
@@ -772,25 +852,30 @@ estimate::EffortPlan effortPlan(const QJsonObject &root)
                            .arg(points.size())
                            .arg(estimate::mostKeptPoints));
             for (qsizetype i = 0; i < points.size(); ++i) {
-                const QString what
-                    = worded(UCP_TRANSLATE_NOOP("estimatefile", "o projeto %1 do gráfico da calibração")).arg(i + 1);
-                const QJsonObject point = itemObject(points.at(i), what);
-                const auto of = [&](const QString &key) {
-                    return worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 d%2")).arg(quoted(key), what);
-                };
+                const QString number = QString::number(i + 1);
+                const QJsonValue value = points.at(i);
+                if (!value.isObject())
+                    refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                                     "o projeto %1 do gráfico da calibração não é um objeto"))
+                               .arg(number));
+                const QJsonObject point = value.toObject();
                 calibration.points.push_back(
-                    {optionalText(point, projectKey, of(projectKey)),
-                     amount(member(point, ptucKey, pointsKey), of(ptucKey), Bound::Positive),
-                     amount(member(point, actualHoursKey, pointsKey), of(actualHoursKey), Bound::Positive)});
+                    {optionalText(point, projectKey,
+                                  worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                                            "%1 do projeto %2 do gráfico da calibração não é um texto"))
+                                      .arg(quoted(projectKey), number)),
+                     amount(member(point, ptucKey, pointsKey), pointTexts, quoted(ptucKey), Bound::Positive, number),
+                     amount(member(point, actualHoursKey, pointsKey), pointTexts, quoted(actualHoursKey),
+                            Bound::Positive, number)});
             }
         }
         plan.calibration = calibration;
-        plan.calibrationSource
-            = optionalText(figures, sourceKey, worded(UCP_TRANSLATE_NOOP("estimatefile", "a origem da calibração")));
+        plan.calibrationSource = optionalText(
+            figures, sourceKey, worded(UCP_TRANSLATE_NOOP("estimatefile", "a origem da calibração não é um texto")));
     }
     if (plan.rate == estimate::RateSource::Calibrated && !plan.calibration)
-        refuse(
-            worded(UCP_TRANSLATE_NOOP("estimatefile", "a taxa é a calibrada, mas falta %1")).arg(what(calibrationKey)));
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a taxa é a calibrada, mas falta %1 em \"effort\""))
+                   .arg(quoted(calibrationKey)));
     return plan;
 }
 
@@ -852,8 +937,9 @@ std::vector<estimate::Scenario> scenarios(const QJsonObject &root)
     if (std::size_t(array.size()) > estimate::mostScenarios)
         refuse(QString::fromStdString(estimate::tooManyScenarios(std::size_t(array.size()))));
     for (qsizetype i = 0; i < array.size(); ++i) {
-        const QString what = worded(UCP_TRANSLATE_NOOP("estimatefile", "o cenário %1")).arg(i + 1);
-        const QJsonObject object = itemObject(array.at(i), what);
+        if (!array.at(i).isObject())
+            refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "o cenário %1 não é um objeto")).arg(i + 1));
+        const QJsonObject object = array.at(i).toObject();
         estimate::Scenario scenario;
         QString name;
         try {
@@ -864,9 +950,11 @@ std::vector<estimate::Scenario> scenarios(const QJsonObject &root)
             scenario.details.effort = effortPlan(object);
             scenario.inputs = inputsOf(object, scenario.details.inventory);
         } catch (const Refusal &refusal) {
-            refuse(name.isNull() ? worded(UCP_TRANSLATE_NOOP("estimatefile", "%1: %2")).arg(what, refusal.reason)
-                                 : worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 (%2): %3"))
-                                       .arg(what, quoted(name), refusal.reason));
+            // The scenario's number, and its name once read, before what is wrong in it.
+            refuse(name.isNull()
+                       ? worded(UCP_TRANSLATE_NOOP("estimatefile", "o cenário %1: %2")).arg(i + 1).arg(refusal.reason)
+                       : worded(UCP_TRANSLATE_NOOP("estimatefile", "o cenário %1 (%2): %3"))
+                             .arg(QString::number(i + 1), quoted(name), refusal.reason));
         }
         scenarios.push_back(std::move(scenario));
     }

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace estimatefile {
 
 calibration::History readHistoryFolder(const QString &folder)
@@ -31,29 +33,35 @@ calibration::History readHistoryFolder(const QString &folder, const std::functio
         history.error = language::translate("estimatefile", "a pasta não pôde ser lida");
         return history;
     }
-    const auto leaveOut = [&history](const QString &file, std::string reason) {
+    const auto leaveOut = [&history](const QString &file, const auto &reason) {
         ++history.leftOutCount;
         if (history.leftOut.size() < calibration::mostLeftOutKept)
-            history.leftOut.push_back({0, file.toStdString(), std::move(reason)});
+            history.leftOut.push_back({0, file.toStdString(), reason(), calibration::inOutput(reason)});
     };
+    const auto text
+        = [](const char *source) { return [source] { return language::translate("estimatefile", source); }; };
     // In name order, so that the same folder gives the same history.
     const QFileInfoList files = dir.entryInfoList({QStringLiteral("*.ucp")}, QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo &file : files) {
         const Opened opened = load(file.absoluteFilePath(), U'.');
         if (!opened.document) {
-            leaveOut(file.fileName(), opened.error.toStdString());
+            std::string said = opened.error.toStdString();
+            leaveOut(file.fileName(), [&] {
+                return said.empty() ? load(file.absoluteFilePath(), U'.').error.toStdString() : std::exchange(said, {});
+            });
             continue;
         }
         const SavedEstimate &estimate = *opened.document;
         if (!estimate.details.effort.actualHours) {
-            leaveOut(file.fileName(), language::translate("estimatefile", "sem o esforço real do projeto concluído"));
+            leaveOut(file.fileName(),
+                     text(UCP_TRANSLATE_NOOP("estimatefile", "sem o esforço real do projeto concluído")));
             continue;
         }
         const estimate::Sheet sheet = estimate::calculated(estimate.inputs, U'.');
         const long double ptuc = numbers::readDecimal(sheet.text(estimate::Field::Ptuc), U'.');
         if (!(ptuc > 0)) {
             leaveOut(file.fileName(),
-                     language::translate("estimatefile", "PTUC zero: as entradas da estimativa não dão pontos"));
+                     text(UCP_TRANSLATE_NOOP("estimatefile", "PTUC zero: as entradas da estimativa não dão pontos")));
             continue;
         }
         calibration::Project project;

@@ -74,8 +74,10 @@ std::string splitProblem(csv::SplitError::Kind kind)
     case csv::SplitError::Kind::None:
         break;
     case csv::SplitError::Kind::UnclosedQuote:
-        return translated(
-            UCP_TRANSLATE_NOOP("estimate", "as aspas abertas não se fecham na linha (um item ocupa uma linha)."));
+        return translated(UCP_TRANSLATE_NOOP(
+            "estimate",
+            "as aspas abertas não se fecham: o campo iria até o fim do arquivo ou passaria do tamanho de "
+            "uma linha."));
     case csv::SplitError::Kind::TextAfterQuote:
         return translated(UCP_TRANSLATE_NOOP("estimate", "há texto depois das aspas que fecham o campo."));
     case csv::SplitError::Kind::StrayQuote:
@@ -128,13 +130,52 @@ private:
     }
     std::string text(Column column) const { return std::string(cell(column).value_or("")); }
 
+    // A quoted cell may hold line breaks: its item goes on over the lines after it.
+    bool quoteOpens(std::string_view text);
+    csv::Line whole(const csv::Line &first, std::optional<csv::Line> &after);
+
     csv::LineReader &lines;
+    std::string joined; // an item over several lines
     char delimiter = ',';
     std::vector<Column> columns; // by position
     std::vector<std::string> fields;
     Inventory inventory;
     std::vector<InventoryCsvError> errors;
 };
+
+bool Reader::quoteOpens(std::string_view text)
+{
+    // Quotes that close pair up with those that open, and "" with itself: only an
+    // odd count can leave one open, which the split then tells from a stray one.
+    return std::count(text.begin(), text.end(), '"') % 2 == 1
+        && csv::splitFields(text, delimiter, fields).kind == csv::SplitError::Kind::UnclosedQuote;
+}
+
+// The item that begins on `first`, its lines joined by "\n" while a quote stays
+// open, up to maxInventoryLineBytes; a line that is not text ends it, and is given
+// back in `after` to be read as its own.
+csv::Line Reader::whole(const csv::Line &first, std::optional<csv::Line> &after)
+{
+    if (first.kind != csv::Line::Kind::Text || !quoteOpens(first.text))
+        return first;
+    joined.assign(first.text);
+    // Past the open quote each line's quotes, paired as "" or a closing one with
+    // the next opening, flip it only when odd: the whole is split again after.
+    bool open = true;
+    csv::Line next;
+    while (open && joined.size() <= maxInventoryLineBytes && lines.next(next)) {
+        if (next.kind != csv::Line::Kind::Text) {
+            after = next;
+            break;
+        }
+        joined += '\n';
+        joined += next.text;
+        open = std::count(next.text.begin(), next.text.end(), '"') % 2 == 0;
+    }
+    csv::Line item = first;
+    item.text = joined;
+    return item;
+}
 
 bool Reader::header(const csv::Line &line)
 {
@@ -276,7 +317,10 @@ InventoryCsvReading Reader::read()
                                {std::to_string(mostInventoryItems)}));
             break;
         }
-        row(line);
+        std::optional<csv::Line> after;
+        row(whole(line, after));
+        if (after)
+            row(*after);
         if (errors.size() >= maxInventoryErrors) {
             fail(0, {},
                  language::arg(
@@ -302,13 +346,23 @@ InventoryCsvReading Reader::read()
     return {std::move(inventory), {}};
 }
 
-// Free text, kept on its line and from running as a formula.
+// Free text, kept from running as a formula; its line breaks kept as "\n" (quoted,
+// as spreadsheets write them), any other control character a blank.
 void appendText(std::string &out, std::string_view text, char delimiter)
 {
-    std::string flat(text);
-    std::replace_if(
-        flat.begin(), flat.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; }, ' ');
-    csv::appendField(out, guardedCell(flat), delimiter);
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r') {
+            kept += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        } else {
+            kept += static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' ? ' ' : c;
+        }
+    }
+    csv::appendField(out, guardedCell(kept), delimiter);
 }
 
 } // namespace

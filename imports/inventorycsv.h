@@ -2,7 +2,8 @@
 #pragma once
 
 // The list of actors and use cases as a CSV file, to keep in a spreadsheet and
-// hand to the command line: one item a line, columns named by the header in any
+// hand to the command line: one item a line (or more, while a quoted cell holds a
+// line break), columns named by the header in any
 // order: kind ("actor" or "use-case"), name, interface (actors), transactions
 // (use cases), class (set by hand, overriding the rule) and note. A file is read
 // whole or not at all: one bad line and no list comes back, only what is wrong.
@@ -59,8 +60,8 @@ InventoryCsvReading readInventoryCsv(std::string_view text);
 // The list as CSV (actors first, each kind in its order), which reads back as the
 // same list. Free text (a name, a note) that begins like a spreadsheet formula,
 // after any apostrophes, is written after one more "'", which reading takes off; a
-// line break or another control character in it becomes a blank, as one item
-// is one line. No byte order mark.
+// line break in it is kept, quoted ("\r\n" and "\r" written "\n"), and read back as
+// spreadsheets read it; another control character becomes a blank. No byte order mark.
 std::string inventoryCsv(const estimate::Inventory &inventory, char delimiter = ',');
 
 } // namespace imports

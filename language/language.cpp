@@ -9,12 +9,36 @@ namespace language {
 namespace {
 std::atomic<Translator> installed {nullptr};
 std::atomic<unsigned> installations {0};
+std::atomic<bool> apart {false};
+thread_local bool inMessages = false;
 } // namespace
 
-void installTranslator(Translator translator)
+void installTranslator(Translator translator, bool messagesApart)
 {
     installed.store(translator, std::memory_order_release);
+    apart.store(messagesApart, std::memory_order_release);
     installations.fetch_add(1, std::memory_order_release);
+}
+
+Messages::Messages(bool messages)
+    : before(inMessages)
+{
+    inMessages = messages;
+}
+
+Messages::~Messages()
+{
+    inMessages = before;
+}
+
+bool wordingMessages()
+{
+    return inMessages;
+}
+
+bool messagesApart()
+{
+    return apart.load(std::memory_order_acquire);
 }
 
 unsigned generation()
@@ -38,7 +62,8 @@ const std::string &translateKept(const char *context, const char *source)
         unsigned generation = 0;
         std::unordered_map<const char *, std::string> texts; // by the literal's address
     };
-    thread_local Kept kept;
+    thread_local Kept keptByWording[2]; // the output's, the messages'
+    Kept &kept = keptByWording[inMessages ? 1 : 0];
     if (const unsigned now = generation(); kept.generation != now) {
         kept.texts.clear();
         kept.generation = now;

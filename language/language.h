@@ -26,7 +26,28 @@ enum class Language { Portuguese, English };
 using Translator = std::string (*)(const char *context, const char *source);
 
 // Once at start, before any thread reads a text; nullptr gives the sources back.
-void installTranslator(Translator translator);
+// `messagesApart`: the translator words a message (a refusal, a warning) unlike the
+// output's own texts, and reads wordingMessages() to tell them apart.
+void installTranslator(Translator translator, bool messagesApart = false);
+
+// The command line under the C locale says its messages in English and keeps the
+// Portuguese labels scripts read in its output: what is translated while a Messages
+// lives on a thread is a message. Nests; another thread is not affected.
+class Messages
+{
+public:
+    explicit Messages(bool messages = true);
+    ~Messages();
+    Messages(const Messages &) = delete;
+    Messages &operator=(const Messages &) = delete;
+
+private:
+    bool before;
+};
+bool wordingMessages();
+// Whether the installed translator words messages apart: a text shown both in a
+// message and in the output is then worded twice.
+bool messagesApart();
 
 std::string translate(const char *context, const char *source);
 

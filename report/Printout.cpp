@@ -7,6 +7,7 @@
 #include "report/PageGeometry.h"
 #include "report/ReasonsPage.h"
 #include "report/ScenariosPage.h"
+#include "report/SensitivityPage.h"
 
 #include "savefile/savefile.h"
 
@@ -21,7 +22,8 @@
 
 namespace report {
 
-bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details &details)
+bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details &details,
+            const estimate::Sensitivity *levers)
 {
     QPainter painter;
     if (!painter.begin(&device))
@@ -39,7 +41,7 @@ bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details
     constexpr qreal sectionGap = 14;
     const bool shared = second && effort && effortFitsBelow(data, details.effort, secondPageEnd(data) + sectionGap);
     const bool scenarios = !details.scenarios.empty();
-    const int before = 1 + int(second) + int(effort && !shared) + int(scenarios);
+    const int before = 1 + int(second) + int(effort && !shared) + int(levers != nullptr) + int(scenarios);
     const ListPages list(data, details.inventory, before);
     const int count = before + list.count();
     paintFirstPage(painter, data, details.effort, 1, count);
@@ -56,7 +58,13 @@ bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details
         if (!device.newPage())
             return false;
         painter.setTransform(placed);
-        paintEffort(painter, data, details.effort, before - int(scenarios), count);
+        paintEffort(painter, data, details.effort, before - int(levers != nullptr) - int(scenarios), count);
+    }
+    if (levers) {
+        if (!device.newPage())
+            return false;
+        painter.setTransform(placed);
+        paintSensitivity(painter, data, *levers, details.effort, before - int(scenarios), count);
     }
     // The scenarios after the estimate's own pages, before the list of one of them.
     if (scenarios) {
@@ -81,7 +89,8 @@ void preparePrinter(QPrinter &printer, const Data &data)
     printer.setDocName(title(data));
 }
 
-QString exportPdf(const QString &path, const Data &data, const estimate::Details &details)
+QString exportPdf(const QString &path, const Data &data, const estimate::Details &details,
+                  const estimate::Sensitivity *levers)
 {
     const auto failure = [&](const QString &reason) {
         return QCoreApplication::translate("ReportPage", "Não foi possível exportar «%1»: %2.").arg(path, reason);
@@ -95,7 +104,7 @@ QString exportPdf(const QString &path, const Data &data, const estimate::Details
             writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
             writer.setTitle(title(data));
             writer.setCreator(QStringLiteral("Use Case Point"));
-            return render(writer, data, details);
+            return render(writer, data, details, levers);
         },
         QCoreApplication::translate("ReportPage", "a página não pôde ser desenhada"));
     return reason.isEmpty() ? QString() : failure(reason);

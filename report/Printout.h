@@ -12,6 +12,7 @@
 #include "report/Texts.h"
 
 #include "estimate/details.h"
+#include "estimate/sensitivity.h"
 
 #include <QString>
 
@@ -22,12 +23,15 @@ namespace report {
 
 // Paints every page on a printer or PDF writer, each fitted to its paintable area
 // (an A4 page with no margins takes it at its size). False if painting could not start.
-bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details &details = {});
+// With `levers`, what moves the effort most takes a page after the effort's.
+bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details &details = {},
+            const estimate::Sensitivity *levers = nullptr);
 // A4 portrait, the whole sheet ours to place (the page keeps its own margins).
 void preparePrinter(QPrinter &printer, const Data &data);
 // Writes the pages as PDF at `path`, replacing it only once complete. Returns an
 // empty string, or why it failed (naming the file); on failure no file is left
 // behind and an existing one stays as it was.
-QString exportPdf(const QString &path, const Data &data, const estimate::Details &details = {});
+QString exportPdf(const QString &path, const Data &data, const estimate::Details &details = {},
+                  const estimate::Sensitivity *levers = nullptr);
 
 } // namespace report

@@ -23,13 +23,13 @@ public:
 
     // A figure is never cut short: an exact number that does not fit is written
     // smaller; only a text (a rate's source) is shortened, at the smallest size.
-    void figure(const QRectF &box, const QString &shown, estimate::ComparisonRow::Kind kind)
+    void figure(const QRectF &box, const QString &shown, estimate::ScenarioRow::Kind kind)
     {
         int size = 8;
         while (size > 5 && QFontMetricsF(font(size)).horizontalAdvance(shown) > box.width())
             --size;
         const QFont f = font(size);
-        const QString fitted = kind == estimate::ComparisonRow::Kind::Input
+        const QString fitted = kind == estimate::ScenarioRow::Kind::Input
             ? QFontMetricsF(f).elidedText(shown, Qt::ElideRight, box.width())
             : shown;
         text(box, fitted, f, ink, Qt::AlignRight | Qt::AlignVCenter);
@@ -38,7 +38,7 @@ public:
     void draw(const estimate::Details &details, int number, int count)
     {
         pageTitle();
-        const estimate::Comparison comparison = estimate::compared(data.inputs, details, data.separator);
+        const estimate::ScenarioTable comparison = estimate::scenarioTable(data.inputs, details, data.separator);
         heading(QCoreApplication::translate("ReportPage", "Cenários"),
                 QCoreApplication::translate("ReportPage", "a base e cada cenário lado a lado"));
         // The labels take a third of the width; the base and the scenarios share the rest.
@@ -54,10 +54,10 @@ public:
             header << fitted(fromUtf8(column), cellWidth, true);
         row(marginX, y, columns, header, RowKind::Header, false);
         y += rowHeight;
-        estimate::ComparisonRow::Kind kind
-            = comparison.rows.empty() ? estimate::ComparisonRow::Kind::Result : comparison.rows.front().kind;
+        estimate::ScenarioRow::Kind kind
+            = comparison.rows.empty() ? estimate::ScenarioRow::Kind::Result : comparison.rows.front().kind;
         bool striped = false;
-        for (const estimate::ComparisonRow &each : comparison.rows) {
+        for (const estimate::ScenarioRow &each : comparison.rows) {
             // Inputs, figures and changes each start under a rule of their own.
             const bool first = each.kind != kind;
             kind = each.kind;

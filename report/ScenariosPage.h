@@ -3,7 +3,7 @@
 
 // The scenarios' page, after the effort's and before the list's, when the estimate
 // has scenarios: the base and each scenario side by side as the window's
-// Cenários shows them (estimate::compared).
+// Cenários shows them (estimate::scenarioTable).
 
 #include "report/Texts.h"
 

@@ -278,14 +278,14 @@ std::vector<QStringList> scenarioCells(const Data &data, const estimate::Details
     std::vector<QStringList> rows;
     if (details.scenarios.empty())
         return rows;
-    const estimate::Comparison comparison = estimate::compared(data.inputs, details, data.separator);
+    const estimate::ScenarioTable comparison = estimate::scenarioTable(data.inputs, details, data.separator);
     QStringList names {QCoreApplication::translate("ReportSummary", "Cenários")};
     for (const std::string &column : comparison.columns) {
         const QString name = fromUtf8(column);
         names << (csv::startsAsFormula(column) ? QLatin1Char('\'') + name : name);
     }
     rows.push_back(names);
-    for (const estimate::ComparisonRow &row : comparison.rows) {
+    for (const estimate::ScenarioRow &row : comparison.rows) {
         QStringList cells {fromUtf8(row.label)};
         for (const std::string &text : row.cells)
             cells << fromUtf8(text);

@@ -26,7 +26,7 @@ QString summaryText(const Data &data, const estimate::EffortPlan &plan = {});
 // All three, for the clipboard; the caller owns it.
 QMimeData *summaryMimeData(const Data &data, const estimate::EffortPlan &plan = {});
 
-// The scenarios beside the base (estimate::compared), empty without scenarios: a
+// The scenarios beside the base (estimate::scenarioTable), empty without scenarios: a
 // header row of the names and a row a figure, label<TAB>base<TAB>each scenario...
 QString scenariosTsv(const Data &data, const estimate::Details &details);
 QString scenariosHtml(const Data &data, const estimate::Details &details);

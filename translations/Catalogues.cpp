@@ -38,6 +38,12 @@ std::string fromProgram(const char *context, const char *source)
     return program->translate(context, source).toStdString();
 }
 
+// The C locale's command line: English messages, the output's texts as their source.
+std::string fromProgramInMessages(const char *context, const char *source)
+{
+    return wordingMessages() ? fromProgram(context, source) : std::string();
+}
+
 // Also into the application, when there is one, for tr() and Qt's dialogs.
 std::unique_ptr<QTranslator> loaded(const QString &name, const QString &folder)
 {
@@ -59,11 +65,11 @@ void unload()
     }
 }
 
-void useProgram(const QString &name)
+void useProgram(const QString &name, bool onlyMessages = false)
 {
     program = loaded(name, QStringLiteral(":/translations"));
     if (program)
-        installTranslator(&fromProgram);
+        installTranslator(onlyMessages ? &fromProgramInMessages : &fromProgram, onlyMessages);
 }
 
 constexpr const char *settingKey = "language";
@@ -176,6 +182,8 @@ void useInCommandLine(std::optional<Language> language)
         useProgram(QStringLiteral("usecasepoint_en"));
     else if (language == Language::Portuguese)
         useProgram(QStringLiteral("usecasepoint-cli_pt_BR"));
+    else // the messages are English, as the command line's own are
+        useProgram(QStringLiteral("usecasepoint_en"), true);
 }
 
 Language current()

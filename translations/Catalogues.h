@@ -41,7 +41,7 @@ void saveChoice(Choice choice);
 void useInWindow(Language language);
 // The command line's: with English, the core's texts in English; with Portuguese,
 // its messages in Portuguese; with none, as it always spoke (English messages,
-// Portuguese labels).
+// the core's among them, and Portuguese labels).
 void useInCommandLine(std::optional<Language> language);
 
 // The language the window's texts are in, after useInWindow (Portuguese before).

@@ -73,6 +73,92 @@
     </message>
 </context>
 <context>
+    <name>CliCauses</name>
+    <message>
+        <source>no such file or folder</source>
+        <translation>não há arquivo ou pasta com esse nome</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>no space left on the disk</source>
+        <translation>não há espaço no disco</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>o sistema de arquivos é somente leitura</translation>
+    </message>
+    <message>
+        <source>too many symbolic links</source>
+        <translation>links simbólicos demais</translation>
+    </message>
+    <message>
+        <source>too many links</source>
+        <translation>links demais</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+</context>
+<context>
+    <name>CliCompare</name>
+    <message>
+        <source>%1 transactions, %2</source>
+        <translation>%1 transações, %2</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(nenhum)</translation>
+    </message>
+    <message>
+        <source>No differences: the same inputs, list, properties and reasons, the same results.</source>
+        <translation>Nenhuma diferença: as mesmas entradas, lista, propriedades e justificativas, os mesmos resultados.</translation>
+    </message>
+    <message>
+        <source>Inputs that differ (A -&gt; B):</source>
+        <translation>Entradas que diferem (A -&gt; B):</translation>
+    </message>
+    <message>
+        <source>List of actors and use cases:</source>
+        <translation>Lista de atores e casos de uso:</translation>
+    </message>
+    <message>
+        <source>added: %1 %2 (%3)</source>
+        <translation>acrescentado: %1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>removed: %1 %2 (%3)</source>
+        <translation>tirado: %1 %2 (%3)</translation>
+    </message>
+    <message>
+        <source>changed: %1 %2: %3</source>
+        <translation>mudado: %1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Properties that differ:</source>
+        <translation>Propriedades que diferem:</translation>
+    </message>
+    <message>
+        <source>Reasons that differ:</source>
+        <translation>Justificativas que diferem:</translation>
+    </message>
+    <message>
+        <source>Results:</source>
+        <translation>Resultados:</translation>
+    </message>
+</context>
+<context>
     <name>CliHelp</name>
     <message>
         <source>An actor&apos;s class follows its interface: %1. A use case&apos;s follows its transactions: up to %2 simple, up to %3 average, more complex.</source>
@@ -220,10 +306,33 @@ Documentação completa: man %1
 </translation>
     </message>
     <message>
+        <source>JSON gives each result as the table writes it (&quot;value&quot;) and as a JSON number
+(&quot;number&quot;, null for an empty field), with its label in the language of the
+run. Its &quot;named&quot; object holds the main results by their English names: uaw,
+uucw, uucp, efactor, ecf, tfactor, tcf, ucp and effort-hours, and with a plan
+plan-hours, plan-hours-per-point, plan-person-days, plan-person-months,
+plan-cost, plan-low-hours and plan-high-hours. Its numbers are written with
+&quot;.&quot; whatever the decimal separator, with up to 15 significant digits.
+
+</source>
+        <translation>O JSON traz cada resultado como a tabela o escreve (&quot;value&quot;) e como número
+JSON (&quot;number&quot;, null para um campo vazio), com seu rótulo no idioma da
+execução. Seu objeto &quot;named&quot; traz os resultados principais com seus nomes em
+inglês: uaw, uucw, uucp, efactor, ecf, tfactor, tcf, ucp e effort-hours e, com
+um plano, plan-hours, plan-hours-per-point, plan-person-days,
+plan-person-months, plan-cost, plan-low-hours e plan-high-hours. Seus números
+são escritos com &quot;.&quot; qualquer que seja o separador decimal, com até 15
+algarismos significativos.
+
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]...
   or:  %1 --batch=FILE [--format=FORMAT] [--separator=SEP]
   or:  %1 [--format=FORMAT] [--separator=SEP] ESTIMATE.ucp...
   or:  %1 --history=FILE|FOLDER [--format=FORMAT]
+  or:  %1 --sensitivity [OPTION]... [ESTIMATE.ucp]
+  or:  %1 --compare [--format=FORMAT] A.ucp B.ucp
 Estimate a software project&apos;s size and effort by the Use Case Points method,
 exactly as the Use Case Point calculator&apos;s window does when every &quot;Calcular&quot;
 is pressed in order: actors, use cases, ECF, TCF, UCP. Prints every value the
@@ -263,6 +372,10 @@ counts as zeros, as the window starts.
       --cost-per-hour=N         what an hour costs: adds the cost
       --currency=TEXT           the money of --cost-per-hour (&quot;R$&quot;; default:
                                   the locale&apos;s)
+      --sensitivity             what moves the effort most: each rating a step
+                                  up and down, each count by a tenth, the other
+                                  method and each rate, largest first
+      --compare                 the two estimate files A and B side by side
   -h, --help                    display this help and exit
       --version                 output version information and exit
 
@@ -271,6 +384,8 @@ counts as zeros, as the window starts.
   ou:  %1 --batch=ARQUIVO [--format=FORMATO] [--separator=SEP]
   ou:  %1 [--format=FORMATO] [--separator=SEP] ESTIMATIVA.ucp...
   ou:  %1 --history=ARQUIVO|PASTA [--format=FORMATO]
+  ou:  %1 --sensitivity [OPÇÃO]... [ESTIMATIVA.ucp]
+  ou:  %1 --compare [--format=FORMATO] A.ucp B.ucp
 Estima o tamanho e o esforço de um projeto de software pelo método Pontos de
 Caso de Uso, exatamente como a janela da calculadora Use Case Point faz quando
 cada &quot;Calcular&quot; é pressionado, em ordem: atores, casos de uso, FCA, FCT, PTUC.
@@ -313,43 +428,64 @@ informada conta como zeros, como a janela começa.
       --cost-per-hour=N         quanto custa uma hora: acrescenta o custo
       --currency=TEXTO          a moeda de --cost-per-hour (&quot;R$&quot;; padrão: a
                                   do locale)
+      --sensitivity             o que mais move o esforço: cada nota um passo
+                                  acima e abaixo, cada contagem um décimo, o
+                                  outro método e cada taxa, o maior primeiro
+      --compare                 os arquivos de estimativa A e B lado a lado
   -h, --help                    mostra esta ajuda e sai
       --version                 mostra a versão do programa e sai
 
 </translation>
     </message>
     <message>
-        <source>JSON gives each result as the table writes it (&quot;value&quot;) and as a JSON number
-(&quot;number&quot;, null for an empty field), with its label in the language of the
-run. Its &quot;named&quot; object holds the main results by their English names: uaw,
-uucw, uucp, efactor, ecf, tfactor, tcf, ucp and effort-hours, and with a plan
-plan-hours, plan-hours-per-point, plan-person-days, plan-person-months,
-plan-cost, plan-low-hours and plan-high-hours. Its numbers are written with
-&quot;.&quot; whatever the decimal separator, with up to 15 significant digits.
+        <source>--sensitivity computes the estimate again with one input moved, for the project
+the options give, its --inventory or one ESTIMATE.ucp, at the rate the effort
+options or the file&apos;s plan give (20 h per point otherwise). Each lever has a
+key: F1+1 to T13-1 (a rating one step up or down, within 0 to 5), UAW simple+10%
+to UUC complex-10% (a count row by a tenth, rounded, or by 1 where that is more;
+with a list, as if that many items of the class were added or removed), method
+(the other one) and rate=window, rate=schneider-winters, rate=calibrated and
+rate=typed (the other sources the plan has). They come sorted by how far the
+effort moves, largest first, each with its UCP, its effort in hours and the
+change; a rating that crosses Schneider and Winters&apos; threshold is marked. JSON:
+&quot;sensitivity&quot;: [{&quot;change&quot;: &quot;F1+1&quot;, &quot;ucp&quot;: ..., &quot;effort-hours&quot;: ...,
+&quot;delta-hours&quot;: ...}, ...].
+
+--compare A.ucp B.ucp shows the inputs and the plan that differ, the list&apos;s
+items added, removed and changed (matched by name, a repeated name in order),
+the properties and reasons that differ, and every result of both, each
+computed from its inputs, with B - A; two files that hold the same say so.
+JSON: &quot;inputs&quot;, &quot;items&quot; (&quot;added&quot;, &quot;removed&quot;, &quot;changed&quot;), &quot;properties&quot;,
+&quot;reasons&quot; and &quot;results&quot; (each with &quot;a&quot;, &quot;b&quot; and &quot;delta&quot;), numbers as JSON
+numbers. A file that cannot be read is named, and nothing is written.
 
 </source>
-        <translation>O JSON traz cada resultado como a tabela o escreve (&quot;value&quot;) e como número
-JSON (&quot;number&quot;, null para um campo vazio), com seu rótulo no idioma da
-execução. Seu objeto &quot;named&quot; traz os resultados principais com seus nomes em
-inglês: uaw, uucw, uucp, efactor, ecf, tfactor, tcf, ucp e effort-hours e, com
-um plano, plan-hours, plan-hours-per-point, plan-person-days,
-plan-person-months, plan-cost, plan-low-hours e plan-high-hours. Seus números
-são escritos com &quot;.&quot; qualquer que seja o separador decimal, com até 15
-algarismos significativos.
+        <translation>--sensitivity calcula a estimativa de novo com uma entrada movida, para o
+projeto que as opções dão, a sua --inventory ou uma ESTIMATIVA.ucp, na taxa que
+as opções de esforço ou o plano do arquivo dão (20 h por ponto, sem eles). Cada
+alavanca tem uma chave: F1+1 a T13-1 (uma nota um passo acima ou abaixo, dentro
+de 0 a 5), UAW simple+10% a UUC complex-10% (uma linha de contagem um décimo,
+arredondado, ou 1 onde isso for mais; com uma lista, como se tantos itens da
+classe fossem acrescentados ou tirados), method (o outro) e rate=window,
+rate=schneider-winters, rate=calibrated e rate=typed (as outras fontes que o
+plano tem). Vêm em ordem de quanto o esforço se move, o maior primeiro, cada
+uma com o seu PTUC, o seu esforço em horas e a mudança; uma nota que cruza o
+limiar de Schneider e Winters é marcada. JSON: &quot;sensitivity&quot;: [{&quot;change&quot;:
+&quot;F1+1&quot;, &quot;ucp&quot;: ..., &quot;effort-hours&quot;: ..., &quot;delta-hours&quot;: ...}, ...].
+
+--compare A.ucp B.ucp mostra as entradas e o plano que diferem, os itens da
+lista acrescentados, tirados e mudados (pareados pelo nome, um nome repetido em
+ordem), as propriedades e justificativas que diferem, e cada resultado dos
+dois, cada um calculado das suas entradas, com B - A; dois arquivos iguais
+dizem isso. JSON: &quot;inputs&quot;, &quot;items&quot; (&quot;added&quot;, &quot;removed&quot;, &quot;changed&quot;),
+&quot;properties&quot;, &quot;reasons&quot; e &quot;results&quot; (cada um com &quot;a&quot;, &quot;b&quot; e &quot;delta&quot;), números
+como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
 
 </translation>
     </message>
 </context>
 <context>
     <name>CliHistory</name>
-    <message>
-        <source>(line %1)</source>
-        <translation>(linha %1)</translation>
-    </message>
-    <message>
-        <source>project %1</source>
-        <translation>projeto %1</translation>
-    </message>
     <message>
         <source>--history: cannot open %1: %2</source>
         <translation>--history: não foi possível abrir %1: %2</translation>
@@ -383,18 +519,6 @@ algarismos significativos.
         <translation>nomes de projeto repetidos, cada projeto foi usado: %1</translation>
     </message>
     <message>
-        <source>%1 at %2 h/point</source>
-        <translation>%1 com %2 h/ponto</translation>
-    </message>
-    <message>
-        <source>%1 project takes far more or fewer hours a point than the others (beyond 3 interquartile ranges from the quartiles of %2 and %3): %4; the median rate resists them, MAE and MMRE take them whole</source>
-        <translation>%1 projeto leva muito mais ou muito menos horas por ponto que os outros (além de 3 intervalos interquartis a partir dos quartis %2 e %3): %4; a taxa mediana resiste a ele, MAE e MMRE o contam por inteiro</translation>
-    </message>
-    <message>
-        <source>%1 projects take far more or fewer hours a point than the others (beyond 3 interquartile ranges from the quartiles of %2 and %3): %4; the median rate resists them, MAE and MMRE take them whole</source>
-        <translation>%1 projetos levam muito mais ou muito menos horas por ponto que os outros (além de 3 intervalos interquartis a partir dos quartis %2 e %3): %4; a taxa mediana resiste a eles, MAE e MMRE os contam por inteiro</translation>
-    </message>
-    <message>
         <source>--history: %1: %2 usable, at least %3 needed for a rate and its figures</source>
         <translation>--history: %1: projetos utilizáveis: %4; são necessários ao menos %3 para uma taxa e seus indicadores</translation>
     </message>
@@ -409,6 +533,45 @@ algarismos significativos.
     <message>
         <source>… and %1 more</source>
         <translation>… e mais %1</translation>
+    </message>
+</context>
+<context>
+    <name>CliLevers</name>
+    <message>
+        <source>File %1</source>
+        <translation>Arquivo %1</translation>
+    </message>
+    <message>
+        <source>%1 h per point (%2)</source>
+        <translation>%1 h por ponto (%2)</translation>
+    </message>
+    <message>
+        <source>no hours per point (%1)</source>
+        <translation>nenhuma hora por ponto (%1)</translation>
+    </message>
+    <message>
+        <source>PTUC %1, effort %2 at %3</source>
+        <translation>PTUC %1, esforço %2 a %3</translation>
+    </message>
+    <message>
+        <source>What moves the effort most, largest first:</source>
+        <translation>O que mais move o esforço, o maior primeiro:</translation>
+    </message>
+    <message>
+        <source>change</source>
+        <translation>mudança</translation>
+    </message>
+    <message>
+        <source>effort (h)</source>
+        <translation>esforço (h)</translation>
+    </message>
+    <message>
+        <source>moves (h)</source>
+        <translation>move (h)</translation>
+    </message>
+    <message>
+        <source>lever</source>
+        <translation>alavanca</translation>
     </message>
 </context>
 <context>
@@ -540,6 +703,26 @@ algarismos significativos.
     <message>
         <source>unknown method %1 (karner, adaptado or adapted)</source>
         <translation>método desconhecido %1 (karner, adaptado ou adapted)</translation>
+    </message>
+    <message>
+        <source>--compare and --sensitivity cannot be used together</source>
+        <translation>--compare e --sensitivity não podem ser usadas juntas</translation>
+    </message>
+    <message>
+        <source>--compare needs two estimate files, A and B: %1 given</source>
+        <translation>--compare precisa de dois arquivos de estimativa, A e B: %1 dado(s)</translation>
+    </message>
+    <message>
+        <source>--%1 cannot be used with --compare: each file&apos;s own plan is compared</source>
+        <translation>--%1 não pode ser usada com --compare: compara-se o plano de cada arquivo</translation>
+    </message>
+    <message>
+        <source>--sensitivity takes one estimate file at a time: %1 given</source>
+        <translation>--sensitivity toma um arquivo de estimativa por vez: %1 dados</translation>
+    </message>
+    <message>
+        <source>--sensitivity cannot be used with --batch: give one project, its list or one estimate file</source>
+        <translation>--sensitivity não pode ser usada com --batch: dê um projeto, a sua lista ou um arquivo de estimativa</translation>
     </message>
 </context>
 <context>

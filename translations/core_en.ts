@@ -261,6 +261,30 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>Schneider e Winters: &quot;—&quot;, pois nenhum projeto do histórico traz as notas ambientais (F1 a F8) de que a sua taxa depende.</source>
         <translation>Schneider and Winters: “—”, as no project in the history carries the environmental ratings (F1 to F8) its rate depends on.</translation>
     </message>
+    <message>
+        <source>projeto %1</source>
+        <translation>project %1</translation>
+    </message>
+    <message>
+        <source>(linha %1)</source>
+        <translation>(line %1)</translation>
+    </message>
+    <message>
+        <source>%1 com %2 h/ponto</source>
+        <translation>%1 at %2 h/point</translation>
+    </message>
+    <message>
+        <source>… e mais %1</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>%1 projeto leva muito mais ou muito menos horas por ponto que os outros (além de 3 intervalos interquartis a partir dos quartis %2 e %3): %4; a taxa mediana resiste a ele, MAE e MMRE o contam por inteiro</source>
+        <translation>%1 project takes far more or fewer hours a point than the others (beyond 3 interquartile ranges from the quartiles of %2 and %3): %4; the median rate resists it, MAE and MMRE take it whole</translation>
+    </message>
+    <message>
+        <source>%1 projetos levam muito mais ou muito menos horas por ponto que os outros (além de 3 intervalos interquartis a partir dos quartis %2 e %3): %4; a taxa mediana resiste a eles, MAE e MMRE os contam por inteiro</source>
+        <translation>%1 projects take far more or fewer hours a point than the others (beyond 3 interquartile ranges from the quartiles of %2 and %3): %4; the median rate resists them, MAE and MMRE take them whole</translation>
+    </message>
 </context>
 <context>
     <name>estimate</name>
@@ -414,7 +438,7 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     </message>
     <message>
         <source>como fazia o programa original</source>
-        <translation>following the original program</translation>
+        <translation>as the first release did</translation>
     </message>
     <message>
         <source>Adaptado</source>
@@ -849,10 +873,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the most is %1.</translation>
     </message>
     <message>
-        <source>as aspas abertas não se fecham na linha (um item ocupa uma linha).</source>
-        <translation>an opening quote is not closed on its line (an item takes one line).</translation>
-    </message>
-    <message>
         <source>há texto depois das aspas que fecham o campo.</source>
         <translation>there is text after the quote that closes the field.</translation>
     </message>
@@ -1129,16 +1149,132 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>Base</translation>
     </message>
     <message>
+        <source>coluna %1: as aspas abertas não se fecham na linha</source>
+        <translation>column %1 opens a quote that the line does not close</translation>
+    </message>
+    <message>
+        <source>coluna %1: há texto depois das aspas que fecham o campo</source>
+        <translation>column %1 has text after its closing quote</translation>
+    </message>
+    <message>
+        <source>coluna %1: há aspas num campo que não está entre aspas</source>
+        <translation>column %1 holds a quote but is not quoted</translation>
+    </message>
+    <message>
+        <source>as aspas abertas não se fecham: o campo iria até o fim do arquivo ou passaria do tamanho de uma linha.</source>
+        <translation>the quotes opened are never closed: the cell would run to the end of the file or past the size of a line.</translation>
+    </message>
+    <message>
+        <source>Atores simples</source>
+        <translation>Simple actors</translation>
+    </message>
+    <message>
+        <source>Atores médios</source>
+        <translation>Average actors</translation>
+    </message>
+    <message>
+        <source>Atores complexos</source>
+        <translation>Complex actors</translation>
+    </message>
+    <message>
+        <source>Casos de uso simples</source>
+        <translation>Simple use cases</translation>
+    </message>
+    <message>
+        <source>Casos de uso médios</source>
+        <translation>Average use cases</translation>
+    </message>
+    <message>
+        <source>Casos de uso complexos</source>
+        <translation>Complex use cases</translation>
+    </message>
+    <message>
+        <source>pela regra</source>
+        <translation>by the rule</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>Transações</source>
+        <translation>Transactions</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Classe à mão</source>
+        <translation>Class set by hand</translation>
+    </message>
+    <message>
+        <source>Nota</source>
+        <translation>Rating</translation>
+    </message>
+    <message>
+        <source>ator</source>
+        <translation>actor</translation>
+    </message>
+    <message>
+        <source>caso de uso</source>
+        <translation>use case</translation>
+    </message>
+    <message>
         <source>Método</source>
         <translation>Method</translation>
     </message>
     <message>
-        <source>Origem das horas por ponto</source>
+        <source>Horas por ponto</source>
+        <translation>Hours per point</translation>
+    </message>
+    <message>
+        <source>Fonte das horas por ponto</source>
         <translation>Source of the hours per point</translation>
     </message>
     <message>
-        <source>Horas por ponto</source>
-        <translation>Hours per point</translation>
+        <source>Horas por ponto digitadas</source>
+        <translation>Hours per point typed</translation>
+    </message>
+    <message>
+        <source>Horas por dia</source>
+        <translation>Hours per day</translation>
+    </message>
+    <message>
+        <source>Horas por mês</source>
+        <translation>Hours per month</translation>
+    </message>
+    <message>
+        <source>Custo por hora</source>
+        <translation>Cost per hour</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>Calibração (horas por ponto)</source>
+        <translation>Calibration (hours per point)</translation>
+    </message>
+    <message>
+        <source>Horas reais</source>
+        <translation>Actual hours</translation>
+    </message>
+    <message>
+        <source>Projeto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Estimador</source>
+        <translation>Estimator</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Notas</source>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Esforço planejado (h)</source>
@@ -1155,6 +1291,38 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>Variação do esforço planejado (%)</source>
         <translation>Change in planned effort (%)</translation>
+    </message>
+    <message>
+        <source>%1 de %2 para %3</source>
+        <translation>%1 from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 na lista: de %2 para %3</source>
+        <translation>%1 in the list: from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1: de %2 para %3</source>
+        <translation>%1: from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 h por ponto</source>
+        <translation>%1 h per point</translation>
+    </message>
+    <message>
+        <source>repensar o projeto</source>
+        <translation>rethink the project</translation>
+    </message>
+    <message>
+        <source>Schneider e Winters: de %1 para %2</source>
+        <translation>Schneider and Winters: from %1 to %2</translation>
+    </message>
+    <message>
+        <source>de %1 para %2 h por ponto</source>
+        <translation>from %1 to %2 h per point</translation>
+    </message>
+    <message>
+        <source>de %1 para %2</source>
+        <translation>from %1 to %2</translation>
     </message>
 </context>
 <context>
@@ -1176,168 +1344,20 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the key %1 is not an object</translation>
     </message>
     <message>
-        <source>%1 não é um número</source>
-        <translation>%1 is not a number</translation>
-    </message>
-    <message>
-        <source>%1 é %2, não um número inteiro</source>
-        <translation>%1 is %2, not a whole number</translation>
-    </message>
-    <message>
-        <source>%1 é %2, fora de %3 a %4</source>
-        <translation>%1 is %2, outside %3 to %4</translation>
-    </message>
-    <message>
         <source>a chave %1 não é uma lista de 3 números</source>
         <translation>the key %1 is not a list of 3 numbers</translation>
-    </message>
-    <message>
-        <source>a contagem de %1</source>
-        <translation>the count of %1</translation>
-    </message>
-    <message>
-        <source>a nota de %1</source>
-        <translation>the rating of %1</translation>
-    </message>
-    <message>
-        <source>o resultado %1 (%2)</source>
-        <translation>the result %1 (%2)</translation>
-    </message>
-    <message>
-        <source>%1 não é um texto nem null</source>
-        <translation>%1 is neither a text nor null</translation>
-    </message>
-    <message>
-        <source>%1 é %2, que não é um número inteiro</source>
-        <translation>%1 is %2, which is not a whole number</translation>
-    </message>
-    <message>
-        <source>%1 é %2, que não é um número</source>
-        <translation>%1 is %2, which is not a number</translation>
-    </message>
-    <message>
-        <source>%1 não é um texto</source>
-        <translation>%1 is not a text</translation>
     </message>
     <message>
         <source>a chave %1 em %2 não é uma lista</source>
         <translation>the key %1 in %2 is not a list</translation>
     </message>
     <message>
-        <source>%1 %2 da lista</source>
-        <translation>%1 %2 in the list</translation>
-    </message>
-    <message>
-        <source>%1 não é um objeto</source>
-        <translation>%1 is not an object</translation>
-    </message>
-    <message>
-        <source>a classe d%1</source>
-        <translation>the class of %1</translation>
-    </message>
-    <message>
-        <source>a classe d%1 é %2, e só há &quot;simple&quot;, &quot;average&quot; e &quot;complex&quot;</source>
-        <translation>the class of %1 is %2, and there are only &quot;simple&quot;, &quot;average&quot; and &quot;complex&quot;</translation>
-    </message>
-    <message>
-        <source>o nome d%1</source>
-        <translation>the name of %1</translation>
-    </message>
-    <message>
-        <source>a observação d%1</source>
-        <translation>the note of %1</translation>
-    </message>
-    <message>
-        <source>o ator</source>
-        <translation>actor</translation>
-    </message>
-    <message>
-        <source>a interface d%1 não é &quot;api&quot;, &quot;protocol&quot; nem &quot;gui&quot;</source>
-        <translation>the interface of %1 is not &quot;api&quot;, &quot;protocol&quot; or &quot;gui&quot;</translation>
-    </message>
-    <message>
-        <source>o caso de uso</source>
-        <translation>use case</translation>
-    </message>
-    <message>
-        <source>o número de transações d%1</source>
-        <translation>the number of transactions of %1</translation>
-    </message>
-    <message>
-        <source>a chave %1 em %2</source>
-        <translation>the key %1 in %2</translation>
-    </message>
-    <message>
-        <source>o motivo da nota de %1</source>
-        <translation>the reason for the rating of %1</translation>
-    </message>
-    <message>
-        <source>%1 é %2, e deve ser maior que zero</source>
-        <translation>%1 is %2, and must be greater than zero</translation>
-    </message>
-    <message>
-        <source>%1 é %2, e não pode ser negativo</source>
-        <translation>%1 is %2, and cannot be negative</translation>
-    </message>
-    <message>
-        <source>%1 de %2</source>
-        <translation>%1 of %2</translation>
-    </message>
-    <message>
-        <source>%1 de %2 não é um número inteiro</source>
-        <translation>%1 of %2 is not a whole number</translation>
-    </message>
-    <message>
-        <source>%1 em %2</source>
-        <translation>%1 in %2</translation>
-    </message>
-    <message>
-        <source>%1 não é &quot;window&quot;, &quot;schneider-winters&quot;, &quot;calibrated&quot; nem &quot;typed&quot;</source>
-        <translation>%1 is not &quot;window&quot;, &quot;schneider-winters&quot;, &quot;calibrated&quot; or &quot;typed&quot;</translation>
-    </message>
-    <message>
-        <source>falta %1, as horas por ponto informadas</source>
-        <translation>%1, the typed hours per point, is missing</translation>
-    </message>
-    <message>
-        <source>%1 da calibração</source>
-        <translation>%1 of the calibration</translation>
-    </message>
-    <message>
         <source>o número de projetos da calibração não é inteiro</source>
         <translation>the calibration&apos;s number of projects is not whole</translation>
     </message>
     <message>
-        <source>o modelo calibrado</source>
-        <translation>the calibrated model</translation>
-    </message>
-    <message>
-        <source>as 20 horas por ponto</source>
-        <translation>the 20 hours per point</translation>
-    </message>
-    <message>
-        <source>a sugestão de Schneider e Winters</source>
-        <translation>Schneider and Winters&apos; suggestion</translation>
-    </message>
-    <message>
         <source>a calibração guarda %1 projetos para o gráfico, e o máximo é %2</source>
         <translation>the calibration keeps %1 projects for the plot, and the most is %2</translation>
-    </message>
-    <message>
-        <source>o projeto %1 do gráfico da calibração</source>
-        <translation>project %1 of the calibration&apos;s plot</translation>
-    </message>
-    <message>
-        <source>%1 d%2</source>
-        <translation>%1 of %2</translation>
-    </message>
-    <message>
-        <source>a origem da calibração</source>
-        <translation>the calibration&apos;s source</translation>
-    </message>
-    <message>
-        <source>a taxa é a calibrada, mas falta %1</source>
-        <translation>the rate is the calibrated one, but %1 is missing</translation>
     </message>
     <message>
         <source>as contagens de %1 %2 não batem com a lista, que dá %3</source>
@@ -1440,16 +1460,252 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the key %1 is not a list</translation>
     </message>
     <message>
-        <source>o cenário %1</source>
-        <translation>scenario %1</translation>
+        <source>o ator %1 da lista não é um objeto</source>
+        <translation>actor %1 in the list is not an object</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <translation>%1: %2</translation>
+        <source>o nome do ator %1 da lista não é um texto</source>
+        <translation>the name of actor %1 in the list is not a text</translation>
     </message>
     <message>
-        <source>%1 (%2): %3</source>
-        <translation>%1 (%2): %3</translation>
+        <source>a observação do ator %1 da lista não é um texto</source>
+        <translation>the note of actor %1 in the list is not a text</translation>
+    </message>
+    <message>
+        <source>a classe do ator %1 da lista não é um texto</source>
+        <translation>the class of actor %1 in the list is not a text</translation>
+    </message>
+    <message>
+        <source>a classe do ator %1 da lista é %2, e só há &quot;simple&quot;, &quot;average&quot; e &quot;complex&quot;</source>
+        <translation>the class of actor %1 in the list is %2, and there are only &quot;simple&quot;, &quot;average&quot; and &quot;complex&quot;</translation>
+    </message>
+    <message>
+        <source>falta a chave %1 em &quot;o ator %2 da lista&quot;</source>
+        <translation>actor %2 in the list has no key %1</translation>
+    </message>
+    <message>
+        <source>o caso de uso %1 da lista não é um objeto</source>
+        <translation>use case %1 in the list is not an object</translation>
+    </message>
+    <message>
+        <source>o nome do caso de uso %1 da lista não é um texto</source>
+        <translation>the name of use case %1 in the list is not a text</translation>
+    </message>
+    <message>
+        <source>a observação do caso de uso %1 da lista não é um texto</source>
+        <translation>the note of use case %1 in the list is not a text</translation>
+    </message>
+    <message>
+        <source>a classe do caso de uso %1 da lista não é um texto</source>
+        <translation>the class of use case %1 in the list is not a text</translation>
+    </message>
+    <message>
+        <source>a classe do caso de uso %1 da lista é %2, e só há &quot;simple&quot;, &quot;average&quot; e &quot;complex&quot;</source>
+        <translation>the class of use case %1 in the list is %2, and there are only &quot;simple&quot;, &quot;average&quot; and &quot;complex&quot;</translation>
+    </message>
+    <message>
+        <source>falta a chave %1 em &quot;o caso de uso %2 da lista&quot;</source>
+        <translation>use case %2 in the list has no key %1</translation>
+    </message>
+    <message>
+        <source>a interface do ator %1 da lista não é &quot;api&quot;, &quot;protocol&quot; nem &quot;gui&quot;</source>
+        <translation>the interface of actor %1 in the list is not &quot;api&quot;, &quot;protocol&quot; or &quot;gui&quot;</translation>
+    </message>
+    <message>
+        <source>o número de transações do caso de uso %1 da lista não é um número</source>
+        <translation>the number of transactions of use case %1 in the list is not a number</translation>
+    </message>
+    <message>
+        <source>o número de transações do caso de uso %1 da lista é %2, não um número inteiro</source>
+        <translation>the number of transactions of use case %1 in the list is %2, not a whole number</translation>
+    </message>
+    <message>
+        <source>o número de transações do caso de uso %1 da lista é %2, fora de %3 a %4</source>
+        <translation>the number of transactions of use case %1 in the list is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>o projeto %1 do gráfico da calibração não é um objeto</source>
+        <translation>project %1 of the calibration&apos;s plot is not an object</translation>
+    </message>
+    <message>
+        <source>a contagem de %1 não é um número</source>
+        <translation>the count of %1 is not a number</translation>
+    </message>
+    <message>
+        <source>a contagem de %1 é %2, não um número inteiro</source>
+        <translation>the count of %1 is %2, not a whole number</translation>
+    </message>
+    <message>
+        <source>a contagem de %1 é %2, fora de %3 a %4</source>
+        <translation>the count of %1 is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>a nota de %1 não é um número</source>
+        <translation>the rating of %1 is not a number</translation>
+    </message>
+    <message>
+        <source>a nota de %1 é %2, não um número inteiro</source>
+        <translation>the rating of %1 is %2, not a whole number</translation>
+    </message>
+    <message>
+        <source>a nota de %1 é %2, fora de %3 a %4</source>
+        <translation>the rating of %1 is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>o resultado %1 (%2) não é um texto nem null</source>
+        <translation>the result %1 (%2) is neither a text nor null</translation>
+    </message>
+    <message>
+        <source>o resultado %1 (%2) é %3, que não é um número inteiro</source>
+        <translation>the result %1 (%2) is %3, which is not a whole number</translation>
+    </message>
+    <message>
+        <source>o resultado %1 (%2) é %3, que não é um número</source>
+        <translation>the result %1 (%2) is %3, which is not a number</translation>
+    </message>
+    <message>
+        <source>a chave %1 em &quot;properties&quot; não é um texto</source>
+        <translation>the key %1 in &quot;properties&quot; is not a text</translation>
+    </message>
+    <message>
+        <source>o motivo da nota de %1 não é um texto</source>
+        <translation>the reason for the rating of %1 is not a text</translation>
+    </message>
+    <message>
+        <source>%1 em &quot;effort&quot; não é um número</source>
+        <translation>%1 in &quot;effort&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>%1 em &quot;effort&quot; é %2, e deve ser maior que zero</source>
+        <translation>%1 in &quot;effort&quot; is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>%1 em &quot;effort&quot; é %2, e não pode ser negativo</source>
+        <translation>%1 in &quot;effort&quot; is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>%1 da calibração não é um número</source>
+        <translation>%1 of the calibration is not a number</translation>
+    </message>
+    <message>
+        <source>%1 da calibração é %2, e deve ser maior que zero</source>
+        <translation>%1 of the calibration is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>%1 da calibração é %2, e não pode ser negativo</source>
+        <translation>%1 of the calibration is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>%1 do projeto %3 do gráfico da calibração não é um número</source>
+        <translation>%1 of project %3 of the calibration&apos;s plot is not a number</translation>
+    </message>
+    <message>
+        <source>%1 do projeto %3 do gráfico da calibração é %2, e deve ser maior que zero</source>
+        <translation>%1 of project %3 of the calibration&apos;s plot is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>%1 do projeto %3 do gráfico da calibração é %2, e não pode ser negativo</source>
+        <translation>%1 of project %3 of the calibration&apos;s plot is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>o modelo calibrado não é um objeto</source>
+        <translation>the calibrated model is not an object</translation>
+    </message>
+    <message>
+        <source>%1 do modelo calibrado não é um número</source>
+        <translation>%1 of the calibrated model is not a number</translation>
+    </message>
+    <message>
+        <source>%1 do modelo calibrado é %2, e deve ser maior que zero</source>
+        <translation>%1 of the calibrated model is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>%1 do modelo calibrado é %2, e não pode ser negativo</source>
+        <translation>%1 of the calibrated model is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>%1 do modelo calibrado não é um número inteiro</source>
+        <translation>%1 of the calibrated model is not a whole number</translation>
+    </message>
+    <message>
+        <source>as 20 horas por ponto não são um objeto</source>
+        <translation>the 20 hours per point are not an object</translation>
+    </message>
+    <message>
+        <source>%1 das 20 horas por ponto não é um número</source>
+        <translation>%1 of the 20 hours per point is not a number</translation>
+    </message>
+    <message>
+        <source>%1 das 20 horas por ponto é %2, e deve ser maior que zero</source>
+        <translation>%1 of the 20 hours per point is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>%1 das 20 horas por ponto é %2, e não pode ser negativo</source>
+        <translation>%1 of the 20 hours per point is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>%1 das 20 horas por ponto não é um número inteiro</source>
+        <translation>%1 of the 20 hours per point is not a whole number</translation>
+    </message>
+    <message>
+        <source>a sugestão de Schneider e Winters não é um objeto</source>
+        <translation>Schneider and Winters&apos; suggestion is not an object</translation>
+    </message>
+    <message>
+        <source>%1 da sugestão de Schneider e Winters não é um número</source>
+        <translation>%1 of Schneider and Winters&apos; suggestion is not a number</translation>
+    </message>
+    <message>
+        <source>%1 da sugestão de Schneider e Winters é %2, e deve ser maior que zero</source>
+        <translation>%1 of Schneider and Winters&apos; suggestion is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>%1 da sugestão de Schneider e Winters é %2, e não pode ser negativo</source>
+        <translation>%1 of Schneider and Winters&apos; suggestion is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>%1 da sugestão de Schneider e Winters não é um número inteiro</source>
+        <translation>%1 of Schneider and Winters&apos; suggestion is not a whole number</translation>
+    </message>
+    <message>
+        <source>%1 em &quot;effort&quot; não é &quot;window&quot;, &quot;schneider-winters&quot;, &quot;calibrated&quot; nem &quot;typed&quot;</source>
+        <translation>%1 in &quot;effort&quot; is not &quot;window&quot;, &quot;schneider-winters&quot;, &quot;calibrated&quot; or &quot;typed&quot;</translation>
+    </message>
+    <message>
+        <source>falta %1 em &quot;effort&quot;, as horas por ponto informadas</source>
+        <translation>%1 in &quot;effort&quot;, the typed hours per point, is missing</translation>
+    </message>
+    <message>
+        <source>%1 em &quot;effort&quot; não é um texto</source>
+        <translation>%1 in &quot;effort&quot; is not a text</translation>
+    </message>
+    <message>
+        <source>%1 da calibração não é um texto</source>
+        <translation>%1 of the calibration is not a text</translation>
+    </message>
+    <message>
+        <source>%1 do projeto %2 do gráfico da calibração não é um texto</source>
+        <translation>%1 of project %2 of the calibration&apos;s plot is not a text</translation>
+    </message>
+    <message>
+        <source>a origem da calibração não é um texto</source>
+        <translation>the calibration&apos;s source is not a text</translation>
+    </message>
+    <message>
+        <source>a taxa é a calibrada, mas falta %1 em &quot;effort&quot;</source>
+        <translation>the rate is the calibrated one, but %1 in &quot;effort&quot; is missing</translation>
+    </message>
+    <message>
+        <source>o cenário %1 não é um objeto</source>
+        <translation>scenario %1 is not an object</translation>
+    </message>
+    <message>
+        <source>o cenário %1: %2</source>
+        <translation>scenario %1: %2</translation>
+    </message>
+    <message>
+        <source>o cenário %1 (%2): %3</source>
+        <translation>scenario %1 (%2): %3</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,85 @@
     </message>
 </context>
 <context>
+    <name>ReportComparison</name>
+    <message>
+        <source>Entradas</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Lista de atores e casos de uso</source>
+        <translation>List of actors and use cases</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 transações, %2</source>
+        <translation>%1 transactions, %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2»</source>
+        <translation>%1 “%2”</translation>
+    </message>
+    <message>
+        <source>acrescentado: %1</source>
+        <translation>added: %1</translation>
+    </message>
+    <message>
+        <source>tirado: %1</source>
+        <translation>removed: %1</translation>
+    </message>
+    <message>
+        <source>mudado: %1, %2</source>
+        <translation>changed: %1, %2</translation>
+    </message>
+    <message>
+        <source>Propriedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Justificativas</source>
+        <translation>Reasons</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>B - A</source>
+        <translation>B - A</translation>
+    </message>
+    <message>
+        <source>Comparação de estimativas</source>
+        <translation>Estimates compared</translation>
+    </message>
+    <message>
+        <source>Nenhuma diferença: as mesmas entradas, lista, propriedades e justificativas, e os mesmos resultados.</source>
+        <translation>No differences: the same inputs, list, properties and reasons, and the same results.</translation>
+    </message>
+    <message>
+        <source>Onde diferem, e cada resultado das duas.</source>
+        <translation>Where they differ, and every result of both.</translation>
+    </message>
+    <message>
+        <source>A: %1</source>
+        <translation>A: %1</translation>
+    </message>
+    <message>
+        <source>B: %1</source>
+        <translation>B: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportPage</name>
     <message>
         <source>Página %1 de %2</source>
@@ -415,6 +494,41 @@
     </message>
 </context>
 <context>
+    <name>ReportSensitivity</name>
+    <message>
+        <source>O que mais move o esforço</source>
+        <translation>What moves the effort most</translation>
+    </message>
+    <message>
+        <source>Cada alavanca muda uma entrada desta estimativa (uma nota um passo, uma contagem um décimo, o método, a fonte das horas) e calcula tudo de novo. PTUC %1; esforço de %2 horas com %3 horas por ponto (%4).</source>
+        <translation>Each lever changes one input of this estimate (a rating by a step, a count by a tenth, the method, the source of the hours) and calculates it all again. UCP %1; effort %2 hours at %3 hours per point (%4).</translation>
+    </message>
+    <message>
+        <source>Cada alavanca muda uma entrada desta estimativa e calcula tudo de novo. PTUC %1; sem horas por ponto para este projeto (%2): as alavancas vêm pelo PTUC.</source>
+        <translation>Each lever changes one input of this estimate and calculates it all again. UCP %1; no hours per point for this project (%2): the levers are ordered by UCP.</translation>
+    </message>
+    <message>
+        <source>Alavanca</source>
+        <translation>Lever</translation>
+    </message>
+    <message>
+        <source>PTUC</source>
+        <translation>UCP</translation>
+    </message>
+    <message>
+        <source>Esforço (h)</source>
+        <translation>Effort (h)</translation>
+    </message>
+    <message>
+        <source>Mudança (h)</source>
+        <translation>Change (h)</translation>
+    </message>
+    <message>
+        <source>Schneider e Winters</source>
+        <translation>Schneider and Winters</translation>
+    </message>
+</context>
+<context>
     <name>ReportSummary</name>
     <message>
         <source>Estimativa</source>
@@ -543,6 +657,25 @@
     <message>
         <source>Cenários</source>
         <translation>Scenarios</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTornado</name>
+    <message>
+        <source>Nenhuma alavanca muda o esforço.</source>
+        <translation>No lever changes the effort.</translation>
+    </message>
+    <message>
+        <source>Esforço desta estimativa: %1 h; barras: a mudança em horas.</source>
+        <translation>This estimate&apos;s effort: %1 h; bars: the change in hours.</translation>
+    </message>
+    <message>
+        <source>PTUC desta estimativa: %1; barras: a mudança no PTUC.</source>
+        <translation>This estimate&apos;s UCP: %1; bars: the change in UCP.</translation>
+    </message>
+    <message>
+        <source>* a nota cruza o limiar de Schneider e Winters: as horas por ponto deles mudam.</source>
+        <translation>* the rating crosses Schneider and Winters&apos; threshold: their hours per point change.</translation>
     </message>
 </context>
 </TS>

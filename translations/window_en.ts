@@ -150,6 +150,10 @@
         <source>Método dos projetos: %1. Desta estimativa: %2.</source>
         <translation>Projects&apos; method: %1. This estimate&apos;s: %2.</translation>
     </message>
+    <message>
+        <source>Projetos distantes dos outros</source>
+        <translation>Projects far from the others</translation>
+    </message>
 </context>
 <context>
     <name>CalibrationPlotView</name>
@@ -172,6 +176,115 @@ Actual effort: %3 hours</translation>
     <message>
         <source>(sem nome)</source>
         <translation>(no name)</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonDialog</name>
+    <message>
+        <source>Comparar com</source>
+        <translation>Compare with</translation>
+    </message>
+    <message>
+        <source>Estimativas (*.ucp)</source>
+        <translation>Estimates (*.ucp)</translation>
+    </message>
+    <message>
+        <source>Não foi possível comparar com «%1»: %2</source>
+        <translation>Could not compare with “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Comparar estimativas</source>
+        <translation>Compare estimates</translation>
+    </message>
+    <message>
+        <source>Esta estimativa (A)</source>
+        <translation>This estimate (A)</translation>
+    </message>
+    <message>
+        <source>O arquivo (B)</source>
+        <translation>The file (B)</translation>
+    </message>
+    <message>
+        <source>Diferença (B - A)</source>
+        <translation>Difference (B - A)</translation>
+    </message>
+    <message>
+        <source>Diferenças entre as duas estimativas</source>
+        <translation>Differences between the two estimates</translation>
+    </message>
+    <message>
+        <source>esta estimativa, sem arquivo</source>
+        <translation>this estimate, not saved to a file</translation>
+    </message>
+    <message>
+        <source>A: %1
+B: %2</source>
+        <translation>A: %1
+B: %2</translation>
+    </message>
+    <message>
+        <source>Nenhuma diferença: as mesmas entradas, lista, propriedades e justificativas, e os mesmos resultados.</source>
+        <translation>No differences: the same inputs, list, properties and reasons, and the same results.</translation>
+    </message>
+    <message>
+        <source>%1 entradas, %2 itens da lista, %3 propriedades e %4 justificativas diferem.</source>
+        <translation>Differing: %1 inputs, %2 list items, %3 properties and %4 reasons.</translation>
+    </message>
+    <message>
+        <source>Entradas</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Lista de atores e casos de uso</source>
+        <translation>List of actors and use cases</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 transações, %2</source>
+        <translation>%1 transactions, %2</translation>
+    </message>
+    <message>
+        <source>%1 «%2»</source>
+        <translation>%1 “%2”</translation>
+    </message>
+    <message>
+        <source>acrescentado: %1</source>
+        <translation>added: %1</translation>
+    </message>
+    <message>
+        <source>tirado: %1</source>
+        <translation>removed: %1</translation>
+    </message>
+    <message>
+        <source>mudado: %1</source>
+        <translation>changed: %1</translation>
+    </message>
+    <message>
+        <source>Propriedades</source>
+        <translation>Properties</translation>
+    </message>
+    <message>
+        <source>Justificativas</source>
+        <translation>Reasons</translation>
+    </message>
+    <message>
+        <source>Resultados</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar PDF...</source>
+        <translation>&amp;Export PDF...</translation>
+    </message>
+    <message>
+        <source>Exportar a comparação</source>
+        <translation>Export the comparison</translation>
+    </message>
+    <message>
+        <source>comparacao</source>
+        <translation>comparison</translation>
     </message>
 </context>
 <context>
@@ -1047,6 +1160,14 @@ License: GNU GPL, version 3 or later (GPL-3.0-or-later). This program is free so
         <source>Ce&amp;nários...</source>
         <translation>Sce&amp;narios...</translation>
     </message>
+    <message>
+        <source>Co&amp;mparar com...</source>
+        <translation>Co&amp;mpare with...</translation>
+    </message>
+    <message>
+        <source>&amp;O que mais move o esforço...</source>
+        <translation>What m&amp;oves the effort most...</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -1554,6 +1675,53 @@ Rating %2</translation>
     </message>
 </context>
 <context>
+    <name>SensitivityDialog</name>
+    <message>
+        <source>O que mais move o esforço</source>
+        <translation>What moves the effort most</translation>
+    </message>
+    <message>
+        <source>Alavanca</source>
+        <translation>Lever</translation>
+    </message>
+    <message>
+        <source>PTUC</source>
+        <translation>UCP</translation>
+    </message>
+    <message>
+        <source>Esforço (h)</source>
+        <translation>Effort (h)</translation>
+    </message>
+    <message>
+        <source>Mudança (h)</source>
+        <translation>Change (h)</translation>
+    </message>
+    <message>
+        <source>Schneider e Winters</source>
+        <translation>Schneider and Winters</translation>
+    </message>
+    <message>
+        <source>Alavancas, a maior primeiro</source>
+        <translation>Levers, largest first</translation>
+    </message>
+    <message>
+        <source>PTUC %1; esforço de %2 h a %3 h por ponto (%4). Cada alavanca muda uma entrada e calcula de novo.</source>
+        <translation>UCP %1; effort %2 h at %3 h per point (%4). Each lever changes one input and calculates again.</translation>
+    </message>
+    <message>
+        <source>PTUC %1; sem horas por ponto para este projeto (%2). As alavancas vêm pelo PTUC.</source>
+        <translation>UCP %1; no hours per point for this project (%2). The levers are ordered by UCP.</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizar impressão...</source>
+        <translation>Print pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar PDF...</source>
+        <translation>&amp;Export PDF...</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>%1 não é um arquivo comum: as configurações não são lidas nem gravadas, e valem as de fábrica</source>
@@ -1623,6 +1791,13 @@ Without the window, in a terminal: usecasepoint-cli --help
     <message>
         <source>Use &apos;%1 --help&apos; para ver as opções.</source>
         <translation>Run &apos;%1 --help&apos; to see the options.</translation>
+    </message>
+</context>
+<context>
+    <name>TornadoView</name>
+    <message>
+        <source>As dez alavancas que mais movem o esforço</source>
+        <translation>The ten levers that move the effort most</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 #include "window/CalibrationDialog.h"
 
 #include "calibration/figures.h"
+#include "calibration/outliers.h"
 #include "estimate/plan.h"
 #include "estimatefile/estimatefile.h"
 #include "estimatefile/folderhistory.h"
@@ -218,6 +219,9 @@ CalibrationDialog::CalibrationDialog(QWidget *window, EstimateModel *model)
     QFont bold = verdicts->font();
     bold.setBold(true);
     verdicts->setFont(bold);
+    outliers = wrappingLabel(this, "AvisoDeProjetosDistantes");
+    outliers->setAccessibleName(tr("Projetos distantes dos outros"));
+    outliers->hide();
 
     plotArea = new QWidget(this);
     plotArea->setObjectName(QStringLiteral("plotArea"));
@@ -258,6 +262,7 @@ CalibrationDialog::CalibrationDialog(QWidget *window, EstimateModel *model)
     results->addWidget(methodWarning);
     results->addWidget(figures);
     results->addWidget(verdicts);
+    results->addWidget(outliers);
     results->addWidget(plotArea, 1);
     auto *columns = new QHBoxLayout;
     columns->addLayout(used, 1);
@@ -322,6 +327,8 @@ void CalibrationDialog::clear()
     figures->hide();
     plot->hide();
     verdicts->clear();
+    outliers->clear();
+    outliers->hide();
     useButton->setEnabled(false);
     calibration.reset();
     shownSource.clear();
@@ -469,6 +476,11 @@ void CalibrationDialog::showFigures()
         if (const std::string why = calibration::noFiguresReason(*calibration, each); !why.empty())
             said << QString::fromStdString(why);
     verdicts->setText(said.join(u'\n'));
+    // The same warning the command line gives: the median resists them, MAE and MMRE do not.
+    const QString far
+        = QString::fromStdString(calibration::outlierWarning(*calibration, projectsModel->projects(), separator));
+    outliers->setText(far);
+    outliers->setVisible(!far.isEmpty());
 }
 
 void CalibrationDialog::showMethods()

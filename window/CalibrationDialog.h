@@ -52,6 +52,7 @@ public:
     QLabel *methodWarning = nullptr; // estimate::methodWarning, hidden when the methods agree
     QTableWidget *figures = nullptr; // calibration::figureRows, a column a model
     QLabel *verdicts = nullptr;
+    QLabel *outliers = nullptr; // calibration::outlierWarning, hidden when no project stands far out
     QWidget *plotArea = nullptr;
     CalibrationPlotView *plot = nullptr; // actual effort against PTUC, hidden without figures
     QPushButton *useButton = nullptr; // "Usar esta calibração"

@@ -7,6 +7,7 @@
 #include "panels/PtucPanel.h"
 #include "panels/UseCasesPanel.h"
 #include "window/CalibrationDialog.h"
+#include "window/ComparisonDialog.h"
 #include "window/DefaultMethodMenu.h"
 #include "window/DetailsEditing.h"
 #include "window/EditHistory.h"
@@ -17,6 +18,7 @@
 #include "window/LanguageMenu.h"
 #include "window/ReportMenu.h"
 #include "window/ScenariosWindow.h"
+#include "window/SensitivityDialog.h"
 
 #include "widgets/Application.h"
 #include "widgets/Help.h"
@@ -123,6 +125,9 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
     menus.file->addSeparator();
     addEntry(menus.file, {.text = tr("Importar &lista...")}, [window, model] { importInventory(window, model); });
     addEntry(menus.file, {.text = tr("Exportar lis&ta...")}, [window, model] { exportInventory(window, model); });
+    // Built the first time a file is compared.
+    addEntry(menus.file, {.text = tr("Co&mparar com...")},
+             [window, model] { ComparisonDialog::compareWith(window, model); });
     menus.file->addSeparator();
     addEntry(menus.file, {.text = tr("&Visualizar impressão...")},
              [window, model, calculateAll] { previewReport(window, model, calculateAll); });
@@ -171,6 +176,9 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
     // The scenarios, built the first time they are asked for, not at start.
     addEntry(menus.calculate, {.text = tr("Ce&nários..."), .objectName = QStringLiteral("MenuCenarios")},
              [window, model] { ScenariosWindow::open(window, model); });
+    // Built the first time it is asked for.
+    addEntry(menus.calculate, {.text = tr("&O que mais move o esforço...")},
+             [window, model, calculateAll] { SensitivityDialog::open(window, model, calculateAll); });
     QAction *effortPlan = addEntry(menus.calculate, {.text = tr("&Esforço e custo...")},
                                    [window, model] { editEffortPlan(window, model); });
     // Built the first time it is asked for, not at start.

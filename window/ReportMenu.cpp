@@ -19,6 +19,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace {
@@ -86,6 +87,15 @@ QString suggestedPdfPath(const QString &estimateFile)
     return file.dir().filePath(file.completeBaseName() + QStringLiteral(".pdf"));
 }
 
+// The levers of the estimate as it stands, when the report is to show them.
+std::optional<estimate::Sensitivity> leversOf(const EstimateModel &model, bool withLevers)
+{
+    if (!withLevers)
+        return std::nullopt;
+    const estimate::Details &details = model.details();
+    return estimate::sensitivity(model.inputs(), details.effort, &details.inventory, model.separator());
+}
+
 QString withPdfSuffix(const QString &path)
 {
     return path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? path : path + QStringLiteral(".pdf");
@@ -93,13 +103,14 @@ QString withPdfSuffix(const QString &path)
 
 } // namespace
 
-void previewReport(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll)
+void previewReport(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll, bool withLevers)
 {
     if (!resultsReady(window, *model, calculateAll, QCoreApplication::translate("ReportMenu", "Visualizar impressão")))
         return;
     const report::Data data = reportData(*model);
     // The list, properties and reasons the later pages show; an empty list adds no page.
     const estimate::Details details = model->details();
+    const std::optional<estimate::Sensitivity> levers = leversOf(*model, withLevers);
     QPrinter printer(QPrinter::HighResolution);
     report::preparePrinter(printer, data);
     QPrintPreviewDialog preview(&printer, window);
@@ -113,34 +124,36 @@ void previewReport(QWidget *window, EstimateModel *model, const std::function<vo
     if (auto *fitWidth = preview.findChild<QAction *>(QStringLiteral("fitWidthAction")))
         fitWidth->trigger();
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&](QPrinter *target) { report::render(*target, data, details); });
+                     [&](QPrinter *target) { report::render(*target, data, details, levers ? &*levers : nullptr); });
     preview.exec();
 }
 
-void printReport(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll)
+void printReport(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll, bool withLevers)
 {
     if (!resultsReady(window, *model, calculateAll, QCoreApplication::translate("ReportMenu", "Imprimir")))
         return;
     const report::Data data = reportData(*model);
+    const std::optional<estimate::Sensitivity> levers = leversOf(*model, withLevers);
     QPrinter printer(QPrinter::HighResolution);
     report::preparePrinter(printer, data);
     QPrintDialog dialog(&printer, window);
     dialog.setWindowTitle(QCoreApplication::translate("ReportMenu", "Imprimir"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (!report::render(printer, data, model->details()))
+    if (!report::render(printer, data, model->details(), levers ? &*levers : nullptr))
         showErrorBox(window, QCoreApplication::translate("ReportMenu", "Imprimir"),
                      QCoreApplication::translate("ReportMenu",
                                                  "Não foi possível imprimir «%1»: a impressora não aceitou a página.")
                          .arg(report::title(data)));
 }
 
-void exportReportPdf(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll)
+void exportReportPdf(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll, bool withLevers)
 {
     if (!resultsReady(window, *model, calculateAll, QCoreApplication::translate("ReportMenu", "Exportar PDF")))
         return;
     // Taken before the dialog: the report is of the estimate the user asked to export.
     const report::Data data = reportData(*model);
+    const std::optional<estimate::Sensitivity> levers = leversOf(*model, withLevers);
     // The dialog adds ".pdf" to a bare name before it checks for a file to
     // overwrite, so replacing an existing PDF is always asked first.
     FileDialog::Request request;
@@ -152,7 +165,7 @@ void exportReportPdf(QWidget *window, EstimateModel *model, const std::function<
     const QString chosen = FileDialog::ask(window, request);
     if (chosen.isEmpty())
         return;
-    const QString error = report::exportPdf(withPdfSuffix(chosen), data, model->details());
+    const QString error = report::exportPdf(withPdfSuffix(chosen), data, model->details(), levers ? &*levers : nullptr);
     if (!error.isEmpty())
         showErrorBox(window, QCoreApplication::translate("ReportMenu", "Exportar PDF"), error);
 }

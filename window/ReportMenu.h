@@ -12,7 +12,12 @@
 class EstimateModel;
 class QWidget;
 
-void previewReport(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll);
-void printReport(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll);
-void exportReportPdf(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll);
+// `withLevers`: with a page of what moves the effort most (estimate::sensitivity), as
+// the levers' dialog prints it.
+void previewReport(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll,
+                   bool withLevers = false);
+void printReport(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll,
+                 bool withLevers = false);
+void exportReportPdf(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll,
+                     bool withLevers = false);
 void copySummary(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll);

@@ -486,7 +486,8 @@ void ScenariosWindow::refresh()
 
 void ScenariosWindow::showTable()
 {
-    const estimate::Comparison comparison = estimate::compared(model->inputs(), model->details(), model->separator());
+    const estimate::ScenarioTable comparison
+        = estimate::scenarioTable(model->inputs(), model->details(), model->separator());
     table->clear();
     table->setColumnCount(int(comparison.columns.size()));
     table->setRowCount(int(comparison.rows.size()));
@@ -496,12 +497,12 @@ void ScenariosWindow::showTable()
     table->setHorizontalHeaderLabels(columns);
     QStringList rows;
     for (std::size_t r = 0; r < comparison.rows.size(); ++r) {
-        const estimate::ComparisonRow &row = comparison.rows[r];
+        const estimate::ScenarioRow &row = comparison.rows[r];
         rows << shown(row.label);
         for (std::size_t c = 0; c < row.cells.size(); ++c) {
             auto *item = new QTableWidgetItem(shown(row.cells[c]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (row.kind == estimate::ComparisonRow::Kind::Input) {
+            if (row.kind == estimate::ScenarioRow::Kind::Input) {
                 QFont font = item->font();
                 font.setItalic(true);
                 item->setFont(font);

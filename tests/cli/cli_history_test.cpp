@@ -260,8 +260,9 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInputs, testing::Values(
               {}, cli::exitOk, {}, {"Projetos deixados de fora: 14\n", "  linha 14 (z): PTUC zero: «0»\n  e mais 4\n"}},
     BadInput {"a_ten_million_hour_outlier_named_and_used", {"--history", "HISTORY"},
               ptucHeader + threeGood + "D,90,1700\nHuge,100,10000000\n", {}, cli::exitOk,
-              {"warning: 1 project takes far more or fewer hours a point than the others",
-               "\"Huge\" (line 6) at 100000.00 h/point"}, {"Projetos usados: 5\n"}},
+              // Worded by the core, in Portuguese with no catalogue (the built program's are in cli_language_test).
+              {"warning: 1 projeto leva muito mais ou muito menos horas por ponto que os outros",
+               "\"Huge\" (linha 6) com 100000.00 h/ponto"}, {"Projetos usados: 5\n"}},
     BadInput {"a_thousands_separator_refuses_the_history", {"--history", "HISTORY"},
               ptucHeader + threeGood + "D,100,\"2,000\"\n", {}, cli::exitBadInput,
               {"linha 5, coluna 3 (actual-hours): «2,000» pode ter separador de milhar ou decimal; escreva 2000 ou "
@@ -328,6 +329,7 @@ TEST(History, counts_past_the_listed_names_are_grouped_as_the_command_line_s_lan
         EXPECT_EQ(listed.find("Caso 10"), std::string::npos);
     }
     language::useInCommandLine(std::nullopt);
+    language::installTranslator(nullptr); // as the other tests of this program run it
     // Ten names or fewer are all listed, with no count.
     EXPECT_EQ(cli::listedNames({views.begin(), views.begin() + 10}).find("more"), std::string::npos);
 }

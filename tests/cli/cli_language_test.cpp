@@ -25,6 +25,7 @@
 
 #include <regex>
 #include <set>
+#include <sstream>
 
 #ifndef USECASEPOINT_CLI
 #error "USECASEPOINT_CLI must name the built usecasepoint-cli"
@@ -306,7 +307,8 @@ TEST(Language, the_plan_s_headline_speaks_the_users_language)
          "  787,5 pessoas-dia (8 h por dia)\n  39,4 pessoas-mês (160 h por mês)\n"
          "  Custo: R$ 601.650,00 (R$ 95,50 por hora)\n",
          "Atenção: a calibração vem de projetos contados com Adaptado"},
-        {cLocale, "Esforço planejado: 6300 h\n  Taxa: informada, 25.00 h por ponto\n", "Atenção: "},
+        // The C locale keeps its output's Portuguese, and says its messages in English.
+        {cLocale, "Esforço planejado: 6300 h\n  Taxa: informada, 25.00 h por ponto\n", "Warning: "},
     };
     std::optional<QJsonObject> reference;
     for (const auto &[locale, headline, warning] : cases) {
@@ -323,7 +325,11 @@ TEST(Language, the_plan_s_headline_speaks_the_users_language)
         EXPECT_EQ(head.value("effortText").toString(), QStringLiteral("6300 h"));
         EXPECT_NE(table.out.find("  " + head.value("daysText").toString().toStdString() + "\n"), std::string::npos);
         EXPECT_NE(table.out.find(head.value("sourceText").toString().toStdString() + "\n"), std::string::npos);
-        EXPECT_TRUE(table.err.ends_with(head.value("methodWarning").toString().toStdString() + "\n"));
+        if (locale.language || std::string_view(locale.lang) != "C") {
+            EXPECT_TRUE(table.err.ends_with(head.value("methodWarning").toString().toStdString() + "\n"));
+        } else {
+            EXPECT_TRUE(head.value("methodWarning").toString().startsWith(QStringLiteral("Atenção: ")));
+        }
         // Keys and numbers alike in every language and locale: the texts aside, the same object.
         for (const QString &key : head.keys()) {
             if (key.endsWith(QLatin1String("Text")) || key == QLatin1String("methodWarning")
@@ -510,7 +516,7 @@ TEST(Language, both_manual_pages_document_every_option_of_the_help)
         for (auto it = std::sregex_iterator(help.begin(), help.end(), longOption); it != std::sregex_iterator(); ++it)
             options.insert(it->str());
     }
-    EXPECT_EQ(options.size(), 17u);
+    EXPECT_EQ(options.size(), 19u); // with --sensitivity and --compare
     for (const std::string &option : options) {
         EXPECT_NE(english.find("\\fB" + option + "\\fR"), std::string::npos) << option;
         EXPECT_NE(portuguese.find("\\fB" + option + "\\fR"), std::string::npos) << option;
@@ -536,4 +542,104 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv); // for QProcess
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+// Every line a run writes on standard error speaks the run's language: the core's
+// refusals, the readers' problems and the system's causes included, the numbers with
+// the run's separator. A word that only the other language has gives a mix away.
+TEST(Language, every_message_of_a_run_speaks_its_language)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto write = [&](const char *name, const std::string &text) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), qint64(text.size()));
+        return file.fileName();
+    };
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("d.ucp")));
+    const QString directory = folder.filePath(QStringLiteral("d.ucp"));
+    const QString history = write("h.csv",
+                                  "project,ptuc,actual-hours\nA,100,2000\nB,100,2100\nC,100,2200\n"
+                                  "D,100,2150\nHuge,100,900000\nE,\"x,0\nF,0,10\n");
+    const QString batch = write("b.csv", "project,actors-1,atores-2\nA,1,1\n");
+    const QString quoted = write("q.csv", "project,actors-1\nA,1\n\"B,2\n");
+    const QString list = write("l.csv", "tipo,nome,classe\nator,Cliente,xx\ncaso de uso,Pagar,\n");
+    const QString notJson = write("n.ucp", "{ not json");
+    estimate::Inputs inputs;
+    inputs.actors = {0, 0, 10};
+    estimate::Details details;
+    estimate::Calibration calibration;
+    calibration.projects = 25;
+    calibration.rate = 22.75L;
+    calibration.p25 = 20;
+    calibration.p75 = 30;
+    calibration.method = estimate::Method::Adaptado;
+    details.effort.calibration = calibration;
+    details.effort.rate = estimate::RateSource::Calibrated;
+    const QString otherMethod
+        = write("m.ucp", estimatefile::toJson(inputs, estimate::calculated(inputs, U'.'), details).toStdString());
+    const QString missing = folder.filePath(QStringLiteral("ausente.ucp"));
+    const std::vector<QStringList> runs {
+        {missing},
+        {directory},
+        {notJson},
+        {batch}, // a batch file given as an estimate
+        {otherMethod},
+        {QStringLiteral("--history"), history, QStringLiteral("-a"), QStringLiteral("1,1,1")},
+        {QStringLiteral("--history"), history},
+        {QStringLiteral("--history"), missing},
+        {QStringLiteral("--inventory"), list},
+        {QStringLiteral("--inventory"), directory},
+        {QStringLiteral("--batch"), batch},
+        {QStringLiteral("--batch"), quoted},
+    };
+    static const std::regex englishWords(R"(\b(file|line|not|column|warning|folder|missing)\b)");
+    static const std::regex portugueseWords(R"((\b(arquivo|linha|coluna|aviso|pasta|falta)\b|não))");
+    static const std::regex pointedNumber(R"(\d\.\d)");
+    for (const Locale &locale : {cLocale, english, portuguese, portugueseByLang}) {
+        for (const QStringList &arguments : runs) {
+            const Ran ran = runBuilt(locale, arguments);
+            SCOPED_TRACE(locale.lang + std::string(" ") + (locale.language ? locale.language : "") + " "
+                         + arguments.join(u' ').toStdString());
+            EXPECT_FALSE(ran.err.empty());
+            std::string err = ran.err;
+            // Only what the program says: the paths are ours.
+            for (std::size_t at; (at = err.find(folder.path().toStdString())) != std::string::npos;)
+                err.erase(at, std::size_t(folder.path().size()));
+            std::istringstream lines(err);
+            for (std::string line; std::getline(lines, line);) {
+                EXPECT_FALSE(std::regex_search(line, locale.portuguese ? englishWords : portugueseWords)) << line;
+                // pt_BR's separator is the comma; the C locale's is the point.
+                if (std::string_view(locale.lang).starts_with("pt")) {
+                    EXPECT_FALSE(std::regex_search(line, pointedNumber)) << line;
+                }
+            }
+        }
+    }
+    // What the words say, beyond which language they are in.
+    const struct {
+        Locale locale;
+        QStringList arguments;
+        std::vector<std::string> said;
+    } cases[] = {
+        {cLocale,
+         {QStringLiteral("--history"), history, QStringLiteral("-a"), QStringLiteral("1,1,1")},
+         {"warning: left out: line 7: column 2 opens a quote that the line does not close\n",
+          "of 21.00 and 22.00): \"Huge\" (line 6) at 9000.00 h/point; the median rate resists it,"}},
+        {portugueseByLang,
+         {QStringLiteral("--history"), history},
+         {"quartis 21,00 e 22,00): \"Huge\" (linha 6) com 9000,00 h/ponto; a taxa mediana resiste a ele,"}},
+        {portuguese,
+         {QStringLiteral("--batch"), quoted},
+         {"q.csv:3: coluna 1: as aspas abertas não se fecham na linha"}},
+        {portuguese, {missing}, {"ausente.ucp: o arquivo não existe\n"}},
+        {portuguese, {QStringLiteral("--inventory"), directory}, {"d.ucp: não foi possível ler: é uma pasta\n"}},
+        {cLocale, {QStringLiteral("--history"), missing}, {"ausente.ucp: no such file or folder\n"}},
+    };
+    for (const auto &c : cases) {
+        const std::string err = runBuilt(c.locale, c.arguments).err;
+        for (const std::string &text : c.said)
+            EXPECT_NE(err.find(text), std::string::npos) << text << "\nin\n" << err;
+    }
 }

@@ -240,7 +240,7 @@ TEST(Options, each_one_in_the_help_is_in_the_manual_page)
     std::set<std::string> options;
     for (auto it = std::sregex_iterator(help.begin(), help.end(), longOption); it != std::sregex_iterator(); ++it)
         options.insert(it->str());
-    EXPECT_EQ(options.size(), 17u); // with --history and the five effort options
+    EXPECT_EQ(options.size(), 19u); // with --history, the five effort options, --sensitivity and --compare
     for (const std::string &option : options)
         EXPECT_NE(man.find("\\fB" + option + "\\fR"), std::string::npos) << option;
     for (const char *status : {".B 0", ".B 1", ".B 2", ".B 3"})
@@ -957,10 +957,10 @@ TEST(Batch, unreadable_files_are_named)
 {
     Ran ran = runCli({"--batch", "/nonexistent/projects.csv"});
     EXPECT_EQ(ran.status, cli::exitBadInput);
-    EXPECT_EQ(ran.err, "usecasepoint-cli: cannot open /nonexistent/projects.csv: No such file or directory\n");
+    EXPECT_EQ(ran.err, "usecasepoint-cli: cannot open /nonexistent/projects.csv: no such file or folder\n");
     ran = runCli({"--batch", "/"});
     EXPECT_EQ(ran.status, cli::exitBadInput);
-    EXPECT_EQ(ran.err, "usecasepoint-cli: /: cannot read: Is a directory\n");
+    EXPECT_EQ(ran.err, "usecasepoint-cli: /: cannot read: it is a folder\n");
 }
 
 TEST(Batch, json_gives_one_object_a_line_and_table_one_block_a_project)
@@ -1327,8 +1327,8 @@ INSTANTIATE_TEST_SUITE_P(Table, InventoryMistakes, testing::Values(
                       + listInput + ":3: column transactions: «1000001» não vale como transações: o máximo é "
                       "1000000.\n"},
     InventoryMistake {"unclosed_quote", "kind,name,transactions\nuse-case,\"Pagar,4\n",
-                      listInput + ":2: column name: as aspas abertas não se fecham na linha (um item ocupa uma "
-                      "linha).\n"}
+                      listInput + ":2: column name: as aspas abertas não se fecham: o campo iria até o fim do "
+                      "arquivo ou passaria do tamanho de uma linha.\n"}
 ), [](const testing::TestParamInfo<InventoryMistake> &info) { return std::string(info.param.name); });
 // clang-format on
 
@@ -1336,10 +1336,10 @@ TEST(Inventory, an_unreadable_list_is_named)
 {
     Ran ran = runCli({"--inventory", "/nonexistent/lista.csv"});
     EXPECT_EQ(ran.status, cli::exitBadInput);
-    EXPECT_EQ(ran.err, "usecasepoint-cli: cannot open /nonexistent/lista.csv: No such file or directory\n");
+    EXPECT_EQ(ran.err, "usecasepoint-cli: cannot open /nonexistent/lista.csv: no such file or folder\n");
     ran = runCli({"--inventory", "/"});
     EXPECT_EQ(ran.status, cli::exitBadInput);
-    EXPECT_EQ(ran.err, "usecasepoint-cli: /: cannot read: Is a directory\n");
+    EXPECT_EQ(ran.err, "usecasepoint-cli: /: cannot read: it is a folder\n");
 }
 
 // ---- what is no regular file, and inputs without end ----
@@ -1418,8 +1418,8 @@ const char *const notRegular = "not a regular file (a FIFO, a device or a socket
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(CommandLine, SpecialFiles, testing::Values(
     // An estimate's name: the loader's refusal, with no hint read from it.
-    SpecialFile {"estimate_fifo", {"FIFO"}, "não é um arquivo comum"},
-    SpecialFile {"estimate_zero", {"/dev/zero"}, "não é um arquivo comum"},
+    SpecialFile {"estimate_fifo", {"FIFO"}, "it is not a regular file"},
+    SpecialFile {"estimate_zero", {"/dev/zero"}, "it is not a regular file"},
     SpecialFile {"batch_fifo", {"-b", "FIFO"}, notRegular},
     SpecialFile {"batch_full", {"--batch", "/dev/full"}, notRegular},
     SpecialFile {"inventory_fifo", {"-i", "FIFO"}, notRegular},

@@ -23,7 +23,11 @@ class English : public ::testing::Test
 {
 protected:
     void SetUp() override { language::useInCommandLine(language::Language::English); }
-    void TearDown() override { language::useInCommandLine(std::nullopt); }
+    void TearDown() override
+    {
+        language::useInCommandLine(std::nullopt);
+        language::installTranslator(nullptr);
+    }
 };
 
 std::vector<std::string> factorLabels()

@@ -8,6 +8,7 @@
 #include "estimatefile/folderhistory.h"
 #include "numbers/numbers.h"
 #include "tests/support/FileSizeLimit.h"
+#include "translations/Catalogues.h"
 
 #include <QDir>
 #include <QFile>
@@ -679,6 +680,16 @@ TEST_F(EstimateFile, bad_details_in_a_version_2_file_are_refused_with_their_reas
                         return figures;
                     }())),
          "\"ptuc\" do projeto 2 do gráfico da calibração é \"0\", e deve ser maior que zero"},
+        {"a model's negative error",
+         shop(setIn("effort", "calibration",
+                    [] {
+                        QJsonObject figures = calibrationFigures();
+                        QJsonObject fixed = figures[QLatin1String("fixed")].toObject();
+                        fixed[QLatin1String("mae")] = -1;
+                        figures[QLatin1String("fixed")] = fixed;
+                        return figures;
+                    }())),
+         "mae das 20 horas por ponto é -1, e não pode ser negativo"},
         {"a calibration's method that is neither",
          shop(setIn("effort", "calibration",
                     [] {
@@ -701,6 +712,33 @@ TEST_F(EstimateFile, bad_details_in_a_version_2_file_are_refused_with_their_reas
         EXPECT_FALSE(opened.document);
         EXPECT_EQ(opened.error, c.reason);
     }
+    // Each refusal is one sentence to its translator, so the English reads whole.
+    const auto contentOf = [&](std::string_view what) {
+        return std::find_if(std::begin(cases), std::end(cases), [&](const auto &c) { return c.what == what; })->content;
+    };
+    const struct {
+        const char *what;
+        const char *english;
+    } english[] = {
+        {"no interface", "actor 1 in the list has no key \"interface\""},
+        {"no transactions", "use case 3 in the list has no key \"transactions\""},
+        {"zero transactions", "the number of transactions of use case 1 in the list is 0, outside 1 to 1000000"},
+        {"an item that is not an object", "actor 1 in the list is not an object"},
+        {"a class in Portuguese",
+         "the class of use case 2 in the list is \"médio\", and there are only \"simple\", \"average\" and "
+         "\"complex\""},
+        {"a plotted project with a PTUC of zero",
+         "\"ptuc\" of project 2 of the calibration's plot is \"0\", and must be greater than zero"},
+        {"a model's negative error", "mae of the 20 hours per point is -1, and cannot be negative"},
+        {"a negative cost", "\"costPerHour\" in \"effort\" is \"-1\", and cannot be negative"},
+    };
+    language::useInCommandLine(language::Language::English);
+    for (const auto &c : english) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(estimatefile::fromJson(contentOf(c.what), U'.').error.toStdString(), c.english);
+    }
+    language::useInCommandLine(std::nullopt);
+    language::installTranslator(nullptr);
 }
 
 // The shop with two scenarios: a list of its own and a typed rate; ratings only.

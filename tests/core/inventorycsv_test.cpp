@@ -176,20 +176,40 @@ TEST(InventoryCsv, each_bad_line_is_named_by_line_and_column_and_no_list_comes_b
          "kind;name;transactions\n"
          "use-case;Comprar\n"
          "use-case;Pagar;4;extra\n"
-         "use-case;\"Pagar;4\n"
          "use-case;\"Pagar\" já;4\n"
          "use-case;Pa\"gar;4\n"
          "use-case;\x01;4\n"
          "use-case;"
-             + std::string(maxInventoryLineBytes, 'x') + ";4\n",
+             + std::string(maxInventoryLineBytes, 'x')
+             + ";4\n"
+               // A quote left open takes the lines after it into its cell, as a
+               // spreadsheet would, here to the end.
+               "use-case;\"Pagar;4\nuse-case;Comprar;2\n",
          {
              {2, "", "a linha tem 2 valores, e o cabeçalho nomeia 3 colunas."},
              {3, "", "a linha tem 4 valores, e o cabeçalho nomeia 3 colunas."},
-             {4, "name", "as aspas abertas não se fecham na linha (um item ocupa uma linha)."},
-             {5, "name", "há texto depois das aspas que fecham o campo."},
-             {6, "name", "o campo tem aspas sem estar entre aspas: escreva-o entre aspas, com \"\" para cada aspa."},
-             {7, "", "a linha não é texto: o byte 10 é um NUL, um caractere de controle ou não é UTF-8."},
-             {8, "", "a linha passa de 262144 bytes."},
+             {4, "name", "há texto depois das aspas que fecham o campo."},
+             {5, "name", "o campo tem aspas sem estar entre aspas: escreva-o entre aspas, com \"\" para cada aspa."},
+             {6, "", "a linha não é texto: o byte 10 é um NUL, um caractere de controle ou não é UTF-8."},
+             {7, "", "a linha passa de 262144 bytes."},
+             {8, "name",
+              "as aspas abertas não se fecham: o campo iria até o fim do arquivo ou passaria do tamanho de uma "
+              "linha."},
+         }},
+        // A quoted cell over lines is one item, named by the line it begins on;
+        // a line that is not text ends it and is named on its own.
+        {"an item over several lines",
+         "kind;name;transactions\n"
+         "use-case;\"Portal\n\nfase 2\";x\n"
+         "use-case;\"Pagar\n\x01\n"
+         "use-case;Comprar;y\n",
+         {
+             {2, "transactions", "«x» não vale como transações: informe um número inteiro de 1 a 1000000."},
+             {5, "name",
+              "as aspas abertas não se fecham: o campo iria até o fim do arquivo ou passaria do tamanho de uma "
+              "linha."},
+             {6, "", "a linha não é texto: o byte 1 é um NUL, um caractere de controle ou não é UTF-8."},
+             {7, "transactions", "«y» não vale como transações: informe um número inteiro de 1 a 1000000."},
          }},
         {"empty file",
          "\n  \n",
@@ -283,6 +303,9 @@ TEST(InventoryCsv, written_lists_read_back_the_same)
     awkward.useCases.push_back({"日本語 العربية עברית", 5, std::nullopt, ""});
     awkward.useCases.push_back({" =1+1", 2, std::nullopt, "\"=A1\""});
     awkward.useCases.push_back({"' -1", 2, std::nullopt, "\u00a0@x"});
+    // Line breaks, a blank line among them, and quotes on either side of one.
+    awkward.useCases.push_back({"Portal\nfase 2", 3, std::nullopt, "primeira linha\n\n\"citação\"\nfim"});
+    awkward.actors.push_back({"\n=1", ActorInterface::Gui, std::nullopt, "\"\n\""});
     for (const char delimiter : {',', ';'}) {
         const std::string written = inventoryCsv(awkward, delimiter);
         const InventoryCsvReading reading = readInventoryCsv(written);
@@ -300,17 +323,20 @@ TEST(InventoryCsv, free_text_is_written_so_a_spreadsheet_never_runs_it)
               "kind,name,interface,transactions,class,note\n"
               "actor,'=1+2,gui,,,'-x\n"
               "use-case,''=1,,3,average,Loja = virtual\n");
-    // A line break would end the item's line: it is written as a blank, and the
-    // blanks and quotes a spreadsheet passes over before a sign do not hide it.
-    const Inventory broken {{{"Dois\nnomes", ActorInterface::Api, std::nullopt, "a\r\nb"},
+    // A line break is kept, quoted, as a spreadsheet writes it ("\r\n" and "\r" as
+    // "\n"); another control character is a blank; and the blanks and quotes a
+    // spreadsheet passes over before a sign do not hide it.
+    const Inventory broken {{{"Dois\nnomes", ActorInterface::Api, std::nullopt,
+                              "a\r\nb\rc\x01"
+                              "d"},
                              {"\r=1", ActorInterface::Api, std::nullopt, "\n+1"},
                              {" =1+1", ActorInterface::Api, std::nullopt, "\"@x\""},
                              {" \"Loja\"", ActorInterface::Api, std::nullopt, "\u3000-1"}},
                             {}};
     EXPECT_EQ(inventoryCsv(broken, ';'),
               "kind;name;interface;transactions;class;note\n"
-              "actor;Dois nomes;api;;;a  b\n"
-              "actor;' =1;api;;;' +1\n"
+              "actor;\"Dois\nnomes\";api;;;\"a\nb\nc d\"\n"
+              "actor;\"'\n=1\";api;;;\"'\n+1\"\n"
               "actor;' =1+1;api;;;\"'\"\"@x\"\"\"\n"
               "actor;\" \"\"Loja\"\"\";api;;;'\u3000-1\n");
 }

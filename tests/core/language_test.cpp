@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace {
 
 TEST(Pattern, ReplacesEachNumberOnceAndLeavesTheRest)
@@ -55,6 +57,53 @@ TEST(Translate, AKeptTextFollowsTheNextTranslator)
     EXPECT_EQ(&language::translateKept("Teste", source), &language::translateKept("Teste", source));
     language::installTranslator(nullptr);
     EXPECT_EQ(language::translateKept("Teste", source), "linha ignorada");
+}
+
+std::string shoutInMessages(const char *context, const char *source)
+{
+    return language::wordingMessages() ? shout(context, source) : std::string();
+}
+
+// The C locale's command line: its messages translated, its output's texts as they are.
+TEST(Translate, MessagesAreWordedApartWhileAScopeLasts)
+{
+    static const char *const source = "linha ignorada";
+    language::installTranslator(&shoutInMessages, true);
+    EXPECT_TRUE(language::messagesApart());
+    EXPECT_EQ(language::translate("Teste", source), "linha ignorada");
+    EXPECT_EQ(language::translateKept("Teste", source), "linha ignorada");
+    {
+        const language::Messages messages;
+        EXPECT_EQ(language::translate("Teste", source), "linha ignorada!");
+        EXPECT_EQ(language::translateKept("Teste", source), "linha ignorada!");
+        {
+            const language::Messages output(false);
+            EXPECT_EQ(language::translateKept("Teste", source), "linha ignorada");
+        }
+        EXPECT_EQ(language::translate("Teste", source), "linha ignorada!");
+        // Another thread words its own texts.
+        std::string there;
+        std::thread([&] { there = language::translate("Teste", source); }).join();
+        EXPECT_EQ(there, "linha ignorada");
+    }
+    EXPECT_EQ(language::translateKept("Teste", source), "linha ignorada");
+    language::installTranslator(nullptr);
+    EXPECT_FALSE(language::messagesApart());
+}
+
+TEST(CommandLine, TheCLocaleSaysTheCoresMessagesInEnglishAndKeepsItsLabels)
+{
+    language::useInCommandLine(std::nullopt);
+    EXPECT_EQ(language::translate("estimatefile", "o arquivo não existe"), "o arquivo não existe");
+    {
+        const language::Messages messages;
+        EXPECT_EQ(language::translate("estimatefile", "o arquivo não existe"), "the file does not exist");
+    }
+    language::useInCommandLine(language::Language::Portuguese);
+    const language::Messages messages;
+    EXPECT_EQ(language::translate("estimatefile", "o arquivo não existe"), "o arquivo não existe");
+    language::useInCommandLine(std::nullopt);
+    language::installTranslator(nullptr);
 }
 
 TEST(Preferred, TheFirstOfEnglishAndPortugueseInTheUsersOrder)

@@ -36,9 +36,9 @@ Inputs smallEstimate()
     return inputs;
 }
 
-const ComparisonRow *rowNamed(const Comparison &comparison, const std::string &label)
+const ScenarioRow *rowNamed(const ScenarioTable &comparison, const std::string &label)
 {
-    for (const ComparisonRow &row : comparison.rows)
+    for (const ScenarioRow &row : comparison.rows)
         if (row.label == label)
             return &row;
     return nullptr;
@@ -221,17 +221,17 @@ TEST(ScenarioComparison, shows_only_the_inputs_that_differ_then_the_calculators_
     ASSERT_EQ(addScenario(details, bigger), "");
     ASSERT_EQ(addScenario(details, rated), "");
 
-    const Comparison comparison = compared(inputs, details, U',');
+    const ScenarioTable comparison = scenarioTable(inputs, details, U',');
     EXPECT_EQ(comparison.columns, (std::vector<std::string> {"Base", "mais atores", "equipe experiente"}));
     std::vector<std::string> inputLabels;
-    for (const ComparisonRow &row : comparison.rows)
-        if (row.kind == ComparisonRow::Kind::Input)
+    for (const ScenarioRow &row : comparison.rows)
+        if (row.kind == ScenarioRow::Kind::Input)
             inputLabels.push_back(row.label);
     EXPECT_EQ(inputLabels,
               (std::vector<std::string> {"Atores complexos", "F1 - Familiaridade com o Processo Iterativo Unificado",
-                                         "Origem das horas por ponto"}));
+                                         "Fonte das horas por ponto"}));
     EXPECT_EQ(rowNamed(comparison, "Atores complexos")->cells, (std::vector<std::string> {"1", "2", "1"}));
-    EXPECT_EQ(rowNamed(comparison, "Origem das horas por ponto")->cells[2], rateSourceName(RateSource::Typed));
+    EXPECT_EQ(rowNamed(comparison, "Fonte das horas por ponto")->cells[2], rateSourceName(RateSource::Typed));
 
     // Each column's figures are the calculator's for its inputs, text for text.
     const std::vector<const Inputs *> columns {&inputs, &bigger.inputs, &rated.inputs};
@@ -239,7 +239,7 @@ TEST(ScenarioComparison, shows_only_the_inputs_that_differ_then_the_calculators_
         const Sheet sheet = calculated(*columns[i], U',');
         for (const Field field :
              {Field::Tpnaa, Field::Tpnauc, Field::Ptna, Field::Fca, Field::Fct, Field::Ptuc, Field::Effort}) {
-            const ComparisonRow *row = rowNamed(comparison, fieldName(field));
+            const ScenarioRow *row = rowNamed(comparison, fieldName(field));
             ASSERT_TRUE(row) << fieldName(field);
             EXPECT_EQ(row->cells[i], sheet.shown(field)) << fieldName(field) << " in column " << i;
         }
@@ -260,10 +260,10 @@ TEST(ScenarioComparison, shows_only_the_inputs_that_differ_then_the_calculators_
 
 TEST(ScenarioComparison, of_an_estimate_alone_has_no_input_rows)
 {
-    const Comparison comparison = compared(smallEstimate(), {}, U'.');
+    const ScenarioTable comparison = scenarioTable(smallEstimate(), {}, U'.');
     EXPECT_EQ(comparison.columns.size(), 1U);
-    for (const ComparisonRow &row : comparison.rows) {
-        EXPECT_NE(row.kind, ComparisonRow::Kind::Input) << row.label;
+    for (const ScenarioRow &row : comparison.rows) {
+        EXPECT_NE(row.kind, ScenarioRow::Kind::Input) << row.label;
         EXPECT_EQ(row.cells.size(), 1U);
     }
 }

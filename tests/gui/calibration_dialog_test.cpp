@@ -155,6 +155,34 @@ private slots:
         QCOMPARE(row(used, 1), (QStringList {"Beta", "50", "1100", "22,00"}));
     }
 
+    // As the command line warns of them: the median resists them, MAE and MMRE take them whole.
+    void a_project_far_from_the_others_is_named_beside_the_figures()
+    {
+        CalibrationDialog *dialog = openDialog();
+        QVERIFY(dialog);
+        choose(dialog, write(QStringLiteral("historico.csv"), fourProjects));
+        QVERIFY(dialog->useButton->isEnabled());
+        QVERIFY(dialog->outliers->isHidden());
+        QCOMPARE(dialog->outliers->text(), QString());
+
+        choose(dialog,
+               write(QStringLiteral("distante.csv"),
+                     "project,ptuc,actual-hours\nAlfa,100,2000\nBeta,100,2100\n"
+                     "Gama,100,2200\nDelta,100,2150\nEnorme,100,900000\n"));
+        QVERIFY(dialog->useButton->isEnabled());
+        QVERIFY(dialog->outliers->isVisible());
+        QCOMPARE(dialog->outliers->text(),
+                 QStringLiteral("1 projeto leva muito mais ou muito menos horas por ponto que os outros (além de 3 "
+                                "intervalos interquartis a partir dos quartis 21.00 e 22.00): \"Enorme\" com 9000.00 "
+                                "h/ponto; a taxa mediana resiste a ele, MAE e MMRE o contam por inteiro"));
+        switchLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        QVERIFY(dialog->outliers->text().contains(QStringLiteral("quartis 21,00 e 22,00): \"Enorme\" com 9000,00")));
+
+        // Another history clears it.
+        choose(dialog, write(QStringLiteral("historico.csv"), fourProjects));
+        QVERIFY(dialog->outliers->isHidden());
+    }
+
     void using_the_calibration_is_one_step_shown_on_the_status_line_and_kept_in_the_file()
     {
         // Fifty simple use cases, every rating 0: PTUC 42.

@@ -810,7 +810,8 @@ private slots:
         estimate::Details details = withUseCases({useCase("Emitir nota", 4), useCase("=SOMA(A1)", 9)});
         details.inventory.actors = {actor("Banco", ActorInterface::Api)};
         details.inventory.useCases[1].setByHand = Complexity::Average;
-        details.inventory.useCases[1].note = "só consulta";
+        // A line break in a note goes out and comes back with it.
+        details.inventory.useCases[1].note = "só consulta\nnada grava";
         mainWindow->model()->setDetails(details);
         const QString path = folder.filePath(QStringLiteral("lista.csv"));
         FileDialog::setNextFileName(path);
@@ -823,6 +824,8 @@ private slots:
         FileDialog::setNextFileName(path);
         fileEntry(*mainWindow, QStringLiteral("Importar &lista..."))->trigger();
         QCOMPARE(mainWindow->model()->details().inventory, details.inventory);
+        QCOMPARE(openList()->useCases->proxy->index(1, InventoryModel::NoteColumn).data().toString(),
+                 QStringLiteral("só consulta\nnada grava"));
         QCOMPARE(countTexts(ui.useCases) + countTexts(ui.actors), QStringList({"0", "2", "0", "1", "0", "0"}));
         QCOMPARE(mainWindow->model()->undoStack()->undoText(), QStringLiteral("importação da lista (3 itens)"));
         mainWindow->model()->undoStack()->undo();

@@ -7,12 +7,16 @@
 #include "calibration/csvhistory.h"
 #include "calibration/figures.h"
 #include "estimate/productivity.h"
+#include "estimatefile/estimatefile.h"
 #include "imports/inventorycsv.h"
+#include "model/EstimateModel.h"
 #include "tests/support/PortugueseAcronyms.h"
 #include "tests/support/TestSupport.h"
 #include "translations/Catalogues.h"
+#include "widgets/FileDialog.h"
 #include "window/CalibrationDialog.h"
 #include "window/CalibrationPlotView.h"
+#include "window/ComparisonDialog.h"
 #include "window/DetailsEditing.h"
 #include "window/EffortDialog.h"
 #include "window/EffortStatus.h"
@@ -22,6 +26,7 @@
 #include "window/PropertiesDialog.h"
 #include "window/ReasonDialog.h"
 #include "window/ScenariosWindow.h"
+#include "window/SensitivityDialog.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -588,6 +593,41 @@ private slots:
             checkEnglish({{QStringLiteral("file dialog title"), request.title},
                           {QStringLiteral("file dialog filter"), request.filter},
                           {QStringLiteral("file dialog name"), QFileInfo(request.selected).fileName()}});
+    }
+
+    void the_levers_and_the_comparison_speak_english()
+    {
+        EstimateModel *model = mainWindow->model();
+        estimate::Inputs inputs;
+        inputs.environmental = {2, 2, 3, 3, 3, 3, 3, 3};
+        inputs.useCases = {3, 4, 5};
+        model->setInputs(inputs);
+        estimate::Details details = model->details();
+        details.effort.rate = estimate::RateSource::SchneiderWinters;
+        model->setDetails(details);
+        SensitivityDialog *levers = SensitivityDialog::open(mainWindow.get(), model, [] {});
+        checkEnglish(shownTexts(levers));
+
+        // Another file: its inputs, list, properties and reasons all differ.
+        estimate::Details other;
+        other.inventory = someInventory();
+        other.properties.estimator = "Ana";
+        other.reasons[0] = "new";
+        estimate::Inputs theirs = inputs;
+        theirs.actors = estimate::countsOf(estimate::totals(other.inventory.actors));
+        theirs.useCases = estimate::countsOf(estimate::totals(other.inventory.useCases));
+        theirs.method = estimate::Method::Adaptado;
+        const QString file = dir.filePath(QStringLiteral("other.ucp"));
+        QCOMPARE(estimatefile::save(file, theirs, estimate::calculated(theirs, U'.'), other), QString());
+        FileDialog::setNextFileName(file);
+        ComparisonDialog *compared = ComparisonDialog::compareWith(mainWindow.get(), model);
+        QVERIFY(compared);
+        typed << QStringLiteral("Ana") << QStringLiteral("Cliente") << QStringLiteral("Banco")
+              << QStringLiteral("Comprar") << file;
+        checkEnglish(shownTexts(compared));
+        for (const FileDialog::Request &request : FileDialog::asked())
+            checkEnglish({{QStringLiteral("file dialog title"), request.title},
+                          {QStringLiteral("file dialog filter"), request.filter}});
     }
 };
 
