@@ -96,6 +96,33 @@ struct ProjectVector {
     }
 };
 
+// e_i = r_i / r_-i, ascending, more than estimate::mostKeptRatios kept as their
+// quantiles. Read down the sorted rates, r_-i is one value while i stays on one
+// side of the middle, so the ratios come in at most three ascending runs: merged,
+// not sorted.
+std::vector<long double> outOfSampleRatios(const std::vector<long double> &sorted)
+{
+    const std::size_t n = sorted.size();
+    std::vector<long double> ratios(n);
+    std::vector<std::size_t> runs {0};
+    for (std::size_t k = 0; k < n; ++k) {
+        ratios[k] = sorted[k] / medianWithout(sorted, k);
+        if (k > 0 && ratios[k] < ratios[k - 1])
+            runs.push_back(k);
+    }
+    runs.push_back(n);
+    for (std::size_t run = 2; run < runs.size(); ++run)
+        std::inplace_merge(ratios.begin(), ratios.begin() + std::ptrdiff_t(runs[run - 1]),
+                           ratios.begin() + std::ptrdiff_t(runs[run]));
+    constexpr std::size_t kept = estimate::mostKeptRatios;
+    if (n <= kept)
+        return ratios;
+    std::vector<long double> quantiles(kept);
+    for (std::size_t k = 0; k < kept; ++k)
+        quantiles[k] = quantile(ratios, static_cast<long double>(k) / static_cast<long double>(kept - 1));
+    return quantiles;
+}
+
 template <typename Projects> std::optional<Calibration> calibrateAll(const Projects &projects)
 {
     const std::size_t n = projects.size();
@@ -146,6 +173,7 @@ template <typename Projects> std::optional<Calibration> calibrateAll(const Proje
         result.guessingMae);
     if (schneiderWinters.predicted > 0)
         result.schneiderWinters = schneiderWinters;
+    result.outOfSampleRatios = outOfSampleRatios(sorted);
     const MethodTally methods = projects.methods();
     result.method = methods.shared();
     result.mixedMethods = methods.mixed();

@@ -17,6 +17,9 @@
 // - MAE = mean |a_i - p_i| (hours); MRE_i = |a_i - p_i| / a_i; MMRE and MdMRE are
 //   the mean and the median of MRE; PRED(25) is the share of projects with
 //   MRE <= 0.25.
+// - Each project's leave-one-out ratio e_i = r_i / r_-i (its rate over the
+//   median rate of the others: a_i / p_i of the calibrated model) is kept,
+//   ascending: the effort's range from the history reads its quantiles.
 // - SA = 1 - MAE / MAE0, where MAE0 is the exact mean absolute error of random
 //   guessing: the mean over i of the mean over j != i of |a_i - a_j|. SA <= 0 means
 //   the model does no better than guessing from the other projects' efforts.

@@ -97,6 +97,7 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
         std::string path;
         estimate::Inputs inputs;
         estimate::EffortPlan plan;
+        std::optional<estimate::Stage> stage;
     };
     std::vector<Read> files;
     for (const std::string &path : options.files) {
@@ -107,7 +108,8 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
                          misgivenFileHint(path).c_str());
             continue;
         }
-        files.push_back({path, opened.document->inputs, std::move(opened.document->details.effort)});
+        files.push_back({path, opened.document->inputs, std::move(opened.document->details.effort),
+                         opened.document->details.properties.stage});
     }
     // CSV's one header has the columns any file's plan asks for.
     std::optional<EffortColumns> columns;
@@ -117,9 +119,9 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
             EffortOutput effort;
             fileEffort(given, options, file.plan, effort);
             const EffortColumns own = effort.columns();
-            all = {all.calibration || own.calibration, all.atRate || own.atRate, all.cost || own.cost};
+            all = {all.calibration || own.calibration, all.atRate || own.atRate, all.cost || own.cost, all.percentiles};
         }
-        if (all.calibration || all.atRate)
+        if (all.calibration || all.atRate || !all.percentiles.empty())
             columns = all;
     }
     std::string text;
@@ -131,6 +133,9 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
         EffortOutput effort;
         fileEffort(given, options, file.plan, effort);
         effort.csvColumns = columns;
+        // --stage over the file's own.
+        if (effort.range && !effort.range->stage)
+            effort.range->stage = file.stage;
         const bool noCalibration
             = options.given.rate && effort.plan.rate == estimate::RateSource::Calibrated && !effort.plan.calibration;
         if ((noCalibration || !effort.methodWarning(inputs.method).empty()) && !writtenSoFar(text, streams))
@@ -191,7 +196,7 @@ int oneProject(Options &options, const Streams &streams, const EffortOutput *eff
     std::optional<estimate::Inventory> inventory;
     if (options.inventory) {
         const language::Messages messages; // its problems; the items keep what was typed
-        inventory = readInventory(*options.inventory, streams);
+        inventory = readInventory(*options.inventory, streams, options.inventoryFormat, options.inventoryMap);
         if (!inventory)
             return exitBadInput;
         options.inputs.actors = estimate::countsOf(estimate::totals(inventory->actors));
@@ -246,6 +251,8 @@ int runUnguarded(const QStringList &arguments, const Streams &streams, char32_t 
     effort.plan = options.plan;
     effort.headline = options.effortAsked;
     effort.defaultCurrency = localeCurrency;
+    if (options.rangeAsked)
+        effort.range = RangeAsked {options.percentiles, options.stage};
     const EffortOutput *extra = effort.any() ? &effort : nullptr;
 
     if (options.help)

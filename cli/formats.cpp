@@ -6,6 +6,7 @@
 #include "estimate/plan.h"
 #include "estimate/productivity.h"
 #include "imports/inventorycsv.h"
+#include "range/words.h"
 
 #include "csv/csv.h"
 
@@ -97,6 +98,7 @@ struct EffortValues {
     std::optional<calibration::CalibratedEffort> calibrated;
     std::optional<long double> rate; // none when the source gives none
     std::optional<estimate::EffortFigures> figures;
+    std::optional<range::EffortRange> range; // with --range, when a source applies
 };
 
 // The sheet's PTUC, or none when it was never computed: nothing to turn into hours.
@@ -130,6 +132,11 @@ EffortValues effortValues(const estimate::Inputs &inputs, const estimate::Sheet 
         if (values.rate)
             values.figures = estimate::effortFigures(ptuc * *values.rate, effort.plan.workload);
     }
+    if (effort.range)
+        values.range
+            = projectRange(*effort.range, inputs, ptuc,
+                           estimate::planRate(effort.plan, estimate::productivity(inputs.environmental).hoursPerPoint),
+                           effort.calibration);
     return values;
 }
 
@@ -149,6 +156,15 @@ void appendEffortTable(std::string &out, const EffortValues &values, const Effor
     out += estimate::rateLine(values.rate, effort.plan.rate, separator);
     if (values.figures)
         out += estimate::effortLines(*values.figures, effort.plan.workload, separator);
+}
+
+void appendRangeTable(std::string &out, const EffortValues &values, const EffortOutput &effort, char32_t separator)
+{
+    if (values.range)
+        out += range::rangeLines(*values.range, effort.range->percentiles, effort.plan.workload, separator,
+                                 effort.defaultCurrency);
+    else
+        out += range::noRangeLine();
 }
 
 void appendJsonNumber(std::string &out, const std::optional<std::string> &text)
@@ -410,12 +426,64 @@ void appendEffortJson(std::string &out, const EffortValues &values, const Effort
     out += '}';
 }
 
+const char *sourceKey(range::Source source)
+{
+    switch (source) {
+    case range::Source::History:
+        return "history";
+    case range::Source::Cone:
+        return "cone";
+    case range::Source::ThreePoint:
+        return "three-point";
+    }
+    return "";
+}
+
+// "effort-range": its source and what it rests on, and the hours at each
+// percentile as JSON numbers; null when no source applies.
+void appendRangeJson(std::string &out, const EffortValues &values, const EffortOutput &effort, bool oneLine)
+{
+    out += oneLine ? ", " : ",\n  ";
+    out += "\"effort-range\": ";
+    if (!values.range) {
+        out += "null";
+        return;
+    }
+    const range::EffortRange &r = *values.range;
+    out += "{\"source\": ";
+    appendJsonString(out, sourceKey(r.source));
+    switch (r.source) {
+    case range::Source::History:
+        out += ", \"projects\": " + std::to_string(r.projects);
+        break;
+    case range::Source::Cone:
+        out += ", \"stage\": ";
+        appendJsonString(out, estimate::stageInfo(static_cast<estimate::Stage>(r.stage)).key);
+        break;
+    case range::Source::ThreePoint:
+        out += ", \"draws\": " + std::to_string(r.draws) + ", \"seed\": " + std::to_string(r.seed);
+        break;
+    }
+    out += ", \"percentiles\": {";
+    for (const int percent : effort.range->percentiles) {
+        if (percent != effort.range->percentiles.front())
+            out += ", ";
+        out += '"' + std::to_string(percent) + "\": ";
+        appendJsonValue(out, range::hoursAtPercent(r, percent));
+    }
+    out += "}}";
+}
+
 } // namespace
 
 EffortColumns EffortOutput::columns() const
 {
-    return csvColumns.value_or(
-        EffortColumns {calibration != nullptr, atRate, atRate && plan.workload.costPerHour.has_value()});
+    if (csvColumns)
+        return *csvColumns;
+    EffortColumns own {calibration != nullptr, atRate, atRate && plan.workload.costPerHour.has_value(), {}};
+    if (range)
+        own.percentiles = range->percentiles;
+    return own;
 }
 
 std::string EffortOutput::methodWarning(estimate::Method method) const
@@ -538,8 +606,12 @@ void appendTable(std::string &out, const estimate::Inputs &inputs, const estimat
     }
     out += estimate::productivityLines(estimate::productivity(inputs.environmental), sheet.text(estimate::Field::Ptuc),
                                        separator);
-    if (effort && effort->any())
-        appendEffortTable(out, effortValues(inputs, sheet, separator, *effort), *effort, separator);
+    if (effort && effort->any()) {
+        const EffortValues values = effortValues(inputs, sheet, separator, *effort);
+        appendEffortTable(out, values, *effort, separator);
+        if (effort->range)
+            appendRangeTable(out, values, *effort, separator);
+    }
 }
 
 void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate::Sheet &sheet, char32_t separator,
@@ -644,9 +716,12 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
     else
         out += "null";
     out += '}';
-    if (effort && effort->any())
-        appendEffortJson(out, effortValues(inputs, sheet, separator, *effort), *effort, separator, origin != nullptr,
-                         inputs.method);
+    if (effort && effort->any()) {
+        const EffortValues values = effortValues(inputs, sheet, separator, *effort);
+        appendEffortJson(out, values, *effort, separator, origin != nullptr, inputs.method);
+        if (effort->range)
+            appendRangeJson(out, values, *effort, origin != nullptr);
+    }
     out += origin ? "}\n" : "\n}\n";
 }
 
@@ -690,6 +765,12 @@ void appendCsvLine(std::string &out, char delimiter, const Origin *origin, bool 
     out += '\n';
 }
 
+// "p80-hours"
+std::string percentColumn(int percent)
+{
+    return 'p' + std::to_string(percent) + "-hours";
+}
+
 // The effort's cells after a line's last result, before its end.
 template <class CellOf>
 void appendEffortCells(std::string &out, char delimiter, const EffortOutput &effort, CellOf cellOf)
@@ -712,6 +793,8 @@ void appendEffortCells(std::string &out, char delimiter, const EffortOutput &eff
             csv::appendTextField(out, cellOf("currency"), delimiter);
         }
     }
+    for (const int percent : columns.percentiles)
+        cell(cellOf(percentColumn(percent)));
     out += '\n';
 }
 
@@ -721,7 +804,7 @@ void appendCsvHeader(std::string &out, char delimiter, const Origin *origin, con
 {
     appendCsvLine(out, delimiter, origin, true, [](const Shown &result) -> std::string_view { return result.name; });
     if (effort && (effort->any() || effort->csvColumns))
-        appendEffortCells(out, delimiter, *effort, [](const char *column) { return std::string(column); });
+        appendEffortCells(out, delimiter, *effort, [](std::string_view column) { return std::string(column); });
 }
 
 namespace {
@@ -731,7 +814,7 @@ void appendCsvEffort(std::string &out, const estimate::Sheet &sheet, char32_t se
 {
     const char delimiter = csvDelimiter(separator);
     const EffortValues values = effortValues(inputs, sheet, separator, effort);
-    appendEffortCells(out, delimiter, effort, [&](std::string_view column) -> std::string {
+    const auto effortCell = [&](std::string_view column) -> std::string {
         const estimate::EffortFigures *figures = values.figures ? &*values.figures : nullptr;
         if (column == "calibrated-hours")
             return values.calibrated ? wholeHours(values.calibrated->hours, separator) : std::string();
@@ -754,6 +837,16 @@ void appendCsvEffort(std::string &out, const estimate::Sheet &sheet, char32_t se
         if (column == "cost")
             return figures->cost ? numbers::roundedText(*figures->cost, 2, separator) : std::string();
         return effort.plan.workload.currency;
+    };
+    appendEffortCells(out, delimiter, effort, [&](std::string_view column) -> std::string {
+        if (column.starts_with('p') && column.ends_with("-hours")) {
+            if (!values.range)
+                return {};
+            for (const int percent : effort.columns().percentiles)
+                if (column == percentColumn(percent))
+                    return numbers::decimalText(range::hoursAtPercent(*values.range, percent), separator);
+        }
+        return effortCell(column);
     });
 }
 

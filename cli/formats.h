@@ -5,6 +5,8 @@
 // "Calcular" was pressed in order, under the window's names. An aligned table for
 // people, JSON and CSV for programs.
 
+#include "cli/effortrange.h"
+
 #include "estimate/effort.h"
 #include "estimate/estimate.h"
 #include "estimate/inventory.h"
@@ -56,6 +58,7 @@ struct EffortColumns {
     bool calibration = false; // calibrated-hours, calibrated-low-hours, calibrated-high-hours
     bool atRate = false; // rate-source ... person-months
     bool cost = false; // cost, currency
+    std::vector<int> percentiles; // --range: p10-hours, p50-hours...
 };
 
 struct EffortOutput {
@@ -70,7 +73,8 @@ struct EffortOutput {
     bool headline = false;
     std::string defaultCurrency; // the locale's, for a cost given without its currency
     std::optional<EffortColumns> csvColumns; // when not this output's own
-    bool any() const { return calibration || atRate; }
+    std::optional<RangeAsked> range; // --range
+    bool any() const { return calibration || atRate || range; }
     EffortColumns columns() const;
     // estimate::methodWarning for the calibration applied to an estimate under `method`; empty when none.
     std::string methodWarning(estimate::Method method) const;
@@ -91,7 +95,8 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
 // batch; "file" and "method" for estimate files.
 // With `effort`, its columns come last: calibrated-hours, calibrated-low-hours,
 // calibrated-high-hours; rate-source, hours-per-point, effort-hours, person-days,
-// person-months, then cost and currency when a cost per hour is given.
+// person-months, then cost and currency when a cost per hour is given; with
+// --range, p10-hours and a column for each percentile asked.
 void appendCsvHeader(std::string &out, char delimiter, const Origin *origin, const EffortOutput *effort = nullptr);
 void appendCsvRow(std::string &out, const estimate::Sheet &sheet, char delimiter, const Origin *origin);
 // The same row with `effort`'s columns, written with the separator the sheet was

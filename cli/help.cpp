@@ -6,6 +6,7 @@
 
 #include "csv/csv.h"
 #include "estimate/inventory.h"
+#include "imports/usecasedoc.h"
 #include "language/language.h"
 
 #include <algorithm>
@@ -62,6 +63,37 @@ std::string inventoryRule()
                                  {actors, std::to_string(estimate::mostSimpleTransactions),
                                   std::to_string(estimate::mostAverageTransactions)}),
                    79);
+}
+
+// --range and its options, and where a range comes from.
+std::string rangeHelp()
+{
+    return language::translate("CliHelp",
+                               "The effort's range, the hours the project finishes within at each confidence:\n"
+                               "      --range                   adds it to any estimate\n"
+                               "      --percentiles=LIST        its confidences, whole per cents from 1 to 99,\n"
+                               "                                  separated by commas (default 10,50,80,90)\n"
+                               "      --stage=NAME              the project's stage, for the cone when there is\n"
+                               "                                  no history: initial-concept,\n"
+                               "                                  approved-definition, requirements-complete,\n"
+                               "                                  interface-design-complete or\n"
+                               "                                  detailed-design-complete (or concepcao-inicial,\n"
+                               "                                  definicao-aprovada, requisitos-completos,\n"
+                               "                                  interface-projetada, projeto-detalhado)\n"
+                               "--percentiles and --stage imply --range. The range comes from the team's\n"
+                               "history (--history, or the calibration an estimate file keeps): leaving each\n"
+                               "finished project out, e_i = its actual hours / (its UCP x the others' median\n"
+                               "rate), and the hours at p are UCP x the calibrated rate x the p-th quantile\n"
+                               "of e_1..e_n, interpolated linearly between order statistics; below 10\n"
+                               "projects the outer percentiles rest on few. Else from the literature's cone of\n"
+                               "uncertainty at the stage (--stage, else the estimate file's), not the team's:\n"
+                               "its bounds, 0.25x-4x at initial-concept to 0.9x-1.1x at\n"
+                               "detailed-design-complete, are the 10th and 90th percentiles of a lognormal\n"
+                               "whose median is the effort at the rate, with a sigma each side, |ln bound| /\n"
+                               "1.2816. The table adds a line a percentile; JSON \"effort-range\" (source,\n"
+                               "projects or stage, the percentiles' hours as JSON numbers); CSV a column a\n"
+                               "percentile (p10-hours, ...).\n"
+                               "\n");
 }
 
 } // namespace
@@ -126,6 +158,20 @@ std::string helpText()
                             "      --version                 output version information and exit\n"
                             "\n"),
         {program});
+    text += rangeHelp();
+    text += language::translate("CliHelp",
+                                "The list from other tools' files, with --inventory:\n"
+                                "      --inventory-format=FORMAT  read FILE as list (the list's CSV), xmi (a UML\n"
+                                "                                  model), document (use cases in Markdown or\n"
+                                "                                  plain text) or tracker (an issue tracker's\n"
+                                "                                  CSV); told by its content when not given\n"
+                                "      --inventory-map=MAPPING    which of a tracker's columns is what:\n"
+                                "                                  name=COLUMN and, optionally, kind=COLUMN,\n"
+                                "                                  actor=VALUE|VALUE, use-case=VALUE|VALUE,\n"
+                                "                                  transactions=COLUMN, package=COLUMN,\n"
+                                "                                  notes=COLUMN (a \\ before a , | = or \\ in\n"
+                                "                                  a name)\n"
+                                "\n");
     text += language::translate("CliHelp",
                                 "JSON gives each result as the table writes it (\"value\") and as a JSON number\n"
                                 "(\"number\", null for an empty field), with its label in the language of the\n"
@@ -188,6 +234,18 @@ std::string helpText()
         {std::to_string(csv::maxLineBytes), std::to_string(estimate::fewestTransactions),
          std::to_string(estimate::mostTransactions)});
     text += inventoryRule() + '\n';
+    text += wrapped(language::translate(
+                        "CliHelp",
+                        "--inventory also reads a use case document, in Markdown or plain text, in Portuguese, "
+                        "English or Spanish: a heading such as \"UC-01: Name\", \"Use case: Name\" or \"Caso de "
+                        "uso 3 - Nome\" begins each use case, and an \"Actors:\" line or section names its actors. "
+                        "It reads a tracker's CSV through --inventory-map, or through the mapping its columns' "
+                        "usual names suggest, which is then said. Each guess (an actor's interface, steps taken as "
+                        "the main flow) and each use case whose transactions are still to be given (counted as 1) "
+                        "is said on standard error, a line an item, with its file and line. See docs/imports.md."),
+                    79)
+        + '\n';
+    text += wrapped(estimate::translated(imports::transactionCountingRule), 79) + '\n';
     text += language::arg(
         language::translate("CliHelp",
                             "Fields are separated by \",\" or \";\" and may be quoted. A bad row refuses the\n"

@@ -6,9 +6,11 @@
 #include "cli/sniffing.h"
 
 #include "csv/csv.h"
+#include "estimate/batchcolumns.h"
 #include "imports/inventorycsv.h"
 #include "language/language.h"
 
+#include <cerrno>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -24,16 +26,94 @@ std::string quotedNames(const std::vector<std::string> &names)
     return listedNames(std::vector<std::string_view>(names.begin(), names.end()));
 }
 
+// "casos.md:12: use case «Pagar»: guessed: ...": each item a line whose reading
+// rests on a guess or leaves something to be given.
+void sayGuesses(const imports::Imported &imported, const Streams &streams)
+{
+    const auto say = [&](const imports::Origin &origin, const std::string &pattern, const std::string &name,
+                         const std::vector<std::string> &remarks) {
+        std::string why;
+        for (const std::string &remark : remarks)
+            why += (why.empty() ? "" : " ") + remark;
+        const std::string where = origin.line ? origin.file + ":" + std::to_string(origin.line) : origin.file;
+        std::fprintf(streams.err, "%s: %s: %s\n", programName, where.c_str(),
+                     language::arg(pattern, {estimate::quoted(name), why}).c_str());
+    };
+    for (const imports::ImportedActor &actor : imported.actors)
+        if (actor.interfaceGuessed || !actor.connected)
+            say(actor.origin, language::translate("CliRun", "actor %1: guessed: %2"), actor.actor.name, actor.remarks);
+    for (const imports::ImportedUseCase &useCase : imported.useCases) {
+        if (useCase.transactionsMissing)
+            say(useCase.origin,
+                language::translate("CliRun", "use case %1: transactions to be given, counted as 1: %2"),
+                useCase.useCase.name, useCase.remarks);
+        else if (useCase.transactionsGuessed)
+            say(useCase.origin, language::translate("CliRun", "use case %1: guessed: %2"), useCase.useCase.name,
+                useCase.remarks);
+    }
+    for (const std::string &warning : imported.warnings)
+        std::fprintf(streams.err, "%s: %s\n", programName, warning.c_str());
+}
+
+// The rest of a file after its head, up to the bound of an import.
+bool readRest(std::FILE *file, std::string &text)
+{
+    std::vector<char> chunk(csv::chunkBytes);
+    while (text.size() <= imports::mostImportBytes) {
+        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file);
+        if (got == 0)
+            return !std::ferror(file);
+        text.append(chunk.data(), got);
+    }
+    return true;
+}
+
 } // namespace
 
-std::optional<estimate::Inventory> readInventory(const std::string &path, const Streams &streams)
+std::optional<estimate::Inventory> readInventory(const std::string &path, const Streams &streams,
+                                                 std::optional<imports::ImportFormat> format,
+                                                 const std::optional<imports::TrackerMapping> &mapping)
 {
     const bool fromInput = path == "-";
     const std::string source = fromInput ? language::translate("CliRun", "standard input") : path;
     std::FILE *file = fromInput ? streams.in : openWhole(path, streams.err);
     if (!file)
         return std::nullopt;
-    csv::LineReader lines(file, imports::maxInventoryLineBytes);
+    // The first bytes tell the format; the list's CSV then goes on from them as it streams.
+    std::string head(imports::headBytes, '\0');
+    head.resize(format ? 0 : std::fread(head.data(), 1, head.size(), file));
+    if (!format)
+        format = imports::detectFormat(head).value_or(imports::ImportFormat::List);
+    if (*format != imports::ImportFormat::List) {
+        std::string text = std::move(head);
+        const bool read = readRest(file, text);
+        const int readError = errno;
+        if (!fromInput)
+            std::fclose(file);
+        if (!read) {
+            const std::string problem = language::arg(language::translate("CliRun", "%1: cannot read: %2"),
+                                                      {source, std::strerror(readError)});
+            std::fprintf(streams.err, "%s: %s\n", programName, problem.c_str());
+            return std::nullopt;
+        }
+        const imports::Imported imported = imports::importText(text, *format, source, mapping);
+        if (!imported.ok()) {
+            std::fprintf(streams.err, "%s: %s\n", programName, imported.error.c_str());
+            const std::string refused
+                = language::arg(language::translate("CliRun", "%1: the list is refused, nothing computed"), {source});
+            std::fprintf(streams.err, "%s: %s\n", programName, refused.c_str());
+            return std::nullopt;
+        }
+        sayGuesses(imported, streams);
+        estimate::Inventory inventory = imports::inventoryOf(imported);
+        if (const std::vector<std::string> names = estimate::repeatedNames(inventory.actors); !names.empty())
+            std::fprintf(streams.err, "%s: %s\n", programName,
+                         language::arg(language::translate("CliRun", "%1: warning: actors named more than once: %2"),
+                                       {source, quotedNames(names)})
+                             .c_str());
+        return inventory;
+    }
+    csv::LineReader lines(head, file, imports::maxInventoryLineBytes);
     imports::InventoryCsvReading reading = imports::readInventoryCsv(lines);
     const int readError = lines.readError();
     const bool readFailed = lines.readFailed();

@@ -6,6 +6,7 @@
 #include "estimate/effort.h"
 #include "language/language.h"
 #include "numbers/numbers.h"
+#include "range/range.h"
 #include "translations/Catalogues.h"
 
 #include <QCommandLineOption>
@@ -149,6 +150,26 @@ std::string readAmount(const QString &text, long double &value)
     return {};
 }
 
+// "10,50,80,90" into whole per cents from 1 to 99, ascending, each once.
+std::string readPercentiles(const QString &text, std::vector<int> &percents)
+{
+    const std::string list = text.toStdString();
+    if (std::string problem = wrongSeparator(list); !problem.empty() && list.find(',') == std::string::npos)
+        return problem;
+    percents.clear();
+    for (const QString &part : text.split(u',')) {
+        const std::string typed = part.trimmed().toStdString();
+        std::int32_t percent = 0;
+        if (estimate::readWholeNumber(typed, 99, percent) != estimate::WholeProblem::None || percent < 1)
+            return language::arg(language::translate("CliOptions", "%1 is not a whole per cent from 1 to 99"),
+                                 {estimate::quoted(typed)});
+        percents.push_back(percent);
+    }
+    std::sort(percents.begin(), percents.end());
+    percents.erase(std::unique(percents.begin(), percents.end()), percents.end());
+    return {};
+}
+
 // Each option's long name, as did-you-mean offers them.
 std::vector<std::string> longNames(const QList<QCommandLineOption> &options)
 {
@@ -226,6 +247,41 @@ bool modeOptionsFit(const QCommandLineParser &parser, const Options &options, st
     return true;
 }
 
+// --range, --percentiles and --stage into `options`; false with `error` on a mistake.
+bool readRange(const QCommandLineParser &parser, const QCommandLineOption &rangeOption,
+               const QCommandLineOption &percentiles, const QCommandLineOption &stage, Options &options,
+               std::string &error)
+{
+    options.rangeAsked = parser.isSet(rangeOption) || parser.isSet(percentiles) || parser.isSet(stage);
+    options.percentiles.assign(range::shownPercentiles.begin(), range::shownPercentiles.end());
+    if (parser.isSet(percentiles)) {
+        if (const std::string problem = readPercentiles(parser.value(percentiles), options.percentiles);
+            !problem.empty()) {
+            error = "--percentiles: " + problem;
+            return false;
+        }
+    }
+    if (parser.isSet(stage)) {
+        const std::string name = parser.value(stage).toStdString();
+        options.stage = estimate::stageFromKey(name);
+        if (!options.stage) {
+            error = "--stage: "
+                + language::arg(language::translate("CliOptions", "unknown stage %1 (%2; or in Portuguese, %3)"),
+                                {estimate::quoted(name), estimate::stageKeys(), estimate::stageKeys(true)});
+            return false;
+        }
+    }
+    // An estimate file may keep a calibration or a stage of its own.
+    if (options.rangeAsked && !parser.isSet(QStringLiteral("history")) && !options.stage
+        && parser.positionalArguments().isEmpty()) {
+        error = language::translate("CliOptions",
+                                    "--range needs --history (the team's finished projects) or --stage NAME (the "
+                                    "literature's cone of uncertainty)");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Options &options, std::string &error)
@@ -252,10 +308,17 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     const QCommandLineOption hoursPerMonth = longOption("hours-per-month", "N");
     const QCommandLineOption costPerHour = longOption("cost-per-hour", "N");
     const QCommandLineOption currency = longOption("currency", "TEXT");
+    const QCommandLineOption inventoryFormat = longOption("inventory-format", "FORMAT");
+    const QCommandLineOption inventoryMap = longOption("inventory-map", "MAPPING");
+
+    const QCommandLineOption rangeOption(QStringLiteral("range"), QString());
+    const QCommandLineOption percentiles = longOption("percentiles", "LIST");
+    const QCommandLineOption stage = longOption("stage", "NAME");
     const std::array<ListOption, 4> lists {actorsOption, useCasesOption, environmentalOption, technicalOption};
     QList<QCommandLineOption> all {help,          version,     method,   batch,         format,
                                    separator,     inventory,   history,  hoursPerPoint, hoursPerDay,
                                    hoursPerMonth, costPerHour, currency, sensitivity,   compare};
+    all.append({inventoryFormat, inventoryMap, rangeOption, percentiles, stage});
     for (const ListOption &list : lists)
         all.append(valueOption(list.shortName, list.longName, list.valueName));
     parser.addOptions(all);
@@ -279,14 +342,21 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         return false;
 
     // One value an option: a second one is more likely a mistake than a correction.
-    for (const QCommandLineOption &option : {method, batch, format, separator, inventory, history, hoursPerPoint,
-                                             hoursPerDay, hoursPerMonth, costPerHour, currency}) {
+    for (const QCommandLineOption &option :
+         {method, batch, format, separator, inventory, history, hoursPerPoint, hoursPerDay, hoursPerMonth, costPerHour,
+          currency, inventoryFormat, inventoryMap, percentiles, stage}) {
         if (parser.values(option).size() > 1) {
             error = language::arg(language::translate("CliOptions", "--%1 given more than once"),
                                   {option.names().last().toStdString()});
             return false;
         }
     }
+    for (const QCommandLineOption *option : {&inventoryFormat, &inventoryMap})
+        if (parser.isSet(*option) && !parser.isSet(inventory)) {
+            error = language::arg(language::translate("CliOptions", "--%1 needs --inventory, the file it reads"),
+                                  {option->names().last().toStdString()});
+            return false;
+        }
     for (const ListOption &list : lists) {
         if (parser.values(QString::fromLatin1(list.longName)).size() > 1) {
             error = language::arg(language::translate("CliOptions", "--%1 given more than once"), {list.longName});
@@ -386,6 +456,8 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         }
         plan.workload.currency = parser.value(currency).trimmed().toStdString();
     }
+    if (!readRange(parser, rangeOption, percentiles, stage, options, error))
+        return false;
     options.given = {parser.isSet(hoursPerPoint), parser.isSet(hoursPerDay), parser.isSet(hoursPerMonth),
                      parser.isSet(costPerHour), parser.isSet(currency)};
     const std::array<const QCommandLineOption *, 4> effortOptions {&hoursPerPoint, &hoursPerDay, &hoursPerMonth,
@@ -396,7 +468,7 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         || std::any_of(lists.begin(), lists.end(),
                        [&](const ListOption &list) { return parser.isSet(QString::fromLatin1(list.longName)); });
     if (options.history && !options.project) {
-        if (options.effortAsked) {
+        if (options.effortAsked || options.rangeAsked) {
             error = language::translate("CliOptions",
                                         "the effort options need a project (counts and ratings, --inventory, "
                                         "estimate files or --batch); --history alone prints the calibration");
@@ -434,6 +506,32 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         return noneOf(
             {"inventory", "method", "actors", "use-cases", "environmental", "technical"},
             UCP_TRANSLATE_NOOP("CliOptions", "--%1 cannot be used with --batch: the file gives each project's inputs"));
+    }
+
+    if (parser.isSet(inventoryFormat)) {
+        const std::string key = parser.value(inventoryFormat).trimmed().toStdString();
+        options.inventoryFormat = imports::formatFromKey(key);
+        if (!options.inventoryFormat) {
+            error = "--inventory-format: "
+                + language::arg(language::translate("CliOptions", "unknown format %1 (list, xmi, document or tracker)"),
+                                {estimate::quoted(key)});
+            return false;
+        }
+    }
+    if (parser.isSet(inventoryMap)) {
+        if (options.inventoryFormat && *options.inventoryFormat != imports::ImportFormat::Tracker) {
+            error = language::translate("CliOptions",
+                                        "--inventory-map maps a tracker's columns: it cannot be used with another "
+                                        "--inventory-format");
+            return false;
+        }
+        imports::MappingReading mapping = imports::readMapping(parser.value(inventoryMap).toStdString());
+        if (!mapping.mapping) {
+            error = "--inventory-map: " + mapping.error;
+            return false;
+        }
+        options.inventoryMap = std::move(mapping.mapping);
+        options.inventoryFormat = imports::ImportFormat::Tracker;
     }
 
     if (parser.isSet(inventory)) {

@@ -9,6 +9,9 @@
 
 #include "estimate/batchcolumns.h"
 #include "estimate/estimate.h"
+#include "imports/formats.h"
+
+#include "estimate/stage.h"
 
 #include <QStringList>
 
@@ -29,6 +32,8 @@ struct Options {
     std::optional<std::string> batch; // the file's path, or "-"
     std::vector<std::string> files; // estimate files (.ucp), each computed from its inputs
     std::optional<std::string> inventory; // the list's CSV, or "-": its totals are the counts
+    std::optional<imports::ImportFormat> inventoryFormat; // told by the file's content when not given
+    std::optional<imports::TrackerMapping> inventoryMap; // a tracker's columns; guessed from its header when not given
     estimate::Inputs inputs;
     std::optional<std::string> history; // a CSV file or a folder of estimate files
     bool project = false; // a project is given: counts, ratings, method, a list, files or a batch
@@ -43,6 +48,11 @@ struct Options {
         bool costPerHour = false;
         bool currency = false;
     } given;
+    // --range, or --percentiles or --stage, which ask for it too: the effort's range
+    // at these whole per cents, ascending (range::shownPercentiles unless given).
+    bool rangeAsked = false;
+    std::vector<int> percentiles;
+    std::optional<estimate::Stage> stage; // --stage: the cone's, when there is no history
 };
 
 // Reads the arguments (the program's name first); on a mistake returns false and

@@ -31,6 +31,13 @@ LineReader::LineReader(std::string_view data, std::size_t maxBytes)
     , unread(data)
 { }
 
+LineReader::LineReader(std::string_view head, std::FILE *file, std::size_t maxBytes, std::size_t chunk)
+    : file(file)
+    , maxBytes(maxBytes)
+    , buffer(std::max<std::size_t>(chunk, 1))
+    , unread(head)
+{ }
+
 bool LineReader::refill()
 {
     if (!file || failed)

@@ -47,6 +47,9 @@ public:
     // Reads `file` (not closed here) or the bytes of `data`, which must outlive the reader.
     explicit LineReader(std::FILE *file, std::size_t maxBytes = maxLineBytes, std::size_t chunk = chunkBytes);
     explicit LineReader(std::string_view data, std::size_t maxBytes = maxLineBytes);
+    // Reads `head`, bytes already taken from `file` to tell what it holds (and which
+    // must outlive the reader), then the rest of `file`.
+    LineReader(std::string_view head, std::FILE *file, std::size_t maxBytes, std::size_t chunk = chunkBytes);
 
     // The next line; false at the end of the input or when the file could not be read.
     bool next(Line &line);

@@ -8,6 +8,7 @@
 
 #include "estimate/effort.h"
 #include "estimate/inventory.h"
+#include "estimate/stage.h"
 
 #include <array>
 #include <chrono>
@@ -24,8 +25,9 @@ struct Properties {
     std::string estimator; // who estimated
     std::string date; // "YYYY-MM-DD" when picked; an older file's free text, kept as it was
     std::string notes;
+    std::optional<Stage> stage; // how far the project had come when estimated: the cone's range
 
-    bool empty() const { return project.empty() && estimator.empty() && date.empty() && notes.empty(); }
+    bool empty() const { return project.empty() && estimator.empty() && date.empty() && notes.empty() && !stage; }
     bool operator==(const Properties &) const = default;
 };
 

@@ -90,6 +90,11 @@ struct HistoryPoint {
 // spread evenly over the history, so a file stays small whatever the history.
 inline constexpr std::size_t mostKeptPoints = 2000;
 
+// An estimate keeps at most this many of its history's leave-one-out ratios. A
+// larger history keeps its ratios' quantiles at 0, 1/1000, ..., 1 instead, so a
+// range at a whole per cent reads the same order statistic either way.
+inline constexpr std::size_t mostKeptRatios = 1001;
+
 struct Calibration {
     std::size_t projects = 0;
     long double rate = 0; // median hours per point
@@ -104,6 +109,11 @@ struct Calibration {
     // share one; `mixedMethods` when they were counted under both.
     std::optional<Method> method;
     bool mixedMethods = false;
+    // How far each project's leave-one-out estimate fell from its actual effort,
+    // r_i / r_-i (its hours a point over the median of the other projects'),
+    // ascending: the range from the history reads its quantiles. At most
+    // mostKeptRatios; empty in an older file.
+    std::vector<long double> outOfSampleRatios;
 
     bool operator==(const Calibration &) const = default;
 };

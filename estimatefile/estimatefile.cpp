@@ -77,9 +77,11 @@ const QString pred25Key = QStringLiteral("pred25");
 const QString saKey = QStringLiteral("sa");
 const QString pointsKey = QStringLiteral("points");
 const QString ptucKey = QStringLiteral("ptuc");
+// Version 3.
+const QString stageKey = QStringLiteral("stage");
+const QString ratiosKey = QStringLiteral("outOfSampleRatios");
 constexpr int firstVersion = 1;
-// The list, the properties, the reasons and the effort plan came with version 2.
-constexpr int detailsVersion = 2;
+constexpr int secondVersion = 2;
 
 QString resultKey(Field field)
 {
@@ -158,10 +160,13 @@ QJsonObject inventoryObject(const estimate::Inventory &inventory)
 
 QJsonObject propertiesObject(const estimate::Properties &properties)
 {
-    return {{projectKey, text(properties.project)},
-            {estimatorKey, text(properties.estimator)},
-            {dateKey, text(properties.date)},
-            {notesKey, text(properties.notes)}};
+    QJsonObject object {{projectKey, text(properties.project)},
+                        {estimatorKey, text(properties.estimator)},
+                        {dateKey, text(properties.date)},
+                        {notesKey, text(properties.notes)}};
+    if (properties.stage)
+        object[stageKey] = QLatin1String(estimate::stageInfo(*properties.stage).key);
+    return object;
 }
 
 QJsonObject reasonsObject(const estimate::Reasons &reasons)
@@ -229,6 +234,12 @@ QJsonObject effortObject(const estimate::EffortPlan &plan)
                                            {ptucKey, amountText(point.ptuc)},
                                            {actualHoursKey, amountText(point.actualHours)}});
             figures[pointsKey] = points;
+        }
+        if (!calibration->outOfSampleRatios.empty()) {
+            QJsonArray ratios;
+            for (const long double ratio : calibration->outOfSampleRatios)
+                ratios.append(amountText(ratio));
+            figures[ratiosKey] = ratios;
         }
         object[calibrationKey] = figures;
     }
@@ -647,6 +658,18 @@ estimate::Properties properties(const QJsonObject &root)
     properties.estimator = property(estimatorKey);
     properties.date = property(dateKey);
     properties.notes = property(notesKey);
+    if (object.contains(stageKey)) {
+        const QString key = QString::fromStdString(property(stageKey));
+        bool known = false;
+        for (const estimate::StageInfo &info : estimate::stages)
+            if (key == QLatin1String(info.key)) {
+                properties.stage = info.stage;
+                known = true;
+            }
+        if (!known)
+            refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "o estágio do projeto é %1, e só há %2"))
+                       .arg(quoted(key), QString::fromStdString(estimate::stageKeys())));
+    }
     return properties;
 }
 
@@ -691,6 +714,12 @@ constexpr AmountTexts pointTexts {
     UCP_TRANSLATE_NOOP("estimatefile", "%1 do projeto %3 do gráfico da calibração não é um número"),
     UCP_TRANSLATE_NOOP("estimatefile", "%1 do projeto %3 do gráfico da calibração é %2, e deve ser maior que zero"),
     UCP_TRANSLATE_NOOP("estimatefile", "%1 do projeto %3 do gráfico da calibração é %2, e não pode ser negativo"),
+};
+
+constexpr AmountTexts ratioTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "a razão %3 de %1 da calibração não é um número"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a razão %3 de %1 da calibração é %2, e deve ser maior que zero"),
+    UCP_TRANSLATE_NOOP("estimatefile", "a razão %3 de %1 da calibração é %2, e não pode ser negativa"),
 };
 
 // An amount written as text, as amountText writes it, or as a JSON number.
@@ -783,6 +812,34 @@ estimate::Accuracy accuracy(const QJsonObject &within, const QString &key, const
     return accuracy;
 }
 
+// As calibrate keeps them: one a project, or mostKeptRatios for a larger history,
+// each positive, ascending.
+std::vector<long double> outOfSampleRatios(const QJsonObject &figures, std::size_t projects)
+{
+    const QJsonArray array = arrayMember(figures, ratiosKey, calibrationKey);
+    const std::size_t expected = std::min(projects, estimate::mostKeptRatios);
+    if (std::size_t(array.size()) != expected)
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                         "a calibração de %1 projetos guarda %2 razões de validação cruzada "
+                                         "(%3), e deve guardar uma por projeto, até %4"))
+                   .arg(projects)
+                   .arg(array.size())
+                   .arg(quoted(ratiosKey))
+                   .arg(estimate::mostKeptRatios));
+    std::vector<long double> ratios;
+    ratios.reserve(expected);
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        const QString index = QString::number(i + 1);
+        ratios.push_back(amount(array.at(i), ratioTexts, quoted(ratiosKey), Bound::Positive, index));
+        if (i > 0 && ratios[std::size_t(i)] < ratios[std::size_t(i) - 1])
+            refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
+                                             "a razão %1 de %2 da calibração é menor que a anterior, e elas vão em "
+                                             "ordem crescente"))
+                       .arg(index, quoted(ratiosKey)));
+    }
+    return ratios;
+}
+
 estimate::EffortPlan effortPlan(const QJsonObject &root)
 {
     estimate::EffortPlan plan;
@@ -869,6 +926,8 @@ estimate::EffortPlan effortPlan(const QJsonObject &root)
                             Bound::Positive, number)});
             }
         }
+        if (figures.contains(ratiosKey))
+            calibration.outOfSampleRatios = outOfSampleRatios(figures, calibration.projects);
         plan.calibration = calibration;
         plan.calibrationSource = optionalText(
             figures, sourceKey, worded(UCP_TRANSLATE_NOOP("estimatefile", "a origem da calibração não é um texto")));
@@ -1013,6 +1072,18 @@ QString tooLargeToRead(qint64 size)
         .arg(maxFileSize >> 20);
 }
 
+// The lowest version that holds what the details say.
+int versionFor(const estimate::Details &details)
+{
+    if (details.empty())
+        return firstVersion;
+    const auto &calibration = details.effort.calibration;
+    if (!details.scenarios.empty() || details.properties.stage
+        || (calibration && !calibration->outOfSampleRatios.empty()))
+        return formatVersion;
+    return secondVersion;
+}
+
 } // namespace
 
 QString versionProblem(double version, int newestRead)
@@ -1032,8 +1103,7 @@ QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &result
 {
     QJsonObject root;
     root[formatKey] = QLatin1String(formatName);
-    // The lowest version that says it all, for older programs to read what they can.
-    root[versionKey] = !details.scenarios.empty() ? formatVersion : details.empty() ? firstVersion : detailsVersion;
+    root[versionKey] = versionFor(details);
     if (!details.empty()) {
         root[inventoryKey] = inventoryObject(details.inventory);
         root[propertiesKey] = propertiesObject(details.properties);

@@ -4,8 +4,10 @@
 // An estimate kept as a file: the method, the 27 committed inputs and the 38
 // result texts as shown, in JSON (docs/estimate-file.md describes every key);
 // since version 2, also the list of actors and use cases, the properties and the
-// reasons for the ratings. A file with none of those is written as version 1, so
-// that simple estimates stay readable by the first release.
+// reasons for the ratings; since version 3, the project's stage and the
+// calibration's leave-one-out ratios, for the effort's range. A file is written
+// as the lowest version that holds what it says, so that simple estimates stay
+// readable by the first release.
 //
 // Result texts are written with "." as their separator whatever the locale, and
 // read back with the separator of the moment, so a file moves between locales.

@@ -15,6 +15,10 @@
 
 namespace imports {
 
+// A name longer than this is a paragraph read as a heading, or a wrong column:
+// refused, naming the place.
+inline constexpr std::size_t mostImportedNameCharacters = 500;
+
 // Where an item was read: the file, and a line (from 1) or an element's id.
 struct Origin {
     std::string file;
@@ -40,6 +44,7 @@ struct ImportedUseCase {
     std::string package;
     Origin origin;
     bool transactionsMissing = false; // nothing gave them: "transações a informar"
+    bool transactionsGuessed = false; // counted from what the file did not label as a flow or a number
     bool abstractOrIncluded = false; // abstract, or only included or extended: counted by some teams only
     std::vector<std::string> remarks; // how the transactions were counted (which lines), guesses
 

@@ -19,9 +19,15 @@ Distribution Distribution::fromSample(long double scale, std::vector<long double
 
 Distribution Distribution::lognormal(long double median, long double sigma)
 {
+    return lognormal(median, sigma, sigma);
+}
+
+Distribution Distribution::lognormal(long double median, long double sigmaBelow, long double sigmaAbove)
+{
     Distribution result;
     result.median = median;
-    result.sigma = sigma;
+    result.sigmaBelow = sigmaBelow;
+    result.sigmaAbove = sigmaAbove;
     return result;
 }
 
@@ -33,7 +39,8 @@ long double Distribution::hoursAt(long double p) const
         return 0;
     if (p >= 1)
         return std::numeric_limits<long double>::infinity();
-    return median * std::exp(sigma * normalQuantile(p));
+    const long double z = normalQuantile(p);
+    return median * std::exp((z < 0 ? sigmaBelow : sigmaAbove) * z);
 }
 
 long double Distribution::chanceWithin(long double hours) const
@@ -41,9 +48,11 @@ long double Distribution::chanceWithin(long double hours) const
     if (!isSample()) {
         if (hours <= 0)
             return 0;
+        const long double logRatio = std::log(hours / median);
+        const long double sigma = logRatio < 0 ? sigmaBelow : sigmaAbove;
         if (sigma == 0)
             return hours >= median ? 1 : 0;
-        return normalCdf(std::log(hours / median) / sigma);
+        return normalCdf(logRatio / sigma);
     }
     const long double x = hours / scale;
     if (x < sorted.front())

@@ -29,7 +29,8 @@ inline constexpr std::array<int, 4> shownPercentiles {10, 50, 80, 90};
 // From a sample: hours at p = scale x Q_p(sorted), with Q_p the calibration's
 // quantile rule (linear interpolation between order statistics), so that a
 // history's range is PTUC x rate x Q_p(e_1..e_n) computed in that order, to the
-// last digit. From a lognormal: hours at p = median x exp(sigma x z_p).
+// last digit. From a lognormal: hours at p = median x exp(sigma x z_p), where
+// sigma may differ below and above the median.
 class Distribution
 {
 public:
@@ -37,6 +38,9 @@ public:
     static Distribution fromSample(long double scale, std::vector<long double> sorted);
     // median > 0, sigma >= 0.
     static Distribution lognormal(long double median, long double sigma);
+    // A lognormal with a sigma of its own on each side of the median, for bounds
+    // that are not symmetric about it (the cone's 0.67x to 1.5x).
+    static Distribution lognormal(long double median, long double sigmaBelow, long double sigmaAbove);
 
     // p from 0 to 1.
     long double hoursAt(long double p) const;
@@ -55,7 +59,8 @@ private:
     long double scale = 1;
     std::vector<long double> sorted; // empty for a lognormal
     long double median = 0;
-    long double sigma = 0;
+    long double sigmaBelow = 0;
+    long double sigmaAbove = 0;
 };
 
 // A range and what it rests on, for the words beside its figures.

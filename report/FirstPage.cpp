@@ -11,6 +11,8 @@
 #include "report/Style.h"
 #include "report/TextLayout.h"
 
+#include "range/words.h"
+
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -175,7 +177,24 @@ void FirstPage::planBand(const estimate::HeadlineTexts &texts)
     const qreal linesWidth = contentWidth - 28;
     const QFont small = font(8);
     const auto fromCore = [](const std::string &text) { return fromUtf8(text); };
-    const QStringList lines = headlineDetails(data, texts);
+    QStringList lines = headlineDetails(data, texts);
+    const QFont big = font(22, true);
+    // "sem horas por ponto para este projeto" is a sentence, not a figure: smaller.
+    const QString effort = fromCore(texts.effort);
+    const QFont effortFont = QFontMetricsF(big).horizontalAdvance(effort) <= cellWidth ? big : font(11, true);
+    // The range's P50 and P80 beside the effort, where the figure leaves room;
+    // else in the band's lines, after the days and money.
+    std::optional<QString> rangeBeside;
+    if (const std::optional<range::EffortRange> range = effortRange(data, plan)) {
+        const QString percentiles = fromUtf8(range::headlinePercentiles(*range, data.separator));
+        const qreal room = cellWidth - QFontMetricsF(effortFont).horizontalAdvance(effort) - 12;
+        if (QFontMetricsF(font(9, true)).horizontalAdvance(percentiles) <= room)
+            rangeBeside = percentiles;
+        else
+            lines.insert(std::min(qsizetype(1), lines.size()),
+                         QCoreApplication::translate("Report", "Faixa de esforço: %1 (%2)")
+                             .arg(percentiles, fromUtf8(range::sourceText(*range))));
+    }
     qreal linesHeight = 0;
     for (const QString &line : lines)
         linesHeight += line.isEmpty() ? 0 : wrappedHeight(linesWidth, line, small);
@@ -184,7 +203,6 @@ void FirstPage::planBand(const estimate::HeadlineTexts &texts)
     p.fillRect(QRectF(marginX, y, contentWidth, height), bandFill);
     p.fillRect(QRectF(marginX, y, 3, height), accent);
 
-    const QFont big = font(22, true);
     text(QRectF(leftX, y + 6, cellWidth, 11), QCoreApplication::translate("ReportPage", "PONTOS DE CASO DE USO (PTUC)"),
          font(8, true), muted);
     text(QRectF(leftX, y + 17, cellWidth, 26), shown(data, Field::Ptuc), big, ink);
@@ -194,11 +212,11 @@ void FirstPage::planBand(const estimate::HeadlineTexts &texts)
 
     text(QRectF(rightX, y + 6, cellWidth, 11), QCoreApplication::translate("ReportPage", "ESFORÇO PLANEJADO"),
          font(8, true), muted);
-    // "sem horas por ponto para este projeto" is a sentence, not a figure: smaller.
-    const QString effort = fromCore(texts.effort);
-    const QFont effortFont = QFontMetricsF(big).horizontalAdvance(effort) <= cellWidth ? big : font(11, true);
     text(QRectF(rightX, y + 17, cellWidth, 26), QFontMetricsF(effortFont).elidedText(effort, Qt::ElideRight, cellWidth),
          effortFont, ink);
+    if (rangeBeside)
+        text(QRectF(rightX, y + 17, cellWidth, 26), *rangeBeside, font(9, true), accent,
+             Qt::AlignRight | Qt::AlignVCenter);
     text(QRectF(rightX, y + 44, cellWidth, 11),
          QFontMetricsF(small).elidedText(fromCore(texts.source), Qt::ElideRight, cellWidth), small, muted);
 

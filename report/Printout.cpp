@@ -5,6 +5,7 @@
 #include "report/FirstPage.h"
 #include "report/ListPages.h"
 #include "report/PageGeometry.h"
+#include "report/RangePage.h"
 #include "report/ReasonsPage.h"
 #include "report/ScenariosPage.h"
 #include "report/SensitivityPage.h"
@@ -40,8 +41,11 @@ bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details
     // The effort's sections follow the reasons on their page when they fit there.
     constexpr qreal sectionGap = 14;
     const bool shared = second && effort && effortFitsBelow(data, details.effort, secondPageEnd(data) + sectionGap);
+    // The range's page after the effort's, when the plan or the stage gives one; then the levers', then the scenarios'.
+    const std::optional<range::EffortRange> range = effort ? effortRange(data, details.effort) : std::nullopt;
     const bool scenarios = !details.scenarios.empty();
-    const int before = 1 + int(second) + int(effort && !shared) + int(levers != nullptr) + int(scenarios);
+    const int before
+        = 1 + int(second) + int(effort && !shared) + int(range.has_value()) + int(levers != nullptr) + int(scenarios);
     const ListPages list(data, details.inventory, before);
     const int count = before + list.count();
     paintFirstPage(painter, data, details.effort, 1, count);
@@ -58,7 +62,15 @@ bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details
         if (!device.newPage())
             return false;
         painter.setTransform(placed);
-        paintEffort(painter, data, details.effort, before - int(levers != nullptr) - int(scenarios), count);
+        paintEffort(painter, data, details.effort,
+                    before - int(range.has_value()) - int(levers != nullptr) - int(scenarios), count);
+    }
+    if (range) {
+        if (!device.newPage())
+            return false;
+        painter.setTransform(placed);
+        paintRange(painter, data, *range, details.effort.workload, before - int(levers != nullptr) - int(scenarios),
+                   count);
     }
     if (levers) {
         if (!device.newPage())

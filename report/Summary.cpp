@@ -4,6 +4,7 @@
 #include "estimate/scenarios.h"
 
 #include "csv/spreadsheet.h"
+#include "range/words.h"
 #include "translations/Catalogues.h"
 
 #include <QCoreApplication>
@@ -200,6 +201,17 @@ QString summaryText(const Data &data, const estimate::EffortPlan &plan)
         lines << QCoreApplication::translate("ReportSummary", "Esforço planejado: %1 (%2)")
                      .arg(fromUtf8(planned->effort), fromUtf8(planned->source))
               << headlineDetails(data, *planned);
+        if (const std::optional<range::EffortRange> range = effortRange(data, plan)) {
+            QStringList percentiles;
+            for (const int percent : range::shownPercentiles)
+                percentiles << QStringLiteral("%1 %2 h").arg(
+                    fromUtf8(range::percentileLabel(percent)),
+                    fromUtf8(estimate::hoursText(range::hoursAtPercent(*range, percent), data.separator)));
+            lines << QCoreApplication::translate("ReportSummary", "Faixa de esforço (%1): %2")
+                         .arg(fromUtf8(range::sourceText(*range)), percentiles.join(QStringLiteral(" · ")));
+            if (const std::string note = range::fewProjectsNote(*range); !note.empty())
+                lines << fromUtf8(note);
+        }
         if (!planned->warning.empty())
             lines << fromUtf8(planned->warning);
     }

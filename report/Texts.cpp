@@ -2,6 +2,7 @@
 #include "report/Texts.h"
 
 #include "calibration/figures.h"
+#include "range/estimaterange.h"
 #include "translations/Catalogues.h"
 #include "translations/Currency.h"
 
@@ -454,6 +455,15 @@ std::optional<estimate::HeadlineTexts> headline(const Data &data, const estimate
         texts.effort += staleMark.toStdString();
     }
     return texts;
+}
+
+std::optional<range::EffortRange> effortRange(const Data &data, const estimate::EffortPlan &plan)
+{
+    const std::optional<long double> ptuc = shownPtuc(data);
+    if (!ptuc)
+        return std::nullopt;
+    return range::planRange(*ptuc, plan, data.properties.stage,
+                            estimate::productivity(data.inputs.environmental).hoursPerPoint);
 }
 
 QStringList headlineDetails(const Data &data, const estimate::HeadlineTexts &texts)

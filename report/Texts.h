@@ -11,6 +11,7 @@
 #include "estimate/inventory.h"
 #include "estimate/plan.h"
 #include "estimate/productivity.h"
+#include "range/range.h"
 
 #include <QDateTime>
 #include <QString>
@@ -152,6 +153,9 @@ std::optional<estimate::HeadlineTexts> headline(const Data &data, const estimate
 // range and the method, and the calculator's own figure; a line with nothing to
 // say is left out.
 QStringList headlineDetails(const Data &data, const estimate::HeadlineTexts &texts);
+// The range the plan and the project's stage give at the shown PTUC (range::planRange);
+// none without either, or while the PTUC is not calculated.
+std::optional<range::EffortRange> effortRange(const Data &data, const estimate::EffortPlan &plan);
 // "Esforço (h) da calculadora (PTUC × 20 horas por ponto)": the window's own
 // figure, named so a reader does not take it for the plan.
 QString calculatorEffortLabel();

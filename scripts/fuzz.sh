@@ -8,6 +8,8 @@
 #   estimatefile_size  the estimate file's writer around 1 MiB, where it stops indenting,
 #                 and its round trip, from tests/fuzz/corpus-estimatefile-size
 #   history       a team's history of finished projects and its calibration, from tests/fuzz/corpus-history
+#   usecasedoc    use case documents in Markdown or plain text, from tests/fuzz/corpus-usecasedoc
+#   trackercsv    a tracker's CSV and the mapping's text, from tests/fuzz/corpus-trackercsv
 # New inputs and any crash go to a scratch folder (FUZZ_WORK, default a new one
 # under /tmp), never into the repository. FUZZ_TIMEOUT (default 10 s) is how long
 # one input may take: raise it on a loaded machine, where a starved run is no hang.
@@ -35,6 +37,9 @@ case $target in
     # The core alone, Qt-free as well.
     build=build-fuzz corpus=tests/fuzz/corpus-inventorycsv options=(-DUSECASEPOINT_NUMBERS_ONLY=ON) extra=()
     ;;
+  usecasedoc | trackercsv)
+    build=build-fuzz corpus=tests/fuzz/corpus-$target options=(-DUSECASEPOINT_NUMBERS_ONLY=ON) extra=()
+    ;;
   estimatefile)
     build=build-fuzz-estimatefile corpus=tests/fuzz/estimatefile_corpus options=(-DUSECASEPOINT_BENCH=OFF)
     extra=(-dict=tests/fuzz/estimatefile.dict)
@@ -45,7 +50,8 @@ case $target in
     extra=(-dict=tests/fuzz/estimatefile.dict)
     ;;
   *)
-    echo "unknown target '$target': numbers, csv, history, inventorycsv, estimatefile or estimatefile_size" >&2
+    echo "unknown target '$target': numbers, csv, history, inventorycsv, usecasedoc, trackercsv, estimatefile or" \
+      "estimatefile_size" >&2
     exit 2
     ;;
 esac

@@ -327,6 +327,61 @@ algarismos significativos.
 </translation>
     </message>
     <message>
+        <source>The effort&apos;s range, the hours the project finishes within at each confidence:
+      --range                   adds it to any estimate
+      --percentiles=LIST        its confidences, whole per cents from 1 to 99,
+                                  separated by commas (default 10,50,80,90)
+      --stage=NAME              the project&apos;s stage, for the cone when there is
+                                  no history: initial-concept,
+                                  approved-definition, requirements-complete,
+                                  interface-design-complete or
+                                  detailed-design-complete (or concepcao-inicial,
+                                  definicao-aprovada, requisitos-completos,
+                                  interface-projetada, projeto-detalhado)
+--percentiles and --stage imply --range. The range comes from the team&apos;s
+history (--history, or the calibration an estimate file keeps): leaving each
+finished project out, e_i = its actual hours / (its UCP x the others&apos; median
+rate), and the hours at p are UCP x the calibrated rate x the p-th quantile
+of e_1..e_n, interpolated linearly between order statistics; below 10
+projects the outer percentiles rest on few. Else from the literature&apos;s cone of
+uncertainty at the stage (--stage, else the estimate file&apos;s), not the team&apos;s:
+its bounds, 0.25x-4x at initial-concept to 0.9x-1.1x at
+detailed-design-complete, are the 10th and 90th percentiles of a lognormal
+whose median is the effort at the rate, with a sigma each side, |ln bound| /
+1.2816. The table adds a line a percentile; JSON &quot;effort-range&quot; (source,
+projects or stage, the percentiles&apos; hours as JSON numbers); CSV a column a
+percentile (p10-hours, ...).
+
+</source>
+        <translation>A faixa de esforço, as horas em que o projeto termina a cada confiança:
+      --range                   acrescenta-a a qualquer estimativa
+      --percentiles=LISTA       suas confianças, por cento inteiros de 1 a 99,
+                                  separados por vírgulas (padrão 10,50,80,90)
+      --stage=NOME              o estágio do projeto, para o cone quando não há
+                                  histórico: concepcao-inicial,
+                                  definicao-aprovada, requisitos-completos,
+                                  interface-projetada ou projeto-detalhado (ou
+                                  initial-concept, approved-definition,
+                                  requirements-complete,
+                                  interface-design-complete,
+                                  detailed-design-complete)
+--percentiles e --stage implicam --range. A faixa vem do histórico da equipe
+(--history, ou a calibração que um arquivo de estimativa guarda): deixando de
+fora cada projeto concluído, e_i = suas horas reais / (seu PTUC x a taxa
+mediana dos outros), e as horas em p são PTUC x a taxa calibrada x o quantil p
+de e_1..e_n, interpolado linearmente entre as estatísticas de ordem; com menos
+de 10 projetos, os percentis extremos se apoiam em poucos. Senão, do cone de
+incerteza da literatura no estágio (--stage, senão o do arquivo de estimativa),
+não da equipe: seus limites, de 0,25x-4x em concepcao-inicial a 0,9x-1,1x em
+projeto-detalhado, são os percentis 10 e 90 de uma lognormal cuja mediana é o
+esforço na taxa, com um sigma de cada lado, |ln limite| / 1,2816. A tabela
+acrescenta uma linha por percentil; o JSON &quot;effort-range&quot; (source, projects ou
+stage, as horas dos percentis como números JSON); o CSV uma coluna por
+percentil (p10-hours, ...).
+
+</translation>
+    </message>
+    <message>
         <source>Usage: %1 [OPTION]...
   or:  %1 --batch=FILE [--format=FORMAT] [--separator=SEP]
   or:  %1 [--format=FORMAT] [--separator=SEP] ESTIMATE.ucp...
@@ -438,6 +493,35 @@ informada conta como zeros, como a janela começa.
 </translation>
     </message>
     <message>
+        <source>The list from other tools&apos; files, with --inventory:
+      --inventory-format=FORMAT  read FILE as list (the list&apos;s CSV), xmi (a UML
+                                  model), document (use cases in Markdown or
+                                  plain text) or tracker (an issue tracker&apos;s
+                                  CSV); told by its content when not given
+      --inventory-map=MAPPING    which of a tracker&apos;s columns is what:
+                                  name=COLUMN and, optionally, kind=COLUMN,
+                                  actor=VALUE|VALUE, use-case=VALUE|VALUE,
+                                  transactions=COLUMN, package=COLUMN,
+                                  notes=COLUMN (a \ before a , | = or \ in
+                                  a name)
+
+</source>
+        <translation>A lista a partir de arquivos de outras ferramentas, com --inventory:
+      --inventory-format=FORMATO  lê ARQUIVO como list (o CSV da lista),
+                                  xmi (um modelo UML), document (casos de uso
+                                  em Markdown ou texto simples) ou tracker (o
+                                  CSV de um rastreador de tarefas); sem ela, o
+                                  conteúdo diz qual
+      --inventory-map=MAPEAMENTO  qual coluna do rastreador é o quê:
+                                  name=COLUNA e, se quiser, kind=COLUNA,
+                                  actor=VALOR|VALOR, use-case=VALOR|VALOR,
+                                  transactions=COLUNA, package=COLUNA,
+                                  notes=COLUNA (um \ antes de , | = ou \ num
+                                  nome)
+
+</translation>
+    </message>
+    <message>
         <source>--sensitivity computes the estimate again with one input moved, for the project
 the options give, its --inventory or one ESTIMATE.ucp, at the rate the effort
 options or the file&apos;s plan give (20 h per point otherwise). Each lever has a
@@ -482,6 +566,10 @@ dizem isso. JSON: &quot;inputs&quot;, &quot;items&quot; (&quot;added&quot;, &quo
 como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
 
 </translation>
+    </message>
+    <message>
+        <source>--inventory also reads a use case document, in Markdown or plain text, in Portuguese, English or Spanish: a heading such as &quot;UC-01: Name&quot;, &quot;Use case: Name&quot; or &quot;Caso de uso 3 - Nome&quot; begins each use case, and an &quot;Actors:&quot; line or section names its actors. It reads a tracker&apos;s CSV through --inventory-map, or through the mapping its columns&apos; usual names suggest, which is then said. Each guess (an actor&apos;s interface, steps taken as the main flow) and each use case whose transactions are still to be given (counted as 1) is said on standard error, a line an item, with its file and line. See docs/imports.md.</source>
+        <translation>--inventory também lê um documento de casos de uso, em Markdown ou texto simples, em português, inglês ou espanhol: um título como &quot;UC-01: Nome&quot;, &quot;Caso de uso: Nome&quot; ou &quot;Caso de uso 3 - Nome&quot; abre cada caso de uso, e uma linha ou seção &quot;Atores:&quot; nomeia seus atores. Lê o CSV de um rastreador de tarefas pelo --inventory-map, ou pelo mapeamento que os nomes usuais das colunas sugerem, que é então dito. Cada suposição (a interface de um ator, passos tomados como fluxo principal) e cada caso de uso com as transações a informar (contado como 1) é dito na saída de erros, uma linha por item, com seu arquivo e linha. Veja docs/imports.md.</translation>
     </message>
 </context>
 <context>
@@ -705,6 +793,18 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
         <translation>método desconhecido %1 (karner, adaptado ou adapted)</translation>
     </message>
     <message>
+        <source>%1 is not a whole per cent from 1 to 99</source>
+        <translation>%1 não é um por cento inteiro de 1 a 99</translation>
+    </message>
+    <message>
+        <source>--range needs --history (the team&apos;s finished projects) or --stage NAME (the literature&apos;s cone of uncertainty)</source>
+        <translation>--range precisa de --history (os projetos concluídos da equipe) ou --stage NOME (o cone de incerteza da literatura)</translation>
+    </message>
+    <message>
+        <source>unknown stage %1 (%2; or in Portuguese, %3)</source>
+        <translation>estágio desconhecido %1 (%3; ou em inglês, %2)</translation>
+    </message>
+    <message>
         <source>--compare and --sensitivity cannot be used together</source>
         <translation>--compare e --sensitivity não podem ser usadas juntas</translation>
     </message>
@@ -723,6 +823,18 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
     <message>
         <source>--sensitivity cannot be used with --batch: give one project, its list or one estimate file</source>
         <translation>--sensitivity não pode ser usada com --batch: dê um projeto, a sua lista ou um arquivo de estimativa</translation>
+    </message>
+    <message>
+        <source>--%1 needs --inventory, the file it reads</source>
+        <translation>--%1 precisa de --inventory, o arquivo que ela lê</translation>
+    </message>
+    <message>
+        <source>unknown format %1 (list, xmi, document or tracker)</source>
+        <translation>formato desconhecido %1 (list, xmi, document ou tracker)</translation>
+    </message>
+    <message>
+        <source>--inventory-map maps a tracker&apos;s columns: it cannot be used with another --inventory-format</source>
+        <translation>--inventory-map mapeia as colunas de um rastreador: não pode ser usada com outro --inventory-format</translation>
     </message>
 </context>
 <context>
@@ -786,6 +898,18 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
     <message>
         <source>; it looks like a history of finished projects (CSV): give it as --history %1</source>
         <translation>; parece um histórico de projetos concluídos (CSV): informe-o com --history %1</translation>
+    </message>
+    <message>
+        <source>actor %1: guessed: %2</source>
+        <translation>ator %1: suposição: %2</translation>
+    </message>
+    <message>
+        <source>use case %1: transactions to be given, counted as 1: %2</source>
+        <translation>caso de uso %1: transações a informar, contadas como 1: %2</translation>
+    </message>
+    <message>
+        <source>use case %1: guessed: %2</source>
+        <translation>caso de uso %1: suposição: %2</translation>
     </message>
 </context>
 </TS>

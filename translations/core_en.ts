@@ -438,7 +438,7 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     </message>
     <message>
         <source>como fazia o programa original</source>
-        <translation>as the first release did</translation>
+        <translation>following the original program</translation>
     </message>
     <message>
         <source>Adaptado</source>
@@ -1149,6 +1149,26 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>Base</translation>
     </message>
     <message>
+        <source>concepção inicial</source>
+        <translation>initial concept</translation>
+    </message>
+    <message>
+        <source>definição do produto aprovada</source>
+        <translation>approved product definition</translation>
+    </message>
+    <message>
+        <source>requisitos completos</source>
+        <translation>requirements complete</translation>
+    </message>
+    <message>
+        <source>projeto da interface completo</source>
+        <translation>user interface design complete</translation>
+    </message>
+    <message>
+        <source>projeto detalhado completo</source>
+        <translation>detailed design complete</translation>
+    </message>
+    <message>
         <source>coluna %1: as aspas abertas não se fecham na linha</source>
         <translation>column %1 opens a quote that the line does not close</translation>
     </message>
@@ -1159,10 +1179,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>coluna %1: há aspas num campo que não está entre aspas</source>
         <translation>column %1 holds a quote but is not quoted</translation>
-    </message>
-    <message>
-        <source>as aspas abertas não se fecham: o campo iria até o fim do arquivo ou passaria do tamanho de uma linha.</source>
-        <translation>the quotes opened are never closed: the cell would run to the end of the file or past the size of a line.</translation>
     </message>
     <message>
         <source>Atores simples</source>
@@ -1324,6 +1340,234 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>de %1 para %2</source>
         <translation>from %1 to %2</translation>
     </message>
+    <message>
+        <source>a lista em CSV</source>
+        <translation>the list as CSV</translation>
+    </message>
+    <message>
+        <source>um modelo UML (XMI)</source>
+        <translation>a UML model (XMI)</translation>
+    </message>
+    <message>
+        <source>um documento de casos de uso (Markdown ou texto)</source>
+        <translation>a use case document (Markdown or plain text)</translation>
+    </message>
+    <message>
+        <source>o CSV de um rastreador de tarefas</source>
+        <translation>an issue tracker&apos;s CSV</translation>
+    </message>
+    <message>
+        <source>%1: o arquivo passa de %2 MiB.</source>
+        <translation>%1: the file is larger than %2 MiB.</translation>
+    </message>
+    <message>
+        <source>%1: nenhuma coluna parece o nome do item; diga qual é no mapeamento.</source>
+        <translation>%1: no column looks like the item&apos;s name; say which it is in the mapping.</translation>
+    </message>
+    <message>
+        <source>%1: suposição: o mapeamento das colunas é %2.</source>
+        <translation>%1: guessed: the columns are mapped as %2.</translation>
+    </message>
+    <message>
+        <source>%1: esta versão do programa não lê %2.</source>
+        <translation>%1: this version of the program does not read %2.</translation>
+    </message>
+    <message>
+        <source>as aspas abertas não se fecham: o campo iria até o fim do arquivo ou passaria do tamanho de uma linha.</source>
+        <translation>the quotes opened are never closed: the cell would run to the end of the file or past the size of a line.</translation>
+    </message>
+    <message>
+        <source>o nome passa de %1 caracteres.</source>
+        <translation>the name is longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>o cabeçalho não se divide em colunas.</source>
+        <translation>the header does not split into columns.</translation>
+    </message>
+    <message>
+        <source>não há coluna «%1»; as colunas são %2.</source>
+        <translation>there is no column “%1”; the columns are %2.</translation>
+    </message>
+    <message>
+        <source>falta dizer qual coluna é o nome.</source>
+        <translation>the mapping does not say which column is the name.</translation>
+    </message>
+    <message>
+        <source>Suposição: interface «%1»; o arquivo não a diz.</source>
+        <translation>Guessed: interface “%1”; the file does not say.</translation>
+    </message>
+    <message>
+        <source>Suposição: «%1» da coluna «%2» arredondado para cima, %3 transações.</source>
+        <translation>Guessed: “%1” in the column “%2” rounded up to %3 transactions.</translation>
+    </message>
+    <message>
+        <source>Transações da coluna «%1»: %2.</source>
+        <translation>Transactions from the column “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Nenhuma coluna dá as transações: ficam a informar.</source>
+        <translation>No column gives the transactions: they are still to be given.</translation>
+    </message>
+    <message>
+        <source>A coluna «%1» está vazia: as transações ficam a informar.</source>
+        <translation>The column “%1” is blank: the transactions are still to be given.</translation>
+    </message>
+    <message>
+        <source>«%1» da coluna «%2» não é um número de %3 a %4: as transações ficam a informar.</source>
+        <translation>“%1” in the column “%2” is not a number from %3 to %4: the transactions are still to be given.</translation>
+    </message>
+    <message>
+        <source>as aspas abertas nesta linha não se fecham em %1 bytes.</source>
+        <translation>the quotes opened on this line do not close within %1 bytes.</translation>
+    </message>
+    <message>
+        <source>a coluna %1 não se lê: aspas fora do lugar.</source>
+        <translation>column %1 cannot be read: a quote out of place.</translation>
+    </message>
+    <message>
+        <source>as aspas abertas nesta linha não se fecham.</source>
+        <translation>the quotes opened on this line never close.</translation>
+    </message>
+    <message>
+        <source>o arquivo está vazio: falta o cabeçalho.</source>
+        <translation>the file is empty: the header is missing.</translation>
+    </message>
+    <message>
+        <source>nenhuma linha dá um ator ou um caso de uso.</source>
+        <translation>no row gives an actor or a use case.</translation>
+    </message>
+    <message>
+        <source>%1: há mais de um caso de uso chamado «%2».</source>
+        <translation>%1: more than one use case is called “%2”.</translation>
+    </message>
+    <message>
+        <source>%1: %2 linhas sem nome, não importadas.</source>
+        <translation>%1: %2 rows without a name, not imported.</translation>
+    </message>
+    <message>
+        <source>%1: linhas de outros tipos, não importadas: %2.</source>
+        <translation>%1: rows of other kinds, not imported: %2.</translation>
+    </message>
+    <message>
+        <source>«%1» não é uma chave do mapeamento; as chaves são %2.</source>
+        <translation>“%1” is not a key of the mapping; the keys are %2.</translation>
+    </message>
+    <message>
+        <source>a chave «%1» não tem valor: escreva %1=COLUNA.</source>
+        <translation>the key “%1” has no value: write %1=COLUMN.</translation>
+    </message>
+    <message>
+        <source>a chave «%1» aparece duas vezes.</source>
+        <translation>the key “%1” is given twice.</translation>
+    </message>
+    <message>
+        <source>o valor de «%1» deve ser o nome de uma coluna (só actor e use-case aceitam vários, com |).</source>
+        <translation>the value of “%1” must be a column&apos;s name (only actor and use-case take several, with |).</translation>
+    </message>
+    <message>
+        <source>falta a chave «name»: qual coluna é o nome.</source>
+        <translation>the key “name” is missing: which column is the name.</translation>
+    </message>
+    <message>
+        <source>«actor» e «use-case» dizem valores da coluna «kind», que não foi dada.</source>
+        <translation>“actor” and “use-case” give values of the “kind” column, which is not given.</translation>
+    </message>
+    <message>
+        <source>Transações de um caso de uso: os passos numerados do fluxo principal mais os de cada fluxo alternativo ou de exceção; um número sob o qual outros se aninham (A1 antes de A1.1) dá título a um fluxo e não conta, nem uma linha sem número.</source>
+        <translation>A use case&apos;s transactions: the numbered steps of its main flow plus those of each alternative or exception flow; a number others nest under (A1 before A1.1) titles a flow and does not count, nor does a line without a number.</translation>
+    </message>
+    <message>
+        <source>o identificador «%1» já foi dado ao caso de uso da linha %2.</source>
+        <translation>the id “%1” is already the use case&apos;s on line %2.</translation>
+    </message>
+    <message>
+        <source>Caso de uso da linha %1</source>
+        <translation>Use case on line %1</translation>
+    </message>
+    <message>
+        <source>O título não dá nome ao caso de uso: o nome é o do título.</source>
+        <translation>The heading gives the use case no name: its name is the heading&apos;s.</translation>
+    </message>
+    <message>
+        <source>Fluxo principal</source>
+        <translation>Main flow</translation>
+    </message>
+    <message>
+        <source>Fluxo alternativo</source>
+        <translation>Alternative flow</translation>
+    </message>
+    <message>
+        <source>Fluxo de exceção</source>
+        <translation>Exception flow</translation>
+    </message>
+    <message>
+        <source>%1: 1 passo, linha %2.</source>
+        <translation>%1: 1 step, line %2.</translation>
+    </message>
+    <message>
+        <source>%1 (linha %2): nenhum passo numerado.</source>
+        <translation>%1 (line %2): no numbered step.</translation>
+    </message>
+    <message>
+        <source>%1: %2 passos, linhas %3.</source>
+        <translation>%1: %2 steps, lines %3.</translation>
+    </message>
+    <message>
+        <source>Títulos de fluxo, não contados: linhas %1.</source>
+        <translation>Flow titles, not counted: lines %1.</translation>
+    </message>
+    <message>
+        <source>Itens sem número, não contados: linhas %1.</source>
+        <translation>Items without a number, not counted: lines %1.</translation>
+    </message>
+    <message>
+        <source>Suposição: os passos numerados sem título de fluxo foram tomados como o fluxo principal.</source>
+        <translation>Guessed: the numbered steps under no flow&apos;s heading were taken as the main flow.</translation>
+    </message>
+    <message>
+        <source>Sem fluxo principal: as transações ficam a informar.</source>
+        <translation>No main flow: the transactions are still to be given.</translation>
+    </message>
+    <message>
+        <source>Nenhum passo numerado: as transações ficam a informar.</source>
+        <translation>No numbered step: the transactions are still to be given.</translation>
+    </message>
+    <message>
+        <source>1 transação: o passo da linha %1.</source>
+        <translation>1 transaction: the step on line %1.</translation>
+    </message>
+    <message>
+        <source>%1 transações: os passos das linhas %2.</source>
+        <translation>%1 transactions: the steps on lines %2.</translation>
+    </message>
+    <message>
+        <source>o documento passa de %1 casos de uso.</source>
+        <translation>the document holds more than %1 use cases.</translation>
+    </message>
+    <message>
+        <source>o documento passa de %1 MiB: não é um documento de casos de uso.</source>
+        <translation>the document is larger than %1 MiB: it is not a use case document.</translation>
+    </message>
+    <message>
+        <source>o documento não tem nenhum caso de uso: cada um começa por um título como «Caso de uso 3 - Emitir nota», «UC-01: Fazer pedido» ou «Use case: Place order».</source>
+        <translation>the document holds no use case: each begins at a heading such as “Use case: Place order”, “UC-01: Place order” or “Caso de uso 3 - Emitir nota”.</translation>
+    </message>
+    <message>
+        <source>Suposição: interface «%1»; o documento não a diz (escreva-a entre parênteses, como «Cliente (web)»).</source>
+        <translation>Guessed: interface “%1”; the document does not say (write it in brackets, as in “Customer (web)”).</translation>
+    </message>
+    <message>
+        <source>Não participa de nenhum caso de uso do documento.</source>
+        <translation>Takes part in none of the document&apos;s use cases.</translation>
+    </message>
 </context>
 <context>
     <name>estimatefile</name>
@@ -1460,6 +1704,62 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the key %1 is not a list</translation>
     </message>
     <message>
+        <source>o estágio do projeto é %1, e só há %2</source>
+        <translation>the project&apos;s stage is %1, and there are only %2</translation>
+    </message>
+    <message>
+        <source>a calibração de %1 projetos guarda %2 razões de validação cruzada (%3), e deve guardar uma por projeto, até %4</source>
+        <translation>the calibration of %1 projects keeps %2 leave-one-out ratios (%3), and must keep one a project, up to %4</translation>
+    </message>
+    <message>
+        <source>a contagem de %1 não é um número</source>
+        <translation>the count of %1 is not a number</translation>
+    </message>
+    <message>
+        <source>a contagem de %1 é %2, não um número inteiro</source>
+        <translation>the count of %1 is %2, not a whole number</translation>
+    </message>
+    <message>
+        <source>a contagem de %1 é %2, fora de %3 a %4</source>
+        <translation>the count of %1 is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>a nota de %1 não é um número</source>
+        <translation>the rating of %1 is not a number</translation>
+    </message>
+    <message>
+        <source>a nota de %1 é %2, não um número inteiro</source>
+        <translation>the rating of %1 is %2, not a whole number</translation>
+    </message>
+    <message>
+        <source>a nota de %1 é %2, fora de %3 a %4</source>
+        <translation>the rating of %1 is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>o número de transações do caso de uso %1 da lista não é um número</source>
+        <translation>the number of transactions of use case %1 in the list is not a number</translation>
+    </message>
+    <message>
+        <source>o número de transações do caso de uso %1 da lista é %2, não um número inteiro</source>
+        <translation>the number of transactions of use case %1 in the list is %2, not a whole number</translation>
+    </message>
+    <message>
+        <source>o número de transações do caso de uso %1 da lista é %2, fora de %3 a %4</source>
+        <translation>the number of transactions of use case %1 in the list is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>o resultado %1 (%2) não é um texto nem null</source>
+        <translation>the result %1 (%2) is neither a text nor null</translation>
+    </message>
+    <message>
+        <source>o resultado %1 (%2) é %3, que não é um número inteiro</source>
+        <translation>the result %1 (%2) is %3, which is not a whole number</translation>
+    </message>
+    <message>
+        <source>o resultado %1 (%2) é %3, que não é um número</source>
+        <translation>the result %1 (%2) is %3, which is not a number</translation>
+    </message>
+    <message>
         <source>o ator %1 da lista não é um objeto</source>
         <translation>actor %1 in the list is not an object</translation>
     </message>
@@ -1510,58 +1810,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>a interface do ator %1 da lista não é &quot;api&quot;, &quot;protocol&quot; nem &quot;gui&quot;</source>
         <translation>the interface of actor %1 in the list is not &quot;api&quot;, &quot;protocol&quot; or &quot;gui&quot;</translation>
-    </message>
-    <message>
-        <source>o número de transações do caso de uso %1 da lista não é um número</source>
-        <translation>the number of transactions of use case %1 in the list is not a number</translation>
-    </message>
-    <message>
-        <source>o número de transações do caso de uso %1 da lista é %2, não um número inteiro</source>
-        <translation>the number of transactions of use case %1 in the list is %2, not a whole number</translation>
-    </message>
-    <message>
-        <source>o número de transações do caso de uso %1 da lista é %2, fora de %3 a %4</source>
-        <translation>the number of transactions of use case %1 in the list is %2, outside %3 to %4</translation>
-    </message>
-    <message>
-        <source>o projeto %1 do gráfico da calibração não é um objeto</source>
-        <translation>project %1 of the calibration&apos;s plot is not an object</translation>
-    </message>
-    <message>
-        <source>a contagem de %1 não é um número</source>
-        <translation>the count of %1 is not a number</translation>
-    </message>
-    <message>
-        <source>a contagem de %1 é %2, não um número inteiro</source>
-        <translation>the count of %1 is %2, not a whole number</translation>
-    </message>
-    <message>
-        <source>a contagem de %1 é %2, fora de %3 a %4</source>
-        <translation>the count of %1 is %2, outside %3 to %4</translation>
-    </message>
-    <message>
-        <source>a nota de %1 não é um número</source>
-        <translation>the rating of %1 is not a number</translation>
-    </message>
-    <message>
-        <source>a nota de %1 é %2, não um número inteiro</source>
-        <translation>the rating of %1 is %2, not a whole number</translation>
-    </message>
-    <message>
-        <source>a nota de %1 é %2, fora de %3 a %4</source>
-        <translation>the rating of %1 is %2, outside %3 to %4</translation>
-    </message>
-    <message>
-        <source>o resultado %1 (%2) não é um texto nem null</source>
-        <translation>the result %1 (%2) is neither a text nor null</translation>
-    </message>
-    <message>
-        <source>o resultado %1 (%2) é %3, que não é um número inteiro</source>
-        <translation>the result %1 (%2) is %3, which is not a whole number</translation>
-    </message>
-    <message>
-        <source>o resultado %1 (%2) é %3, que não é um número</source>
-        <translation>the result %1 (%2) is %3, which is not a number</translation>
     </message>
     <message>
         <source>a chave %1 em &quot;properties&quot; não é um texto</source>
@@ -1684,6 +1932,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>%1 of the calibration is not a text</translation>
     </message>
     <message>
+        <source>o projeto %1 do gráfico da calibração não é um objeto</source>
+        <translation>project %1 of the calibration&apos;s plot is not an object</translation>
+    </message>
+    <message>
         <source>%1 do projeto %2 do gráfico da calibração não é um texto</source>
         <translation>%1 of project %2 of the calibration&apos;s plot is not a text</translation>
     </message>
@@ -1706,6 +1958,57 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>o cenário %1 (%2): %3</source>
         <translation>scenario %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>a razão %3 de %1 da calibração não é um número</source>
+        <translation>ratio %3 of %1 in the calibration is not a number</translation>
+    </message>
+    <message>
+        <source>a razão %3 de %1 da calibração é %2, e deve ser maior que zero</source>
+        <translation>ratio %3 of %1 in the calibration is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>a razão %3 de %1 da calibração é %2, e não pode ser negativa</source>
+        <translation>ratio %3 of %1 in the calibration is %2, and cannot be negative</translation>
+    </message>
+    <message>
+        <source>a razão %1 de %2 da calibração é menor que a anterior, e elas vão em ordem crescente</source>
+        <translation>ratio %1 of %2 in the calibration is smaller than the one before it; they go in ascending order</translation>
+    </message>
+</context>
+<context>
+    <name>range</name>
+    <message>
+        <source>histórico de %1 projetos da equipe</source>
+        <translation>the team&apos;s history of %1 projects</translation>
+    </message>
+    <message>
+        <source>cone de incerteza da literatura, no estágio %1</source>
+        <translation>the literature&apos;s cone of uncertainty, at the stage %1</translation>
+    </message>
+    <message>
+        <source>entradas de três pontos, %1 sorteios</source>
+        <translation>three-point inputs, %1 draws</translation>
+    </message>
+    <message>
+        <source>Os percentis extremos se apoiam em só %1 projetos.</source>
+        <translation>The outer percentiles rest on only %1 projects.</translation>
+    </message>
+    <message>
+        <source>Faixa de esforço: %1</source>
+        <translation>Effort range: %1</translation>
+    </message>
+    <message>
+        <source>  %1: %2 h, %3 pessoas-dia</source>
+        <translation>  %1: %2 h, %3 person-days</translation>
+    </message>
+    <message>
+        <source>Faixa de esforço: nenhuma (sem histórico com as razões de cada projeto nem estágio do projeto)</source>
+        <translation>Effort range: none (no history with each project&apos;s ratio, and no project stage)</translation>
+    </message>
+    <message>
+        <source>P50 %1 h · P80 %2 h</source>
+        <translation>P50 %1 h · P80 %2 h</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,10 @@
         <source>Esforço (h) da calculadora (PTUC × %1)</source>
         <translation>Calculator’s effort (h) (UCP × %1)</translation>
     </message>
+    <message>
+        <source>Faixa de esforço: %1 (%2)</source>
+        <translation>Effort range: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ReportComparison</name>
@@ -469,6 +473,42 @@
         <source>Cada coluna é calculada a partir das suas próprias entradas, como a calculadora as calcularia; das entradas, só aparecem as que diferem entre elas. Cenários: %1.</source>
         <translation>Each column is calculated from its own inputs, as the calculator would calculate them; of the inputs, only those that differ between them are shown. Scenarios: %1.</translation>
     </message>
+    <message>
+        <source>Faixa de esforço</source>
+        <translation>Effort range</translation>
+    </message>
+    <message>
+        <source>Origem: %1.</source>
+        <translation>Source: %1.</translation>
+    </message>
+    <message>
+        <source>São números da literatura (o cone de incerteza de Boehm, como McConnell o tabula), não da equipe: seus limites no estágio são P10 e P90.</source>
+        <translation>These are the literature&apos;s figures (Boehm&apos;s cone of uncertainty, as McConnell tabulates it), not the team&apos;s: its bounds at the stage are P10 and P90.</translation>
+    </message>
+    <message>
+        <source>Cada projeto concluído, deixado de fora, dá quanto sua estimativa pela taxa mediana dos outros errou; os percentis dessas razões, vezes o esforço calibrado, dão a faixa.</source>
+        <translation>Each finished project, left out, gives how far its estimate at the others&apos; median rate fell from what it took; the percentiles of those ratios, times the calibrated effort, give the range.</translation>
+    </message>
+    <message>
+        <source>Percentil</source>
+        <translation>Percentile</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Pessoas-dia</source>
+        <translation>Person-days</translation>
+    </message>
+    <message>
+        <source>Custo</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Chance de terminar em até X horas</source>
+        <translation>Chance of finishing within X hours</translation>
+    </message>
 </context>
 <context>
     <name>ReportPlot</name>
@@ -491,6 +531,14 @@
     <message>
         <source>PTUC</source>
         <translation>UCP</translation>
+    </message>
+    <message>
+        <source>Chance de terminar em até X horas</source>
+        <translation>Chance of finishing within X hours</translation>
+    </message>
+    <message>
+        <source>%1 h: %2</source>
+        <translation>%1 h: %2</translation>
     </message>
 </context>
 <context>
@@ -657,6 +705,10 @@
     <message>
         <source>Cenários</source>
         <translation>Scenarios</translation>
+    </message>
+    <message>
+        <source>Faixa de esforço (%1): %2</source>
+        <translation>Effort range (%1): %2</translation>
     </message>
 </context>
 <context>

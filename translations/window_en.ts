@@ -213,6 +213,10 @@ Actual effort: %3 hours</translation>
         <translation>Differences between the two estimates</translation>
     </message>
     <message>
+        <source>&amp;Exportar PDF...</source>
+        <translation>Export P&amp;DF...</translation>
+    </message>
+    <message>
         <source>esta estimativa, sem arquivo</source>
         <translation>this estimate, not saved to a file</translation>
     </message>
@@ -273,10 +277,6 @@ B: %2</translation>
     <message>
         <source>Resultados</source>
         <translation>Results</translation>
-    </message>
-    <message>
-        <source>&amp;Exportar PDF...</source>
-        <translation>&amp;Export PDF...</translation>
     </message>
     <message>
         <source>Exportar a comparação</source>
@@ -528,6 +528,18 @@ B: %2</translation>
         <source>calibrada: %1</source>
         <translation>calibrated: %1</translation>
     </message>
+    <message>
+        <source>P50 %1 h</source>
+        <translation>P50 %1 h</translation>
+    </message>
+    <message>
+        <source>P80 %1 h</source>
+        <translation>P80 %1 h</translation>
+    </message>
+    <message>
+        <source>faixa (%1): P10 %2 h, P50 %3 h, P80 %4 h, P90 %5 h</source>
+        <translation>range (%1): P10 %2 h, P50 %3 h, P80 %4 h, P90 %5 h</translation>
+    </message>
 </context>
 <context>
     <name>EstimateDocument</name>
@@ -648,6 +660,85 @@ B: %2</translation>
     </message>
 </context>
 <context>
+    <name>ImportPreview</name>
+    <message>
+        <source>simples %1, médio %2, complexo %3</source>
+        <translation>simple %1, average %2, complex %3</translation>
+    </message>
+    <message>
+        <source>Importar «%1»</source>
+        <translation>Import “%1”</translation>
+    </message>
+    <message>
+        <source>Lido como %1. Nada muda na lista até Importar.</source>
+        <translation>Read as %1. Nothing in the list changes until Import.</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Pacote</source>
+        <translation>Package</translation>
+    </message>
+    <message>
+        <source>Interface ou transações</source>
+        <translation>Interface or transactions</translation>
+    </message>
+    <message>
+        <source>Classe</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>O que foi lido ou suposto</source>
+        <translation>What was read or guessed</translation>
+    </message>
+    <message>
+        <source>ator</source>
+        <translation>actor</translation>
+    </message>
+    <message>
+        <source>%1 (suposição)</source>
+        <translation>%1 (guessed)</translation>
+    </message>
+    <message>
+        <source>a informar (conta 1)</source>
+        <translation>to be given (counts as 1)</translation>
+    </message>
+    <message>
+        <source>caso de uso</source>
+        <translation>use case</translation>
+    </message>
+    <message>
+        <source>Atores (%1): %2.
+Casos de uso (%3): %4.
+Suposições: %5; transações a informar: %6.</source>
+        <translation>Actors (%1): %2.
+Use cases (%3): %4.
+Guesses: %5; transactions to be given: %6.</translation>
+    </message>
+    <message>
+        <source>&amp;Substituir a lista atual (itens nela: %1)</source>
+        <translation>&amp;Replace the current list (items in it: %1)</translation>
+    </message>
+    <message>
+        <source>&amp;Mesclar por nome, atualizando transações e notas: %1 atualizados, %2 acrescentados</source>
+        <translation>&amp;Merge by name, updating transactions and notes: %1 updated, %2 added</translation>
+    </message>
+    <message>
+        <source>&amp;Importar</source>
+        <translation>&amp;Import</translation>
+    </message>
+</context>
+<context>
     <name>InventoryFiles</name>
     <message>
         <source>Importar lista de atores e casos de uso</source>
@@ -728,6 +819,18 @@ Ctrl+Z (Edit ▸ Undo) brings the current list back.</translation>
     <message>
         <source>&amp;Cancelar</source>
         <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Listas, documentos de casos de uso e exportações de rastreadores (*.csv *.md *.markdown *.txt *.xmi *.uml *.xml);;Todos os arquivos (*)</source>
+        <translation>Lists, use case documents and tracker exports (*.csv *.md *.markdown *.txt *.xmi *.uml *.xml);;All files (*)</translation>
+    </message>
+    <message>
+        <source>importação de «%1» (1 item)</source>
+        <translation>import of “%1” (1 item)</translation>
+    </message>
+    <message>
+        <source>importação de «%1» (%2 itens)</source>
+        <translation>import of “%1” (%2 items)</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1264,10 @@ License: GNU GPL, version 3 or later (GPL-3.0-or-later). This program is free so
         <translation>Sce&amp;narios...</translation>
     </message>
     <message>
+        <source>&amp;Faixa de esforço...</source>
+        <translation>Effort &amp;range...</translation>
+    </message>
+    <message>
         <source>Co&amp;mparar com...</source>
         <translation>Co&amp;mpare with...</translation>
     </message>
@@ -1434,6 +1541,18 @@ Reason: %1</translation>
         <source>Se&amp;m data</source>
         <translation>No dat&amp;e</translation>
     </message>
+    <message>
+        <source>não informado</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>Até onde o projeto chegou quando foi estimado. Sem histórico da equipe, a faixa de esforço vem do cone de incerteza da literatura neste estágio.</source>
+        <translation>How far the project had come when it was estimated. Without the team&apos;s history, the effort range comes from the literature&apos;s cone of uncertainty at this stage.</translation>
+    </message>
+    <message>
+        <source>Es&amp;tágio:</source>
+        <translation>S&amp;tage:</translation>
+    </message>
 </context>
 <context>
     <name>PtnaPanel</name>
@@ -1474,6 +1593,108 @@ Reason: %1</translation>
     <message>
         <source>Step &amp;down</source>
         <translation>Step &amp;down</translation>
+    </message>
+</context>
+<context>
+    <name>RangeDialog</name>
+    <message>
+        <source>Faixa de esforço</source>
+        <translation>Effort range</translation>
+    </message>
+    <message>
+        <source>Horas</source>
+        <translation>Hours</translation>
+    </message>
+    <message>
+        <source>Pessoas-dia</source>
+        <translation>Person-days</translation>
+    </message>
+    <message>
+        <source>Custo</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Percentis do esforço</source>
+        <translation>Effort percentiles</translation>
+    </message>
+    <message>
+        <source>Orçamento em horas</source>
+        <translation>Budget in hours</translation>
+    </message>
+    <message>
+        <source>Orçamento em dinheiro</source>
+        <translation>Budget in money</translation>
+    </message>
+    <message>
+        <source>Com um custo por hora (Calcular ▸ Esforço e custo).</source>
+        <translation>With a cost per hour (Calculate ▸ Effort and cost).</translation>
+    </message>
+    <message>
+        <source>Chance em por cento</source>
+        <translation>Chance in per cent</translation>
+    </message>
+    <message>
+        <source>Orçamento em &amp;horas:</source>
+        <translation>Budget in &amp;hours:</translation>
+    </message>
+    <message>
+        <source>ou em &amp;dinheiro:</source>
+        <translation>or in &amp;money:</translation>
+    </message>
+    <message>
+        <source>Chance de caber:</source>
+        <translation>Chance of keeping to it:</translation>
+    </message>
+    <message>
+        <source>&amp;Chance desejada (%):</source>
+        <translation>&amp;Chance wanted (%):</translation>
+    </message>
+    <message>
+        <source>Orçamento para ela:</source>
+        <translation>Budget for it:</translation>
+    </message>
+    <message>
+        <source>Sem faixa: escolha uma calibração com projetos concluídos (Calcular ▸ Calibrar com projetos concluídos) ou o estágio do projeto (Arquivo ▸ Propriedades), e calcule o PTUC.</source>
+        <translation>No range: choose a calibration from finished projects (Calculate ▸ Calibrate from finished projects) or the project&apos;s stage (File ▸ Properties), and calculate the UCP.</translation>
+    </message>
+    <message>
+        <source>Origem: %1.</source>
+        <translation>Source: %1.</translation>
+    </message>
+    <message>
+        <source>São números da literatura, não da equipe.</source>
+        <translation>These are the literature&apos;s figures, not the team&apos;s.</translation>
+    </message>
+    <message>
+        <source>Digite uma quantia maior que zero, como %1.</source>
+        <translation>Type an amount above zero, such as %1.</translation>
+    </message>
+    <message>
+        <source>Digite um número de horas maior que zero, como %1.</source>
+        <translation>Type a number of hours above zero, such as %1.</translation>
+    </message>
+    <message>
+        <source>%1 de chance de terminar em até %2 h</source>
+        <translation>%1 chance of finishing within %2 h</translation>
+    </message>
+    <message>
+        <source>Digite uma chance entre 0 e 100, como %1.</source>
+        <translation>Type a chance between 0 and 100, such as %1.</translation>
+    </message>
+    <message>
+        <source>%1 h, %2 pessoas-dia</source>
+        <translation>%1 h, %2 person-days</translation>
+    </message>
+</context>
+<context>
+    <name>RangePlotView</name>
+    <message>
+        <source>Curva da chance de terminar em até X horas</source>
+        <translation>Curve of the chance of finishing within X hours</translation>
+    </message>
+    <message>
+        <source>Em até %1 h: %2 % de chance</source>
+        <translation>Within %1 h: %2 % chance</translation>
     </message>
 </context>
 <context>
@@ -1705,20 +1926,20 @@ Rating %2</translation>
         <translation>Levers, largest first</translation>
     </message>
     <message>
+        <source>&amp;Visualizar impressão...</source>
+        <translation>Print pre&amp;view...</translation>
+    </message>
+    <message>
+        <source>&amp;Exportar PDF...</source>
+        <translation>Export P&amp;DF...</translation>
+    </message>
+    <message>
         <source>PTUC %1; esforço de %2 h a %3 h por ponto (%4). Cada alavanca muda uma entrada e calcula de novo.</source>
         <translation>UCP %1; effort %2 h at %3 h per point (%4). Each lever changes one input and calculates again.</translation>
     </message>
     <message>
         <source>PTUC %1; sem horas por ponto para este projeto (%2). As alavancas vêm pelo PTUC.</source>
         <translation>UCP %1; no hours per point for this project (%2). The levers are ordered by UCP.</translation>
-    </message>
-    <message>
-        <source>&amp;Visualizar impressão...</source>
-        <translation>Print pre&amp;view...</translation>
-    </message>
-    <message>
-        <source>&amp;Exportar PDF...</source>
-        <translation>&amp;Export PDF...</translation>
     </message>
 </context>
 <context>
@@ -1798,6 +2019,61 @@ Without the window, in a terminal: usecasepoint-cli --help
     <message>
         <source>As dez alavancas que mais movem o esforço</source>
         <translation>The ten levers that move the effort most</translation>
+    </message>
+</context>
+<context>
+    <name>TrackerMappingDialog</name>
+    <message>
+        <source>Colunas do rastreador</source>
+        <translation>Tracker columns</translation>
+    </message>
+    <message>
+        <source>(nenhuma)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>(nenhuma: toda linha é um caso de uso)</source>
+        <translation>(none: every row is a use case)</translation>
+    </message>
+    <message>
+        <source>vazio: toda linha que não é de ator</source>
+        <translation>blank: every row that is not an actor&apos;s</translation>
+    </message>
+    <message>
+        <source>(nenhuma: a informar)</source>
+        <translation>(none: to be given)</translation>
+    </message>
+    <message>
+        <source>&amp;Nome:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Tipo ou etiqueta:</source>
+        <translation>&amp;Type or label:</translation>
+    </message>
+    <message>
+        <source>Valores de &amp;ator (separados por |):</source>
+        <translation>&amp;Actor values (separated by |):</translation>
+    </message>
+    <message>
+        <source>Valores de &amp;caso de uso (separados por |):</source>
+        <translation>&amp;Use case values (separated by |):</translation>
+    </message>
+    <message>
+        <source>T&amp;ransações ou tamanho:</source>
+        <translation>T&amp;ransactions or size:</translation>
+    </message>
+    <message>
+        <source>&amp;Pacote:</source>
+        <translation>&amp;Package:</translation>
+    </message>
+    <message>
+        <source>N&amp;otas:</source>
+        <translation>N&amp;otes:</translation>
+    </message>
+    <message>
+        <source>Os valores de ator e de caso de uso pedem a coluna do tipo.</source>
+        <translation>Actor and use case values need the type column.</translation>
     </message>
 </context>
 <context>

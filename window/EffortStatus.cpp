@@ -6,6 +6,8 @@
 #include "model/EstimateModel.h"
 #include "numbers/numbers.h"
 #include "panels/PtucPanel.h"
+#include "range/estimaterange.h"
+#include "range/words.h"
 #include "translations/Currency.h"
 #include "widgets/Help.h"
 #include "widgets/Locale.h"
@@ -46,7 +48,8 @@ void EffortStatus::recompute()
     const estimate::Method method = model->inputs().method;
     const Texts said
         = texts(panel->ptuc->text(), plan, estimate::productivity(model->inputs().environmental).hoursPerPoint,
-                decimalSeparator(), method, QString::fromStdString(language::localeCurrency()));
+                decimalSeparator(), method, QString::fromStdString(language::localeCurrency()),
+                model->details().properties.stage);
     pieces = said.pieces;
     stale = !pieces.isEmpty() && panel->ptuc->showsStaleMark();
     QFont slanted;
@@ -105,7 +108,8 @@ QString EffortStatus::text(const QString &ptucText, const estimate::EffortPlan &
 
 EffortStatus::Texts EffortStatus::texts(const QString &ptucText, const estimate::EffortPlan &plan,
                                         std::optional<std::int32_t> schneiderWinters, char32_t separator,
-                                        estimate::Method method, const QString &defaultCurrency)
+                                        estimate::Method method, const QString &defaultCurrency,
+                                        std::optional<estimate::Stage> stage)
 {
     // None under another separator: the PTUC is marked until calculated again.
     const std::optional<long double> shownPtuc = numbers::shownValue(ptucText.toStdString(), separator);
@@ -148,6 +152,10 @@ EffortStatus::Texts EffortStatus::texts(const QString &ptucText, const estimate:
         estimate::costText(headline.figures, plan.workload, separator, defaultCurrency.toStdString()));
 
     said.pieces << tr("Esforço: %1").arg(calibrated ? shortRange : effortHours) << days;
+    const std::optional<range::EffortRange> effortRange = range::planRange(ptuc, plan, stage, schneiderWinters);
+    const auto at = [&](int percent) { return hours(range::hoursAtPercent(*effortRange, percent)); };
+    if (effortRange)
+        said.pieces << tr("P50 %1 h").arg(at(50)) << tr("P80 %1 h").arg(at(80));
     if (!cost.isEmpty())
         said.pieces << cost;
     if (plan.calibration && !calibrated)
@@ -163,6 +171,9 @@ EffortStatus::Texts EffortStatus::texts(const QString &ptucText, const estimate:
         whole << cost;
     if (plan.calibration && !calibrated)
         whole << tr("calibrada: %1").arg(range);
+    if (effortRange)
+        whole << tr("faixa (%1): P10 %2 h, P50 %3 h, P80 %4 h, P90 %5 h")
+                     .arg(QString::fromStdString(range::sourceText(*effortRange)), at(10), at(50), at(80), at(90));
     said.sentence = whole.join(QStringLiteral(" · "));
     return said;
 }

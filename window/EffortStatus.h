@@ -11,6 +11,7 @@
 // method says so, briefly at the line's start.
 
 #include "estimate/effort.h"
+#include "estimate/stage.h"
 
 #include <QObject>
 #include <QString>
@@ -45,9 +46,12 @@ public:
         QStringList pieces;
         QString sentence;
     };
+    // With a range (the plan's calibration keeps its ratios, or `stage` gives the
+    // cone), its P50 and P80 follow the days, and the sentence gives P10 to P90.
     static Texts texts(const QString &ptucText, const estimate::EffortPlan &plan,
                        std::optional<std::int32_t> schneiderWinters, char32_t separator,
-                       estimate::Method method = estimate::Method::Karner, const QString &defaultCurrency = {});
+                       estimate::Method method = estimate::Method::Karner, const QString &defaultCurrency = {},
+                       std::optional<estimate::Stage> stage = std::nullopt);
     // The pieces joined, as the line shows them when there is room.
     static QString text(const QString &ptucText, const estimate::EffortPlan &plan,
                         std::optional<std::int32_t> schneiderWinters, char32_t separator,

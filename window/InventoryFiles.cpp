@@ -2,13 +2,18 @@
 #include "window/InventoryFiles.h"
 
 #include "estimatefile/estimatefile.h"
+#include "imports/formats.h"
 #include "imports/inventorycsv.h"
+#include "imports/merge.h"
+#include "imports/usecasedoc.h"
 #include "model/EstimateModel.h"
 #include "savefile/savefile.h"
 #include "widgets/Application.h"
 #include "widgets/FileDialog.h"
 #include "widgets/Locale.h"
 #include "widgets/MessageBox.h"
+#include "window/ImportPreview.h"
+#include "window/TrackerMappingDialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -35,7 +40,11 @@ FileDialog::Request request(const EstimateModel &model, QFileDialog::AcceptMode 
         : QCoreApplication::translate("InventoryFiles", "Exportar lista de atores e casos de uso");
     asked.acceptMode = mode;
     asked.fileMode = mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile;
-    asked.filter = QCoreApplication::translate("InventoryFiles", "Listas CSV (*.csv);;Todos os arquivos (*)");
+    asked.filter = mode == QFileDialog::AcceptOpen
+        ? QCoreApplication::translate("InventoryFiles",
+                                      "Listas, documentos de casos de uso e exportações de rastreadores (*.csv *.md "
+                                      "*.markdown *.txt *.xmi *.uml *.xml);;Todos os arquivos (*)")
+        : QCoreApplication::translate("InventoryFiles", "Listas CSV (*.csv);;Todos os arquivos (*)");
     asked.defaultSuffix = QStringLiteral("csv");
     const QString &estimateFile = model.file();
     const QString folder = estimateFile.isEmpty() ? QDir::homePath() : QFileInfo(estimateFile).absolutePath();
@@ -77,6 +86,45 @@ bool mayReplace(QWidget *window, const estimate::Inventory &current, const estim
     return box.run() == MessageBox::Yes;
 }
 
+// A use case document, a tracker's export or a model: a tracker's columns mapped
+// first, then the preview, where nothing changes until the user says how.
+void importOther(QWidget *window, EstimateModel *model, const QString &path, std::string_view content,
+                 imports::ImportFormat format)
+{
+    std::optional<imports::TrackerMapping> mapping;
+    if (format == imports::ImportFormat::Tracker) {
+        mapping = TrackerMappingDialog::ask(window, imports::trackerHeader(content.substr(0, imports::headBytes)));
+        if (!mapping)
+            return;
+    }
+    const imports::Imported read = imports::importText(content, format, fileName(path).toStdString(), mapping);
+    if (!read.ok()) {
+        showErrorBox(window, Application::title(),
+                     QCoreApplication::translate("InventoryFiles", "Não foi possível importar «%1»: %2")
+                         .arg(fileName(path),
+                              QCoreApplication::translate("InventoryFiles", "nada foi importado.")
+                                  + QStringLiteral("\n\n") + QString::fromStdString(read.error)));
+        return;
+    }
+    const estimate::Inventory &current = model->details().inventory;
+    const QString rule = format == imports::ImportFormat::Document
+        ? QString::fromStdString(estimate::translated(imports::transactionCountingRule))
+        : QString();
+    const std::optional<imports::ImportMode> mode = ImportPreview::ask(
+        window, read, current, fileName(path), QString::fromStdString(imports::formatName(format)), rule);
+    if (!mode)
+        return;
+    estimate::Details details = model->details();
+    details.inventory = imports::listAfterImport(current, read, *mode);
+    const std::size_t items = read.actors.size() + read.useCases.size();
+    model->changeDetails(
+        details,
+        items == 1 ? QCoreApplication::translate("InventoryFiles", "importação de «%1» (1 item)").arg(fileName(path))
+                   : QCoreApplication::translate("InventoryFiles", "importação de «%1» (%2 itens)")
+                         .arg(fileName(path))
+                         .arg(items));
+}
+
 } // namespace
 
 void importInventory(QWidget *window, EstimateModel *model)
@@ -98,6 +146,13 @@ void importInventory(QWidget *window, EstimateModel *model)
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
     const QByteArray bytes = file.readAll();
+    const std::string_view content(bytes.constData(), std::size_t(bytes.size()));
+    // Told by what the file holds, not its name; what fits no other format is
+    // read as the list's CSV, whose reader then says what is wrong.
+    const imports::ImportFormat format
+        = imports::detectFormat(content.substr(0, imports::headBytes)).value_or(imports::ImportFormat::List);
+    if (format != imports::ImportFormat::List)
+        return importOther(window, model, path, content, format);
     const imports::InventoryCsvReading reading
         = imports::readInventoryCsv(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!reading.inventory) {

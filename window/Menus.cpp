@@ -16,6 +16,7 @@
 #include "window/InventoryFiles.h"
 #include "window/InventoryWindow.h"
 #include "window/LanguageMenu.h"
+#include "window/RangeDialog.h"
 #include "window/ReportMenu.h"
 #include "window/ScenariosWindow.h"
 #include "window/SensitivityDialog.h"
@@ -184,8 +185,10 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
     // Built the first time it is asked for, not at start.
     QAction *calibrate = addEntry(menus.calculate, {.text = tr("Ca&librar com projetos concluídos...")},
                                   [window, model] { CalibrationDialog::open(window, model); });
-    // Where the effort is shown, the same two entries on the panel's own menu.
-    targets.panels.ptuc->addActions({effortPlan, calibrate});
+    QAction *effortRange = addEntry(menus.calculate, {.text = tr("&Faixa de esforço...")},
+                                    [window, model] { RangeDialog::open(window, model); });
+    // Where the effort is shown, the same entries on the panel's own menu.
+    targets.panels.ptuc->addActions({effortPlan, calibrate, effortRange});
     targets.panels.ptuc->setContextMenuPolicy(Qt::ActionsContextMenu);
     // Beside the calculations whose weights it decides, after the entries as they stood.
     menus.calculate->addSeparator();

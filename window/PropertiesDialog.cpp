@@ -7,6 +7,7 @@
 #include "window/DialogParts.h"
 
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -108,6 +109,14 @@ PropertiesDialog::PropertiesDialog(const Answer &current, QWidget *parent)
     notes = new QPlainTextEdit(fromStd(properties.notes), this);
     notes->setObjectName(QStringLiteral("Notas"));
     notes->setTabChangesFocus(true);
+    stage = new QComboBox(this);
+    stage->setObjectName(QStringLiteral("Estagio"));
+    stage->addItem(tr("não informado"));
+    for (const estimate::StageInfo &info : estimate::stages)
+        stage->addItem(QString::fromStdString(estimate::stageName(info.stage)));
+    stage->setCurrentIndex(properties.stage ? int(*properties.stage) + 1 : 0);
+    stage->setToolTip(tr("Até onde o projeto chegou quando foi estimado. Sem histórico da equipe, a faixa de esforço "
+                         "vem do cone de incerteza da literatura neste estágio."));
     actualHours = new QLineEdit(
         current.actualHours ? QString::fromStdString(numbers::decimalText(*current.actualHours, decimalSeparator()))
                             : QString(),
@@ -132,6 +141,7 @@ PropertiesDialog::PropertiesDialog(const Answer &current, QWidget *parent)
     if (writtenDate)
         form->addRow(tr("Data es&crita:"), writtenDate);
     form->addRow(tr("&Notas:"), notes);
+    form->addRow(tr("Es&tágio:"), stage);
     form->addRow(tr("&Esforço real (h):"), actualHours);
     form->addRow(problem);
     form->addRow(buttons);
@@ -145,8 +155,11 @@ std::optional<PropertiesDialog::Answer> PropertiesDialog::answer()
     const QString dateText = hasDate() ? date->date().toString(Qt::ISODate)
         : writtenDate                  ? writtenDate->text()
                                        : QString();
+    const std::optional<estimate::Stage> stageChosen = stage->currentIndex() > 0
+        ? std::optional(estimate::stages[std::size_t(stage->currentIndex() - 1)].stage)
+        : std::nullopt;
     Answer typed {{project->text().trimmed().toStdString(), estimator->text().trimmed().toStdString(),
-                   dateText.toStdString(), notes->toPlainText().toStdString()},
+                   dateText.toStdString(), notes->toPlainText().toStdString(), stageChosen},
                   std::nullopt};
     const QString hours = actualHours->text().trimmed();
     QString refusal;

@@ -2,7 +2,7 @@
 #pragma once
 
 // Arquivo ▸ Propriedades: whose estimate it is, of which project, when, notes,
-// and, once the project is finished, the hours it actually took.
+// its stage, and, once the project is finished, the hours it actually took.
 
 #include "estimate/details.h"
 
@@ -11,6 +11,7 @@
 #include <optional>
 
 class QCalendarWidget;
+class QComboBox;
 class QDateEdit;
 class QDialogButtonBox;
 class QLabel;
@@ -40,6 +41,9 @@ public:
     // kept as it is while no date is picked; null when the file's date is a picked one or none.
     QLineEdit *writtenDate = nullptr;
     QPlainTextEdit *notes = nullptr;
+    // "Estágio": how far the project has come, for the cone of uncertainty's range;
+    // the first entry is none, the others estimate::stages in order.
+    QComboBox *stage = nullptr;
     QLineEdit *actualHours = nullptr; // "Esforço real (h)", with the separator of the moment
     QLabel *problem = nullptr; // why OK was refused, or nothing
     QDialogButtonBox *buttons = nullptr;

@@ -516,7 +516,7 @@ TEST(Language, both_manual_pages_document_every_option_of_the_help)
         for (auto it = std::sregex_iterator(help.begin(), help.end(), longOption); it != std::sregex_iterator(); ++it)
             options.insert(it->str());
     }
-    EXPECT_EQ(options.size(), 19u); // with --sensitivity and --compare
+    EXPECT_EQ(options.size(), 24u); // with --sensitivity, --compare, the two of imports and the three of the range
     for (const std::string &option : options) {
         EXPECT_NE(english.find("\\fB" + option + "\\fR"), std::string::npos) << option;
         EXPECT_NE(portuguese.find("\\fB" + option + "\\fR"), std::string::npos) << option;

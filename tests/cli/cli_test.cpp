@@ -240,7 +240,8 @@ TEST(Options, each_one_in_the_help_is_in_the_manual_page)
     std::set<std::string> options;
     for (auto it = std::sregex_iterator(help.begin(), help.end(), longOption); it != std::sregex_iterator(); ++it)
         options.insert(it->str());
-    EXPECT_EQ(options.size(), 19u); // with --history, the five effort options, --sensitivity and --compare
+    EXPECT_EQ(options.size(), 24u); // with --history, the five effort options, --sensitivity, --compare, the two of
+                                    // imports and the three of the range
     for (const std::string &option : options)
         EXPECT_NE(man.find("\\fB" + option + "\\fR"), std::string::npos) << option;
     for (const char *status : {".B 0", ".B 1", ".B 2", ".B 3"})

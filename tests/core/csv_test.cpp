@@ -39,15 +39,19 @@ std::vector<SeenLine> linesOf(csv::LineReader &reader)
 }
 
 // The same bytes through a file, read `chunk` bytes at a time.
-std::vector<SeenLine> linesThroughFile(const std::string &bytes, std::size_t maxBytes, std::size_t chunk)
+std::vector<SeenLine> linesThroughFile(const std::string &bytes, std::size_t maxBytes, std::size_t chunk,
+                                       std::size_t headBytes = 0)
 {
     const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::tmpfile(), &std::fclose);
     EXPECT_TRUE(file);
     if (!file)
         return {};
-    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    // The first `headBytes` already taken from the file, as a reader that looked at them first has.
+    const std::string_view head = std::string_view(bytes).substr(0, headBytes);
+    std::fwrite(bytes.data() + head.size(), 1, bytes.size() - head.size(), file.get());
     std::rewind(file.get());
-    csv::LineReader reader(file.get(), maxBytes, chunk);
+    csv::LineReader reader
+        = headBytes ? csv::LineReader(head, file.get(), maxBytes, chunk) : csv::LineReader(file.get(), maxBytes, chunk);
     std::vector<SeenLine> seen = linesOf(reader);
     EXPECT_FALSE(reader.readFailed());
     return seen;
@@ -65,7 +69,8 @@ struct LinesCase {
 
 // Every way a line ends, the byte order mark, a line over the limit and one that
 // is not text, from memory and from a file in chunks of 1 to 7 bytes (a line end,
-// a CR LF or a character split across two chunks).
+// a CR LF or a character split across two chunks), and after a head of any length
+// taken from the file first.
 TEST(CsvLines, are_the_same_from_memory_and_from_a_file_in_any_chunks)
 {
     const std::vector<LinesCase> cases = {
@@ -99,6 +104,14 @@ TEST(CsvLines, are_the_same_from_memory_and_from_a_file_in_any_chunks)
                 if (line.kind != Kind::Text)
                     line.text.clear();
             EXPECT_EQ(throughFile, c.lines);
+        }
+        for (std::size_t head = 1; head <= c.bytes.size(); ++head) {
+            SCOPED_TRACE("head " + std::to_string(head));
+            std::vector<SeenLine> afterHead = linesThroughFile(c.bytes, 12, 3, head);
+            for (SeenLine &line : afterHead)
+                if (line.kind != Kind::Text)
+                    line.text.clear();
+            EXPECT_EQ(afterHead, c.lines);
         }
     }
 }

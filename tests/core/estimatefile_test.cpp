@@ -494,7 +494,7 @@ Details shopDetails()
         {"", 1, std::nullopt, ""},
         {"Ação \"rápida\" ☃ 名前", 3, std::nullopt, ""},
     };
-    details.properties = {"Loja virtual", "Ana", "15/12/2026", "primeira versão\nsem estoque"};
+    details.properties = {"Loja virtual", "Ana", "15/12/2026", "primeira versão\nsem estoque", {}};
     details.reasons[0] = "equipe nova em Qt";
     details.reasons[20] = "treinamento já contratado";
     return details;
@@ -538,7 +538,8 @@ TEST_F(EstimateFile, the_list_properties_reasons_and_effort_plan_open_as_they_we
                                                std::nullopt,
                                                {{"Loja", 12.5L, 250}, {"", 1.0L / 3, 7}},
                                                std::nullopt, // the history did not say its method
-                                               false};
+                                               false,
+                                               {}};
     finished.effort.calibrationSource = "/home/ana/projetos.csv";
     Details adaptado = finished; // its history says how its projects were counted
     adaptado.effort.calibration->method = Method::Adaptado;
@@ -870,6 +871,90 @@ TEST_F(EstimateFile, bad_scenarios_are_refused_naming_the_scenario_and_the_key)
          }),
          "o cenário 1 (\"sem relatórios\"): falta \"typedRate\" em \"effort\", as horas por ponto "
          "informadas"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const estimatefile::Opened opened = estimatefile::fromJson(c.content, U'.');
+        EXPECT_FALSE(opened.document);
+        EXPECT_EQ(opened.error, c.reason);
+    }
+}
+
+TEST_F(EstimateFile, the_stage_and_the_leave_one_out_ratios_open_as_saved_in_version_3)
+{
+    Details staged;
+    staged.properties.stage = estimate::Stage::RequirementsComplete;
+    Details ratios;
+    ratios.effort.rate = RateSource::Calibrated;
+    ratios.effort.calibration = Calibration {};
+    ratios.effort.calibration->projects = 3;
+    ratios.effort.calibration->rate = 22.0L / 7;
+    ratios.effort.calibration->p25 = ratios.effort.calibration->p75 = 3;
+    ratios.effort.calibration->outOfSampleRatios = {6.0L / 11, 1, 16.0L / 9}; // a double would round them
+    Details both = ratios;
+    both.properties.stage = estimate::Stage::InitialConcept;
+    Details noRatios = ratios; // an older calibration: version 2 says it all
+    noRatios.effort.calibration->outOfSampleRatios.clear();
+    const struct {
+        const char *what;
+        Details details;
+        int version;
+    } cases[] = {{"a stage", staged, 3},
+                 {"ratios", ratios, 3},
+                 {"both", both, 3},
+                 {"a calibration without ratios", noRatios, 2}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Inputs inputs = someInputs(Method::Karner);
+        const QByteArray json = estimatefile::toJson(inputs, Sheet(), c.details);
+        EXPECT_EQ(jsonOf(json)[QLatin1String("version")].toInt(), c.version);
+        const estimatefile::Opened opened = estimatefile::fromJson(json, U'.');
+        ASSERT_TRUE(opened.document) << opened.error.toStdString();
+        EXPECT_EQ(opened.document->details, c.details);
+    }
+}
+
+TEST_F(EstimateFile, bad_range_keys_are_refused_naming_the_value_and_the_rule)
+{
+    const auto withStage = [](const QJsonValue &stage) {
+        const Details details = shopDetails();
+        QJsonObject root = jsonOf(estimatefile::toJson(inputsOf(details), Sheet(), details));
+        QJsonObject properties = root[QLatin1String("properties")].toObject();
+        properties[QLatin1String("stage")] = stage;
+        root[QLatin1String("properties")] = properties;
+        return QJsonDocument(root).toJson();
+    };
+    const auto withRatios = [](const QJsonValue &ratios) {
+        const Details details = shopDetails();
+        QJsonObject root = jsonOf(estimatefile::toJson(inputsOf(details), Sheet(), details));
+        QJsonObject effort = root[QLatin1String("effort")].toObject();
+        QJsonObject figures = calibrationFigures(); // of 3 projects
+        figures[QLatin1String("outOfSampleRatios")] = ratios;
+        effort[QLatin1String("calibration")] = figures;
+        root[QLatin1String("effort")] = effort;
+        return QJsonDocument(root).toJson();
+    };
+    const struct {
+        const char *what;
+        QByteArray content;
+        QString reason;
+    } cases[] = {
+        {"an unknown stage", withStage("design"),
+         "o estágio do projeto é \"design\", e só há initial-concept, approved-definition, requirements-complete, "
+         "interface-design-complete, detailed-design-complete"},
+        {"a stage in Portuguese", withStage("requisitos-completos"),
+         "o estágio do projeto é \"requisitos-completos\", e só há initial-concept, approved-definition, "
+         "requirements-complete, interface-design-complete, detailed-design-complete"},
+        {"a stage that is a number", withStage(2), "a chave \"stage\" em \"properties\" não é um texto"},
+        {"fewer ratios than projects", withRatios(QJsonArray {"0.5", "1"}),
+         "a calibração de 3 projetos guarda 2 razões de validação cruzada (\"outOfSampleRatios\"), e deve guardar "
+         "uma por projeto, até 1001"},
+        {"a ratio of zero", withRatios(QJsonArray {"0.5", "0", "1"}),
+         "a razão 2 de \"outOfSampleRatios\" da calibração é \"0\", e deve ser maior que zero"},
+        {"ratios out of order", withRatios(QJsonArray {"0.5", "1.5", "1"}),
+         "a razão 3 de \"outOfSampleRatios\" da calibração é menor que a anterior, e elas vão em ordem crescente"},
+        {"ratios that are not a list", withRatios("1"),
+         "a chave \"outOfSampleRatios\" em \"calibration\" não é uma lista"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

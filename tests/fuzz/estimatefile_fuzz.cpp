@@ -5,7 +5,8 @@
 // separator of the moment), and that estimate, saved and opened again with its
 // list, properties and reasons, is the same, under any separator; and the list
 // read straight from the bytes gives what the whole reading through
-// QJsonDocument gives, estimate or reason.
+// QJsonDocument gives, estimate or reason; a calibration's leave-one-out ratios
+// are as calibrate keeps them.
 //
 // Input: the first byte picks the separator ('.', ',', U+066B or U+1D7D8, four
 // bytes in UTF-8); the rest is the file.
@@ -15,6 +16,7 @@
 #include "tests/fuzz/FileProperty.h"
 #include "tests/fuzz/InventoryChecks.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -62,6 +64,17 @@ bool inRange(const SavedEstimate &document)
     return true;
 }
 
+// What the range from the history reads: one ratio a project up to the bound,
+// each above zero, ascending.
+bool ratiosAsKept(const estimate::EffortPlan &plan)
+{
+    if (!plan.calibration || plan.calibration->outOfSampleRatios.empty())
+        return true;
+    const std::vector<long double> &ratios = plan.calibration->outOfSampleRatios;
+    return ratios.size() == std::min(plan.calibration->projects, estimate::mostKeptRatios) && ratios.front() > 0
+        && std::is_sorted(ratios.begin(), ratios.end());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -87,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const SavedEstimate &document = *opened.document;
     require(inRange(document), "inputs are within the fields' ranges, or the list's totals", file);
     require(transactionsWithinTheRule(document.details.inventory), "transactions within the rule's range", file);
+    require(ratiosAsKept(document.details.effort), "a calibration's ratios are as calibrate keeps them", file);
     for (int number = 1; number <= estimate::fieldCount; ++number) {
         const std::string text = document.results.text(estimate::fieldAt(number));
         require(text.empty() || readsBack(text, number <= 11, separator),

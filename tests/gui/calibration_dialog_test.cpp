@@ -208,14 +208,18 @@ private slots:
         QVERIFY(mainWindow->isWindowModified());
 
         QLabel *status = ui.effortStatus;
-        const QString shown = QStringLiteral("Esforço: 1092 h (903–1260) · 136.5 dias");
+        // The history's range after the days: rates 20, 22, 30, 30; leaving each out,
+        // e = 20/30, 22/30, 30/22, 30/22; at 3p between them, 1092 h x e gives
+        // P10 750, P50 1145, P80 and P90 1489.
+        const QString shown = QStringLiteral("Esforço: 1092 h (903–1260) · 136.5 dias · P50 1145 h · P80 1489 h");
         // The shown PTUC at the calibrated rate at once, nothing out of date; the
         // source and rate in the tooltip.
         QCOMPARE(status->text(), shown);
         QCOMPARE(
             status->toolTip(),
             QStringLiteral("Esforço (calibrada com projetos concluídos, 26.00 h/ponto): 1092 h (de 903 a 1260 h) · "
-                           "136.5 dias · 6.8 meses"));
+                           "136.5 dias · 6.8 meses · faixa (histórico de 4 projetos da equipe): P10 750 h, P50 1145 h, "
+                           "P80 1489 h, P90 1489 h"));
         QVERIFY(!status->font().italic());
         calculateAll();
         QCOMPARE(status->text(), shown);

@@ -64,7 +64,7 @@ private slots:
         QVERIFY(submenu);
         QCOMPARE(calculate.constLast(), submenu->menuAction());
         QCOMPARE(submenu->title(), QStringLiteral("&Método padrão para novas estimativas"));
-        QCOMPARE(calculate.at(calculate.size() - 3)->text(), QStringLiteral("Ca&librar com projetos concluídos..."));
+        QCOMPARE(calculate.at(calculate.size() - 3)->text(), QStringLiteral("&Faixa de esforço..."));
         QVERIFY(!mainWindow->document()->hasUnsavedChanges());
     }
 

@@ -95,7 +95,8 @@ private slots:
         // The PTUC panel, where the effort shows, offers the same entries on its menu.
         QCOMPARE(ui.ptuc->contextMenuPolicy(), Qt::ActionsContextMenu);
         QCOMPARE(ui.ptuc->actions(),
-                 (QList<QAction *> {entry(ui.menus.calculate, QStringLiteral("&Esforço e custo...")), calibrate}));
+                 (QList<QAction *> {entry(ui.menus.calculate, QStringLiteral("&Esforço e custo...")), calibrate,
+                                    entry(ui.menus.calculate, QStringLiteral("&Faixa de esforço..."))}));
         calibrate->trigger();
         QCOMPARE(mainWindow->findChildren<CalibrationDialog *>().size(), 1);
         QVERIFY(mainWindow->findChild<CalibrationDialog *>()->isVisible());

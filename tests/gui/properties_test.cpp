@@ -24,7 +24,8 @@ namespace {
 
 const QString programTitle = QStringLiteral("Use Case Point - Pós Graduação - OBX - MQ - 417");
 
-const estimate::Properties shop {"Loja virtual", "Ana Souza", "15/12/2026", "Sem o módulo fiscal.\nRever em março."};
+const estimate::Properties shop {
+    "Loja virtual", "Ana Souza", "15/12/2026", "Sem o módulo fiscal.\nRever em março.", {}};
 
 } // namespace
 
@@ -284,7 +285,7 @@ private slots:
     void from_no_date_the_picker_starts_at_today()
     {
         const QDate today = QDate::currentDate();
-        PropertiesDialog dialog({{"Loja virtual", "", "", ""}, std::nullopt}, mainWindow.get());
+        PropertiesDialog dialog({{"Loja virtual", "", "", "", {}}, std::nullopt}, mainWindow.get());
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         // The calendar opens on this month rather than on the minimum's.

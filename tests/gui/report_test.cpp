@@ -605,8 +605,10 @@ private slots:
         report::Data data = withF1Changed(U',');
         data.sheet.setText(Field::Fct, {});
         data.properties = {QStringLiteral("Sistema de gestão de pedidos ").repeated(6).toStdString(),
-                           QStringLiteral("Ana ").repeated(40).toStdString(), "2026-12-15",
-                           QStringLiteral("Sem frete. ").repeated(12).toStdString()};
+                           QStringLiteral("Ana ").repeated(40).toStdString(),
+                           "2026-12-15",
+                           QStringLiteral("Sem frete. ").repeated(12).toStdString(),
+                           {}};
         estimate::Details details = sampleEffort();
         details.effort.workload.costPerHour = 1234567.89L;
         details.effort.calibration->method = estimate::Method::Karner;
@@ -620,12 +622,12 @@ private slots:
         verifyInsideMarginsAndApart(words, 300);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(pageCount(pdf), 2); // two lines of notes fit the first page
+        QCOMPARE(pageCount(pdf), 3); // two lines of notes fit the first page; the range's page follows the effort's
         if (english)
             return;
         const QString page = pdftext::lines(pdf, 1).join(u' ').simplified();
         for (const char *part : {"Atenção: a calibração vem de projetos contados com Karner", "Notas: Sem frete.",
-                                 "calculado de novo.", "à esquerda do eixo.", "Página 1 de 2"})
+                                 "calculado de novo.", "à esquerda do eixo.", "Página 1 de 3"})
             QVERIFY2(page.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part) + u'\n' + page));
     }
 
@@ -685,7 +687,7 @@ private slots:
         QFETCH(QStringList, expected);
         QFETCH(int, pages);
         report::Data data = sampleReport(U',');
-        data.properties = {"Livraria online", "Ana Souza", date.toStdString(), notes.toStdString()};
+        data.properties = {"Livraria online", "Ana Souza", date.toStdString(), notes.toStdString(), {}};
         std::optional<InEnglish> inEnglish;
         if (english)
             inEnglish.emplace();
@@ -868,7 +870,8 @@ private slots:
         }
         QTemporaryDir dir;
         const QString pdf = exported(dir, data, details);
-        QCOMPARE(pageCount(pdf), 2);
+        // A calibration's ratios give the range, on a page after the effort's.
+        QCOMPARE(pageCount(pdf), calibrated ? 3 : 2);
         const QStringList page = pdftext::lines(pdf, 2);
         for (const QString &line : expected)
             QVERIFY2(hasLineWith(page, line), qPrintable(line + QStringLiteral("\n\n") + page.join(u'\n')));
@@ -894,13 +897,13 @@ private slots:
         QTest::newRow("after the reasons, on their page") << "one"
                                                           << "plain" << false << 2 << 2;
         QTest::newRow("a calibration after the reasons, on their page") << "one"
-                                                                        << "calibrated" << false << 2 << 2;
+                                                                        << "calibrated" << false << 3 << 2;
         QTest::newRow("after every reason, a page of its own") << "all"
                                                                << "plain" << false << 3 << 3;
         QTest::newRow("before the list") << "none"
                                          << "plain" << true << 3 << 2;
         QTest::newRow("between reasons and list") << "one"
-                                                  << "calibrated" << true << 3 << 2;
+                                                  << "calibrated" << true << 4 << 2;
         QTest::newRow("no plan, the list") << "none"
                                            << "none" << true << 2 << 0;
         QTest::newRow("no plan, reasons and list") << "one"
@@ -939,6 +942,9 @@ private slots:
                      isEffort && effort == QLatin1String("calibrated"));
             QCOMPARE(hasLineWith(lines, QStringLiteral("Motivos das notas")),
                      reasons != QLatin1String("none") && page == 2);
+            // The calibration's range, on the page after the effort's.
+            QCOMPARE(hasLineWith(lines, QStringLiteral("Chance de terminar em até X horas")),
+                     effort == QLatin1String("calibrated") && page == effortPage + 1);
             QCOMPARE(hasLineWith(lines, QStringLiteral("Atores e casos de uso")), listed && page == pages);
             // Every page, the first and the reasons' too, says once which of how many it is.
             QVERIFY2(lines.filter(QStringLiteral("Página %1 de %2").arg(page).arg(pages)).size() == 1,
@@ -999,8 +1005,12 @@ private slots:
         const QString text = page.join(u' ');
         // The plot's titles and legend are there in every case, the page's number under them.
         for (const char *part :
-             {"Esforço real (h)", "PTUC", "Calibrada", "Metade dos projetos (P25 a P75)", "Página 2 de 2"})
+             {"Esforço real (h)", "PTUC", "Calibrada", "Metade dos projetos (P25 a P75)", "Página 2 de "})
             QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+        // Of as many pages as there are: a range's follows when the calibration keeps its ratios.
+        const int pages = pageCount(pdf);
+        QCOMPARE(pages, details.effort.calibration->outOfSampleRatios.empty() || !report::shownPtuc(data) ? 2 : 3);
+        QVERIFY(text.contains(QStringLiteral("Página 2 de %1").arg(pages)));
         if (plan == QLatin1String("rethink"))
             QVERIFY(hasLineWith(page, QStringLiteral("Esforço — (sem taxa)")));
         if (plan == QLatin1String("never calculated")) {
@@ -1414,7 +1424,12 @@ private slots:
             << QStringList {"* out of date: calculated before the inputs last changed; it does not match them until "
                             "it is calculated again. Their bars are hatched.",
                             "These are F2, F4, F8.",
-                            "= UCP × rate, UCP = ", "Actual effort 9000 hours the estimate was ", "Calibrated effort "};
+                            "= UCP × rate, UCP = ", "Actual effort 9000 hours the estimate was ", "Calibrated effort ",
+                            // the range
+                            "Effort range Source: the team's history of 40 projects. Each finished project, left out, "
+                            "gives how far its estimate at the others' median rate fell from what it took;",
+                            "Percentile Hours Person-days Cost P10 ", "Chance of finishing within X hours",
+                            "Page 3 of 4"};
         QTest::newRow("nothing calculated")
             << false
             << QStringList {"— not calculated: this value was not calculated in this estimate.",
@@ -1442,7 +1457,9 @@ private slots:
         const InEnglish english;
         QTemporaryDir dir;
         const QString pdf = exported(dir, data, details);
-        QCOMPARE(pageCount(pdf), 3); // the reasons and the effort share the second
+        // The reasons and the effort share the second; calculated, the range takes the third.
+        const int pages = calculated ? 4 : 3;
+        QCOMPARE(pageCount(pdf), pages);
         verifyInsideMarginsAndApart(pdftext::words(pdf), 400);
         if (QTest::currentTestFailed())
             return;
@@ -1453,8 +1470,8 @@ private slots:
             = QString::fromStdString(estimate::translated(estimate::methodInfo(data.inputs.method).name));
         const QStringList everyCase {
             // the first page
-            "Use Case Points Estimate", "loja-virtual.ucp", "Printed on 15 December 2026 at 14:30", "Page 1 of 3",
-            "PLANNED EFFORT",
+            "Use Case Points Estimate", "loja-virtual.ucp", "Printed on 15 December 2026 at 14:30",
+            QStringLiteral("Page 1 of %1").arg(pages), "PLANNED EFFORT",
             "Calculator’s effort (h) (UCP × 20 hours per point): ", "USE CASE POINTS (UCP) PLANNED EFFORT",
             "Size: actors and use cases", "Actors Weight Count Result Use cases Weight Count Result",
             "Environmental factors (ECF) the higher the weighted value, the lower the effort · reasons for the ratings "
@@ -1474,14 +1491,14 @@ private slots:
             "Accuracy of each model each project "
             "predicted from the others",
             "Measure ", "Projects’ actual effort against their UCP", "Actual effort (h)", "Finished projects",
-            "Middle half of the projects (P25 to P75)", "Page 2 of 3",
+            "Middle half of the projects (P25 to P75)", QStringLiteral("Page 2 of %1").arg(pages),
             // the list
             "Actors and use cases loja-virtual.ucp", "Name Interface Class Weight", "Name Transactions Class Weight",
             "Use cases (" + method + " method)", " (by hand) 2", "Class set by hand: API instável",
             "Class set by hand.", "On the boundary: 3 ", "3 actors: ", "3 use cases: ",
             "(by hand): class set by hand instead of by the rule. On the boundary: one transaction more or fewer "
             "would move the use case to another class. The weight is the class’s.",
-            "Page 3 of 3"};
+            QStringLiteral("Page %1 of %1").arg(pages)};
         for (const QString &part : everyCase + expected)
             QVERIFY2(text.contains(part), qPrintable(part + QStringLiteral("\n in \n") + lines.join(u'\n')));
         const QStringList left = portugueseIn(lines.join(u'\n') + u'\n' + text);

@@ -35,8 +35,11 @@ int main(int argc, char **argv)
     report::Data data = sampleReport(U',');
     estimate::Details details = effort ? sampleEffort() : estimate::Details {};
     if (effort)
-        data.properties = {"Livraria online", "Ana Souza", "2026-12-10",
-                           "Primeira versão, para a proposta ao cliente; sem o módulo de frete."};
+        data.properties = {"Livraria online",
+                           "Ana Souza",
+                           "2026-12-10",
+                           "Primeira versão, para a proposta ao cliente; sem o módulo de frete.",
+                           {}};
     if (everything) {
         data.reasons[0] = "a equipe usa o processo há dois anos";
         data.reasons[7] = "primeiro projeto em Rust";

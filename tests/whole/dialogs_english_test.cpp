@@ -24,6 +24,8 @@
 #include "window/InventoryModel.h"
 #include "window/InventoryWindow.h"
 #include "window/PropertiesDialog.h"
+#include "window/RangeDialog.h"
+#include "window/RangePlotView.h"
 #include "window/ReasonDialog.h"
 #include "window/ScenariosWindow.h"
 #include "window/SensitivityDialog.h"
@@ -44,6 +46,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -375,6 +378,44 @@ private slots:
                       {QStringLiteral("status name"), status->accessibleName()}});
     }
 
+    void the_range_dialog_speaks_english_with_each_source()
+    {
+        typeInto(ui.actors->counts[2], QStringLiteral("10"));
+        QTest::keyClick(mainWindow.get(), Qt::Key_F9);
+        RangeDialog *dialog = RangeDialog::open(mainWindow.get(), mainWindow->model());
+        QSignalSpy computed(dialog, &RangeDialog::computed);
+        QVERIFY(computed.wait(10000));
+        QVERIFY(!dialog->shownRange());
+        checkEnglish(shownTexts(dialog));
+        // The cone at a stage, then the history, each with the budget asked both ways and refused.
+        estimate::Details details = mainWindow->model()->details();
+        details.properties.stage = estimate::Stage::InitialConcept;
+        details.effort.workload.costPerHour = 50;
+        for (const bool history : {false, true}) {
+            if (history) {
+                details.effort.rate = estimate::RateSource::Calibrated;
+                details.effort.calibration = calibrated();
+            }
+            mainWindow->model()->setDetails(details);
+            QVERIFY(computed.wait(10000));
+            QVERIFY(dialog->shownRange());
+            for (const char *typed : {"1000", "lots"}) {
+                dialog->budgetHours->setText(QString::fromLatin1(typed));
+                emit dialog->budgetHours->textEdited(dialog->budgetHours->text());
+                dialog->chance->setText(QString::fromLatin1(typed));
+                emit dialog->chance->textEdited(dialog->chance->text());
+                QVERIFY(!dialog->budgetChance->text().isEmpty());
+                QVERIFY(!dialog->chanceBudget->text().isEmpty());
+                checkEnglish(shownTexts(dialog));
+            }
+            dialog->resize(600, 600);
+            checkEnglish(QStringLiteral("curve's tooltip"),
+                         dialog->curve->textAt(QPointF(dialog->curve->width() / 2.0, dialog->curve->height() / 2.0)));
+            checkEnglish({{QStringLiteral("status"), ui.effortStatus->text()},
+                          {QStringLiteral("status tooltip"), ui.effortStatus->toolTip()}});
+        }
+    }
+
     void the_properties_and_the_reason_dialogs_speak_english()
     {
         PropertiesDialog properties({}, mainWindow.get());
@@ -384,10 +425,10 @@ private slots:
             checkEnglish(shownTexts(&properties));
         }
         // A date written before the picker has a field of its own.
-        PropertiesDialog written({{"", "", "15/12/2026", ""}, std::nullopt}, mainWindow.get());
+        PropertiesDialog written({{"", "", "15/12/2026", "", {}}, std::nullopt}, mainWindow.get());
         QVERIFY(written.writtenDate);
         checkEnglish(shownTexts(&written));
-        PropertiesDialog::setNextAnswer(estimate::Properties {"Loja", "", "", ""});
+        PropertiesDialog::setNextAnswer(estimate::Properties {"Loja", "", "", "", {}});
         editProperties(mainWindow.get(), mainWindow->model());
         checkUndoStep();
 
