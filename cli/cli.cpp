@@ -10,9 +10,11 @@
 #include "cli/options.h"
 #include "cli/plan.h"
 #include "cli/sniffing.h"
+#include "cli/threepoint.h"
 
 #include "calibration/calibration.h"
 #include "estimate/inventory.h"
+#include "estimate/productivity.h"
 #include "estimatefile/estimatefile.h"
 #include "language/language.h"
 
@@ -98,6 +100,8 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
         estimate::Inputs inputs;
         estimate::EffortPlan plan;
         std::optional<estimate::Stage> stage;
+        // Kept, with its list, only for a file with three-point inputs whose range the JSON gives.
+        std::optional<range::SimulationInputs> threePoint;
     };
     std::vector<Read> files;
     for (const std::string &path : options.files) {
@@ -108,8 +112,13 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
                          misgivenFileHint(path).c_str());
             continue;
         }
+        const estimate::Details &details = opened.document->details;
+        std::optional<range::SimulationInputs> threePoint;
+        if (format == Format::Json)
+            threePoint = threePointSimulation(options, opened.document->inputs, &details.inventory, details.threePoint,
+                                              details.effort);
         files.push_back({path, opened.document->inputs, std::move(opened.document->details.effort),
-                         opened.document->details.properties.stage});
+                         details.properties.stage, std::move(threePoint)});
     }
     // CSV's one header has the columns any file's plan asks for.
     std::optional<EffortColumns> columns;
@@ -152,6 +161,13 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
         origin.method = estimate::methodInfo(inputs.method).name;
         appendProject(text, format, i == 0, inputs, sheet, options.separator, &origin, nullptr,
                       effort.any() || effort.csvColumns ? &effort : nullptr);
+        if (file.threePoint && !effort.range) {
+            // At the rate the options over the file's plan give, as its other figures.
+            range::SimulationInputs simulation = *file.threePoint;
+            simulation.rate
+                = estimate::planRate(effort.plan, estimate::productivity(inputs.environmental).hoursPerPoint);
+            addThreePointRange(text, simulation);
+        }
     }
     const std::size_t read = files.size();
     if (writeFailed) {
@@ -209,6 +225,10 @@ int oneProject(Options &options, const Streams &streams, const EffortOutput *eff
     std::string text;
     appendProject(text, options.format.value_or(Format::Table), true, options.inputs, sheet, options.separator, nullptr,
                   list, effort);
+    if (options.format == Format::Json)
+        if (const auto simulation
+            = threePointSimulation(options, options.inputs, list, estimate::ThreePoint {}, options.plan))
+            addThreePointRange(text, *simulation);
     return written(text, streams, exitOk);
 }
 

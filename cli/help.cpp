@@ -173,6 +173,17 @@ std::string helpText()
                                 "                                  a name)\n"
                                 "\n");
     text += language::translate("CliHelp",
+                                "Three-point inputs (a use case's transactions-least and transactions-most in\n"
+                                "--inventory's list, or an estimate file's ranges) are simulated: the JSON adds\n"
+                                "\"effort-range\", the hours and the UCP at 10, 50, 80 and 90 per cent.\n"
+                                "      --draws=N                 the simulation's draws, 1 to 10000000\n"
+                                "                                  (default: the estimate's, else 10000)\n"
+                                "      --seed=S                  its seed, a whole number from 0 to\n"
+                                "                                  18446744073709551615 (default: the\n"
+                                "                                  estimate's, else 1): the same seed, the same\n"
+                                "                                  figures\n"
+                                "\n");
+    text += language::translate("CliHelp",
                                 "JSON gives each result as the table writes it (\"value\") and as a JSON number\n"
                                 "(\"number\", null for an empty field), with its label in the language of the\n"
                                 "run. Its \"named\" object holds the main results by their English names: uaw,\n"

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/options.h"
 
+#include "range/threepoint.h"
+
 #include "calibration/csvhistory.h"
 #include "csv/names.h"
 #include "estimate/effort.h"
@@ -314,11 +316,13 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     const QCommandLineOption rangeOption(QStringLiteral("range"), QString());
     const QCommandLineOption percentiles = longOption("percentiles", "LIST");
     const QCommandLineOption stage = longOption("stage", "NAME");
+    const QCommandLineOption draws = longOption("draws", "N");
+    const QCommandLineOption seed = longOption("seed", "S");
     const std::array<ListOption, 4> lists {actorsOption, useCasesOption, environmentalOption, technicalOption};
     QList<QCommandLineOption> all {help,          version,     method,   batch,         format,
                                    separator,     inventory,   history,  hoursPerPoint, hoursPerDay,
                                    hoursPerMonth, costPerHour, currency, sensitivity,   compare};
-    all.append({inventoryFormat, inventoryMap, rangeOption, percentiles, stage});
+    all.append({inventoryFormat, inventoryMap, rangeOption, percentiles, stage, draws, seed});
     for (const ListOption &list : lists)
         all.append(valueOption(list.shortName, list.longName, list.valueName));
     parser.addOptions(all);
@@ -344,7 +348,7 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     // One value an option: a second one is more likely a mistake than a correction.
     for (const QCommandLineOption &option :
          {method, batch, format, separator, inventory, history, hoursPerPoint, hoursPerDay, hoursPerMonth, costPerHour,
-          currency, inventoryFormat, inventoryMap, percentiles, stage}) {
+          currency, inventoryFormat, inventoryMap, percentiles, stage, draws, seed}) {
         if (parser.values(option).size() > 1) {
             error = language::arg(language::translate("CliOptions", "--%1 given more than once"),
                                   {option.names().last().toStdString()});
@@ -458,6 +462,18 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     }
     if (!readRange(parser, rangeOption, percentiles, stage, options, error))
         return false;
+    // The simulation's, over an estimate's own; the rule's words are the core's.
+    for (const auto &[option, read, into] : {std::tuple {&draws, &range::readDraws, &options.draws},
+                                             std::tuple {&seed, &range::readSeed, &options.seed}}) {
+        if (!parser.isSet(*option))
+            continue;
+        const range::WholeReading reading = read(parser.value(*option).toStdString());
+        if (!reading.value) {
+            error = "--" + option->names().last().toStdString() + ": " + reading.error;
+            return false;
+        }
+        *into = reading.value;
+    }
     options.given = {parser.isSet(hoursPerPoint), parser.isSet(hoursPerDay), parser.isSet(hoursPerMonth),
                      parser.isSet(costPerHour), parser.isSet(currency)};
     const std::array<const QCommandLineOption *, 4> effortOptions {&hoursPerPoint, &hoursPerDay, &hoursPerMonth,

@@ -15,6 +15,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ struct Options {
     bool rangeAsked = false;
     std::vector<int> percentiles;
     std::optional<estimate::Stage> stage; // --stage: the cone's, when there is no history
+    // The three-point simulation's number of draws and seed, over an estimate's own.
+    std::optional<std::uint64_t> draws;
+    std::optional<std::uint64_t> seed;
 };
 
 // Reads the arguments (the program's name first); on a mistake returns false and

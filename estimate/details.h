@@ -12,6 +12,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,34 @@ inline constexpr std::size_t factorCount
     = std::tuple_size_v<EnvironmentalRatings> + std::tuple_size_v<TechnicalRatings>;
 using Reasons = std::array<std::string, factorCount>;
 
+// The least and the most of a value the user is unsure of; the value itself (a
+// rating, a typed count) is the likely one.
+struct Spread {
+    std::int64_t least = 0;
+    std::int64_t most = 0;
+
+    bool operator==(const Spread &) const = default;
+};
+
+inline constexpr std::uint64_t defaultDraws = 10'000;
+inline constexpr std::uint64_t mostDraws = 10'000'000;
+inline constexpr std::uint64_t defaultSeed = 1;
+
+// The estimate's three-point inputs beyond its list's, and the simulation that
+// reads them: its seed and number of draws are kept so that its figures come
+// back the same when the estimate is opened again.
+struct ThreePoint {
+    std::array<std::optional<Spread>, factorCount> ratings; // F1 to F8, then T01 to T13
+    // The count rows as typed; while the list holds items its totals are counted instead.
+    std::array<std::optional<Spread>, 3> actorCounts;
+    std::array<std::optional<Spread>, 3> useCaseCounts;
+    std::uint64_t draws = defaultDraws; // 1 to mostDraws
+    std::uint64_t seed = defaultSeed;
+
+    bool empty() const { return *this == ThreePoint {}; }
+    bool operator==(const ThreePoint &) const = default;
+};
+
 struct Scenario;
 
 struct Details {
@@ -72,6 +101,7 @@ struct Details {
     Properties properties;
     Reasons reasons;
     EffortPlan effort;
+    ThreePoint threePoint {};
     // The estimate's "what if"s (estimate/scenarios.h has their rules); a
     // scenario's own details hold none, nor properties: those are the base's.
     std::vector<Scenario> scenarios;
@@ -95,7 +125,7 @@ inline bool Details::empty() const
     for (const std::string &reason : reasons)
         if (!reason.empty())
             return false;
-    return inventory.empty() && properties.empty() && effort.empty() && scenarios.empty();
+    return inventory.empty() && properties.empty() && effort.empty() && threePoint.empty() && scenarios.empty();
 }
 
 } // namespace estimate

@@ -57,6 +57,10 @@ struct UseCase {
     std::int64_t transactions = fewestTransactions;
     std::optional<Complexity> setByHand;
     std::string note;
+    // When the user is unsure: the fewest and the most transactions it may take,
+    // `transactions` being the likely number. An end not given is the likely one.
+    std::optional<std::int64_t> leastTransactions {};
+    std::optional<std::int64_t> mostTransactions {};
 
     bool operator==(const UseCase &) const = default;
 };

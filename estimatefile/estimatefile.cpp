@@ -2,7 +2,9 @@
 #include "estimatefile/estimatefile.h"
 
 #include "estimate/scenarios.h"
+#include "estimate/spread.h"
 #include "estimatefile/listreader.h"
+#include "range/threepoint.h"
 #include "savefile/savefile.h"
 
 #include <QFile>
@@ -80,6 +82,13 @@ const QString ptucKey = QStringLiteral("ptuc");
 // Version 3.
 const QString stageKey = QStringLiteral("stage");
 const QString ratiosKey = QStringLiteral("outOfSampleRatios");
+// Version 3.
+constexpr QLatin1String leastTransactionsKey("leastTransactions");
+constexpr QLatin1String mostTransactionsKey("mostTransactions");
+const QString threePointKey = QStringLiteral("threePoint");
+const QString ratingsKey = QStringLiteral("ratings");
+const QString drawsKey = QStringLiteral("draws");
+const QString seedKey = QStringLiteral("seed");
 constexpr int firstVersion = 1;
 constexpr int secondVersion = 2;
 
@@ -153,9 +162,50 @@ QJsonObject inventoryObject(const estimate::Inventory &inventory)
     for (const estimate::UseCase &useCase : inventory.useCases) {
         QJsonObject item {{nameKey, text(useCase.name)}, {transactionsKey, qint64(useCase.transactions)}};
         putClassAndNote(item, useCase.setByHand, useCase.note);
+        if (useCase.leastTransactions)
+            item[leastTransactionsKey] = qint64(*useCase.leastTransactions);
+        if (useCase.mostTransactions)
+            item[mostTransactionsKey] = qint64(*useCase.mostTransactions);
         useCases.append(item);
     }
     return {{actorsKey, actors}, {useCasesKey, useCases}};
+}
+
+// A spread as [least, most]; none as null.
+QJsonValue spreadValue(const std::optional<estimate::Spread> &spread)
+{
+    return spread ? QJsonValue(QJsonArray {qint64(spread->least), qint64(spread->most)}) : QJsonValue();
+}
+
+QJsonObject threePointObject(const estimate::ThreePoint &threePoint)
+{
+    QJsonObject object;
+    QJsonObject ratings;
+    forEachFactor([&](std::size_t index, const estimate::Factor &factor) {
+        if (threePoint.ratings[index])
+            ratings[codeKey(factor)] = spreadValue(threePoint.ratings[index]);
+    });
+    if (!ratings.isEmpty())
+        object[ratingsKey] = ratings;
+    const auto rows = [&](const QString &key, const std::array<std::optional<estimate::Spread>, 3> &spreads) {
+        if (std::any_of(spreads.begin(), spreads.end(), [](const auto &spread) { return spread.has_value(); }))
+            object[key] = QJsonArray {spreadValue(spreads[0]), spreadValue(spreads[1]), spreadValue(spreads[2])};
+    };
+    rows(actorsKey, threePoint.actorCounts);
+    rows(useCasesKey, threePoint.useCaseCounts);
+    object[drawsKey] = qint64(threePoint.draws);
+    // A text: a JSON number, a double, holds whole numbers exactly only up to 2^53.
+    object[seedKey] = QString::number(threePoint.seed);
+    return object;
+}
+
+// Version 3 holds the three-point inputs; a file without them is written as before.
+bool holdsThreePoint(const estimate::Details &details)
+{
+    return !details.threePoint.empty()
+        || std::any_of(
+            details.inventory.useCases.begin(), details.inventory.useCases.end(),
+            [](const estimate::UseCase &useCase) { return useCase.leastTransactions || useCase.mostTransactions; });
 }
 
 QJsonObject propertiesObject(const estimate::Properties &properties)
@@ -415,6 +465,23 @@ constexpr WholeTexts transactionsTexts {
     UCP_TRANSLATE_NOOP("estimatefile", "o número de transações do caso de uso %1 da lista é %2, fora de %3 a %4"),
 };
 
+constexpr WholeTexts leastTransactionsTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "\"leastTransactions\" do caso de uso %1 da lista não é um número"),
+    UCP_TRANSLATE_NOOP("estimatefile", "\"leastTransactions\" do caso de uso %1 da lista é %2, não um número inteiro"),
+    UCP_TRANSLATE_NOOP("estimatefile", "\"leastTransactions\" do caso de uso %1 da lista é %2, fora de %3 a %4"),
+};
+constexpr WholeTexts mostTransactionsTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "\"mostTransactions\" do caso de uso %1 da lista não é um número"),
+    UCP_TRANSLATE_NOOP("estimatefile", "\"mostTransactions\" do caso de uso %1 da lista é %2, não um número inteiro"),
+    UCP_TRANSLATE_NOOP("estimatefile", "\"mostTransactions\" do caso de uso %1 da lista é %2, fora de %3 a %4"),
+};
+
+constexpr WholeTexts spreadTexts {
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 em \"threePoint\" não é um número"),
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 em \"threePoint\" é %2, não um número inteiro"),
+    UCP_TRANSLATE_NOOP("estimatefile", "%1 em \"threePoint\" é %2, fora de %3 a %4"),
+};
+
 std::int32_t wholeNumber(const QJsonValue &value, const WholeTexts &texts, const QString &which, std::int32_t low,
                          std::int32_t high)
 {
@@ -600,7 +667,7 @@ std::vector<Item> items(const QJsonObject &inventory, const QString &key, const 
         item.name = textOrRefusal(object, name, [&] { return worded(texts.nameNotText).arg(number); });
         if (own == end)
             refuse(worded(texts.ownMissing).arg(quoted(QString(ownKey))).arg(number));
-        readOwn(QJsonValue(*own), number, item);
+        readOwn(QJsonValue(*own), number, item, object);
         item.setByHand = classSetByHand(object, setByHand, texts, number);
         item.note = textOrRefusal(object, note, [&] { return worded(texts.noteNotText).arg(number); });
         items.push_back(std::move(item));
@@ -624,7 +691,7 @@ estimate::Inventory inventory(const QJsonObject &root, ReadLists *read)
     }
     inventory.actors = items<estimate::Actor>(
         object, actorsKey, actorTexts, interfaceKey,
-        [](const QJsonValue &interface, qsizetype number, estimate::Actor &actor) {
+        [](const QJsonValue &interface, qsizetype number, estimate::Actor &actor, const QJsonObject &) {
             const auto known = estimate::interfaceFromKey(interface.toString().toStdString());
             if (!interface.isString() || !known)
                 refuse(worded(UCP_TRANSLATE_NOOP("estimatefile",
@@ -635,10 +702,18 @@ estimate::Inventory inventory(const QJsonObject &root, ReadLists *read)
         });
     inventory.useCases = items<estimate::UseCase>(
         object, useCasesKey, useCaseTexts, transactionsKey,
-        [](const QJsonValue &transactions, qsizetype number, estimate::UseCase &useCase) {
+        [](const QJsonValue &transactions, qsizetype number, estimate::UseCase &useCase, const QJsonObject &item) {
             useCase.transactions
                 = wholeNumber(transactions, transactionsTexts, QString::number(number),
                               std::int32_t(estimate::fewestTransactions), std::int32_t(estimate::mostTransactions));
+            const auto end = [&](QLatin1String key, const WholeTexts &texts, std::optional<std::int64_t> &value) {
+                if (const auto found = item.constFind(key); found != item.constEnd())
+                    value = wholeNumber(*found, texts, QString::number(number),
+                                        std::int32_t(estimate::fewestTransactions),
+                                        std::int32_t(estimate::mostTransactions));
+            };
+            end(leastTransactionsKey, leastTransactionsTexts, useCase.leastTransactions);
+            end(mostTransactionsKey, mostTransactionsTexts, useCase.mostTransactions);
         });
     return inventory;
 }
@@ -938,6 +1013,87 @@ estimate::EffortPlan effortPlan(const QJsonObject &root)
     return plan;
 }
 
+// "threePoint", checked against the inputs it spreads around, and each listed
+// use case's least and most transactions, by the rules the window keeps.
+estimate::ThreePoint threePoint(const QJsonObject &root, const estimate::Inputs &inputs,
+                                const estimate::Inventory &inventory)
+{
+    estimate::ThreePoint threePoint;
+    // The rule's sentence, without its period: the caller's box ends the reason.
+    const auto refuseWith = [](std::string problem) {
+        if (!problem.empty() && problem.back() == '.')
+            problem.pop_back();
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "em %1, %2"))
+                   .arg(quoted(threePointKey), QString::fromStdString(problem)));
+    };
+    if (root.contains(threePointKey)) {
+        const QJsonObject object = objectMember(root, threePointKey);
+        const auto spread = [&](const QJsonValue &value, const QString &what) -> std::optional<estimate::Spread> {
+            if (value.isNull())
+                return std::nullopt;
+            const QJsonArray pair = value.toArray();
+            if (!value.isArray() || pair.size() != 2)
+                refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "%1 em %2 não é null nem uma lista de 2 números"))
+                           .arg(what, quoted(threePointKey)));
+            const auto end = [&](qsizetype at) {
+                return wholeNumber(pair[at], spreadTexts, what, std::numeric_limits<std::int32_t>::min(),
+                                   std::numeric_limits<std::int32_t>::max());
+            };
+            return estimate::Spread {end(0), end(1)};
+        };
+        if (object.contains(ratingsKey)) {
+            const QJsonObject ratings = objectMember(object, ratingsKey);
+            forEachFactor([&](std::size_t index, const estimate::Factor &factor) {
+                if (const auto found = ratings.constFind(codeKey(factor)); found != ratings.constEnd())
+                    threePoint.ratings[index] = spread(*found, quoted(codeKey(factor)));
+            });
+        }
+        const auto rows = [&](const QString &key, std::array<std::optional<estimate::Spread>, 3> &spreads) {
+            if (!object.contains(key))
+                return;
+            const QJsonValue value = object.value(key);
+            if (!value.isArray() || value.toArray().size() != 3)
+                refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a chave %1 em %2 não é uma lista de 3 valores"))
+                           .arg(quoted(key), quoted(threePointKey)));
+            for (std::size_t row = 0; row < 3; ++row)
+                spreads[row] = spread(value.toArray()[qsizetype(row)], quoted(key));
+        };
+        rows(actorsKey, threePoint.actorCounts);
+        rows(useCasesKey, threePoint.useCaseCounts);
+        // Read as the command line reads them, so that a refusal is worded alike: the
+        // seed as a text, which holds every 64-bit number (a JSON number, a double,
+        // only up to 2^53), or as a JSON number up to 2^53.
+        const auto whole = [&](const QString &key, range::WholeReading (*read)(std::string_view)) {
+            const QJsonValue value = object.value(key);
+            std::string typed;
+            if (value.isString())
+                typed = utf8Of(value.toString());
+            else if (value.isDouble() && value.toDouble() == std::floor(value.toDouble()) && value.toDouble() >= 0
+                     && value.toDouble() <= 0x1p53)
+                typed = std::to_string(std::uint64_t(value.toDouble()));
+            else
+                typed
+                    = QJsonDocument(QJsonArray {value}).toJson(QJsonDocument::Compact).chopped(1).mid(1).toStdString();
+            const range::WholeReading reading = read(typed);
+            if (!reading.value)
+                refuseWith(reading.error);
+            return *reading.value;
+        };
+        if (object.contains(drawsKey))
+            threePoint.draws = whole(drawsKey, range::readDraws);
+        if (object.contains(seedKey))
+            threePoint.seed = whole(seedKey, range::readSeed);
+    }
+    for (const estimate::UseCase &useCase : inventory.useCases)
+        if (std::string problem = estimate::useCaseSpreadProblem(useCase); !problem.empty()) {
+            problem.pop_back();
+            refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "na lista, %1")).arg(QString::fromStdString(problem)));
+        }
+    if (const std::string problem = range::threePointProblem(inputs, inventory, threePoint); !problem.empty())
+        refuseWith(problem);
+    return threePoint;
+}
+
 QString countsText(const estimate::Counts &counts)
 {
     return QStringLiteral("(%1, %2, %3)").arg(counts[0]).arg(counts[1]).arg(counts[2]);
@@ -1039,10 +1195,13 @@ SavedEstimate document(const QJsonObject &root, char32_t separator, ReadLists *r
     SavedEstimate document;
     // Keys of a later version in a version 1 file are another program's: ignored.
     if (number != firstVersion)
-        document.details = {inventory(root, read), properties(root), reasons(root), effortPlan(root), {}};
+        document.details = {inventory(root, read), properties(root), reasons(root), effortPlan(root), {}, {}};
     document.inputs = inputsOf(root, document.details.inventory);
     if (number >= formatVersion)
         document.details.scenarios = scenarios(root);
+
+    if (number != firstVersion)
+        document.details.threePoint = threePoint(root, document.inputs, document.details.inventory);
 
     const QJsonObject results = objectMember(root, resultsKey);
     for (int number = 1; number <= estimate::fieldCount; ++number)
@@ -1079,7 +1238,7 @@ int versionFor(const estimate::Details &details)
         return firstVersion;
     const auto &calibration = details.effort.calibration;
     if (!details.scenarios.empty() || details.properties.stage
-        || (calibration && !calibration->outOfSampleRatios.empty()))
+        || (calibration && !calibration->outOfSampleRatios.empty()) || holdsThreePoint(details))
         return formatVersion;
     return secondVersion;
 }
@@ -1110,6 +1269,8 @@ QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &result
         root[reasonsKey] = reasonsObject(details.reasons);
         if (!details.effort.empty())
             root[effortKey] = effortObject(details.effort);
+        if (!details.threePoint.empty())
+            root[threePointKey] = threePointObject(details.threePoint);
     }
     putInputs(root, inputs);
     if (!details.scenarios.empty())

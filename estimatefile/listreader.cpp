@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estimatefile/listreader.h"
 
+#include "estimate/spread.h"
+
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -274,6 +276,8 @@ private:
         constexpr bool isActor = std::is_same_v<Item, estimate::Actor>;
         Seen name = Seen::No, own = Seen::No, setByHand = Seen::No, note = Seen::No;
         std::int64_t transactions = 0;
+        Seen least = Seen::No, most = Seen::No;
+        std::int64_t leastTransactions = 0, mostTransactions = 0;
         bool more = !take('}');
         while (more) {
             if (!memberKey())
@@ -290,6 +294,10 @@ private:
                 read = own = value(ownText);
             else if (!isActor && key == "transactions"sv)
                 read = own = value(scratch, &transactions);
+            else if (!isActor && key == "leastTransactions"sv)
+                read = least = value(scratch, &leastTransactions);
+            else if (!isActor && key == "mostTransactions"sv)
+                read = most = value(scratch, &mostTransactions);
             else
                 read = value(scratch);
             // At once, though the key may come again: what this reading does not
@@ -318,6 +326,16 @@ private:
                 || transactions > estimate::mostTransactions)
                 return false;
             item.transactions = transactions;
+            const auto end = [](Seen seen, std::int64_t value, std::optional<std::int64_t> &into) {
+                if (seen == Seen::No)
+                    return true;
+                into = value;
+                return seen == Seen::Number && value >= estimate::fewestTransactions
+                    && value <= estimate::mostTransactions;
+            };
+            if (!end(least, leastTransactions, item.leastTransactions)
+                || !end(most, mostTransactions, item.mostTransactions) || !estimate::useCaseSpreadProblem(item).empty())
+                return false;
         }
         return true;
     }

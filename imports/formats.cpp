@@ -4,6 +4,13 @@
 #include "imports/inventorycsv.h"
 #include "imports/usecasedoc.h"
 
+#ifdef USECASEPOINT_READS_XMI
+#include "imports/xmi.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#endif
+
 namespace imports {
 
 using namespace estimate;
@@ -70,8 +77,13 @@ std::string formatName(ImportFormat format)
 
 bool formatReadable(ImportFormat format)
 {
-    // The UML model's reader is imports/xmi, wired here once it is in.
+#ifdef USECASEPOINT_READS_XMI
+    (void)format;
+    return true;
+#else
+    // The UML model's reader needs Qt's XML stream reader, which Qt-free builds lack.
     return format != ImportFormat::Xmi;
+#endif
 }
 
 std::optional<ImportFormat> detectFormat(std::string_view head)
@@ -95,9 +107,14 @@ std::optional<ImportFormat> detectFormat(std::string_view head)
         if (kind && name)
             return ImportFormat::List;
     }
-    // A UML model is XML (imports/xmi's looksLikeXmi tells it once that reader is in).
-    if (line.front() == '<')
-        return formatReadable(ImportFormat::Xmi) ? std::optional(ImportFormat::Xmi) : std::nullopt;
+    // A UML model is XML; other XML is no format of ours.
+    if (line.front() == '<' || head.starts_with("\xEF\xBB\xBF<")) {
+#ifdef USECASEPOINT_READS_XMI
+        if (looksLikeXmi(head))
+            return ImportFormat::Xmi;
+#endif
+        return std::nullopt;
+    }
     // "UC-01: Fazer pedido, versão 2" splits at its comma, yet is a use case's heading.
     if (looksLikeTrackerCsv(line) && !looksLikeUseCaseDocument(line))
         return ImportFormat::Tracker;
@@ -160,8 +177,17 @@ Imported importText(std::string_view text, ImportFormat format, const std::strin
                                                    {fileName, mappingText(guessed)}));
         return imported;
     }
-    case ImportFormat::Xmi:
+    case ImportFormat::Xmi: {
+#ifdef USECASEPOINT_READS_XMI
+        // Read in place: the bytes are the caller's for the whole reading.
+        QByteArray bytes = QByteArray::fromRawData(text.data(), qsizetype(text.size()));
+        QBuffer device(&bytes);
+        device.open(QIODevice::ReadOnly);
+        return readXmi(device, fileName);
+#else
         break;
+#endif
+    }
     }
     imported.error = language::arg(translated(UCP_TRANSLATE_NOOP("estimate", "%1: esta versão do programa não lê %2.")),
                                    {fileName, formatName(format)});

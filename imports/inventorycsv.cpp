@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "imports/inventorycsv.h"
 
+#include "estimate/spread.h"
+
 #include <algorithm>
 
 namespace imports {
@@ -12,7 +14,22 @@ namespace {
 
 using csv::trimmed;
 
-enum Column : std::size_t { KindColumn, NameColumn, InterfaceColumn, TransactionsColumn, ClassColumn, NoteColumn };
+enum Column : std::size_t {
+    KindColumn,
+    NameColumn,
+    InterfaceColumn,
+    TransactionsColumn,
+    ClassColumn,
+    NoteColumn,
+    LeastColumn,
+    MostColumn,
+};
+
+const char *nameOf(Column column)
+{
+    return column < inventoryColumns.size() ? inventoryColumns[column]
+                                            : inventoryRangeColumns[column - inventoryColumns.size()];
+}
 
 // Each column by its English name, as written, or its Portuguese one; compared
 // plain, so "Transações" and "transacoes" alike.
@@ -33,6 +50,10 @@ constexpr ColumnName columnNames[] {
     {NoteColumn, "note"},
     {NoteColumn, "nota"},
     {NoteColumn, "observação"},
+    {LeastColumn, "transactions-least"},
+    {LeastColumn, "transações-mínimo"},
+    {MostColumn, "transactions-most"},
+    {MostColumn, "transações-máximo"},
 };
 
 std::optional<Column> columnNamed(std::string_view name)
@@ -65,6 +86,8 @@ std::string quotedColumns()
     std::string list;
     for (const char *name : inventoryColumns)
         list += std::string(list.empty() ? "" : ", ") + name;
+    for (const char *name : inventoryRangeColumns)
+        list += std::string(", ") + name;
     return list;
 }
 
@@ -118,7 +141,7 @@ private:
     }
     std::string columnAt(std::size_t position) const
     {
-        return position < columns.size() ? inventoryColumns[columns[position]] : std::to_string(position + 1);
+        return position < columns.size() ? nameOf(columns[position]) : std::to_string(position + 1);
     }
     // The cell of a column, or nothing when the header has no such column.
     std::optional<std::string_view> cell(Column column) const
@@ -263,6 +286,14 @@ void Reader::row(const csv::Line &line)
     // A value in the other kind's column is a slip of the kind or of the column.
     const Column own = actor ? InterfaceColumn : TransactionsColumn;
     const Column other = actor ? TransactionsColumn : InterfaceColumn;
+    const auto filled = [&](Column column) { return !trimmed(cell(column).value_or("")).empty(); };
+    const Column filledRange = filled(LeastColumn) ? LeastColumn : MostColumn;
+    if (actor && filled(filledRange)) {
+        fail(line.number, nameOf(filledRange),
+             translated(UCP_TRANSLATE_NOOP(
+                 "estimate", "um ator não tem transações: deixe a célula vazia ou mude o tipo para «use-case».")));
+        return;
+    }
     if (!trimmed(cell(other).value_or("")).empty()) {
         fail(line.number, inventoryColumns[other],
              actor ? translated(UCP_TRANSLATE_NOOP(
@@ -293,6 +324,21 @@ void Reader::row(const csv::Line &line)
         }
         reading.useCase->name = unguardedCell(text(NameColumn));
         reading.useCase->note = unguardedCell(text(NoteColumn));
+        for (const Column column : {LeastColumn, MostColumn}) {
+            if (!filled(column))
+                continue;
+            const TransactionsReading end = readTransactions(*cell(column));
+            if (!end.value) {
+                fail(line.number, nameOf(column), end.error);
+                return;
+            }
+            (column == LeastColumn ? reading.useCase->leastTransactions : reading.useCase->mostTransactions)
+                = end.value;
+        }
+        if (std::string problem = useCaseSpreadProblem(*reading.useCase); !problem.empty()) {
+            fail(line.number, nameOf(filledRange), std::move(problem));
+            return;
+        }
         inventory.useCases.push_back(std::move(*reading.useCase));
     }
 }
@@ -400,7 +446,24 @@ std::string inventoryCsv(const Inventory &inventory, char delimiter)
             out += delimiter;
         out += column;
     }
+    // The range's columns only when a use case has one, so that a list without
+    // writes what it always did.
+    const bool ranged = std::any_of(inventory.useCases.begin(), inventory.useCases.end(), [](const UseCase &useCase) {
+        return useCase.leastTransactions || useCase.mostTransactions;
+    });
+    if (ranged)
+        for (const char *column : inventoryRangeColumns)
+            (out += delimiter) += column;
     out += '\n';
+    const auto rangeCells = [&](const std::optional<std::int64_t> &least, const std::optional<std::int64_t> &most) {
+        if (!ranged)
+            return;
+        for (const std::optional<std::int64_t> &end : {least, most}) {
+            out += delimiter;
+            if (end)
+                out += std::to_string(*end);
+        }
+    };
     const auto classCell
         = [](const std::optional<Complexity> &setByHand) { return setByHand ? classKey(*setByHand) : ""; };
     for (const Actor &actor : inventory.actors) {
@@ -414,6 +477,7 @@ std::string inventoryCsv(const Inventory &inventory, char delimiter)
         out += classCell(actor.setByHand);
         out += delimiter;
         appendText(out, actor.note, delimiter);
+        rangeCells(std::nullopt, std::nullopt);
         out += '\n';
     }
     for (const UseCase &useCase : inventory.useCases) {
@@ -427,6 +491,7 @@ std::string inventoryCsv(const Inventory &inventory, char delimiter)
         out += classCell(useCase.setByHand);
         out += delimiter;
         appendText(out, useCase.note, delimiter);
+        rangeCells(useCase.leastTransactions, useCase.mostTransactions);
         out += '\n';
     }
     return out;

@@ -26,6 +26,9 @@ namespace imports {
 // The columns in the order they are written.
 inline constexpr std::array<const char *, 6> inventoryColumns {"kind",         "name",  "interface",
                                                                "transactions", "class", "note"};
+// Written after them when a use case is unsure of its transactions: its least
+// and most (an empty cell: the likely number, in "transactions").
+inline constexpr std::array<const char *, 2> inventoryRangeColumns {"transactions-least", "transactions-most"};
 inline constexpr const char *actorKind = "actor";
 inline constexpr const char *useCaseKind = "use-case";
 

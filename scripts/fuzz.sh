@@ -10,6 +10,7 @@
 #   history       a team's history of finished projects and its calibration, from tests/fuzz/corpus-history
 #   usecasedoc    use case documents in Markdown or plain text, from tests/fuzz/corpus-usecasedoc
 #   trackercsv    a tracker's CSV and the mapping's text, from tests/fuzz/corpus-trackercsv
+#   xmi           the UML model reader (XMI 1.x and 2.x), from tests/fuzz/corpus-xmi
 # New inputs and any crash go to a scratch folder (FUZZ_WORK, default a new one
 # under /tmp), never into the repository. FUZZ_TIMEOUT (default 10 s) is how long
 # one input may take: raise it on a loaded machine, where a starved run is no hang.
@@ -49,9 +50,14 @@ case $target in
     build=build-fuzz-estimatefile corpus=tests/fuzz/corpus-estimatefile-size options=(-DUSECASEPOINT_BENCH=OFF)
     extra=(-dict=tests/fuzz/estimatefile.dict)
     ;;
+  xmi)
+    # Qt's XML reader is not instrumented: the dictionary gives the fuzzer XMI's words.
+    build=build-fuzz-estimatefile corpus=tests/fuzz/corpus-xmi options=(-DUSECASEPOINT_BENCH=OFF)
+    extra=(-dict=tests/fuzz/xmi.dict)
+    ;;
   *)
-    echo "unknown target '$target': numbers, csv, history, inventorycsv, usecasedoc, trackercsv, estimatefile or" \
-      "estimatefile_size" >&2
+    echo "unknown target '$target': numbers, csv, history, inventorycsv, usecasedoc, trackercsv, xmi, estimatefile" \
+      "or estimatefile_size" >&2
     exit 2
     ;;
 esac

@@ -13,7 +13,7 @@ lupdate=${2:-/usr/lib/qt6/bin/lupdate}
 # Each catalogue and the folders whose texts it holds; no line numbers, so that a
 # catalogue changes only when a text does.
 catalogues=(
-  "core_en.ts pt_BR en language estimate imports calibration range savefile estimatefile"
+  "core_en.ts pt_BR en language estimate imports calibration range savefile estimatefile range"
   "report_en.ts pt_BR en report"
   "window_en.ts pt_BR en widgets panels window translations"
   "cli_pt_BR.ts en pt_BR cli"

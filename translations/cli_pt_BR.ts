@@ -327,6 +327,31 @@ algarismos significativos.
 </translation>
     </message>
     <message>
+        <source>Three-point inputs (a use case&apos;s transactions-least and transactions-most in
+--inventory&apos;s list, or an estimate file&apos;s ranges) are simulated: the JSON adds
+&quot;effort-range&quot;, the hours and the UCP at 10, 50, 80 and 90 per cent.
+      --draws=N                 the simulation&apos;s draws, 1 to 10000000
+                                  (default: the estimate&apos;s, else 10000)
+      --seed=S                  its seed, a whole number from 0 to
+                                  18446744073709551615 (default: the
+                                  estimate&apos;s, else 1): the same seed, the same
+                                  figures
+
+</source>
+        <translation>As entradas de três pontos (o transactions-least e o transactions-most de um
+caso de uso na lista de --inventory, ou as faixas de um arquivo de estimativa)
+são simuladas: o JSON acrescenta &quot;effort-range&quot;, as horas e o PTUC a 10, 50,
+80 e 90 por cento.
+      --draws=N                 os sorteios da simulação, de 1 a 10000000
+                                  (padrão: os da estimativa, senão 10000)
+      --seed=S                  sua semente, um número inteiro de 0 a
+                                  18446744073709551615 (padrão: a da
+                                  estimativa, senão 1): a mesma semente, os
+                                  mesmos números
+
+</translation>
+    </message>
+    <message>
         <source>The effort&apos;s range, the hours the project finishes within at each confidence:
       --range                   adds it to any estimate
       --percentiles=LIST        its confidences, whole per cents from 1 to 99,
@@ -797,14 +822,6 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
         <translation>%1 não é um por cento inteiro de 1 a 99</translation>
     </message>
     <message>
-        <source>--range needs --history (the team&apos;s finished projects) or --stage NAME (the literature&apos;s cone of uncertainty)</source>
-        <translation>--range precisa de --history (os projetos concluídos da equipe) ou --stage NOME (o cone de incerteza da literatura)</translation>
-    </message>
-    <message>
-        <source>unknown stage %1 (%2; or in Portuguese, %3)</source>
-        <translation>estágio desconhecido %1 (%3; ou em inglês, %2)</translation>
-    </message>
-    <message>
         <source>--compare and --sensitivity cannot be used together</source>
         <translation>--compare e --sensitivity não podem ser usadas juntas</translation>
     </message>
@@ -823,6 +840,14 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
     <message>
         <source>--sensitivity cannot be used with --batch: give one project, its list or one estimate file</source>
         <translation>--sensitivity não pode ser usada com --batch: dê um projeto, a sua lista ou um arquivo de estimativa</translation>
+    </message>
+    <message>
+        <source>unknown stage %1 (%2; or in Portuguese, %3)</source>
+        <translation>estágio desconhecido %1 (%3; ou em inglês, %2)</translation>
+    </message>
+    <message>
+        <source>--range needs --history (the team&apos;s finished projects) or --stage NAME (the literature&apos;s cone of uncertainty)</source>
+        <translation>--range precisa de --history (os projetos concluídos da equipe) ou --stage NOME (o cone de incerteza da literatura)</translation>
     </message>
     <message>
         <source>--%1 needs --inventory, the file it reads</source>

@@ -1169,6 +1169,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>detailed design complete</translation>
     </message>
     <message>
+        <source></source>
+        <translation></translation>
+    </message>
+    <message>
         <source>coluna %1: as aspas abertas não se fecham na linha</source>
         <translation>column %1 opens a quote that the line does not close</translation>
     </message>
@@ -1708,8 +1712,20 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the project&apos;s stage is %1, and there are only %2</translation>
     </message>
     <message>
-        <source>a calibração de %1 projetos guarda %2 razões de validação cruzada (%3), e deve guardar uma por projeto, até %4</source>
-        <translation>the calibration of %1 projects keeps %2 leave-one-out ratios (%3), and must keep one a project, up to %4</translation>
+        <source>em %1, %2</source>
+        <translation>in %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 em %2 não é null nem uma lista de 2 números</source>
+        <translation>%1 in %2 is neither null nor a list of 2 numbers</translation>
+    </message>
+    <message>
+        <source>a chave %1 em %2 não é uma lista de 3 valores</source>
+        <translation>the key %1 in %2 is not a list of 3 values</translation>
+    </message>
+    <message>
+        <source>na lista, %1</source>
+        <translation>in the list, %1</translation>
     </message>
     <message>
         <source>a contagem de %1 não é um número</source>
@@ -1746,6 +1762,30 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>o número de transações do caso de uso %1 da lista é %2, fora de %3 a %4</source>
         <translation>the number of transactions of use case %1 in the list is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>&quot;leastTransactions&quot; do caso de uso %1 da lista não é um número</source>
+        <translation>&quot;leastTransactions&quot; of use case %1 in the list is not a number</translation>
+    </message>
+    <message>
+        <source>&quot;leastTransactions&quot; do caso de uso %1 da lista é %2, não um número inteiro</source>
+        <translation>&quot;leastTransactions&quot; of use case %1 in the list is %2, not a whole number</translation>
+    </message>
+    <message>
+        <source>&quot;leastTransactions&quot; do caso de uso %1 da lista é %2, fora de %3 a %4</source>
+        <translation>&quot;leastTransactions&quot; of use case %1 in the list is %2, outside %3 to %4</translation>
+    </message>
+    <message>
+        <source>&quot;mostTransactions&quot; do caso de uso %1 da lista não é um número</source>
+        <translation>&quot;mostTransactions&quot; of use case %1 in the list is not a number</translation>
+    </message>
+    <message>
+        <source>&quot;mostTransactions&quot; do caso de uso %1 da lista é %2, não um número inteiro</source>
+        <translation>&quot;mostTransactions&quot; of use case %1 in the list is %2, not a whole number</translation>
+    </message>
+    <message>
+        <source>&quot;mostTransactions&quot; do caso de uso %1 da lista é %2, fora de %3 a %4</source>
+        <translation>&quot;mostTransactions&quot; of use case %1 in the list is %2, outside %3 to %4</translation>
     </message>
     <message>
         <source>o resultado %1 (%2) não é um texto nem null</source>
@@ -1856,6 +1896,18 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>%1 of project %3 of the calibration&apos;s plot is %2, and cannot be negative</translation>
     </message>
     <message>
+        <source>a razão %3 de %1 da calibração não é um número</source>
+        <translation>ratio %3 of %1 in the calibration is not a number</translation>
+    </message>
+    <message>
+        <source>a razão %3 de %1 da calibração é %2, e deve ser maior que zero</source>
+        <translation>ratio %3 of %1 in the calibration is %2, and must be greater than zero</translation>
+    </message>
+    <message>
+        <source>a razão %3 de %1 da calibração é %2, e não pode ser negativa</source>
+        <translation>ratio %3 of %1 in the calibration is %2, and cannot be negative</translation>
+    </message>
+    <message>
         <source>o modelo calibrado não é um objeto</source>
         <translation>the calibrated model is not an object</translation>
     </message>
@@ -1916,6 +1968,14 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>%1 of Schneider and Winters&apos; suggestion is not a whole number</translation>
     </message>
     <message>
+        <source>a calibração de %1 projetos guarda %2 razões de validação cruzada (%3), e deve guardar uma por projeto, até %4</source>
+        <translation>the calibration of %1 projects keeps %2 leave-one-out ratios (%3), and must keep one a project, up to %4</translation>
+    </message>
+    <message>
+        <source>a razão %1 de %2 da calibração é menor que a anterior, e elas vão em ordem crescente</source>
+        <translation>ratio %1 of %2 in the calibration is smaller than the one before it; they go in ascending order</translation>
+    </message>
+    <message>
         <source>%1 em &quot;effort&quot; não é &quot;window&quot;, &quot;schneider-winters&quot;, &quot;calibrated&quot; nem &quot;typed&quot;</source>
         <translation>%1 in &quot;effort&quot; is not &quot;window&quot;, &quot;schneider-winters&quot;, &quot;calibrated&quot; or &quot;typed&quot;</translation>
     </message>
@@ -1960,24 +2020,223 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>scenario %1 (%2): %3</translation>
     </message>
     <message>
-        <source>a razão %3 de %1 da calibração não é um número</source>
-        <translation>ratio %3 of %1 in the calibration is not a number</translation>
+        <source>%1 em &quot;threePoint&quot; não é um número</source>
+        <translation>%1 in &quot;threePoint&quot; is not a number</translation>
     </message>
     <message>
-        <source>a razão %3 de %1 da calibração é %2, e deve ser maior que zero</source>
-        <translation>ratio %3 of %1 in the calibration is %2, and must be greater than zero</translation>
+        <source>%1 em &quot;threePoint&quot; é %2, não um número inteiro</source>
+        <translation>%1 in &quot;threePoint&quot; is %2, not a whole number</translation>
     </message>
     <message>
-        <source>a razão %3 de %1 da calibração é %2, e não pode ser negativa</source>
-        <translation>ratio %3 of %1 in the calibration is %2, and cannot be negative</translation>
+        <source>%1 em &quot;threePoint&quot; é %2, fora de %3 a %4</source>
+        <translation>%1 in &quot;threePoint&quot; is %2, outside %3 to %4</translation>
+    </message>
+</context>
+<context>
+    <name>imports</name>
+    <message>
+        <source>%1, linha %2: não é um modelo UML em XMI: o documento é um &lt;%3&gt;.</source>
+        <translation>%1, line %2: not a UML model in XMI: the document is a &lt;%3&gt;.</translation>
     </message>
     <message>
-        <source>a razão %1 de %2 da calibração é menor que a anterior, e elas vão em ordem crescente</source>
-        <translation>ratio %1 of %2 in the calibration is smaller than the one before it; they go in ascending order</translation>
+        <source>%1, linha %2: o modelo tem mais de %3 atores e casos de uso; não é lido.</source>
+        <translation>%1, line %2: the model has more than %3 actors and use cases; it is not read.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: os elementos se aninham em mais de %3 níveis.</source>
+        <translation>%1, line %2: the elements are nested more than %3 levels deep.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: o identificador xmi:id repete o da linha %3; num modelo cada elemento tem o seu.</source>
+        <translation>%1, line %2: the xmi:id repeats the one on line %3; in a model each element has its own.</translation>
+    </message>
+    <message>
+        <source>classe pela marcação %1 = %2</source>
+        <translation>class from the tag %1 = %2</translation>
+    </message>
+    <message>
+        <source>marcação %1 = %2 posta de lado: não é simples, médio nem complexo</source>
+        <translation>tag %1 = %2 set aside: it is not simple, average or complex</translation>
+    </message>
+    <message>
+        <source>%1 transações: os passos do cenário «%2»</source>
+        <translation>%1 transactions: the steps of the scenario “%2”</translation>
+    </message>
+    <message>
+        <source>%1 transações: as mensagens de «%2»</source>
+        <translation>%1 transactions: the messages of “%2”</translation>
+    </message>
+    <message>
+        <source>%1 transações: as ações de «%2»</source>
+        <translation>%1 transactions: the actions of “%2”</translation>
+    </message>
+    <message>
+        <source>%1: o arquivo não pôde ser lido.</source>
+        <translation>%1: the file could not be read.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: a leitura parou: %3.</source>
+        <translation>%1, line %2: reading stopped: %3.</translation>
+    </message>
+    <message>
+        <source>%1: o arquivo está vazio.</source>
+        <translation>%1: the file is empty.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: o arquivo acaba no meio do modelo; está incompleto?</source>
+        <translation>%1, line %2: the file ends in the middle of the model; is it incomplete?</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: um só elemento ou texto passa de %3 MiB.</source>
+        <translation>%1, line %2: a single element or text runs past %3 MiB.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: não é um modelo UML em XMI, nem XML (%3).</source>
+        <translation>%1, line %2: not a UML model in XMI, nor XML (%3).</translation>
+    </message>
+    <message>
+        <source>%1, linha %2, coluna %3: o XML está malformado (%4).</source>
+        <translation>%1, line %2, column %3: the XML is malformed (%4).</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: o documento declara entidades, que um modelo UML não usa; por segurança, não é lido.</source>
+        <translation>%1, line %2: the document declares entities, which a UML model never uses; for safety, it is not read.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: o modelo não tem nenhum caso de uso (atores: %3).</source>
+        <translation>%1, line %2: the model has no use case (actors: %3).</translation>
+    </message>
+    <message>
+        <source>Passados %1 identificadores, os repetidos não foram procurados.</source>
+        <translation>Past %1 ids, repeated ones were not looked for.</translation>
+    </message>
+    <message>
+        <source>nome cortado em %1 caracteres; no modelo tem %2</source>
+        <translation>name cut at %1 characters; in the model it has %2</translation>
+    </message>
+    <message>
+        <source>o modelo não lhe dá nome</source>
+        <translation>the model gives it no name</translation>
+    </message>
+    <message>
+        <source>sem nome</source>
+        <translation>unnamed</translation>
+    </message>
+    <message>
+        <source>interface pela marcação %1 = %2</source>
+        <translation>interface from the tag %1 = %2</translation>
+    </message>
+    <message>
+        <source>interface pelo estereótipo «%1»</source>
+        <translation>interface from the stereotype «%1»</translation>
+    </message>
+    <message>
+        <source>interface pela palavra «%1» do nome</source>
+        <translation>interface from the word “%1” in the name</translation>
+    </message>
+    <message>
+        <source>interface gráfica por suposição: nem estereótipo, nem marcação, nem o nome a dizem</source>
+        <translation>graphical interface, guessed: no stereotype, tag or word of the name says which</translation>
+    </message>
+    <message>
+        <source>transações pela marcação %1 = %2</source>
+        <translation>transactions from the tag %1 = %2</translation>
+    </message>
+    <message>
+        <source>marcação %1 = %2 posta de lado: %3</source>
+        <translation>tag %1 = %2 set aside: %3</translation>
+    </message>
+    <message>
+        <source>transações a informar: nem marcação, nem cenário, nem comportamento as dão</source>
+        <translation>transactions to be given: no tag, scenario or behaviour gives them</translation>
+    </message>
+    <message>
+        <source>não está ligado a nenhum caso de uso</source>
+        <translation>connected to no use case</translation>
+    </message>
+    <message>
+        <source>abstrato</source>
+        <translation>abstract</translation>
+    </message>
+    <message>
+        <source>só estende «%1»</source>
+        <translation>only extends “%1”</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: mais de %3 marcações, estereótipos, associações e cenários sobre os atores e casos de uso; o modelo não é lido.</source>
+        <translation>%1, line %2: more than %3 tags, stereotypes, associations and scenarios about the actors and use cases; the model is not read.</translation>
+    </message>
+    <message>
+        <source>«%1» tem %2 passos, mais do que um caso de uso tem transações</source>
+        <translation>“%1” has %2 steps, more than a use case has transactions</translation>
+    </message>
+    <message>
+        <source>só incluído por «%1»</source>
+        <translation>only included, by “%1”</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: há mais que comentários depois do fim do modelo.</source>
+        <translation>%1, line %2: there is more than comments after the end of the model.</translation>
+    </message>
+    <message>
+        <source>%1, linha %2: as marcações e estereótipos sobre os atores e casos de uso passam de %3 MiB; o modelo não é lido.</source>
+        <translation>%1, line %2: the tags and stereotypes about the actors and use cases run past %3 MiB; the model is not read.</translation>
     </message>
 </context>
 <context>
     <name>range</name>
+    <message>
+        <source>%1: o mínimo %2 passa do máximo %3; o mínimo não pode passar do máximo.</source>
+        <translation>%1: the least, %2, is above the most, %3; the least may not be above the most.</translation>
+    </message>
+    <message>
+        <source>%1: a faixa de %2 a %3 sai de %4 a %5, os valores que cabem aí.</source>
+        <translation>%1: the range %2 to %3 goes outside %4 to %5, the values it may take.</translation>
+    </message>
+    <message>
+        <source>%1: o valor provável %2 fica fora da faixa de %3 a %4; deve ficar nela.</source>
+        <translation>%1: the likely value, %2, is outside the range %3 to %4; it must lie within it.</translation>
+    </message>
+    <message>
+        <source>transações do caso de uso &quot;%1&quot;</source>
+        <translation>the transactions of use case &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não vale como número de sorteios: informe um número inteiro de 1 a %2.</source>
+        <translation>&quot;%1&quot; is not a number of draws: give a whole number from 1 to %2.</translation>
+    </message>
+    <message>
+        <source>a nota de %1</source>
+        <translation>the rating of %1</translation>
+    </message>
+    <message>
+        <source>a contagem de atores simples</source>
+        <translation>the count of simple actors</translation>
+    </message>
+    <message>
+        <source>a contagem de atores médios</source>
+        <translation>the count of average actors</translation>
+    </message>
+    <message>
+        <source>a contagem de atores complexos</source>
+        <translation>the count of complex actors</translation>
+    </message>
+    <message>
+        <source>a contagem de casos de uso simples</source>
+        <translation>the count of simple use cases</translation>
+    </message>
+    <message>
+        <source>a contagem de casos de uso médios</source>
+        <translation>the count of average use cases</translation>
+    </message>
+    <message>
+        <source>a contagem de casos de uso complexos</source>
+        <translation>the count of complex use cases</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; não vale como semente: informe um número inteiro de 0 a %2.</source>
+        <translation>&quot;%1&quot; is not a seed: give a whole number from 0 to %2.</translation>
+    </message>
     <message>
         <source>histórico de %1 projetos da equipe</source>
         <translation>the team&apos;s history of %1 projects</translation>
@@ -1995,6 +2254,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>The outer percentiles rest on only %1 projects.</translation>
     </message>
     <message>
+        <source>P50 %1 h · P80 %2 h</source>
+        <translation>P50 %1 h · P80 %2 h</translation>
+    </message>
+    <message>
         <source>Faixa de esforço: %1</source>
         <translation>Effort range: %1</translation>
     </message>
@@ -2005,10 +2268,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>Faixa de esforço: nenhuma (sem histórico com as razões de cada projeto nem estágio do projeto)</source>
         <translation>Effort range: none (no history with each project&apos;s ratio, and no project stage)</translation>
-    </message>
-    <message>
-        <source>P50 %1 h · P80 %2 h</source>
-        <translation>P50 %1 h · P80 %2 h</translation>
     </message>
 </context>
 <context>

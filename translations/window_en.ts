@@ -939,6 +939,22 @@ Ctrl+Z (Edit ▸ Undo) brings the current list back.</translation>
         <source>A interface «%1» não é nenhuma das aceitas: %2.</source>
         <translation>The interface “%1” is none of those accepted: %2.</translation>
     </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Least</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Most</translation>
+    </message>
+    <message>
+        <source>Se houver dúvida, o menor número de transações que o caso de uso pode ter; vazio, o provável, em «Transações».</source>
+        <translation>When unsure, the fewest transactions the use case may take; empty, the likely number in “Transactions”.</translation>
+    </message>
+    <message>
+        <source>Se houver dúvida, o maior número de transações que o caso de uso pode ter; vazio, o provável, em «Transações».</source>
+        <translation>When unsure, the most transactions the use case may take; empty, the likely number in “Transactions”.</translation>
+    </message>
 </context>
 <context>
     <name>InventorySection</name>
@@ -1266,6 +1282,10 @@ License: GNU GPL, version 3 or later (GPL-3.0-or-later). This program is free so
     <message>
         <source>&amp;Faixa de esforço...</source>
         <translation>Effort &amp;range...</translation>
+    </message>
+    <message>
+        <source>E&amp;ntradas de três pontos...</source>
+        <translation>Three-&amp;point inputs...</translation>
     </message>
     <message>
         <source>Co&amp;mparar com...</source>
@@ -2012,6 +2032,73 @@ Without the window, in a terminal: usecasepoint-cli --help
     <message>
         <source>Use &apos;%1 --help&apos; para ver as opções.</source>
         <translation>Run &apos;%1 --help&apos; to see the options.</translation>
+    </message>
+</context>
+<context>
+    <name>ThreePointDialog</name>
+    <message>
+        <source>Entradas de três pontos</source>
+        <translation>Three-point inputs</translation>
+    </message>
+    <message>
+        <source>Onde houver dúvida, dê o mínimo e o máximo em torno do valor provável, o que está na janela; vazio, o próprio provável. As transações de cada caso de uso vão na lista de atores e casos de uso.</source>
+        <translation>Where you are unsure, give the least and the most around the likely value, the one in the window; left empty, the likely value itself. Each use case&apos;s transactions go in the list of actors and use cases.</translation>
+    </message>
+    <message>
+        <source>Entrada</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Provável</source>
+        <translation>Likely</translation>
+    </message>
+    <message>
+        <source>Mínimo</source>
+        <translation>Least</translation>
+    </message>
+    <message>
+        <source>Máximo</source>
+        <translation>Most</translation>
+    </message>
+    <message>
+        <source>&amp;Sorteios:</source>
+        <translation>&amp;Draws:</translation>
+    </message>
+    <message>
+        <source>S&amp;emente:</source>
+        <translation>S&amp;eed:</translation>
+    </message>
+    <message>
+        <source>S&amp;imular</source>
+        <translation>S&amp;imulate</translation>
+    </message>
+    <message>
+        <source>%1: «%2» não é um número inteiro.</source>
+        <translation>%1: “%2” is not a whole number.</translation>
+    </message>
+    <message>
+        <source>alteração das entradas de três pontos</source>
+        <translation>edit three-point inputs</translation>
+    </message>
+    <message>
+        <source>Simulando...</source>
+        <translation>Simulating...</translation>
+    </message>
+    <message>
+        <source>P%1 %2</source>
+        <translation>P%1 %2</translation>
+    </message>
+    <message>
+        <source>PTUC:</source>
+        <translation>UCP:</translation>
+    </message>
+    <message>
+        <source>Esforço (h):</source>
+        <translation>Effort (h):</translation>
+    </message>
+    <message>
+        <source>%1 sorteios, semente %2.</source>
+        <translation>%1 draws, seed %2.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/InventoryModel.h"
 
+#include "estimate/spread.h"
 #include "model/EstimateModel.h"
 
 #include <QApplication>
@@ -218,6 +219,10 @@ public:
     }
 
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(items.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override
+    {
+        return parent.isValid() ? 0 : std::is_same_v<Item, UseCase> ? int(ColumnCount) : int(NoteColumn) + 1;
+    }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
@@ -236,6 +241,10 @@ public:
             return InventoryModel::tr("Classe");
         case NoteColumn:
             return InventoryModel::tr("Observação");
+        case LeastColumn:
+            return InventoryModel::tr("Mínimo");
+        case MostColumn:
+            return InventoryModel::tr("Máximo");
         default:
             return {};
         }
@@ -259,6 +268,32 @@ public:
             if (role == Qt::DisplayRole || role == Qt::EditRole || role == SortRole || role == Qt::ToolTipRole)
                 return fromStd(item.note);
             return {};
+        case LeastColumn:
+        case MostColumn:
+            if constexpr (std::is_same_v<Item, UseCase>)
+                return endData(index.column() == LeastColumn ? item.leastTransactions : item.mostTransactions,
+                               index.column() == LeastColumn, role);
+            return {};
+        default:
+            return {};
+        }
+    }
+
+    static QVariant endData(const std::optional<std::int64_t> &end, bool least, int role)
+    {
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return end ? QString::number(*end) : QString();
+        case SortRole:
+            return qlonglong(end.value_or(-1));
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::ToolTipRole:
+            return least ? InventoryModel::tr("Se houver dúvida, o menor número de transações que o caso de uso pode "
+                                              "ter; vazio, o provável, em «Transações».")
+                         : InventoryModel::tr("Se houver dúvida, o maior número de transações que o caso de uso pode "
+                                              "ter; vazio, o provável, em «Transações».");
         default:
             return {};
         }
@@ -294,9 +329,34 @@ public:
         case NoteColumn:
             edited.note = value.toString().toStdString();
             break;
+        case LeastColumn:
+        case MostColumn:
+            if constexpr (std::is_same_v<Item, UseCase>) {
+                std::optional<std::int64_t> &end
+                    = index.column() == LeastColumn ? edited.leastTransactions : edited.mostTransactions;
+                if (value.toString().trimmed().isEmpty()) {
+                    end.reset();
+                    break;
+                }
+                const estimate::TransactionsReading reading
+                    = estimate::readTransactions(value.toString().toStdString());
+                if (!reading.value) {
+                    emit notice(fromStd(reading.error));
+                    return false;
+                }
+                end = reading.value;
+                break;
+            }
+            return false;
         default:
             return false;
         }
+        // The likely number within its least and most, whichever was edited.
+        if constexpr (std::is_same_v<Item, UseCase>)
+            if (const std::string problem = estimate::useCaseSpreadProblem(edited); !problem.empty()) {
+                emit notice(fromStd(problem));
+                return false;
+            }
         if (edited == items[std::size_t(index.row())])
             return true;
         auto *command = new Command(this, Command::Step::Replace, InventoryModel::tr("edição de %1").arg(word(1)));
@@ -320,6 +380,14 @@ public:
             return estimate::classOf(a) < estimate::classOf(b);
         case NoteColumn:
             return compareTexts(a.note, b.note) < 0;
+        case LeastColumn:
+            if constexpr (std::is_same_v<Item, UseCase>)
+                return a.leastTransactions.value_or(-1) < b.leastTransactions.value_or(-1);
+            return false;
+        case MostColumn:
+            if constexpr (std::is_same_v<Item, UseCase>)
+                return a.mostTransactions.value_or(-1) < b.mostTransactions.value_or(-1);
+            return false;
         default:
             return false;
         }
@@ -455,7 +523,7 @@ public:
             return;
         items[std::size_t(row)] = item;
         estimateList[std::size_t(row)] = item;
-        emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     }
     void moveAt(int from, int to, std::vector<Item> &estimateList)
     {

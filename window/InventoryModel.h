@@ -2,7 +2,8 @@
 #pragma once
 
 // The list of actors, or of use cases, as a table a view edits: one row an item,
-// its columns name, interface or transactions, class and note. The model keeps
+// its columns name, interface or transactions, class and note (and a use case's
+// least and most transactions). The model keeps
 // the rows it shows and writes each change back to the estimate's details
 // (EstimateModel), which stay the one store the document saves; a change made
 // elsewhere (another file opened, an undo of someone else's) comes back as a
@@ -23,7 +24,9 @@ class InventoryModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { NameColumn, RuleColumn, ClassColumn, NoteColumn, ColumnCount };
+    // A use case has two more: its least and most transactions, when unsure (empty:
+    // not given, the likely number in "Transações" stands for it).
+    enum Column { NameColumn, RuleColumn, ClassColumn, NoteColumn, LeastColumn, MostColumn, ColumnCount };
     // What sorting compares: numbers as numbers, the class by its order.
     static constexpr int SortRole = Qt::UserRole;
     // The class set by hand, -1 when the rule gives it; the interface by its order.
@@ -63,7 +66,6 @@ public:
     // stores comes from a QString, so it is valid UTF-8.
     static int compareTexts(std::string_view a, std::string_view b);
 
-    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 signals:

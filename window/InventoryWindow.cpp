@@ -157,6 +157,12 @@ InventorySection::InventorySection(InventoryModel *model, const QString &caption
     view->setColumnWidth(InventoryModel::NameColumn, 260);
     view->setColumnWidth(InventoryModel::RuleColumn, 200);
     view->setColumnWidth(InventoryModel::ClassColumn, 190);
+    if (model->columnCount() > InventoryModel::MostColumn) {
+        // A use case's range beside its note, in the width the actors' list takes.
+        view->setColumnWidth(InventoryModel::RuleColumn, 120);
+        view->setColumnWidth(InventoryModel::NoteColumn, 200);
+        view->setColumnWidth(InventoryModel::LeastColumn, 90);
+    }
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed

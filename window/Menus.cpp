@@ -20,6 +20,7 @@
 #include "window/ReportMenu.h"
 #include "window/ScenariosWindow.h"
 #include "window/SensitivityDialog.h"
+#include "window/ThreePointDialog.h"
 
 #include "widgets/Application.h"
 #include "widgets/Help.h"
@@ -187,8 +188,10 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
                                   [window, model] { CalibrationDialog::open(window, model); });
     QAction *effortRange = addEntry(menus.calculate, {.text = tr("&Faixa de esforço...")},
                                     [window, model] { RangeDialog::open(window, model); });
+    QAction *threePoint = addEntry(menus.calculate, {.text = tr("E&ntradas de três pontos...")},
+                                   [window, model] { ThreePointDialog::open(window, model); });
     // Where the effort is shown, the same entries on the panel's own menu.
-    targets.panels.ptuc->addActions({effortPlan, calibrate, effortRange});
+    targets.panels.ptuc->addActions({effortPlan, calibrate, effortRange, threePoint});
     targets.panels.ptuc->setContextMenuPolicy(Qt::ActionsContextMenu);
     // Beside the calculations whose weights it decides, after the entries as they stood.
     menus.calculate->addSeparator();

@@ -93,6 +93,63 @@ TEST(Import, a_use_case_document_gives_the_items_its_list_would_and_says_each_gu
     EXPECT_TRUE(piped.err.starts_with("usecasepoint-cli: standard input:4: actor \"Banco\"")) << piped.err;
 }
 
+TEST(Import, a_uml_model_gives_its_actors_and_use_cases_told_by_content)
+{
+    // A UML 2 model saved as .txt: an actor the name says is another system, one
+    // whose interface is a guess, a use case of three messages and one of none.
+    const std::string model
+        = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+          "<xmi:XMI xmi:version=\"2.1\" xmlns:xmi=\"http://schema.omg.org/spec/XMI/2.1\"\n"
+          "         xmlns:uml=\"http://www.eclipse.org/uml2/5.0.0/UML\">\n"
+          "<uml:Model xmi:id=\"m\" name=\"Loja\">\n"
+          " <packagedElement xmi:type=\"uml:Package\" xmi:id=\"p\" name=\"Vendas\">\n"
+          "  <packagedElement xmi:type=\"uml:Actor\" xmi:id=\"a1\" name=\"Cliente\"/>\n"
+          "  <packagedElement xmi:type=\"uml:Actor\" xmi:id=\"a2\" name=\"Sistema de Pagamento\"/>\n"
+          "  <packagedElement xmi:type=\"uml:UseCase\" xmi:id=\"u1\" name=\"Fazer pedido\">\n"
+          "   <ownedBehavior xmi:type=\"uml:Interaction\" xmi:id=\"i1\" name=\"pedido\">\n"
+          "    <message xmi:id=\"g1\" name=\"escolhe\"/>\n"
+          "    <message xmi:id=\"g2\" name=\"confirma\"/>\n"
+          "    <message xmi:id=\"g3\" name=\"paga\"/>\n"
+          "   </ownedBehavior>\n"
+          "  </packagedElement>\n"
+          "  <packagedElement xmi:type=\"uml:UseCase\" xmi:id=\"u2\" name=\"Consultar\"/>\n"
+          "  <packagedElement xmi:type=\"uml:Association\" xmi:id=\"s1\" memberEnd=\"e1 e2\">\n"
+          "   <ownedEnd xmi:id=\"e1\" type=\"a1\"/><ownedEnd xmi:id=\"e2\" type=\"u1\"/>\n"
+          "  </packagedElement>\n"
+          "  <packagedElement xmi:type=\"uml:Association\" xmi:id=\"s2\" memberEnd=\"e3 e4\">\n"
+          "   <ownedEnd xmi:id=\"e3\" type=\"a2\"/><ownedEnd xmi:id=\"e4\" type=\"u1\"/>\n"
+          "  </packagedElement>\n"
+          " </packagedElement>\n"
+          "</uml:Model>\n"
+          "</xmi:XMI>\n";
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string path = written(folder, "modelo.txt", model);
+    const Ran ran = runCli({"--inventory", path, "-f", "json"});
+    ASSERT_EQ(ran.status, cli::exitOk) << ran.err;
+    const Ran fromList = runCli({"--inventory", "-", "-f", "json"},
+                                "kind,name,interface,transactions\n"
+                                "actor,Cliente,gui,\n"
+                                "actor,Sistema de Pagamento,api,\n"
+                                "use-case,Fazer pedido,,3\n"
+                                "use-case,Consultar,,1\n");
+    ASSERT_EQ(fromList.status, cli::exitOk) << fromList.err;
+    EXPECT_EQ(ran.out, fromList.out);
+    // What was guessed, each with its place in the file.
+    EXPECT_NE(ran.err.find(path + ":6: actor \"Cliente\": guessed: "), std::string::npos) << ran.err;
+    EXPECT_NE(ran.err.find(path + ":15: use case \"Consultar\": transactions to be given"), std::string::npos)
+        << ran.err;
+
+    // Forced, and refused when broken, naming the file and the line.
+    const Ran forced = runCli({"--inventory", path, "--inventory-format", "xmi", "-f", "json"});
+    EXPECT_EQ(forced.out, ran.out);
+    const std::string broken = written(folder, "quebrado.xmi", model.substr(0, model.find("</uml:Model>")));
+    const Ran refused = runCli({"--inventory", broken});
+    EXPECT_EQ(refused.status, cli::exitBadInput);
+    EXPECT_TRUE(refused.out.empty());
+    EXPECT_NE(refused.err.find(broken), std::string::npos) << refused.err;
+}
+
 TEST(Import, a_tracker_csv_is_read_through_the_mapping_given_or_the_one_its_header_suggests)
 {
     const std::string issues = "Key;Title;Type;Points\n"

@@ -516,7 +516,8 @@ TEST(Language, both_manual_pages_document_every_option_of_the_help)
         for (auto it = std::sregex_iterator(help.begin(), help.end(), longOption); it != std::sregex_iterator(); ++it)
             options.insert(it->str());
     }
-    EXPECT_EQ(options.size(), 24u); // with --sensitivity, --compare, the two of imports and the three of the range
+    EXPECT_EQ(options.size(),
+              26u); // with --sensitivity, --compare, the two of imports, the three of the range, --draws and --seed
     for (const std::string &option : options) {
         EXPECT_NE(english.find("\\fB" + option + "\\fR"), std::string::npos) << option;
         EXPECT_NE(portuguese.find("\\fB" + option + "\\fR"), std::string::npos) << option;

@@ -240,8 +240,8 @@ TEST(Options, each_one_in_the_help_is_in_the_manual_page)
     std::set<std::string> options;
     for (auto it = std::sregex_iterator(help.begin(), help.end(), longOption); it != std::sregex_iterator(); ++it)
         options.insert(it->str());
-    EXPECT_EQ(options.size(), 24u); // with --history, the five effort options, --sensitivity, --compare, the two of
-                                    // imports and the three of the range
+    EXPECT_EQ(options.size(), 26u); // with --history, the five effort options, --sensitivity, --compare, the two of
+                                    // imports, the three of the range, --draws and --seed
     for (const std::string &option : options)
         EXPECT_NE(man.find("\\fB" + option + "\\fR"), std::string::npos) << option;
     for (const char *status : {".B 0", ".B 1", ".B 2", ".B 3"})
@@ -1303,10 +1303,10 @@ const std::string listInput = "usecasepoint-cli: standard input";
 INSTANTIATE_TEST_SUITE_P(Table, InventoryMistakes, testing::Values(
     InventoryMistake {"empty_file", "",
                       listInput + ": o arquivo está vazio: falta o cabeçalho com as colunas (kind, name, interface, "
-                      "transactions, class, note).\n"},
+                      "transactions, class, note, transactions-least, transactions-most).\n"},
     InventoryMistake {"unknown_column", "kind,name,transaction\n",
                       listInput + ":1: column 3: «transaction» não é uma coluna da lista; as colunas são kind, name, "
-                      "interface, transactions, class, note.\n"},
+                      "interface, transactions, class, note, transactions-least, transactions-most.\n"},
     InventoryMistake {"bad_rows_after_good_ones", "kind,name,interface,transactions\n"
                                                   "actor,Cliente,gui,\n"
                                                   "use-case,Pagar,,0\n"

@@ -1002,3 +1002,143 @@ TEST_F(EstimateFile, a_folder_of_finished_estimates_is_a_history_and_the_rest_is
 
     EXPECT_EQ(estimatefile::readHistoryFolder(path(QStringLiteral("nenhuma"))).error, "a pasta não existe");
 }
+
+namespace {
+
+// The shop with three-point inputs: a use case's transactions, two ratings' ranges,
+// a seed past 2^53 and its draws.
+Details unsureShop()
+{
+    Details details = shopDetails();
+    details.inventory.useCases[0].leastTransactions = 6;
+    details.inventory.useCases[0].mostTransactions = 14;
+    details.inventory.useCases[1].mostTransactions = 8; // the least is the likely 4
+    details.threePoint.ratings[0] = Spread {1, 5};
+    details.threePoint.ratings[20] = Spread {3, 3};
+    details.threePoint.draws = 250'000;
+    details.threePoint.seed = 18'446'744'073'709'551'557U;
+    return details;
+}
+
+} // namespace
+
+TEST_F(EstimateFile, three_point_inputs_open_as_they_were_saved_in_version_3)
+{
+    Details typedCounts; // no list: the count rows' spreads count
+    typedCounts.threePoint.actorCounts[1] = Spread {0, 4};
+    typedCounts.threePoint.useCaseCounts = {Spread {1, 9}, std::nullopt, Spread {2, 2}};
+    Details seedOnly;
+    seedOnly.threePoint.seed = 7;
+    Details rangedUseCaseOnly = shopDetails();
+    rangedUseCaseOnly.inventory.useCases[4].leastTransactions = 2;
+    const struct {
+        const char *what;
+        Details details;
+        Inputs inputs;
+    } cases[] = {
+        {"a list with ranges", unsureShop(), inputsOf(unsureShop())},
+        {"typed counts with ranges", typedCounts,
+         [] {
+             Inputs inputs = someInputs(Method::Karner);
+             inputs.actors = {0, 2, 0};
+             inputs.useCases = {3, 0, 2};
+             return inputs;
+         }()},
+        {"a seed alone", seedOnly, someInputs(Method::Karner)},
+        {"one use case's least alone", rangedUseCaseOnly, inputsOf(rangedUseCaseOnly)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString file = path(QStringLiteral("incerta.ucp"));
+        ASSERT_EQ(estimatefile::save(file, c.inputs, calculated(c.inputs, U'.'), c.details), QString());
+        EXPECT_EQ(jsonOf(contentsOf(file))[QLatin1String("version")].toInt(), 3);
+        const estimatefile::Opened opened = estimatefile::load(file, U'.');
+        ASSERT_TRUE(opened.document) << opened.error.toStdString();
+        EXPECT_EQ(opened.document->details, c.details);
+        // The same through Qt's reading of the whole file, the list included.
+        const estimatefile::Opened whole = estimatefile::fromJsonWhole(contentsOf(file), U'.');
+        ASSERT_TRUE(whole.document) << whole.error.toStdString();
+        EXPECT_EQ(whole.document->details, c.details);
+    }
+    // The seed as a text, every digit of it.
+    const QJsonObject root = jsonOf(estimatefile::toJson(inputsOf(unsureShop()), Sheet(), unsureShop()));
+    EXPECT_EQ(root[QLatin1String("threePoint")][QLatin1String("seed")].toString(),
+              QStringLiteral("18446744073709551557"));
+    // Without three-point inputs a list still makes version 2.
+    EXPECT_EQ(
+        jsonOf(estimatefile::toJson(inputsOf(shopDetails()), Sheet(), shopDetails()))[QLatin1String("version")].toInt(),
+        2);
+}
+
+TEST_F(EstimateFile, bad_three_point_inputs_are_refused_naming_the_key_the_value_and_the_rule)
+{
+    const auto unsure = [](const std::function<void(QJsonObject &)> &change) {
+        const Details details = unsureShop();
+        QJsonObject root = jsonOf(estimatefile::toJson(inputsOf(details), Sheet(), details));
+        change(root);
+        return QJsonDocument(root).toJson();
+    };
+    const auto inThreePoint = [](const char *key, const QJsonValue &value) {
+        return [=](QJsonObject &root) {
+            QJsonObject object = root[QLatin1String("threePoint")].toObject();
+            object[QLatin1String(key)] = value;
+            root[QLatin1String("threePoint")] = object;
+        };
+    };
+    const auto useCase = [](int index, const char *key, const QJsonValue &value) {
+        return [=](QJsonObject &root) {
+            QJsonObject inventory = root[QLatin1String("inventory")].toObject();
+            QJsonArray items = inventory[QLatin1String("useCases")].toArray();
+            QJsonObject item = items[index].toObject();
+            item[QLatin1String(key)] = value;
+            items[index] = item;
+            inventory[QLatin1String("useCases")] = items;
+            root[QLatin1String("inventory")] = inventory;
+        };
+    };
+    const struct {
+        const char *what;
+        QByteArray content;
+        QString reason;
+    } cases[] = {
+        {"a least above the most", unsure(useCase(0, "leastTransactions", 15)),
+         "na lista, transações do caso de uso \"Comprar\": o mínimo 15 passa do máximo 14; o mínimo não pode passar "
+         "do máximo"},
+        {"a likely number outside its range", unsure(useCase(0, "mostTransactions", 8)),
+         "na lista, transações do caso de uso \"Comprar\": o valor provável 9 fica fora da faixa de 6 a 8; deve ficar "
+         "nela"},
+        {"a least of no transactions", unsure(useCase(0, "leastTransactions", 0)),
+         "\"leastTransactions\" do caso de uso 1 da lista é 0, fora de 1 a 1000000"},
+        {"a rating's range past 5", unsure(inThreePoint("ratings", QJsonObject {{"T02", QJsonArray {1, 6}}})),
+         "em \"threePoint\", a nota de T02: a faixa de 1 a 6 sai de 0 a 5, os valores que cabem aí"},
+        {"a rating's range of one number", unsure(inThreePoint("ratings", QJsonObject {{"F2", QJsonArray {1}}})),
+         "\"F2\" em \"threePoint\" não é null nem uma lista de 2 números"},
+        {"a rating's likely value outside its range",
+         unsure(inThreePoint("ratings", QJsonObject {{"F1", QJsonArray {0, 2}}})),
+         "em \"threePoint\", a nota de F1: o valor provável 3 fica fora da faixa de 0 a 2; deve ficar nela"},
+        {"no draws", unsure(inThreePoint("draws", 0)),
+         "em \"threePoint\", \"0\" não vale como número de sorteios: informe um número inteiro de 1 a 10000000"},
+        {"too many draws", unsure(inThreePoint("draws", 10'000'001)),
+         "em \"threePoint\", \"10000001\" não vale como número de sorteios: informe um número inteiro de 1 a "
+         "10000000"},
+        {"a fraction of a seed", unsure(inThreePoint("seed", "1.5")),
+         "em \"threePoint\", \"1.5\" não vale como semente: informe um número inteiro de 0 a 18446744073709551615"},
+        {"a negative seed", unsure(inThreePoint("seed", -3)),
+         "em \"threePoint\", \"-3\" não vale como semente: informe um número inteiro de 0 a 18446744073709551615"},
+        {"a seed past 2^64", unsure(inThreePoint("seed", "18446744073709551616")),
+         "em \"threePoint\", \"18446744073709551616\" não vale como semente: informe um número inteiro de 0 a "
+         "18446744073709551615"},
+        {"count rows that are not three", unsure(inThreePoint("actors", QJsonArray {QJsonValue()})),
+         "a chave \"actors\" em \"threePoint\" não é uma lista de 3 valores"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const estimatefile::Opened opened = estimatefile::fromJson(c.content, U'.');
+        EXPECT_FALSE(opened.document);
+        EXPECT_EQ(opened.error, c.reason);
+    }
+    // A seed written as a JSON number opens.
+    const estimatefile::Opened numbered = estimatefile::fromJson(unsure(inThreePoint("seed", 42)), U'.');
+    ASSERT_TRUE(numbered.document) << numbered.error.toStdString();
+    EXPECT_EQ(numbered.document->details.threePoint.seed, 42U);
+}

@@ -27,8 +27,9 @@ TEST(ImportFormats, are_told_by_content_not_by_name)
         {"# Loja\n\n## UC-01: Fazer pedido\n", ImportFormat::Document},
         {"UC-01: Fazer pedido, versão 2\n1. Escolhe.\n", ImportFormat::Document},
         {"Caso de uso 1 - Emitir nota\n", ImportFormat::Document},
-        // A UML model waits for its reader.
-        {"<?xml version=\"1.0\"?>\n<xmi:XMI/>", std::nullopt},
+        {"<?xml version=\"1.0\"?>\n<xmi:XMI xmlns:xmi=\"http://www.omg.org/spec/XMI/20131001\"/>", ImportFormat::Xmi},
+        // Other XML is no list.
+        {"<?xml version=\"1.0\"?>\n<html><body/></html>", std::nullopt},
         {"# Notas\nNada aqui.\n", std::nullopt},
         {std::string("\x89PNG\r\n\x1A\n\0\0\0", 11), std::nullopt},
         {"", std::nullopt},

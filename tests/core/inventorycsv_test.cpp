@@ -215,18 +215,18 @@ TEST(InventoryCsv, each_bad_line_is_named_by_line_and_column_and_no_list_comes_b
          "\n  \n",
          {{0, "",
            "o arquivo está vazio: falta o cabeçalho com as colunas (kind, name, "
-           "interface, transactions, class, note)."}}},
+           "interface, transactions, class, note, transactions-least, transactions-most)."}}},
         {"unknown column",
          "kind,name,transaction\n",
          {{1, "3",
            "«transaction» não é uma coluna da lista; as colunas são kind, name, interface, transactions, "
-           "class, note."}}},
+           "class, note, transactions-least, transactions-most."}}},
         {"column twice", "kind,name,Name\n", {{1, "3", "a coluna «Name» aparece duas vezes."}}},
         {"no kind",
          "name,transactions\nComprar,3\n",
          {{1, "",
            "falta a coluna «kind» no cabeçalho; as colunas são kind, name, interface, transactions, class, "
-           "note."}}},
+           "note, transactions-least, transactions-most."}}},
         {"not text",
          std::string("\x7F"
                      "ELF\x02\0\0",
@@ -351,4 +351,56 @@ TEST(InventoryCsv, repeated_names_and_totals_past_a_typed_count_are_kept)
     EXPECT_EQ(totals(reading.inventory->useCases), (ClassTotals {1500, 0, 0}));
     EXPECT_EQ(countsOf(totals(reading.inventory->useCases)), (Counts {1500, 0, 0}));
     EXPECT_EQ(repeatedNames(reading.inventory->useCases), (std::vector<std::string> {"Relatório"}));
+}
+
+TEST(InventoryCsv, a_use_cases_least_and_most_transactions_have_columns_of_their_own)
+{
+    // Written only when a use case has them, and read back the same.
+    Inventory unsure = sample;
+    unsure.useCases[0].leastTransactions = 6;
+    unsure.useCases[0].mostTransactions = 14;
+    unsure.useCases[2].mostTransactions = 5;
+    const std::string written = inventoryCsv(unsure, ',');
+    EXPECT_EQ(written.substr(0, written.find('\n')),
+              "kind,name,interface,transactions,class,note,transactions-least,transactions-most");
+    EXPECT_NE(written.find("\nuse-case,Comprar,,9,,,6,14\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("\nactor,Cliente,gui,,,,,\n"), std::string::npos) << written;
+    const InventoryCsvReading again = readInventoryCsv(written);
+    ASSERT_TRUE(again.inventory);
+    EXPECT_EQ(*again.inventory, unsure);
+    EXPECT_EQ(inventoryCsv(sample, ',').find("least"), std::string::npos);
+
+    // Portuguese names for them, and an empty cell for the likely number.
+    const InventoryCsvReading portuguese = readInventoryCsv("tipo;nome;transações;Transações-Mínimo;transacoes maximo\n"
+                                                            "caso de uso;Pagar;4;3;\n"
+                                                            "caso de uso;Sair;1;;2\n");
+    ASSERT_TRUE(portuguese.inventory) << describe(portuguese.errors.front());
+    ASSERT_EQ(portuguese.inventory->useCases.size(), 2U);
+    EXPECT_EQ(portuguese.inventory->useCases[0].leastTransactions, 3);
+    EXPECT_EQ(portuguese.inventory->useCases[0].mostTransactions, std::nullopt);
+    EXPECT_EQ(portuguese.inventory->useCases[1].mostTransactions, 2);
+
+    struct Case {
+        const char *text;
+        const char *error;
+    };
+    for (const Case c : {
+             Case {"kind,name,transactions,transactions-least,transactions-most\nuse-case,Pagar,5,7,3\n",
+                   "linha 2, coluna transactions-least: transações do caso de uso \"Pagar\": o mínimo 7 passa do "
+                   "máximo 3; o mínimo não pode passar do máximo."},
+             Case {"kind,name,transactions,transactions-most\nuse-case,Pagar,5,4\n",
+                   "linha 2, coluna transactions-most: transações do caso de uso \"Pagar\": o mínimo 5 passa do "
+                   "máximo 4; o mínimo não pode passar do máximo."},
+             Case {"kind,name,transactions,transactions-least\nuse-case,Pagar,5,dois\n",
+                   "linha 2, coluna transactions-least: «dois» não vale como transações: informe um número inteiro "
+                   "de 1 a 1000000."},
+             Case {"kind,name,interface,transactions-most\nactor,Cliente,gui,3\n",
+                   "linha 2, coluna transactions-most: um ator não tem transações: deixe a célula vazia ou mude o "
+                   "tipo para «use-case»."},
+         }) {
+        const InventoryCsvReading reading = readInventoryCsv(c.text);
+        EXPECT_FALSE(reading.inventory) << c.text;
+        ASSERT_EQ(reading.errors.size(), 1U) << c.text;
+        EXPECT_EQ(describe(reading.errors.front()), c.error);
+    }
 }

@@ -82,8 +82,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<std::string> fields;
     while (writtenLines.next(line)) {
         require(line.kind == csv::Line::Kind::Text && csv::split(line.text, delimiter, fields).empty()
-                    && fields.size() == imports::inventoryColumns.size(),
-                "a written line holds its six cells");
+                    && (fields.size() == imports::inventoryColumns.size()
+                        || fields.size() == imports::inventoryColumns.size() + imports::inventoryRangeColumns.size()),
+                "a written line holds its six cells, or eight with the transactions' range");
         if (line.number > 1)
             require(!runsAsFormula(fields[1]) && !runsAsFormula(fields[5]), "no name or note runs as a formula");
     }

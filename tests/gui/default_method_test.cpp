@@ -64,7 +64,8 @@ private slots:
         QVERIFY(submenu);
         QCOMPARE(calculate.constLast(), submenu->menuAction());
         QCOMPARE(submenu->title(), QStringLiteral("&Método padrão para novas estimativas"));
-        QCOMPARE(calculate.at(calculate.size() - 3)->text(), QStringLiteral("&Faixa de esforço..."));
+        QCOMPARE(calculate.at(calculate.size() - 4)->text(), QStringLiteral("&Faixa de esforço..."));
+        QCOMPARE(calculate.at(calculate.size() - 3)->text(), QStringLiteral("E&ntradas de três pontos..."));
         QVERIFY(!mainWindow->document()->hasUnsavedChanges());
     }
 

@@ -96,7 +96,8 @@ private slots:
         QCOMPARE(ui.ptuc->contextMenuPolicy(), Qt::ActionsContextMenu);
         QCOMPARE(ui.ptuc->actions(),
                  (QList<QAction *> {entry(ui.menus.calculate, QStringLiteral("&Esforço e custo...")), calibrate,
-                                    entry(ui.menus.calculate, QStringLiteral("&Faixa de esforço..."))}));
+                                    entry(ui.menus.calculate, QStringLiteral("&Faixa de esforço...")),
+                                    entry(ui.menus.calculate, QStringLiteral("E&ntradas de três pontos..."))}));
         calibrate->trigger();
         QCOMPARE(mainWindow->findChildren<CalibrationDialog *>().size(), 1);
         QVERIFY(mainWindow->findChild<CalibrationDialog *>()->isVisible());

@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(mainWindow->findChildren<InventoryWindow *>().size(), 1);
         QVERIFY(list->isVisible());
         QCOMPARE(ui.clientArea->size(), QSize(975, 677));
-        const QStringList headings {"Nome", "Transações", "Classe", "Observação"};
+        const QStringList headings {"Nome", "Transações", "Classe", "Observação", "Mínimo", "Máximo"};
         QStringList shown;
         for (int column = 0; column < InventoryModel::ColumnCount; ++column)
             shown << list->useCases->view->model()->headerData(column, Qt::Horizontal).toString();
@@ -684,6 +684,55 @@ private slots:
         QCOMPARE(countTexts(ui.useCases), QStringList({"0", "0", "0"}));
         QCOMPARE(ui.useCases->counts[0]->maximum(), estimate::maxCount);
         QVERIFY(!ui.useCases->counts[0]->isReadOnly());
+    }
+
+    void a_use_cases_least_and_most_are_typed_refused_outside_the_rule_and_undone()
+    {
+        mainWindow->model()->setDetails(withUseCases({useCase("Pagar", 6)}));
+        InventoryWindow *list = openList();
+        const auto typeAt = [&](int column, const QString &text) {
+            list->useCases->goTo(0, column);
+            press(list->useCases, Qt::Key_F2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            if (text.isEmpty())
+                typeKey(Qt::Key_Delete);
+            type(text);
+            typeKey(Qt::Key_Enter);
+        };
+        const auto shown
+            = [&](int column) { return list->useCases->view->model()->index(0, column).data().toString(); };
+        const int steps = mainWindow->model()->undoStack()->count();
+        typeAt(InventoryModel::LeastColumn, QStringLiteral("4"));
+        typeAt(InventoryModel::MostColumn, QStringLiteral("11"));
+        UseCase unsure = useCase("Pagar", 6);
+        unsure.leastTransactions = 4;
+        unsure.mostTransactions = 11;
+        QCOMPARE(mainWindow->model()->details().inventory.useCases, std::vector<UseCase>({unsure}));
+        QCOMPARE(shown(InventoryModel::LeastColumn), QStringLiteral("4"));
+        QCOMPARE(mainWindow->model()->undoStack()->count(), steps + 2);
+        // A least above the likely number, or a likely number past the most: refused, said, kept.
+        typeAt(InventoryModel::LeastColumn, QStringLiteral("7"));
+        QCOMPARE(list->message->text(),
+                 QStringLiteral("transações do caso de uso \"Pagar\": o valor provável 6 fica "
+                                "fora da faixa de 7 a 11; deve ficar nela."));
+        typeTransactions(list->useCases, 0, QStringLiteral("12"));
+        QCOMPARE(list->message->text(),
+                 QStringLiteral("transações do caso de uso \"Pagar\": o valor provável 12 fica "
+                                "fora da faixa de 4 a 11; deve ficar nela."));
+        typeAt(InventoryModel::MostColumn, QStringLiteral("muitas"));
+        QCOMPARE(list->message->text(), QString::fromStdString(estimate::readTransactions("muitas").error));
+        QCOMPARE(mainWindow->model()->details().inventory.useCases, std::vector<UseCase>({unsure}));
+        QCOMPARE(mainWindow->model()->undoStack()->count(), steps + 2);
+        // Emptied: not given again; each step undone in turn.
+        typeAt(InventoryModel::MostColumn, QString());
+        QCOMPARE(mainWindow->model()->details().inventory.useCases.front().mostTransactions, std::nullopt);
+        QCOMPARE(shown(InventoryModel::MostColumn), QString());
+        for (int undo = 0; undo < 3; ++undo)
+            mainWindow->model()->undoStack()->undo();
+        QCOMPARE(mainWindow->model()->details().inventory.useCases, std::vector<UseCase>({useCase("Pagar", 6)}));
+        QCOMPARE(shown(InventoryModel::LeastColumn), QString());
+        // The actors' list has no such columns.
+        QCOMPARE(list->actors->view->model()->columnCount(), int(InventoryModel::NoteColumn) + 1);
     }
 
     void list_edits_are_undone_and_redone_with_the_counts_in_step()
