@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 namespace estimate {
 
@@ -93,15 +94,30 @@ struct ThreePoint {
     bool operator==(const ThreePoint &) const = default;
 };
 
+struct Scenario;
+
 struct Details {
     Inventory inventory;
     Properties properties;
     Reasons reasons;
     EffortPlan effort;
     ThreePoint threePoint {};
+    // The estimate's "what if"s (estimate/scenarios.h has their rules); a
+    // scenario's own details hold none, nor properties: those are the base's.
+    std::vector<Scenario> scenarios;
 
     bool empty() const;
     bool operator==(const Details &) const = default;
+};
+
+// A named copy of the estimate whose inputs may differ: kept whole rather than as
+// its differences from the base, so that editing the base never changes it.
+struct Scenario {
+    std::string name;
+    Inputs inputs;
+    Details details;
+
+    bool operator==(const Scenario &) const = default;
 };
 
 inline bool Details::empty() const
@@ -109,7 +125,7 @@ inline bool Details::empty() const
     for (const std::string &reason : reasons)
         if (!reason.empty())
             return false;
-    return inventory.empty() && properties.empty() && effort.empty() && threePoint.empty();
+    return inventory.empty() && properties.empty() && effort.empty() && threePoint.empty() && scenarios.empty();
 }
 
 } // namespace estimate

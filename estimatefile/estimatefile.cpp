@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estimatefile/estimatefile.h"
 
+#include "estimate/scenarios.h"
 #include "estimate/spread.h"
 #include "estimatefile/listreader.h"
 #include "range/threepoint.h"
@@ -45,6 +46,7 @@ const QString dateKey = QStringLiteral("date");
 const QString notesKey = QStringLiteral("notes");
 const QString reasonsKey = QStringLiteral("reasons");
 const QString inventoryKey = QStringLiteral("inventory");
+const QString scenariosKey = QStringLiteral("scenarios");
 // A list item's, looked up 100,000 times in a large list: Latin-1 compares with
 // the parsed keys without a conversion.
 constexpr QLatin1String nameKey("name");
@@ -292,6 +294,35 @@ QJsonObject effortObject(const estimate::EffortPlan &plan)
         object[calibrationKey] = figures;
     }
     return object;
+}
+
+void putInputs(QJsonObject &object, const estimate::Inputs &inputs)
+{
+    object[methodKey] = methodKeyword(inputs.method);
+    object[actorsKey] = countsArray(inputs.actors);
+    object[useCasesKey] = countsArray(inputs.useCases);
+    object[environmentalKey] = ratingsObject(estimate::environmentalFactors, inputs.environmental);
+    object[technicalKey] = ratingsObject(estimate::technicalFactors, inputs.technical);
+}
+
+// A scenario's inputs and what it holds of the details; no results: they are
+// computed from its inputs whenever they are shown.
+QJsonArray scenariosArray(const std::vector<estimate::Scenario> &scenarios)
+{
+    QJsonArray array;
+    for (const estimate::Scenario &scenario : scenarios) {
+        QJsonObject object {{nameKey, text(scenario.name)}};
+        putInputs(object, scenario.inputs);
+        const estimate::Details &details = scenario.details;
+        if (!details.inventory.empty())
+            object[inventoryKey] = inventoryObject(details.inventory);
+        if (std::any_of(details.reasons.begin(), details.reasons.end(), [](const auto &r) { return !r.empty(); }))
+            object[reasonsKey] = reasonsObject(details.reasons);
+        if (!details.effort.empty())
+            object[effortKey] = effortObject(details.effort);
+        array.append(object);
+    }
+    return array;
 }
 
 std::string resultInFile(const std::string &shown)
@@ -1075,6 +1106,78 @@ void checkAgainstList(const estimate::Counts &counts, const estimate::Counts &li
                    .arg(what, countsText(counts), countsText(listed)));
 }
 
+// The method, the counts and the ratings of the file's root or of a scenario,
+// the counts held to its list.
+estimate::Inputs inputsOf(const QJsonObject &object, const estimate::Inventory &list)
+{
+    estimate::Inputs inputs;
+    const QString method = stringMember(object, methodKey);
+    bool known = false;
+    for (const estimate::MethodInfo &info : estimate::methods)
+        if (method == methodKeyword(info.method)) {
+            inputs.method = info.method;
+            known = true;
+        }
+    if (!known)
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "o método é %1, e só há %2 e %3"))
+                   .arg(quoted(method), quoted(methodKeyword(estimate::Method::Karner)),
+                        quoted(methodKeyword(estimate::Method::Adaptado))));
+
+    // A list may hold more of a class than can be typed.
+    const std::int32_t most = list.empty() ? estimate::maxCount : std::numeric_limits<std::int32_t>::max();
+    inputs.actors = counts(object, actorsKey, estimate::actorKinds, most);
+    inputs.useCases = counts(object, useCasesKey, estimate::useCaseKinds, most);
+    if (!list.empty()) {
+        checkAgainstList(inputs.actors, estimate::countsOf(estimate::totals(list.actors)),
+                         worded(UCP_TRANSLATE_NOOP("estimatefile", "atores")));
+        checkAgainstList(inputs.useCases, estimate::countsOf(estimate::totals(list.useCases)),
+                         worded(UCP_TRANSLATE_NOOP("estimatefile", "casos de uso")));
+    }
+    inputs.environmental = ratings(object, environmentalKey, estimate::environmentalFactors);
+    inputs.technical = ratings(object, technicalKey, estimate::technicalFactors);
+
+    return inputs;
+}
+
+// Each scenario is read as a file's root is; a refusal names the scenario.
+std::vector<estimate::Scenario> scenarios(const QJsonObject &root)
+{
+    std::vector<estimate::Scenario> scenarios;
+    if (!root.contains(scenariosKey))
+        return scenarios;
+    const QJsonValue value = root.value(scenariosKey);
+    if (!value.isArray())
+        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a chave %1 não é uma lista")).arg(quoted(scenariosKey)));
+    const QJsonArray array = value.toArray();
+    if (std::size_t(array.size()) > estimate::mostScenarios)
+        refuse(QString::fromStdString(estimate::tooManyScenarios(std::size_t(array.size()))));
+    for (qsizetype i = 0; i < array.size(); ++i) {
+        if (!array.at(i).isObject())
+            refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "o cenário %1 não é um objeto")).arg(i + 1));
+        const QJsonObject object = array.at(i).toObject();
+        estimate::Scenario scenario;
+        QString name;
+        try {
+            name = stringMember(object, QString(nameKey));
+            scenario.name = utf8Of(name);
+            scenario.details.inventory = inventory(object, nullptr);
+            scenario.details.reasons = reasons(object);
+            scenario.details.effort = effortPlan(object);
+            scenario.inputs = inputsOf(object, scenario.details.inventory);
+        } catch (const Refusal &refusal) {
+            // The scenario's number, and its name once read, before what is wrong in it.
+            refuse(name.isNull()
+                       ? worded(UCP_TRANSLATE_NOOP("estimatefile", "o cenário %1: %2")).arg(i + 1).arg(refusal.reason)
+                       : worded(UCP_TRANSLATE_NOOP("estimatefile", "o cenário %1 (%2): %3"))
+                             .arg(QString::number(i + 1), quoted(name), refusal.reason));
+        }
+        scenarios.push_back(std::move(scenario));
+    }
+    if (const std::string problem = estimate::scenariosProblem(scenarios); !problem.empty())
+        refuse(QString::fromStdString(problem));
+    return scenarios;
+}
+
 SavedEstimate document(const QJsonObject &root, char32_t separator, ReadLists *read = nullptr)
 {
     const QString format = stringMember(root, formatKey);
@@ -1086,44 +1189,16 @@ SavedEstimate document(const QJsonObject &root, char32_t separator, ReadLists *r
     if (!version.isDouble())
         refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a chave %1 não é um número")).arg(quoted(versionKey)));
     const double number = version.toDouble();
-    if (number > formatVersion)
-        refuse(
-            worded(UCP_TRANSLATE_NOOP("estimatefile",
-                                      "o arquivo é da versão %1 do formato, mais nova que a %2, que este programa lê"))
-                .arg(numberText(number))
-                .arg(formatVersion));
-    if (number != formatVersion && number != secondVersion && number != firstVersion)
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "a versão %1 do formato não existe")).arg(numberText(number)));
+    if (const QString problem = versionProblem(number); !problem.isEmpty())
+        refuse(problem);
 
     SavedEstimate document;
-    const QString method = stringMember(root, methodKey);
-    bool known = false;
-    for (const estimate::MethodInfo &info : estimate::methods)
-        if (method == methodKeyword(info.method)) {
-            document.inputs.method = info.method;
-            known = true;
-        }
-    if (!known)
-        refuse(worded(UCP_TRANSLATE_NOOP("estimatefile", "o método é %1, e só há %2 e %3"))
-                   .arg(quoted(method), quoted(methodKeyword(estimate::Method::Karner)),
-                        quoted(methodKeyword(estimate::Method::Adaptado))));
-
     // Keys of a later version in a version 1 file are another program's: ignored.
     if (number != firstVersion)
-        document.details = {inventory(root, read), properties(root), reasons(root), effortPlan(root)};
-    const estimate::Inventory &list = document.details.inventory;
-    // A list may hold more of a class than can be typed.
-    const std::int32_t most = list.empty() ? estimate::maxCount : std::numeric_limits<std::int32_t>::max();
-    document.inputs.actors = counts(root, actorsKey, estimate::actorKinds, most);
-    document.inputs.useCases = counts(root, useCasesKey, estimate::useCaseKinds, most);
-    if (!list.empty()) {
-        checkAgainstList(document.inputs.actors, estimate::countsOf(estimate::totals(list.actors)),
-                         worded(UCP_TRANSLATE_NOOP("estimatefile", "atores")));
-        checkAgainstList(document.inputs.useCases, estimate::countsOf(estimate::totals(list.useCases)),
-                         worded(UCP_TRANSLATE_NOOP("estimatefile", "casos de uso")));
-    }
-    document.inputs.environmental = ratings(root, environmentalKey, estimate::environmentalFactors);
-    document.inputs.technical = ratings(root, technicalKey, estimate::technicalFactors);
+        document.details = {inventory(root, read), properties(root), reasons(root), effortPlan(root), {}, {}};
+    document.inputs = inputsOf(root, document.details.inventory);
+    if (number >= formatVersion)
+        document.details.scenarios = scenarios(root);
 
     if (number != firstVersion)
         document.details.threePoint = threePoint(root, document.inputs, document.details.inventory);
@@ -1162,13 +1237,26 @@ int versionFor(const estimate::Details &details)
     if (details.empty())
         return firstVersion;
     const auto &calibration = details.effort.calibration;
-    if (details.properties.stage || (calibration && !calibration->outOfSampleRatios.empty())
-        || holdsThreePoint(details))
+    if (!details.scenarios.empty() || details.properties.stage
+        || (calibration && !calibration->outOfSampleRatios.empty()) || holdsThreePoint(details))
         return formatVersion;
     return secondVersion;
 }
 
 } // namespace
+
+QString versionProblem(double version, int newestRead)
+{
+    if (version > newestRead)
+        return worded(
+                   UCP_TRANSLATE_NOOP("estimatefile",
+                                      "o arquivo é da versão %1 do formato, mais nova que a %2, que este programa lê"))
+            .arg(numberText(version))
+            .arg(newestRead);
+    if (version < firstVersion || version != std::floor(version))
+        return worded(UCP_TRANSLATE_NOOP("estimatefile", "a versão %1 do formato não existe")).arg(numberText(version));
+    return {};
+}
 
 QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &results, const estimate::Details &details)
 {
@@ -1184,11 +1272,9 @@ QByteArray toJson(const estimate::Inputs &inputs, const estimate::Fields &result
         if (!details.threePoint.empty())
             root[threePointKey] = threePointObject(details.threePoint);
     }
-    root[methodKey] = methodKeyword(inputs.method);
-    root[actorsKey] = countsArray(inputs.actors);
-    root[useCasesKey] = countsArray(inputs.useCases);
-    root[environmentalKey] = ratingsObject(estimate::environmentalFactors, inputs.environmental);
-    root[technicalKey] = ratingsObject(estimate::technicalFactors, inputs.technical);
+    putInputs(root, inputs);
+    if (!details.scenarios.empty())
+        root[scenariosKey] = scenariosArray(details.scenarios);
     QJsonObject shown;
     for (int number = 1; number <= estimate::fieldCount; ++number) {
         const Field field = estimate::fieldAt(number);

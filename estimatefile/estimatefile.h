@@ -27,6 +27,10 @@ namespace estimatefile {
 inline constexpr const char *formatName = "usecasepoint-estimate";
 // The newest version written and read; 1 is still written when it says it all.
 inline constexpr int formatVersion = 3;
+// Why a file of format `version` is not read by a program that reads up to
+// `newestRead`: newer, or no version at all; empty when it is read. An older
+// program refuses a file with scenarios (version 3) this way rather than drop them.
+QString versionProblem(double version, int newestRead = formatVersion);
 // The one limit of an estimate file, for reading and writing alike: a larger
 // file is refused before a byte of it is read, and never written. Written
 // compact, it holds some 300,000 use cases with short names; no estimate needs

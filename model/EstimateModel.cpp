@@ -55,6 +55,11 @@ std::int32_t EstimateModel::inputOf(const estimate::Inputs &inputs, std::size_t 
     return inputIn(inputs, index);
 }
 
+void EstimateModel::setInputOf(estimate::Inputs &inputs, std::size_t index, std::int32_t value)
+{
+    inputIn(inputs, index) = value;
+}
+
 void EstimateModel::setInput(std::size_t index, std::int32_t value)
 {
     std::int32_t &held = inputIn(current, index);
@@ -211,6 +216,29 @@ void EstimateModel::changeDetails(const estimate::Details &details, const QStrin
         return;
     stack->push(new Step(
         what, [this, before] { setDetails(before); }, [this, details] { setDetails(details); }, true));
+}
+
+void EstimateModel::changeEstimate(const estimate::Inputs &inputs, const estimate::Details &details,
+                                   const QString &what)
+{
+    const estimate::Inputs inputsBefore = current;
+    const estimate::Details detailsBefore = estimateDetails;
+    const estimate::Sheet sheetBefore = shown;
+    const estimate::Sheet sheetAfter = estimate::calculated(inputs, decimalSeparator);
+    // The details first: counts that follow a list then find the list they came from.
+    stack->push(new Step(
+        what,
+        [this, inputsBefore, detailsBefore, sheetBefore] {
+            setDetails(detailsBefore);
+            setInputs(inputsBefore);
+            setSheet(sheetBefore);
+        },
+        [this, inputs, details, sheetAfter] {
+            setDetails(details);
+            setInputs(inputs);
+            setSheet(sheetAfter);
+        },
+        true));
 }
 
 void EstimateModel::setFile(const QString &file)

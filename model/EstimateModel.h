@@ -41,6 +41,7 @@ public:
     const estimate::Inputs &inputs() const { return current; }
     std::int32_t input(std::size_t index) const { return inputOf(current, index); }
     static std::int32_t inputOf(const estimate::Inputs &inputs, std::size_t index);
+    static void setInputOf(estimate::Inputs &inputs, std::size_t index, std::int32_t value);
     void setInput(std::size_t index, std::int32_t value);
     void setMethod(estimate::Method method);
     void setInputs(const estimate::Inputs &inputs);
@@ -89,6 +90,9 @@ public:
     // Replaces the details as one step named `what` ("alteração das propriedades")
     // on the undo stack; nothing when they are the same.
     void changeDetails(const estimate::Details &details, const QString &what);
+    // Replaces the inputs and the details as one step named `what`, the results
+    // shown as the steps compute them from the new inputs (a scenario made the base).
+    void changeEstimate(const estimate::Inputs &inputs, const estimate::Details &details, const QString &what);
 
     // Every change to the estimate, to undo and redo.
     QUndoStack *undoStack() const { return stack; }

@@ -7,6 +7,7 @@
 #include "report/PageGeometry.h"
 #include "report/RangePage.h"
 #include "report/ReasonsPage.h"
+#include "report/ScenariosPage.h"
 #include "report/SensitivityPage.h"
 
 #include "savefile/savefile.h"
@@ -40,9 +41,11 @@ bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details
     // The effort's sections follow the reasons on their page when they fit there.
     constexpr qreal sectionGap = 14;
     const bool shared = second && effort && effortFitsBelow(data, details.effort, secondPageEnd(data) + sectionGap);
-    // The range's page after the effort's, when the plan or the stage gives one; the levers' last.
+    // The range's page after the effort's, when the plan or the stage gives one; then the levers', then the scenarios'.
     const std::optional<range::EffortRange> range = effort ? effortRange(data, details.effort) : std::nullopt;
-    const int before = 1 + int(second) + int(effort && !shared) + int(range.has_value()) + int(levers != nullptr);
+    const bool scenarios = !details.scenarios.empty();
+    const int before
+        = 1 + int(second) + int(effort && !shared) + int(range.has_value()) + int(levers != nullptr) + int(scenarios);
     const ListPages list(data, details.inventory, before);
     const int count = before + list.count();
     paintFirstPage(painter, data, details.effort, 1, count);
@@ -59,19 +62,28 @@ bool render(QPagedPaintDevice &device, const Data &data, const estimate::Details
         if (!device.newPage())
             return false;
         painter.setTransform(placed);
-        paintEffort(painter, data, details.effort, before - int(range.has_value()) - int(levers != nullptr), count);
+        paintEffort(painter, data, details.effort,
+                    before - int(range.has_value()) - int(levers != nullptr) - int(scenarios), count);
     }
     if (range) {
         if (!device.newPage())
             return false;
         painter.setTransform(placed);
-        paintRange(painter, data, *range, details.effort.workload, before - int(levers != nullptr), count);
+        paintRange(painter, data, *range, details.effort.workload, before - int(levers != nullptr) - int(scenarios),
+                   count);
     }
     if (levers) {
         if (!device.newPage())
             return false;
         painter.setTransform(placed);
-        paintSensitivity(painter, data, *levers, details.effort, before, count);
+        paintSensitivity(painter, data, *levers, details.effort, before - int(scenarios), count);
+    }
+    // The scenarios after the estimate's own pages, before the list of one of them.
+    if (scenarios) {
+        if (!device.newPage())
+            return false;
+        painter.setTransform(placed);
+        paintScenarios(painter, data, details, before, count);
     }
     for (int index = 0; index < list.count(); ++index) {
         if (!device.newPage())

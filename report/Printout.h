@@ -5,8 +5,9 @@
 // PDF: the first page holds the numbers (and the plan's headline); notes too long
 // for it and the ratings' reasons, when given, take a second; an
 // effort plan takes the next (hours, days, money, and the calibration with its
-// figures and plot); when the estimate lists its actors and use cases, the pages
-// after those list them one by one, with their class and weight and the rule.
+// figures and plot), and scenarios the next (the base and each side by side);
+// when the estimate lists its actors and use cases, the pages after those list
+// them one by one, with their class and weight and the rule.
 
 #include "report/Texts.h"
 

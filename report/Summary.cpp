@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/Summary.h"
 
+#include "estimate/scenarios.h"
+
 #include "csv/spreadsheet.h"
 #include "range/words.h"
 #include "translations/Catalogues.h"
@@ -277,6 +279,85 @@ QMimeData *summaryMimeData(const Data &data, const estimate::EffortPlan &plan)
     mime->setData(QStringLiteral("text/tab-separated-values"), summaryTsv(data, plan).toUtf8());
     mime->setHtml(summaryHtml(data, plan));
     mime->setText(summaryText(data, plan));
+    return mime;
+}
+
+namespace {
+
+// The table as cells: the names' row first, each a user's text guarded as any other.
+std::vector<QStringList> scenarioCells(const Data &data, const estimate::Details &details)
+{
+    std::vector<QStringList> rows;
+    if (details.scenarios.empty())
+        return rows;
+    const estimate::ScenarioTable comparison = estimate::scenarioTable(data.inputs, details, data.separator);
+    QStringList names {QCoreApplication::translate("ReportSummary", "Cenários")};
+    for (const std::string &column : comparison.columns) {
+        const QString name = fromUtf8(column);
+        names << (csv::startsAsFormula(column) ? QLatin1Char('\'') + name : name);
+    }
+    rows.push_back(names);
+    for (const estimate::ScenarioRow &row : comparison.rows) {
+        QStringList cells {fromUtf8(row.label)};
+        for (const std::string &text : row.cells)
+            cells << fromUtf8(text);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+} // namespace
+
+QString scenariosTsv(const Data &data, const estimate::Details &details)
+{
+    QString tsv;
+    for (const QStringList &row : scenarioCells(data, details)) {
+        QStringList cells;
+        for (const QString &text : row)
+            cells << cell(text);
+        tsv += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return tsv;
+}
+
+QString scenariosHtml(const Data &data, const estimate::Details &details)
+{
+    const std::vector<QStringList> rows = scenarioCells(data, details);
+    if (rows.empty())
+        return {};
+    QString html = QStringLiteral("<table>\n");
+    for (const QStringList &row : rows) {
+        html += QStringLiteral("<tr>");
+        for (const QString &text : row)
+            html += QStringLiteral("<td>%1</td>").arg(text.toHtmlEscaped());
+        html += QStringLiteral("</tr>\n");
+    }
+    return html + QStringLiteral("</table>\n");
+}
+
+QString scenariosText(const Data &data, const estimate::Details &details)
+{
+    const std::vector<QStringList> rows = scenarioCells(data, details);
+    if (rows.empty())
+        return {};
+    const QString gap = QStringLiteral(" | ");
+    QStringList lines {rows.front().first() + QStringLiteral(": ") + QStringList(rows.front().mid(1)).join(gap)};
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        lines << QStringLiteral("  ") + rows[i].first() + QStringLiteral(": ") + QStringList(rows[i].mid(1)).join(gap);
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+QMimeData *summaryMimeData(const Data &data, const estimate::Details &details)
+{
+    QMimeData *mime = summaryMimeData(data, details.effort);
+    if (details.scenarios.empty())
+        return mime;
+    mime->setData(QStringLiteral("text/tab-separated-values"),
+                  (summaryTsv(data, details.effort) + QLatin1Char('\n') + scenariosTsv(data, details)).toUtf8());
+    QString html = summaryHtml(data, details.effort);
+    html.insert(html.lastIndexOf(QStringLiteral("</body>")), scenariosHtml(data, details));
+    mime->setHtml(html);
+    mime->setText(summaryText(data, details.effort) + QLatin1Char('\n') + scenariosText(data, details));
     return mime;
 }
 

@@ -6,6 +6,8 @@
 
 #include "report/Texts.h"
 
+#include "estimate/details.h"
+
 #include <QString>
 
 class QMimeData;
@@ -23,5 +25,14 @@ QString summaryHtml(const Data &data, const estimate::EffortPlan &plan = {});
 QString summaryText(const Data &data, const estimate::EffortPlan &plan = {});
 // All three, for the clipboard; the caller owns it.
 QMimeData *summaryMimeData(const Data &data, const estimate::EffortPlan &plan = {});
+
+// The scenarios beside the base (estimate::scenarioTable), empty without scenarios: a
+// header row of the names and a row a figure, label<TAB>base<TAB>each scenario...
+QString scenariosTsv(const Data &data, const estimate::Details &details);
+QString scenariosHtml(const Data &data, const estimate::Details &details);
+// Readable lines: "PTUC: 41,2 | 38,1 | 30,0" under the names.
+QString scenariosText(const Data &data, const estimate::Details &details);
+// The summary at the details' plan, each form followed by its scenarios' table.
+QMimeData *summaryMimeData(const Data &data, const estimate::Details &details);
 
 } // namespace report

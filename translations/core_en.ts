@@ -1125,6 +1125,54 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>“%1”</translation>
     </message>
     <message>
+        <source>o cenário precisa de um nome</source>
+        <translation>the scenario needs a name</translation>
+    </message>
+    <message>
+        <source>já há um cenário chamado &quot;%1&quot;</source>
+        <translation>there is already a scenario named “%1”</translation>
+    </message>
+    <message>
+        <source>uma estimativa tem no máximo %1 cenários</source>
+        <translation>an estimate holds at most %1 scenarios</translation>
+    </message>
+    <message>
+        <source>há %1 cenários, e o máximo é %2</source>
+        <translation>there are %1 scenarios, and the most is %2</translation>
+    </message>
+    <message>
+        <source>o cenário %1: %2</source>
+        <translation>scenario %1: %2</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>concepção inicial</source>
+        <translation>initial concept</translation>
+    </message>
+    <message>
+        <source>definição do produto aprovada</source>
+        <translation>approved product definition</translation>
+    </message>
+    <message>
+        <source>requisitos completos</source>
+        <translation>requirements complete</translation>
+    </message>
+    <message>
+        <source>projeto da interface completo</source>
+        <translation>user interface design complete</translation>
+    </message>
+    <message>
+        <source>projeto detalhado completo</source>
+        <translation>detailed design complete</translation>
+    </message>
+    <message>
+        <source></source>
+        <translation></translation>
+    </message>
+    <message>
         <source>coluna %1: as aspas abertas não se fecham na linha</source>
         <translation>column %1 opens a quote that the line does not close</translation>
     </message>
@@ -1197,6 +1245,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>Method</translation>
     </message>
     <message>
+        <source>Horas por ponto</source>
+        <translation>Hours per point</translation>
+    </message>
+    <message>
         <source>Fonte das horas por ponto</source>
         <translation>Source of the hours per point</translation>
     </message>
@@ -1249,6 +1301,18 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>Planned effort (h)</translation>
     </message>
     <message>
+        <source>Variação do PTUC (%)</source>
+        <translation>Change in UCP (%)</translation>
+    </message>
+    <message>
+        <source>Variação do esforço planejado (h)</source>
+        <translation>Change in planned effort (h)</translation>
+    </message>
+    <message>
+        <source>Variação do esforço planejado (%)</source>
+        <translation>Change in planned effort (%)</translation>
+    </message>
+    <message>
         <source>%1 de %2 para %3</source>
         <translation>%1 from %2 to %3</translation>
     </message>
@@ -1279,26 +1343,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>de %1 para %2</source>
         <translation>from %1 to %2</translation>
-    </message>
-    <message>
-        <source>concepção inicial</source>
-        <translation>initial concept</translation>
-    </message>
-    <message>
-        <source>definição do produto aprovada</source>
-        <translation>approved product definition</translation>
-    </message>
-    <message>
-        <source>requisitos completos</source>
-        <translation>requirements complete</translation>
-    </message>
-    <message>
-        <source>projeto da interface completo</source>
-        <translation>user interface design complete</translation>
-    </message>
-    <message>
-        <source>projeto detalhado completo</source>
-        <translation>detailed design complete</translation>
     </message>
     <message>
         <source>a lista em CSV</source>
@@ -1660,6 +1704,14 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <translation>the method of the calibration&apos;s projects is %1, and there are only %2, %3 and %4</translation>
     </message>
     <message>
+        <source>a chave %1 não é uma lista</source>
+        <translation>the key %1 is not a list</translation>
+    </message>
+    <message>
+        <source>o estágio do projeto é %1, e só há %2</source>
+        <translation>the project&apos;s stage is %1, and there are only %2</translation>
+    </message>
+    <message>
         <source>em %1, %2</source>
         <translation>in %1, %2</translation>
     </message>
@@ -1802,10 +1854,6 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>a chave %1 em &quot;properties&quot; não é um texto</source>
         <translation>the key %1 in &quot;properties&quot; is not a text</translation>
-    </message>
-    <message>
-        <source>o estágio do projeto é %1, e só há %2</source>
-        <translation>the project&apos;s stage is %1, and there are only %2</translation>
     </message>
     <message>
         <source>o motivo da nota de %1 não é um texto</source>
@@ -1958,6 +2006,18 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
     <message>
         <source>a taxa é a calibrada, mas falta %1 em &quot;effort&quot;</source>
         <translation>the rate is the calibrated one, but %1 in &quot;effort&quot; is missing</translation>
+    </message>
+    <message>
+        <source>o cenário %1 não é um objeto</source>
+        <translation>scenario %1 is not an object</translation>
+    </message>
+    <message>
+        <source>o cenário %1: %2</source>
+        <translation>scenario %1: %2</translation>
+    </message>
+    <message>
+        <source>o cenário %1 (%2): %3</source>
+        <translation>scenario %1 (%2): %3</translation>
     </message>
     <message>
         <source>%1 em &quot;threePoint&quot; não é um número</source>

@@ -462,6 +462,18 @@
         <translation>Notes</translation>
     </message>
     <message>
+        <source>Cenários</source>
+        <translation>Scenarios</translation>
+    </message>
+    <message>
+        <source>a base e cada cenário lado a lado</source>
+        <translation>the base and each scenario side by side</translation>
+    </message>
+    <message>
+        <source>Cada coluna é calculada a partir das suas próprias entradas, como a calculadora as calcularia; das entradas, só aparecem as que diferem entre elas. Cenários: %1.</source>
+        <translation>Each column is calculated from its own inputs, as the calculator would calculate them; of the inputs, only those that differ between them are shown. Scenarios: %1.</translation>
+    </message>
+    <message>
         <source>Faixa de esforço</source>
         <translation>Effort range</translation>
     </message>
@@ -689,6 +701,10 @@
     <message>
         <source>motivo: %1</source>
         <translation>reason: %1</translation>
+    </message>
+    <message>
+        <source>Cenários</source>
+        <translation>Scenarios</translation>
     </message>
     <message>
         <source>Faixa de esforço (%1): %2</source>

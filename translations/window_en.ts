@@ -1276,6 +1276,14 @@ License: GNU GPL, version 3 or later (GPL-3.0-or-later). This program is free so
         <translation>Applies to every new estimate (File ▸ New, and the window when the program starts); the open estimate and any file opened keep their own method.</translation>
     </message>
     <message>
+        <source>Ce&amp;nários...</source>
+        <translation>Sce&amp;narios...</translation>
+    </message>
+    <message>
+        <source>&amp;Faixa de esforço...</source>
+        <translation>Effort &amp;range...</translation>
+    </message>
+    <message>
         <source>E&amp;ntradas de três pontos...</source>
         <translation>Three-&amp;point inputs...</translation>
     </message>
@@ -1286,10 +1294,6 @@ License: GNU GPL, version 3 or later (GPL-3.0-or-later). This program is free so
     <message>
         <source>&amp;O que mais move o esforço...</source>
         <translation>What m&amp;oves the effort most...</translation>
-    </message>
-    <message>
-        <source>&amp;Faixa de esforço...</source>
-        <translation>Effort &amp;range...</translation>
     </message>
 </context>
 <context>
@@ -1782,6 +1786,133 @@ Rating %2</translation>
     <message>
         <source>&amp;Copiar</source>
         <translation>&amp;Copy</translation>
+    </message>
+</context>
+<context>
+    <name>ScenariosWindow</name>
+    <message>
+        <source>Cenários</source>
+        <translation>Scenarios</translation>
+    </message>
+    <message>
+        <source>Base e cenários lado a lado</source>
+        <translation>The base and the scenarios side by side</translation>
+    </message>
+    <message>
+        <source>nome do cenário</source>
+        <translation>scenario name</translation>
+    </message>
+    <message>
+        <source>&amp;Nova cópia da base</source>
+        <translation>&amp;New copy of the base</translation>
+    </message>
+    <message>
+        <source>Um cenário com o nome dado, cópia da base.</source>
+        <translation>A scenario under the name given, a copy of the base.</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicar</source>
+        <translation>&amp;Duplicate</translation>
+    </message>
+    <message>
+        <source>Um cenário com o nome dado, cópia do escolhido.</source>
+        <translation>A scenario under the name given, a copy of the chosen one.</translation>
+    </message>
+    <message>
+        <source>Dá ao cenário escolhido o nome dado.</source>
+        <translation>Gives the chosen scenario the name given.</translation>
+    </message>
+    <message>
+        <source>Re&amp;mover</source>
+        <translation>Re&amp;move</translation>
+    </message>
+    <message>
+        <source>Remove o cenário escolhido (Ctrl+Z o traz de volta).</source>
+        <translation>Removes the chosen scenario (Ctrl+Z brings it back).</translation>
+    </message>
+    <message>
+        <source>Tornar &amp;base</source>
+        <translation>Make it the &amp;base</translation>
+    </message>
+    <message>
+        <source>O cenário escolhido passa a ser a estimativa, e a base, um cenário com o nome dado (ou &quot;base anterior&quot;).</source>
+        <translation>The chosen scenario becomes the estimate, and the base a scenario under the name given (or “former base”).</translation>
+    </message>
+    <message>
+        <source>&amp;Cenário:</source>
+        <translation>&amp;Scenario:</translation>
+    </message>
+    <message>
+        <source>N&amp;ome:</source>
+        <translation>N&amp;ame:</translation>
+    </message>
+    <message>
+        <source>Desfazer</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Refazer</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>renomeação do cenário «%1»</source>
+        <translation>renaming of scenario “%1”</translation>
+    </message>
+    <message>
+        <source>remoção do cenário «%1»</source>
+        <translation>removal of scenario “%1”</translation>
+    </message>
+    <message>
+        <source>Método:</source>
+        <translation>Method:</translation>
+    </message>
+    <message>
+        <source>alteração do cenário «%1»</source>
+        <translation>change to scenario “%1”</translation>
+    </message>
+    <message>
+        <source>inclusão do cenário «%1»</source>
+        <translation>addition of scenario “%1”</translation>
+    </message>
+    <message>
+        <source>base anterior</source>
+        <translation>former base</translation>
+    </message>
+    <message>
+        <source>«%1» como base</source>
+        <translation>“%1” as the base</translation>
+    </message>
+    <message>
+        <source>Horas por ponto:</source>
+        <translation>Hours per point:</translation>
+    </message>
+    <message>
+        <source>Horas por ponto informadas</source>
+        <translation>Hours per point given</translation>
+    </message>
+    <message>
+        <source>As horas por ponto devem ser um número maior que zero, como %1.</source>
+        <translation>The hours per point must be a number greater than zero, such as %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Lista...</source>
+        <translation>&amp;List...</translation>
+    </message>
+    <message>
+        <source>Os atores e casos de uso do cenário escolhido, numa janela de lista só dele.</source>
+        <translation>The chosen scenario&apos;s actors and use cases, in a list window of its own.</translation>
+    </message>
+    <message>
+        <source>Atores e casos de uso do cenário «%1»</source>
+        <translation>Actors and use cases of scenario “%1”</translation>
+    </message>
+    <message>
+        <source>alteração da lista do cenário «%1»</source>
+        <translation>change to the list of scenario “%1”</translation>
+    </message>
+    <message>
+        <source>&amp;Renomear</source>
+        <translation>&amp;Rename</translation>
     </message>
 </context>
 <context>

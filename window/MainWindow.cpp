@@ -190,6 +190,10 @@ void MainWindow::showInputs()
         panels.useCases->method->setItemIndex(method);
         panels.useCases->applyMethod();
         refreshHelp(panels.useCases);
+        // The program chose it (a scenario made the base, or that undone): the
+        // user's next choice is measured from it. None yet while the window starts.
+        if (editHistory)
+            editHistory->noteShown();
     }
 }
 

@@ -18,6 +18,7 @@
 #include "window/LanguageMenu.h"
 #include "window/RangeDialog.h"
 #include "window/ReportMenu.h"
+#include "window/ScenariosWindow.h"
 #include "window/SensitivityDialog.h"
 #include "window/ThreePointDialog.h"
 
@@ -174,6 +175,9 @@ Menus Menus::build(QMenuBar *bar, const MenuTargets &targets)
     menus.calculate->addSeparator();
     addEntry(menus.calculate, {.text = tr("Calcular &tudo"), .shortcut = QKeySequence(Qt::Key_F9)}, calculateAll);
     menus.calculate->addSeparator();
+    // The scenarios, built the first time they are asked for, not at start.
+    addEntry(menus.calculate, {.text = tr("Ce&nários..."), .objectName = QStringLiteral("MenuCenarios")},
+             [window, model] { ScenariosWindow::open(window, model); });
     // Built the first time it is asked for.
     addEntry(menus.calculate, {.text = tr("&O que mais move o esforço...")},
              [window, model, calculateAll] { SensitivityDialog::open(window, model, calculateAll); });

@@ -173,5 +173,5 @@ void exportReportPdf(QWidget *window, EstimateModel *model, const std::function<
 void copySummary(QWidget *window, EstimateModel *model, const std::function<void()> &calculateAll)
 {
     if (resultsReady(window, *model, calculateAll, QCoreApplication::translate("ReportMenu", "Copiar resumo")))
-        QGuiApplication::clipboard()->setMimeData(report::summaryMimeData(reportData(*model), model->details().effort));
+        QGuiApplication::clipboard()->setMimeData(report::summaryMimeData(reportData(*model), model->details()));
 }

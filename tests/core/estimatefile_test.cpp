@@ -3,6 +3,7 @@
 // each kind of bad file is refused with its reason; a failed save keeps the old file.
 
 #include "estimate/productivity.h"
+#include "estimate/scenarios.h"
 #include "estimatefile/estimatefile.h"
 #include "estimatefile/folderhistory.h"
 #include "numbers/numbers.h"
@@ -262,6 +263,7 @@ TEST_F(EstimateFile, a_bad_file_is_refused_with_its_reason)
         {"a newer version", example(set("version", 4)),
          "o arquivo é da versão 4 do formato, mais nova que a 3, que este programa lê"},
         {"version 0", example(set("version", 0)), "a versão 0 do formato não existe"},
+        {"version 2.5", example(set("version", 2.5)), "a versão 2.5 do formato não existe"},
         {"version as text", example(set("version", "1")), "a chave \"version\" não é um número"},
         {"an unknown method", example(set("method", "Karner")),
          "o método é \"Karner\", e só há \"karner\" e \"adaptado\""},
@@ -738,6 +740,144 @@ TEST_F(EstimateFile, bad_details_in_a_version_2_file_are_refused_with_their_reas
     }
     language::useInCommandLine(std::nullopt);
     language::installTranslator(nullptr);
+}
+
+// The shop with two scenarios: a list of its own and a typed rate; ratings only.
+Details shopWithScenarios()
+{
+    Details details = shopDetails();
+    Scenario smaller = scenarioOf("sem relatórios", inputsOf(details), details);
+    smaller.details.inventory.useCases.pop_back();
+    smaller.inputs.useCases = countsOf(totals(smaller.details.inventory.useCases));
+    smaller.details.effort.rate = RateSource::Typed;
+    smaller.details.effort.typedRate = 22.0L / 7;
+    smaller.details.reasons[3] = "sem o relatório, a equipe conhece tudo";
+    Scenario experienced {"equipe experiente", someInputs(Method::Karner), {}};
+    experienced.inputs.environmental = {5, 5, 5, 5, 5, 5, 0, 0};
+    details.scenarios = {smaller, experienced};
+    return details;
+}
+
+TEST_F(EstimateFile, scenarios_open_as_they_were_saved_in_a_version_3_file)
+{
+    Details alone; // scenarios and nothing else of the details
+    alone.scenarios.push_back({"equipe experiente", someInputs(Method::Adaptado), {}});
+    for (const Details &details : {shopWithScenarios(), alone}) {
+        const Inputs inputs = details.inventory.empty() ? someInputs(Method::Karner) : inputsOf(details);
+        const Sheet results = calculated(inputs, U',');
+        const QString file = path(QStringLiteral("cenarios.ucp"));
+        ASSERT_EQ(estimatefile::save(file, inputs, results, details), QString());
+        const QJsonObject root = jsonOf(contentsOf(file));
+        EXPECT_EQ(root[QLatin1String("version")].toInt(), 3);
+        // A scenario keeps only what it has: no results, nor an empty list or plan.
+        const QJsonObject last = root[QLatin1String("scenarios")].toArray().last().toObject();
+        EXPECT_EQ(last.keys(), (QStringList {"actors", "environmental", "method", "name", "technical", "useCases"}));
+        const estimatefile::Opened opened = estimatefile::load(file, U',');
+        ASSERT_TRUE(opened.document) << opened.error.toStdString();
+        EXPECT_EQ(*opened.document, (SavedEstimate {inputs, results, details}));
+    }
+}
+
+TEST_F(EstimateFile, a_file_with_scenarios_is_refused_by_a_program_that_reads_up_to_version_2)
+{
+    const Details details = shopWithScenarios();
+    const double version
+        = jsonOf(estimatefile::toJson(inputsOf(details), Sheet(), details))[QLatin1String("version")].toDouble();
+    // The check as it stood before scenarios, which reads up to version 2: the
+    // scenarios are refused whole and said to be newer, never dropped in silence.
+    EXPECT_EQ(estimatefile::versionProblem(version, 2),
+              "o arquivo é da versão 3 do formato, mais nova que a 2, que este programa lê");
+    EXPECT_EQ(estimatefile::versionProblem(version), QString());
+    // And a version 2 file, which holds no scenarios, opens as before.
+    Details noScenarios = details;
+    noScenarios.scenarios.clear();
+    EXPECT_EQ(
+        jsonOf(estimatefile::toJson(inputsOf(noScenarios), Sheet(), noScenarios))[QLatin1String("version")].toInt(), 2);
+}
+
+TEST_F(EstimateFile, bad_scenarios_are_refused_naming_the_scenario_and_the_key)
+{
+    const auto withScenarios = [](const std::function<void(QJsonArray &)> &change) {
+        const Details details = shopWithScenarios();
+        QJsonObject root = jsonOf(estimatefile::toJson(inputsOf(details), Sheet(), details));
+        QJsonArray scenarios = root[QLatin1String("scenarios")].toArray();
+        change(scenarios);
+        root[QLatin1String("scenarios")] = scenarios;
+        return QJsonDocument(root).toJson();
+    };
+    const auto inScenario = [](int index, const char *key, const QJsonValue &value) {
+        return [=](QJsonArray &scenarios) {
+            QJsonObject scenario = scenarios[index].toObject();
+            if (value.isUndefined())
+                scenario.remove(QLatin1String(key));
+            else
+                scenario[QLatin1String(key)] = value;
+            scenarios[index] = scenario;
+        };
+    };
+    const auto copies = [](int count) {
+        return [count](QJsonArray &scenarios) {
+            const QJsonObject first = scenarios[0].toObject();
+            scenarios = {};
+            for (int i = 0; i < count; ++i) {
+                QJsonObject copy = first;
+                copy[QLatin1String("name")] = QStringLiteral("cenário %1").arg(i + 1);
+                scenarios.append(copy);
+            }
+        };
+    };
+    const struct {
+        const char *what;
+        QByteArray content;
+        QString reason;
+    } cases[] = {
+        {"scenarios that are no list",
+         [] {
+             QJsonObject root = jsonOf(contentsOf(exampleFile));
+             root[QLatin1String("version")] = 3;
+             root[QLatin1String("scenarios")] = QJsonObject();
+             return QJsonDocument(root).toJson();
+         }(),
+         "a chave \"scenarios\" não é uma lista"},
+        {"a scenario that is no object", withScenarios([](QJsonArray &scenarios) { scenarios[1] = "equipe"; }),
+         "o cenário 2 não é um objeto"},
+        {"a scenario without a name", withScenarios(inScenario(0, "name", QJsonValue::Undefined)),
+         "o cenário 1: falta a chave \"name\""},
+        {"an empty name", withScenarios(inScenario(1, "name", "  ")), "o cenário 2: o cenário precisa de um nome"},
+        {"a name repeated", withScenarios(inScenario(1, "name", "Sem Relatórios")),
+         "o cenário 2: já há um cenário chamado \"sem relatórios\""},
+        {"seven scenarios", withScenarios(copies(7)), "há 7 cenários, e o máximo é 6"},
+        {"six scenarios are no fault but a rating of 7 is", withScenarios([&](QJsonArray &scenarios) {
+             copies(6)(scenarios);
+             QJsonObject last = scenarios[5].toObject();
+             QJsonObject ratings = last[QLatin1String("environmental")].toObject();
+             ratings[QLatin1String("F2")] = 7;
+             last[QLatin1String("environmental")] = ratings;
+             scenarios[5] = last;
+         }),
+         "o cenário 6 (\"cenário 6\"): a nota de F2 é 7, fora de 0 a 5"},
+        {"counts that disagree with the scenario's list",
+         withScenarios(inScenario(0, "useCases", QJsonArray {3, 1, 1})),
+         "o cenário 1 (\"sem relatórios\"): as contagens de casos de uso (3, 1, 1) não batem com a "
+         "lista, que dá (2, 1, 1)"},
+        {"an unknown method", withScenarios(inScenario(1, "method", "KARNER")),
+         "o cenário 2 (\"equipe experiente\"): o método é \"KARNER\", e só há \"karner\" e \"adaptado\""},
+        {"a typed rate missing", withScenarios([](QJsonArray &scenarios) {
+             QJsonObject scenario = scenarios[0].toObject();
+             QJsonObject effort = scenario[QLatin1String("effort")].toObject();
+             effort.remove(QLatin1String("typedRate"));
+             scenario[QLatin1String("effort")] = effort;
+             scenarios[0] = scenario;
+         }),
+         "o cenário 1 (\"sem relatórios\"): falta \"typedRate\" em \"effort\", as horas por ponto "
+         "informadas"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const estimatefile::Opened opened = estimatefile::fromJson(c.content, U'.');
+        EXPECT_FALSE(opened.document);
+        EXPECT_EQ(opened.error, c.reason);
+    }
 }
 
 TEST_F(EstimateFile, the_stage_and_the_leave_one_out_ratios_open_as_saved_in_version_3)

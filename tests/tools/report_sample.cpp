@@ -3,6 +3,7 @@
 
 #include "tests/support/ReportSample.h"
 
+#include "estimate/scenarios.h"
 #include "translations/Catalogues.h"
 
 #include <QGuiApplication>
@@ -13,8 +14,8 @@
 int main(int argc, char **argv)
 {
     // "--english" first: the report in English. "esforco": with the effort's page,
-    // learned from a made-up history; "tudo": every page, the reasons' and the
-    // list's too.
+    // learned from a made-up history; "tudo": every page, the reasons', the
+    // scenarios' and the list's too.
     const bool english = argc > 1 && std::string_view(argv[1]) == "--english";
     if (english) {
         --argc;
@@ -48,6 +49,12 @@ int main(int argc, char **argv)
                                      estimate::Complexity::Complex, "limites de taxa mal documentados"}};
         details.inventory.useCases
             = {{"Fechar pedido", 7, std::nullopt, ""}, {"Emitir nota fiscal", 5, estimate::Complexity::Complex, ""}};
+        estimate::Scenario experienced = estimate::scenarioOf("equipe experiente", data.inputs, details);
+        experienced.inputs.environmental = {5, 5, 5, 5, 5, 5, 0, 0};
+        estimate::Scenario typed = estimate::scenarioOf("40 h por ponto", data.inputs, details);
+        typed.details.effort.rate = estimate::RateSource::Typed;
+        typed.details.effort.typedRate = 40;
+        details.scenarios = {experienced, typed};
     }
     const QString error = report::exportPdf(QString::fromLocal8Bit(argv[1]), data, details);
     if (!error.isEmpty()) {

@@ -27,6 +27,7 @@
 #include "window/RangeDialog.h"
 #include "window/RangePlotView.h"
 #include "window/ReasonDialog.h"
+#include "window/ScenariosWindow.h"
 #include "window/SensitivityDialog.h"
 
 #include <QAbstractButton>
@@ -507,6 +508,47 @@ private slots:
         list->filter->setText(QStringLiteral("zzz"));
         actors->actions.add->trigger();
         checkEnglish(QStringLiteral("filter cleared"), list->message->text());
+    }
+
+    void the_scenarios_window_its_table_messages_and_steps_speak_english()
+    {
+        ScenariosWindow *scenarios = ScenariosWindow::open(mainWindow.get(), mainWindow->model());
+        checkEnglish(shownTexts(scenarios));
+        scenarios->name->setText(QStringLiteral("senior team"));
+        scenarios->copyBase->click();
+        checkUndoStep();
+        // A rating, the method and the rate of its own: each a row of the table.
+        scenarios->inputs[6]->setValue(5);
+        checkUndoStep();
+        scenarios->method->setCurrentIndex(1);
+        emit scenarios->method->activated(1);
+        scenarios->rate->setCurrentIndex(scenarios->rate->findData(int(estimate::RateSource::Typed)));
+        emit scenarios->rate->activated(scenarios->rate->currentIndex());
+        QVERIFY(scenarios->table->rowCount() > 13);
+        checkEnglish(shownTexts(scenarios));
+
+        // Each refusal, and the steps of renaming, the list and making it the base.
+        scenarios->name->clear();
+        scenarios->copyBase->click();
+        QVERIFY(!scenarios->message->text().isEmpty());
+        checkEnglish(QStringLiteral("message"), scenarios->message->text());
+        scenarios->name->setText(QStringLiteral("SENIOR TEAM"));
+        scenarios->duplicate->click();
+        QVERIFY(!scenarios->message->text().isEmpty());
+        checkEnglish(QStringLiteral("message"), scenarios->message->text());
+        scenarios->typedRate->setText(QStringLiteral("x"));
+        emit scenarios->typedRate->editingFinished();
+        checkEnglish(QStringLiteral("message"), scenarios->message->text());
+        scenarios->name->setText(QStringLiteral("seniors"));
+        scenarios->rename->click();
+        checkUndoStep();
+        scenarios->editList->click();
+        QVERIFY(scenarios->listWindow());
+        checkEnglish(shownTexts(scenarios->listWindow()));
+        scenarios->name->clear();
+        scenarios->makeBase->click();
+        checkUndoStep();
+        checkEnglish(shownTexts(scenarios));
     }
 
     // The class chosen from the list is the same class, and the same key in the
