@@ -143,6 +143,7 @@ void RangeDialog::recompute()
         estimate::EffortPlan plan;
         std::optional<estimate::Stage> stage;
         std::optional<std::int32_t> schneiderWinters;
+        std::optional<range::SimulationInputs> threePoint;
         std::optional<range::EffortRange> range;
     };
     auto work = std::make_shared<Work>();
@@ -150,9 +151,12 @@ void RangeDialog::recompute()
     work->plan = model->details().effort;
     work->stage = model->details().properties.stage;
     work->schneiderWinters = estimate::productivity(model->inputs().environmental).hoursPerPoint;
+    work->threePoint
+        = range::threePointInputs(model->inputs(), model->details().inventory, model->details().threePoint);
     worker = QThread::create([work] {
         if (work->ptuc)
-            work->range = range::planRange(*work->ptuc, work->plan, work->stage, work->schneiderWinters);
+            work->range = range::planRange(*work->ptuc, work->plan, work->stage, work->schneiderWinters,
+                                           work->threePoint ? &*work->threePoint : nullptr);
     });
     connect(worker, &QThread::finished, this, [this, work] {
         worker = nullptr;
