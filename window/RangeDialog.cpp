@@ -179,8 +179,8 @@ void RangeDialog::display(std::optional<range::EffortRange> range)
     const std::string currency = language::localeCurrency();
     if (!shown) {
         source->setText(tr("Sem faixa: escolha uma calibração com projetos concluídos (Calcular ▸ Calibrar com "
-                           "projetos concluídos) ou o estágio do projeto (Arquivo ▸ Propriedades), e calcule o "
-                           "PTUC."));
+                           "projetos concluídos), entradas de três pontos (Calcular ▸ Entradas de três pontos) ou "
+                           "o estágio do projeto (Arquivo ▸ Propriedades), e calcule o PTUC."));
         percentiles->clearContents();
     } else {
         QString said = tr("Origem: %1.").arg(fromUtf8(range::sourceText(*shown)));
