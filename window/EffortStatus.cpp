@@ -47,8 +47,11 @@ EffortStatus::EffortStatus(EstimateModel *model, PtucPanel *panel, QWidget *stat
 
 EffortStatus::~EffortStatus()
 {
-    if (worker)
+    // The window closed while drawing: no event loop may be left to delete it later.
+    if (worker) {
         worker->wait();
+        delete worker;
+    }
 }
 
 void EffortStatus::recompute()

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -386,6 +387,21 @@ private slots:
         for (int row = 0; row < 4; ++row)
             QCOMPARE(QString::number(std::llround(percentiles[keys[row]].toDouble())) + QStringLiteral(" h"),
                      shown[row]);
+    }
+
+    void the_window_closed_while_the_status_line_draws_waits_for_the_draws()
+    {
+        estimateOf252();
+        estimate::Details details = mainWindow->model()->details();
+        details.threePoint.actorCounts[2] = estimate::Spread {80, 150};
+        details.threePoint.draws = 400000;
+        mainWindow->model()->setDetails(details);
+        QPointer<EffortStatus> status = mainWindow->findChild<EffortStatus *>();
+        QVERIFY(status && status->isSimulating());
+        mainWindow.reset();
+        QVERIFY(!status);
+        // Nothing of the window is reached when the thread's end is handled.
+        QApplication::processEvents();
     }
 };
 
