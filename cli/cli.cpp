@@ -14,7 +14,6 @@
 
 #include "calibration/calibration.h"
 #include "estimate/inventory.h"
-#include "estimate/productivity.h"
 #include "estimatefile/estimatefile.h"
 #include "language/language.h"
 
@@ -100,7 +99,7 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
         estimate::Inputs inputs;
         estimate::EffortPlan plan;
         std::optional<estimate::Stage> stage;
-        // Kept, with its list, only for a file with three-point inputs whose range the JSON gives.
+        // Kept, with its list, only for a file with three-point inputs whose range --range gives.
         std::optional<range::SimulationInputs> threePoint;
     };
     std::vector<Read> files;
@@ -114,9 +113,8 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
         }
         const estimate::Details &details = opened.document->details;
         std::optional<range::SimulationInputs> threePoint;
-        if (format == Format::Json)
-            threePoint = threePointSimulation(options, opened.document->inputs, &details.inventory, details.threePoint,
-                                              details.effort);
+        if (options.rangeAsked)
+            threePoint = threePointSimulation(options, opened.document->inputs, &details.inventory, details.threePoint);
         files.push_back({path, opened.document->inputs, std::move(opened.document->details.effort),
                          details.properties.stage, std::move(threePoint)});
     }
@@ -145,6 +143,8 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
         // --stage over the file's own.
         if (effort.range && !effort.range->stage)
             effort.range->stage = file.stage;
+        if (effort.range)
+            effort.range->threePoint = file.threePoint;
         const bool noCalibration
             = options.given.rate && effort.plan.rate == estimate::RateSource::Calibrated && !effort.plan.calibration;
         if ((noCalibration || !effort.methodWarning(inputs.method).empty()) && !writtenSoFar(text, streams))
@@ -161,13 +161,6 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
         origin.method = estimate::methodInfo(inputs.method).name;
         appendProject(text, format, i == 0, inputs, sheet, options.separator, &origin, nullptr,
                       effort.any() || effort.csvColumns ? &effort : nullptr);
-        if (file.threePoint && !effort.range) {
-            // At the rate the options over the file's plan give, as its other figures.
-            range::SimulationInputs simulation = *file.threePoint;
-            simulation.rate
-                = estimate::planRate(effort.plan, estimate::productivity(inputs.environmental).hoursPerPoint);
-            addThreePointRange(text, simulation);
-        }
     }
     const std::size_t read = files.size();
     if (writeFailed) {
@@ -219,16 +212,25 @@ int oneProject(Options &options, const Streams &streams, const EffortOutput *eff
         options.inputs.useCases = estimate::countsOf(estimate::totals(inventory->useCases));
     }
     const estimate::Inventory *list = inventory ? &*inventory : nullptr;
+    std::optional<EffortOutput> ranged;
+    if (effort && effort->range) {
+        ranged = *effort;
+        ranged->range->threePoint = threePointSimulation(options, options.inputs, list, estimate::ThreePoint {});
+        effort = &*ranged;
+        if (!ranged->range->threePoint && !ranged->range->stage && !options.history) {
+            const language::Messages messages;
+            const std::string tryHelp
+                = language::arg(language::translate("CliRun", "Try '%1 --help' for more information."), {programName});
+            std::fprintf(streams.err, "%s: %s\n%s\n", programName, rangeWithoutSource().c_str(), tryHelp.c_str());
+            return exitBadInput;
+        }
+    }
     if (effort && options.history)
         warnOfMethod(*effort, options.inputs.method, "--history: " + *options.history, streams);
     const estimate::Sheet sheet = estimate::calculated(options.inputs, options.separator);
     std::string text;
     appendProject(text, options.format.value_or(Format::Table), true, options.inputs, sheet, options.separator, nullptr,
                   list, effort);
-    if (options.format == Format::Json)
-        if (const auto simulation
-            = threePointSimulation(options, options.inputs, list, estimate::ThreePoint {}, options.plan))
-            addThreePointRange(text, *simulation);
     return written(text, streams, exitOk);
 }
 

@@ -5,18 +5,28 @@
 
 namespace cli {
 
-std::optional<range::EffortRange> threePointRange(const estimate::Inputs &, long double)
+range::Simulation threePointRange(range::SimulationInputs simulation, std::optional<long double> rate,
+                                  const estimate::Calibration *calibration)
 {
-    // The estimate holds no three-point inputs yet: the simulation fills this in.
-    return std::nullopt;
+    simulation.rate = rate;
+    simulation.ratios = calibration ? calibration->outOfSampleRatios : std::vector<long double> {};
+    return range::simulate(simulation);
 }
 
-std::optional<range::EffortRange> projectRange(const RangeAsked &asked, const estimate::Inputs &inputs,
-                                               long double ptuc, std::optional<long double> rate,
-                                               const estimate::Calibration *calibration)
+std::optional<range::EffortRange> projectRange(const RangeAsked &asked, long double ptuc,
+                                               std::optional<long double> rate,
+                                               const estimate::Calibration *calibration,
+                                               std::optional<range::Distribution> *ucp)
 {
-    return range::estimateRange(ptuc, rate, calibration, asked.stage,
-                                [&](long double hours) { return threePointRange(inputs, hours); });
+    range::ThreePoint simulated;
+    if (asked.threePoint)
+        simulated = [&](long double) {
+            range::Simulation drawn = threePointRange(*asked.threePoint, rate, calibration);
+            if (ucp && drawn.effort)
+                *ucp = std::move(drawn.ptuc);
+            return drawn.effort;
+        };
+    return range::estimateRange(ptuc, rate, calibration, asked.stage, simulated);
 }
 
 } // namespace cli

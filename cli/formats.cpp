@@ -99,6 +99,7 @@ struct EffortValues {
     std::optional<long double> rate; // none when the source gives none
     std::optional<estimate::EffortFigures> figures;
     std::optional<range::EffortRange> range; // with --range, when a source applies
+    std::optional<range::Distribution> ucp; // the drawn PTUC, when the three-point inputs give the range
 };
 
 // The sheet's PTUC, or none when it was never computed: nothing to turn into hours.
@@ -134,9 +135,9 @@ EffortValues effortValues(const estimate::Inputs &inputs, const estimate::Sheet 
     }
     if (effort.range)
         values.range
-            = projectRange(*effort.range, inputs, ptuc,
+            = projectRange(*effort.range, ptuc,
                            estimate::planRate(effort.plan, estimate::productivity(inputs.environmental).hoursPerPoint),
-                           effort.calibration);
+                           effort.calibration, &values.ucp);
     return values;
 }
 
@@ -471,7 +472,19 @@ void appendRangeJson(std::string &out, const EffortValues &values, const EffortO
         out += '"' + std::to_string(percent) + "\": ";
         appendJsonValue(out, range::hoursAtPercent(r, percent));
     }
-    out += "}}";
+    out += '}';
+    if (values.ucp) {
+        // The drawn PTUC beside its hours, read by the same rule.
+        out += ", \"ucp-percentiles\": {";
+        for (const int percent : effort.range->percentiles) {
+            if (percent != effort.range->percentiles.front())
+                out += ", ";
+            out += '"' + std::to_string(percent) + "\": ";
+            appendJsonValue(out, values.ucp->hoursAt(static_cast<long double>(percent) / 100));
+        }
+        out += '}';
+    }
+    out += '}';
 }
 
 } // namespace

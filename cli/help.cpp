@@ -85,13 +85,16 @@ std::string rangeHelp()
                                "finished project out, e_i = its actual hours / (its UCP x the others' median\n"
                                "rate), and the hours at p are UCP x the calibrated rate x the p-th quantile\n"
                                "of e_1..e_n, interpolated linearly between order statistics; below 10\n"
-                               "projects the outer percentiles rest on few. Else from the literature's cone of\n"
-                               "uncertainty at the stage (--stage, else the estimate file's), not the team's:\n"
-                               "its bounds, 0.25x-4x at initial-concept to 0.9x-1.1x at\n"
+                               "projects the outer percentiles rest on few. Else from the estimate's\n"
+                               "three-point inputs, simulated (see --draws): each draw's effort at the rate,\n"
+                               "the hours at p the p-th quantile of the draws. Else from the literature's\n"
+                               "cone of uncertainty at the stage (--stage, else the estimate file's), not the\n"
+                               "team's: its bounds, 0.25x-4x at initial-concept to 0.9x-1.1x at\n"
                                "detailed-design-complete, are the 10th and 90th percentiles of a lognormal\n"
                                "whose median is the effort at the rate, with a sigma each side, |ln bound| /\n"
                                "1.2816. The table adds a line a percentile; JSON \"effort-range\" (source,\n"
-                               "projects or stage, the percentiles' hours as JSON numbers); CSV a column a\n"
+                               "projects, stage or draws and seed, the percentiles' hours as JSON numbers,\n"
+                               "and for three-point inputs the UCP's as ucp-percentiles); CSV a column a\n"
                                "percentile (p10-hours, ...).\n"
                                "\n");
 }
@@ -174,8 +177,8 @@ std::string helpText()
                                 "\n");
     text += language::translate("CliHelp",
                                 "Three-point inputs (a use case's transactions-least and transactions-most in\n"
-                                "--inventory's list, or an estimate file's ranges) are simulated: the JSON adds\n"
-                                "\"effort-range\", the hours and the UCP at 10, 50, 80 and 90 per cent.\n"
+                                "--inventory's list, or an estimate file's ranges) are simulated for --range\n"
+                                "when there is no history: the range's source is then \"three-point\".\n"
                                 "      --draws=N                 the simulation's draws, 1 to 10000000\n"
                                 "                                  (default: the estimate's, else 10000)\n"
                                 "      --seed=S                  its seed, a whole number from 0 to\n"

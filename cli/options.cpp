@@ -26,6 +26,14 @@
 
 namespace cli {
 
+std::string rangeWithoutSource()
+{
+    return language::translate("CliOptions",
+                               "--range needs --history (the team's finished projects), three-point inputs (an "
+                               "estimate file's, or --inventory's transactions-least and transactions-most) or "
+                               "--stage NAME (the literature's cone of uncertainty)");
+}
+
 language::Language problemWording()
 {
     return language::commandLine().value_or(language::Language::English);
@@ -273,12 +281,12 @@ bool readRange(const QCommandLineParser &parser, const QCommandLineOption &range
             return false;
         }
     }
-    // An estimate file may keep a calibration or a stage of its own.
+    // An estimate file may keep a calibration, three-point inputs or a stage of its
+    // own, and --inventory's list its use cases' least and most transactions:
+    // whether they give a source is known once they are read.
     if (options.rangeAsked && !parser.isSet(QStringLiteral("history")) && !options.stage
-        && parser.positionalArguments().isEmpty()) {
-        error = language::translate("CliOptions",
-                                    "--range needs --history (the team's finished projects) or --stage NAME (the "
-                                    "literature's cone of uncertainty)");
+        && parser.positionalArguments().isEmpty() && !parser.isSet(QStringLiteral("inventory"))) {
+        error = rangeWithoutSource();
         return false;
     }
     return true;

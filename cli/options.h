@@ -63,6 +63,9 @@ struct Options {
 // says what is wrong in `error`, naming the option.
 bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Options &options, std::string &error);
 
+// --range given with no source for it: no history, no three-point inputs, no stage.
+std::string rangeWithoutSource();
+
 // A bad value's problem in the command line's language: its own English words, or
 // the Portuguese ones the window and the history use.
 language::Language problemWording();

@@ -3,8 +3,8 @@
 
 // The three-point inputs' simulation on the command line: an estimate that holds
 // them (a listed use case's least and most transactions, a rating's or a count's
-// range) gets its effort's range in the JSON, from its own seed and draws or
-// --seed's and --draws'.
+// range) gets its effort's range from them with --range, from its own seed and
+// draws or --seed's and --draws'.
 
 #include "cli/options.h"
 
@@ -12,20 +12,14 @@
 #include "range/montecarlo.h"
 
 #include <optional>
-#include <string>
 
 namespace cli {
 
-// The simulation of an estimate's inputs, list and plan, with --draws and --seed
-// over its own; none when it holds no three-point inputs.
+// The simulation of an estimate's inputs and list, with --draws and --seed over
+// its own; none when it holds no three-point inputs. Its rate is the plan's,
+// filled in where the range is computed (cli::projectRange).
 std::optional<range::SimulationInputs> threePointSimulation(const Options &options, const estimate::Inputs &inputs,
                                                             const estimate::Inventory *inventory,
-                                                            const estimate::ThreePoint &threePoint,
-                                                            const estimate::EffortPlan &plan);
-
-// `"effort-range": {"source": "three-point", "draws": N, "seed": S, "percentiles":
-// {"10": hours, ...}, "ucp-percentiles": {...}}` put last in the JSON object
-// that `json` ends with (a project's, pretty or on one line).
-void addThreePointRange(std::string &json, const range::SimulationInputs &simulation);
+                                                            const estimate::ThreePoint &threePoint);
 
 } // namespace cli

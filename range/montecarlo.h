@@ -72,6 +72,8 @@ struct SimulationInputs {
     estimate::ThreePoint threePoint;
     std::optional<long double> rate; // hours per point; no effort without it
     std::vector<long double> ratios; // the calibration's leave-one-out ratios, or none
+
+    bool operator==(const SimulationInputs &) const = default;
 };
 
 struct Simulation {

@@ -462,8 +462,13 @@ std::optional<range::EffortRange> effortRange(const Data &data, const estimate::
     const std::optional<long double> ptuc = shownPtuc(data);
     if (!ptuc)
         return std::nullopt;
+    // The report and the clipboard are asked for by the user, who waits for them:
+    // the three-point inputs are simulated here, on the caller's thread.
+    const std::optional<range::SimulationInputs> threePoint
+        = range::threePointInputs(data.inputs, data.inventory, data.threePoint);
     return range::planRange(*ptuc, plan, data.properties.stage,
-                            estimate::productivity(data.inputs.environmental).hoursPerPoint);
+                            estimate::productivity(data.inputs.environmental).hoursPerPoint,
+                            threePoint ? &*threePoint : nullptr);
 }
 
 QStringList headlineDetails(const Data &data, const estimate::HeadlineTexts &texts)

@@ -33,6 +33,9 @@ struct Data {
     std::set<estimate::Field> stale;
     estimate::Properties properties; // the project's name titles the report
     estimate::Reasons reasons; // printed beside their ratings
+    // The list and the three-point inputs, which the effort's range is simulated from.
+    estimate::Inventory inventory;
+    estimate::ThreePoint threePoint;
 };
 
 // The project's name, else the file's, else "Estimativa sem nome".

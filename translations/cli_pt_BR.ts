@@ -327,86 +327,6 @@ algarismos significativos.
 </translation>
     </message>
     <message>
-        <source>Three-point inputs (a use case&apos;s transactions-least and transactions-most in
---inventory&apos;s list, or an estimate file&apos;s ranges) are simulated: the JSON adds
-&quot;effort-range&quot;, the hours and the UCP at 10, 50, 80 and 90 per cent.
-      --draws=N                 the simulation&apos;s draws, 1 to 10000000
-                                  (default: the estimate&apos;s, else 10000)
-      --seed=S                  its seed, a whole number from 0 to
-                                  18446744073709551615 (default: the
-                                  estimate&apos;s, else 1): the same seed, the same
-                                  figures
-
-</source>
-        <translation>As entradas de três pontos (o transactions-least e o transactions-most de um
-caso de uso na lista de --inventory, ou as faixas de um arquivo de estimativa)
-são simuladas: o JSON acrescenta &quot;effort-range&quot;, as horas e o PTUC a 10, 50,
-80 e 90 por cento.
-      --draws=N                 os sorteios da simulação, de 1 a 10000000
-                                  (padrão: os da estimativa, senão 10000)
-      --seed=S                  sua semente, um número inteiro de 0 a
-                                  18446744073709551615 (padrão: a da
-                                  estimativa, senão 1): a mesma semente, os
-                                  mesmos números
-
-</translation>
-    </message>
-    <message>
-        <source>The effort&apos;s range, the hours the project finishes within at each confidence:
-      --range                   adds it to any estimate
-      --percentiles=LIST        its confidences, whole per cents from 1 to 99,
-                                  separated by commas (default 10,50,80,90)
-      --stage=NAME              the project&apos;s stage, for the cone when there is
-                                  no history: initial-concept,
-                                  approved-definition, requirements-complete,
-                                  interface-design-complete or
-                                  detailed-design-complete (or concepcao-inicial,
-                                  definicao-aprovada, requisitos-completos,
-                                  interface-projetada, projeto-detalhado)
---percentiles and --stage imply --range. The range comes from the team&apos;s
-history (--history, or the calibration an estimate file keeps): leaving each
-finished project out, e_i = its actual hours / (its UCP x the others&apos; median
-rate), and the hours at p are UCP x the calibrated rate x the p-th quantile
-of e_1..e_n, interpolated linearly between order statistics; below 10
-projects the outer percentiles rest on few. Else from the literature&apos;s cone of
-uncertainty at the stage (--stage, else the estimate file&apos;s), not the team&apos;s:
-its bounds, 0.25x-4x at initial-concept to 0.9x-1.1x at
-detailed-design-complete, are the 10th and 90th percentiles of a lognormal
-whose median is the effort at the rate, with a sigma each side, |ln bound| /
-1.2816. The table adds a line a percentile; JSON &quot;effort-range&quot; (source,
-projects or stage, the percentiles&apos; hours as JSON numbers); CSV a column a
-percentile (p10-hours, ...).
-
-</source>
-        <translation>A faixa de esforço, as horas em que o projeto termina a cada confiança:
-      --range                   acrescenta-a a qualquer estimativa
-      --percentiles=LISTA       suas confianças, por cento inteiros de 1 a 99,
-                                  separados por vírgulas (padrão 10,50,80,90)
-      --stage=NOME              o estágio do projeto, para o cone quando não há
-                                  histórico: concepcao-inicial,
-                                  definicao-aprovada, requisitos-completos,
-                                  interface-projetada ou projeto-detalhado (ou
-                                  initial-concept, approved-definition,
-                                  requirements-complete,
-                                  interface-design-complete,
-                                  detailed-design-complete)
---percentiles e --stage implicam --range. A faixa vem do histórico da equipe
-(--history, ou a calibração que um arquivo de estimativa guarda): deixando de
-fora cada projeto concluído, e_i = suas horas reais / (seu PTUC x a taxa
-mediana dos outros), e as horas em p são PTUC x a taxa calibrada x o quantil p
-de e_1..e_n, interpolado linearmente entre as estatísticas de ordem; com menos
-de 10 projetos, os percentis extremos se apoiam em poucos. Senão, do cone de
-incerteza da literatura no estágio (--stage, senão o do arquivo de estimativa),
-não da equipe: seus limites, de 0,25x-4x em concepcao-inicial a 0,9x-1,1x em
-projeto-detalhado, são os percentis 10 e 90 de uma lognormal cuja mediana é o
-esforço na taxa, com um sigma de cada lado, |ln limite| / 1,2816. A tabela
-acrescenta uma linha por percentil; o JSON &quot;effort-range&quot; (source, projects ou
-stage, as horas dos percentis como números JSON); o CSV uma coluna por
-percentil (p10-hours, ...).
-
-</translation>
-    </message>
-    <message>
         <source>Usage: %1 [OPTION]...
   or:  %1 --batch=FILE [--format=FORMAT] [--separator=SEP]
   or:  %1 [--format=FORMAT] [--separator=SEP] ESTIMATE.ucp...
@@ -595,6 +515,92 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
     <message>
         <source>--inventory also reads a use case document, in Markdown or plain text, in Portuguese, English or Spanish: a heading such as &quot;UC-01: Name&quot;, &quot;Use case: Name&quot; or &quot;Caso de uso 3 - Nome&quot; begins each use case, and an &quot;Actors:&quot; line or section names its actors. It reads a tracker&apos;s CSV through --inventory-map, or through the mapping its columns&apos; usual names suggest, which is then said. Each guess (an actor&apos;s interface, steps taken as the main flow) and each use case whose transactions are still to be given (counted as 1) is said on standard error, a line an item, with its file and line. See docs/imports.md.</source>
         <translation>--inventory também lê um documento de casos de uso, em Markdown ou texto simples, em português, inglês ou espanhol: um título como &quot;UC-01: Nome&quot;, &quot;Caso de uso: Nome&quot; ou &quot;Caso de uso 3 - Nome&quot; abre cada caso de uso, e uma linha ou seção &quot;Atores:&quot; nomeia seus atores. Lê o CSV de um rastreador de tarefas pelo --inventory-map, ou pelo mapeamento que os nomes usuais das colunas sugerem, que é então dito. Cada suposição (a interface de um ator, passos tomados como fluxo principal) e cada caso de uso com as transações a informar (contado como 1) é dito na saída de erros, uma linha por item, com seu arquivo e linha. Veja docs/imports.md.</translation>
+    </message>
+    <message>
+        <source>Three-point inputs (a use case&apos;s transactions-least and transactions-most in
+--inventory&apos;s list, or an estimate file&apos;s ranges) are simulated for --range
+when there is no history: the range&apos;s source is then &quot;three-point&quot;.
+      --draws=N                 the simulation&apos;s draws, 1 to 10000000
+                                  (default: the estimate&apos;s, else 10000)
+      --seed=S                  its seed, a whole number from 0 to
+                                  18446744073709551615 (default: the
+                                  estimate&apos;s, else 1): the same seed, the same
+                                  figures
+
+</source>
+        <translation>As entradas de três pontos (o transactions-least e o transactions-most de um
+caso de uso na lista de --inventory, ou as faixas de um arquivo de estimativa)
+são simuladas para --range quando não há histórico: a origem da faixa é então
+&quot;three-point&quot;.
+      --draws=N                 os sorteios da simulação, de 1 a 10000000
+                                  (padrão: os da estimativa, senão 10000)
+      --seed=S                  sua semente, um número inteiro de 0 a
+                                  18446744073709551615 (padrão: a da
+                                  estimativa, senão 1): a mesma semente, os
+                                  mesmos números
+
+</translation>
+    </message>
+    <message>
+        <source>The effort&apos;s range, the hours the project finishes within at each confidence:
+      --range                   adds it to any estimate
+      --percentiles=LIST        its confidences, whole per cents from 1 to 99,
+                                  separated by commas (default 10,50,80,90)
+      --stage=NAME              the project&apos;s stage, for the cone when there is
+                                  no history: initial-concept,
+                                  approved-definition, requirements-complete,
+                                  interface-design-complete or
+                                  detailed-design-complete (or concepcao-inicial,
+                                  definicao-aprovada, requisitos-completos,
+                                  interface-projetada, projeto-detalhado)
+--percentiles and --stage imply --range. The range comes from the team&apos;s
+history (--history, or the calibration an estimate file keeps): leaving each
+finished project out, e_i = its actual hours / (its UCP x the others&apos; median
+rate), and the hours at p are UCP x the calibrated rate x the p-th quantile
+of e_1..e_n, interpolated linearly between order statistics; below 10
+projects the outer percentiles rest on few. Else from the estimate&apos;s
+three-point inputs, simulated (see --draws): each draw&apos;s effort at the rate,
+the hours at p the p-th quantile of the draws. Else from the literature&apos;s
+cone of uncertainty at the stage (--stage, else the estimate file&apos;s), not the
+team&apos;s: its bounds, 0.25x-4x at initial-concept to 0.9x-1.1x at
+detailed-design-complete, are the 10th and 90th percentiles of a lognormal
+whose median is the effort at the rate, with a sigma each side, |ln bound| /
+1.2816. The table adds a line a percentile; JSON &quot;effort-range&quot; (source,
+projects, stage or draws and seed, the percentiles&apos; hours as JSON numbers,
+and for three-point inputs the UCP&apos;s as ucp-percentiles); CSV a column a
+percentile (p10-hours, ...).
+
+</source>
+        <translation>A faixa de esforço, as horas em que o projeto termina a cada confiança:
+      --range                   acrescenta-a a qualquer estimativa
+      --percentiles=LISTA       suas confianças, por cento inteiros de 1 a 99,
+                                  separados por vírgulas (padrão 10,50,80,90)
+      --stage=NOME              o estágio do projeto, para o cone quando não há
+                                  histórico: concepcao-inicial,
+                                  definicao-aprovada, requisitos-completos,
+                                  interface-projetada ou projeto-detalhado (ou
+                                  initial-concept, approved-definition,
+                                  requirements-complete,
+                                  interface-design-complete,
+                                  detailed-design-complete)
+--percentiles e --stage implicam --range. A faixa vem do histórico da equipe
+(--history, ou a calibração que um arquivo de estimativa guarda): deixando de
+fora cada projeto concluído, e_i = suas horas reais / (seu PTUC x a taxa
+mediana dos outros), e as horas em p são PTUC x a taxa calibrada x o quantil p
+de e_1..e_n, interpolado linearmente entre as estatísticas de ordem; com menos
+de 10 projetos, os percentis extremos se apoiam em poucos. Senão, das entradas
+de três pontos da estimativa, simuladas (veja --draws): o esforço de cada
+sorteio na taxa, e as horas em p o quantil p dos sorteios. Senão, do cone de
+incerteza da literatura no estágio (--stage, senão o do arquivo de estimativa),
+não da equipe: seus limites, de 0,25x-4x em concepcao-inicial a 0,9x-1,1x em
+projeto-detalhado, são os percentis 10 e 90 de uma lognormal cuja mediana é o
+esforço na taxa, com um sigma de cada lado, |ln limite| / 1,2816. A tabela
+acrescenta uma linha por percentil; o JSON &quot;effort-range&quot; (source, projects,
+stage ou draws e seed, as horas dos percentis como números JSON e, para as
+entradas de três pontos, o PTUC em ucp-percentiles); o CSV uma coluna por
+percentil (p10-hours, ...).
+
+</translation>
     </message>
 </context>
 <context>
@@ -846,10 +852,6 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
         <translation>estágio desconhecido %1 (%3; ou em inglês, %2)</translation>
     </message>
     <message>
-        <source>--range needs --history (the team&apos;s finished projects) or --stage NAME (the literature&apos;s cone of uncertainty)</source>
-        <translation>--range precisa de --history (os projetos concluídos da equipe) ou --stage NOME (o cone de incerteza da literatura)</translation>
-    </message>
-    <message>
         <source>--%1 needs --inventory, the file it reads</source>
         <translation>--%1 precisa de --inventory, o arquivo que ela lê</translation>
     </message>
@@ -860,6 +862,10 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
     <message>
         <source>--inventory-map maps a tracker&apos;s columns: it cannot be used with another --inventory-format</source>
         <translation>--inventory-map mapeia as colunas de um rastreador: não pode ser usada com outro --inventory-format</translation>
+    </message>
+    <message>
+        <source>--range needs --history (the team&apos;s finished projects), three-point inputs (an estimate file&apos;s, or --inventory&apos;s transactions-least and transactions-most) or --stage NAME (the literature&apos;s cone of uncertainty)</source>
+        <translation>--range precisa de --history (os projetos concluídos da equipe), de entradas de três pontos (as de um arquivo de estimativa, ou o transactions-least e o transactions-most de --inventory) ou de --stage NOME (o cone de incerteza da literatura)</translation>
     </message>
 </context>
 <context>

@@ -1674,10 +1674,6 @@ Reason: %1</translation>
         <translation>Budget for it:</translation>
     </message>
     <message>
-        <source>Sem faixa: escolha uma calibração com projetos concluídos (Calcular ▸ Calibrar com projetos concluídos) ou o estágio do projeto (Arquivo ▸ Propriedades), e calcule o PTUC.</source>
-        <translation>No range: choose a calibration from finished projects (Calculate ▸ Calibrate from finished projects) or the project&apos;s stage (File ▸ Properties), and calculate the UCP.</translation>
-    </message>
-    <message>
         <source>Origem: %1.</source>
         <translation>Source: %1.</translation>
     </message>
@@ -1704,6 +1700,10 @@ Reason: %1</translation>
     <message>
         <source>%1 h, %2 pessoas-dia</source>
         <translation>%1 h, %2 person-days</translation>
+    </message>
+    <message>
+        <source>Sem faixa: escolha uma calibração com projetos concluídos (Calcular ▸ Calibrar com projetos concluídos), entradas de três pontos (Calcular ▸ Entradas de três pontos) ou o estágio do projeto (Arquivo ▸ Propriedades), e calcule o PTUC.</source>
+        <translation>No range: choose a calibration from finished projects (Calculate ▸ Calibrate from finished projects), three-point inputs (Calculate ▸ Three-point inputs) or the project&apos;s stage (File ▸ Properties), and calculate the UCP.</translation>
     </message>
 </context>
 <context>

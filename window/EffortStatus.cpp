@@ -17,6 +17,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QThread>
+
+#include <memory>
 
 EffortStatus::EffortStatus(EstimateModel *model, PtucPanel *panel, QWidget *statusLine, QObject *parent)
     : QObject(parent)
@@ -42,14 +45,40 @@ EffortStatus::EffortStatus(EstimateModel *model, PtucPanel *panel, QWidget *stat
     followSeparator(this, [this] { recompute(); });
 }
 
+EffortStatus::~EffortStatus()
+{
+    // The window closed while drawing: no event loop may be left to delete it later.
+    if (worker) {
+        worker->wait();
+        delete worker;
+    }
+}
+
 void EffortStatus::recompute()
 {
-    const estimate::EffortPlan &plan = model->details().effort;
+    const estimate::Details &details = model->details();
+    const estimate::EffortPlan &plan = details.effort;
     const estimate::Method method = model->inputs().method;
-    const Texts said
-        = texts(panel->ptuc->text(), plan, estimate::productivity(model->inputs().environmental).hoursPerPoint,
-                decimalSeparator(), method, QString::fromStdString(language::localeCurrency()),
-                model->details().properties.stage);
+    const std::optional<std::int32_t> schneiderWinters
+        = estimate::productivity(model->inputs().environmental).hoursPerPoint;
+    std::optional<estimate::Stage> stage = details.properties.stage;
+    range::ThreePoint threePoint;
+    // The history comes first and needs no draws; nor does a plan with no rate.
+    const bool fromHistory = plan.calibration && !plan.calibration->outOfSampleRatios.empty();
+    if (auto inputs = range::threePointInputs(model->inputs(), details.inventory, details.threePoint);
+        inputs && !fromHistory) {
+        const range::SimulationInputs wanted = range::simulationAt(std::move(*inputs), plan, schneiderWinters);
+        if (wanted == drawnFrom) {
+            threePoint = [this](long double) { return drawn; };
+        } else if (wanted.rate) {
+            // Up to 10 million draws: never on this thread. Until they are done the
+            // line shows no range, not the cone's in its place.
+            simulate(wanted);
+            stage.reset();
+        }
+    }
+    const Texts said = texts(panel->ptuc->text(), plan, schneiderWinters, decimalSeparator(), method,
+                             QString::fromStdString(language::localeCurrency()), stage, threePoint);
     pieces = said.pieces;
     stale = !pieces.isEmpty() && panel->ptuc->showsStaleMark();
     QFont slanted;
@@ -63,6 +92,25 @@ void EffortStatus::recompute()
         help = tr("Desatualizado: pressione Calcular no painel PTUC ou Calcular tudo (F9)") + u'\n' + help;
     label->setToolTip(help);
     label->setAccessibleDescription(help);
+}
+
+void EffortStatus::simulate(const range::SimulationInputs &inputs)
+{
+    if (worker)
+        return; // when it is done, recompute() asks again for what the estimate holds then
+    auto work
+        = std::make_shared<std::pair<range::SimulationInputs, std::optional<range::EffortRange>>>(inputs, std::nullopt);
+    worker = QThread::create([work] { work->second = range::simulate(work->first).effort; });
+    connect(worker, &QThread::finished, this, [this, work] {
+        worker = nullptr;
+        drawnFrom = std::move(work->first);
+        drawn = std::move(work->second);
+        recompute();
+        if (!worker)
+            emit simulated();
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
 }
 
 bool EffortStatus::eventFilter(QObject *watched, QEvent *event)
@@ -109,7 +157,7 @@ QString EffortStatus::text(const QString &ptucText, const estimate::EffortPlan &
 EffortStatus::Texts EffortStatus::texts(const QString &ptucText, const estimate::EffortPlan &plan,
                                         std::optional<std::int32_t> schneiderWinters, char32_t separator,
                                         estimate::Method method, const QString &defaultCurrency,
-                                        std::optional<estimate::Stage> stage)
+                                        std::optional<estimate::Stage> stage, const range::ThreePoint &threePoint)
 {
     // None under another separator: the PTUC is marked until calculated again.
     const std::optional<long double> shownPtuc = numbers::shownValue(ptucText.toStdString(), separator);
@@ -152,7 +200,9 @@ EffortStatus::Texts EffortStatus::texts(const QString &ptucText, const estimate:
         estimate::costText(headline.figures, plan.workload, separator, defaultCurrency.toStdString()));
 
     said.pieces << tr("Esforço: %1").arg(calibrated ? shortRange : effortHours) << days;
-    const std::optional<range::EffortRange> effortRange = range::planRange(ptuc, plan, stage, schneiderWinters);
+    const std::optional<range::EffortRange> effortRange
+        = range::estimateRange(ptuc, estimate::planRate(plan, schneiderWinters),
+                               plan.calibration ? &*plan.calibration : nullptr, stage, threePoint);
     const auto at = [&](int percent) { return hours(range::hoursAtPercent(*effortRange, percent)); };
     if (effortRange)
         said.pieces << tr("P50 %1 h").arg(at(50)) << tr("P80 %1 h").arg(at(80));

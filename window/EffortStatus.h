@@ -8,10 +8,13 @@
 // is. The line is short, to fit the window's width in either language: the
 // source and rate of the hours, the months and the whole caution are in its
 // tooltip and accessible description. A calibration counted under the other
-// method says so, briefly at the line's start.
+// method says so, briefly at the line's start. Three-point inputs are simulated
+// on a thread of their own: their range shows when the draws are done, and
+// until then the line shows none rather than the cone's.
 
 #include "estimate/effort.h"
 #include "estimate/stage.h"
+#include "range/estimaterange.h"
 
 #include <QObject>
 #include <QString>
@@ -24,6 +27,7 @@ class EstimateModel;
 class PtucPanel;
 class QFontMetrics;
 class QLabel;
+class QThread;
 class QWidget;
 
 class EffortStatus : public QObject
@@ -33,6 +37,7 @@ public:
     // Its label is made in `statusLine`, to be added there; it shows `model`'s
     // effort from the PTUC of `panel`.
     EffortStatus(EstimateModel *model, PtucPanel *panel, QWidget *statusLine, QObject *parent);
+    ~EffortStatus() override;
 
     QLabel *label = nullptr; // "StatusEsforco"
     bool isStale() const { return stale; }
@@ -46,12 +51,13 @@ public:
         QStringList pieces;
         QString sentence;
     };
-    // With a range (the plan's calibration keeps its ratios, or `stage` gives the
-    // cone), its P50 and P80 follow the days, and the sentence gives P10 to P90.
+    // With a range (the plan's calibration keeps its ratios, `threePoint` gives
+    // the simulated one, or `stage` the cone), its P50 and P80 follow the days,
+    // and the sentence gives P10 to P90.
     static Texts texts(const QString &ptucText, const estimate::EffortPlan &plan,
                        std::optional<std::int32_t> schneiderWinters, char32_t separator,
                        estimate::Method method = estimate::Method::Karner, const QString &defaultCurrency = {},
-                       std::optional<estimate::Stage> stage = std::nullopt);
+                       std::optional<estimate::Stage> stage = std::nullopt, const range::ThreePoint &threePoint = {});
     // The pieces joined, as the line shows them when there is room.
     static QString text(const QString &ptucText, const estimate::EffortPlan &plan,
                         std::optional<std::int32_t> schneiderWinters, char32_t separator,
@@ -64,15 +70,26 @@ public:
 
     // From what the estimate shows now (also when another estimate is shown).
     void recompute();
+    // Whether three-point inputs are being drawn for the line.
+    bool isSimulating() const { return worker != nullptr; }
+
+signals:
+    // The three-point inputs' range was drawn and the line shows it.
+    void simulated();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fit();
+    void simulate(const range::SimulationInputs &inputs);
 
     QStringList pieces;
     EstimateModel *model;
     PtucPanel *panel;
     bool stale = false;
+    QThread *worker = nullptr;
+    // The last inputs drawn (at the plan's rate and ratios) and their range.
+    std::optional<range::SimulationInputs> drawnFrom;
+    std::optional<range::EffortRange> drawn;
 };

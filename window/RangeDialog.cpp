@@ -143,6 +143,7 @@ void RangeDialog::recompute()
         estimate::EffortPlan plan;
         std::optional<estimate::Stage> stage;
         std::optional<std::int32_t> schneiderWinters;
+        std::optional<range::SimulationInputs> threePoint;
         std::optional<range::EffortRange> range;
     };
     auto work = std::make_shared<Work>();
@@ -150,9 +151,12 @@ void RangeDialog::recompute()
     work->plan = model->details().effort;
     work->stage = model->details().properties.stage;
     work->schneiderWinters = estimate::productivity(model->inputs().environmental).hoursPerPoint;
+    work->threePoint
+        = range::threePointInputs(model->inputs(), model->details().inventory, model->details().threePoint);
     worker = QThread::create([work] {
         if (work->ptuc)
-            work->range = range::planRange(*work->ptuc, work->plan, work->stage, work->schneiderWinters);
+            work->range = range::planRange(*work->ptuc, work->plan, work->stage, work->schneiderWinters,
+                                           work->threePoint ? &*work->threePoint : nullptr);
     });
     connect(worker, &QThread::finished, this, [this, work] {
         worker = nullptr;
@@ -175,8 +179,8 @@ void RangeDialog::display(std::optional<range::EffortRange> range)
     const std::string currency = language::localeCurrency();
     if (!shown) {
         source->setText(tr("Sem faixa: escolha uma calibração com projetos concluídos (Calcular ▸ Calibrar com "
-                           "projetos concluídos) ou o estágio do projeto (Arquivo ▸ Propriedades), e calcule o "
-                           "PTUC."));
+                           "projetos concluídos), entradas de três pontos (Calcular ▸ Entradas de três pontos) ou "
+                           "o estágio do projeto (Arquivo ▸ Propriedades), e calcule o PTUC."));
         percentiles->clearContents();
     } else {
         QString said = tr("Origem: %1.").arg(fromUtf8(range::sourceText(*shown)));

@@ -45,6 +45,8 @@ report::Data reportData(const EstimateModel &model)
     data.stale = staleFields(model);
     data.properties = model.details().properties;
     data.reasons = model.details().reasons;
+    data.inventory = model.details().inventory;
+    data.threePoint = model.details().threePoint;
     return data;
 }
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The command line with three-point inputs: the JSON's range from the seed and the
+// The command line with three-point inputs: --range's JSON from the seed and the
 // draws, the same each run, and bad --draws and --seed refused with the rule.
 
 #include "tests/support/RunCli.h"
@@ -29,7 +29,7 @@ QJsonObject rangeOf(const Ran &ran)
 
 TEST(CliThreePoint, the_json_gives_the_range_from_the_seed_and_the_draws_the_same_each_run)
 {
-    const std::vector<std::string> arguments {"--inventory", "-",  "--format", "json",
+    const std::vector<std::string> arguments {"--inventory", "-",  "--format", "json", "--range",
                                               "--seed",      "42", "--draws",  "3000"};
     const Ran first = runCli(arguments, unsureList);
     ASSERT_EQ(first.status, 0) << first.err;
@@ -47,12 +47,22 @@ TEST(CliThreePoint, the_json_gives_the_range_from_the_seed_and_the_draws_the_sam
     }
     EXPECT_LT(ptuc[QLatin1String("10")].toDouble(), ptuc[QLatin1String("90")].toDouble());
     EXPECT_EQ(runCli(arguments, unsureList).out, first.out);
-    // Another seed draws otherwise; a list without ranges writes what it always did.
+    // Another seed draws otherwise; without --range the output is what it always was;
+    // a list without ranges is no source for one, and --range is refused as with no list.
     std::vector<std::string> other = arguments;
-    other[5] = "43";
+    other[6] = "43";
     EXPECT_NE(runCli(other, unsureList).out, first.out);
-    const Ran sure = runCli({"--inventory", "-", "--format", "json"}, "kind,name,transactions\nuse-case,Sair,1\n");
-    EXPECT_EQ(sure.out.find("effort-range"), std::string::npos);
+    const Ran plain = runCli({"--inventory", "-", "--format", "json"}, unsureList);
+    EXPECT_EQ(plain.out.find("effort-range"), std::string::npos);
+    const Ran sure
+        = runCli({"--inventory", "-", "--format", "json", "--range"}, "kind,name,transactions\nuse-case,Sair,1\n");
+    EXPECT_EQ(sure.status, 2);
+    EXPECT_TRUE(sure.out.empty());
+    EXPECT_NE(sure.err.find("--range needs --history"), std::string::npos) << sure.err;
+    // With a stage beside them, the three-point inputs still come first.
+    std::vector<std::string> staged = arguments;
+    staged.insert(staged.end(), {"--stage", "requirements-complete"});
+    EXPECT_EQ(runCli(staged, unsureList).out, first.out);
 }
 
 TEST(CliThreePoint, an_estimate_files_seed_and_draws_give_its_range_and_the_options_win_over_them)
@@ -67,12 +77,12 @@ TEST(CliThreePoint, an_estimate_files_seed_and_draws_give_its_range_and_the_opti
     inputs.environmental[0] = 3;
     const QString file = folder.filePath(QStringLiteral("incerta.ucp"));
     ASSERT_EQ(estimatefile::save(file, inputs, estimate::calculated(inputs, U'.'), details), QString());
-    const Ran own = runCli({"--format", "json", file.toStdString()});
+    const Ran own = runCli({"--format", "json", "--range", file.toStdString()});
     ASSERT_EQ(own.status, 0) << own.err;
     const QJsonObject range = rangeOf(own);
     EXPECT_EQ(range[QLatin1String("seed")].toInt(), 9);
     EXPECT_EQ(range[QLatin1String("draws")].toInt(), 500);
-    const QJsonObject given = rangeOf(runCli({"--format", "json", "--draws", "700", file.toStdString()}));
+    const QJsonObject given = rangeOf(runCli({"--format", "json", "--range", "--draws", "700", file.toStdString()}));
     EXPECT_EQ(given[QLatin1String("draws")].toInt(), 700);
     EXPECT_EQ(given[QLatin1String("seed")].toInt(), 9);
 }

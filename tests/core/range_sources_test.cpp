@@ -201,6 +201,51 @@ TEST(EstimateRange, TakesTheHistoryThenTheThreePointInputsThenTheCone)
     EXPECT_EQ(range::hoursAtPercent(*range::estimateRange(80, 20, &*calibration, stage), 50), 2000);
 }
 
+TEST(EstimateRange, AnEstimatesThreePointInputsAreSimulatedAtThePlansRate)
+{
+    estimate::Inputs inputs;
+    inputs.actors = {0, 0, 100};
+    estimate::ThreePoint threePoint;
+    // Only a seed and draws of its own: nothing unsure, no source.
+    threePoint.seed = 5;
+    threePoint.draws = 2000;
+    EXPECT_FALSE(range::threePointInputs(inputs, {}, threePoint));
+    threePoint.actorCounts[2] = estimate::Spread {80, 150};
+    const auto simulation = range::threePointInputs(inputs, {}, threePoint);
+    ASSERT_TRUE(simulation);
+    // A rating moved out of its range: the inputs are set aside until mended.
+    estimate::ThreePoint rated = threePoint;
+    inputs.environmental[0] = 1;
+    rated.ratings[0] = estimate::Spread {3, 5};
+    EXPECT_FALSE(range::threePointInputs(inputs, {}, rated));
+    // A listed use case's least and most are three-point inputs too.
+    estimate::Inventory list;
+    estimate::UseCase useCase;
+    useCase.name = "Pagar";
+    useCase.transactions = 5;
+    useCase.leastTransactions = 2;
+    useCase.mostTransactions = 12;
+    list.useCases.push_back(useCase);
+    EXPECT_TRUE(range::threePointInputs(inputs, list, estimate::ThreePoint {}));
+
+    estimate::EffortPlan plan;
+    plan.rate = estimate::RateSource::Typed;
+    plan.typedRate = 30;
+    const auto ranged = range::planRange(252, plan, estimate::Stage::InitialConcept, std::nullopt, &*simulation);
+    ASSERT_TRUE(ranged);
+    EXPECT_EQ(ranged->source, range::Source::ThreePoint);
+    EXPECT_EQ(ranged->draws, 2000u);
+    EXPECT_EQ(ranged->seed, 5u);
+    // The simulation's own figures at the plan's 30 h, not the window's 20.
+    range::SimulationInputs at30 = *simulation;
+    at30.rate = 30;
+    EXPECT_EQ(*ranged, *range::simulate(at30).effort);
+    EXPECT_LT(range::hoursAtPercent(*ranged, 10), range::hoursAtPercent(*ranged, 90));
+    // A calibration that keeps its ratios still comes first.
+    plan.calibration = *calibration::calibrate(handWorked);
+    EXPECT_EQ(range::planRange(252, plan, std::nullopt, std::nullopt, &*simulation)->source, range::Source::History);
+}
+
 TEST(Stage, ReadsEitherKeyCaseAndAccentsAside)
 {
     struct Case {

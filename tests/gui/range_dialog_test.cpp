@@ -3,13 +3,14 @@
 // panel's menu), its percentiles from the history and from the cone, the budget
 // question both ways, the curve's hover, the stage in the properties, the status
 // line; and the same percentiles in the report's PDF, the clipboard's summary
-// and the command line's JSON.
+// and the command line's JSON, from the history and from three-point inputs.
 
 #include "calibration/calibration.h"
 #include "estimatefile/estimatefile.h"
 #include "tests/gui/PdfText.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/FileDialog.h"
+#include "window/EffortStatus.h"
 #include "window/MainWindow.h"
 #include "window/PropertiesDialog.h"
 #include "window/RangeDialog.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -301,6 +303,105 @@ private slots:
         for (int row = 0; row < 4; ++row)
             QCOMPARE(QString::number(std::llround(percentiles[keys[row]].toDouble())) + QStringLiteral(" h"),
                      shown[row]);
+    }
+
+    void three_point_inputs_give_the_same_simulated_percentiles_everywhere()
+    {
+        estimateOf252();
+        // From 80 to 150 complex actors around the 100 typed, drawn 20000 times from
+        // seed 7; the stage's cone, which would come after them, is not taken.
+        estimate::Details details = mainWindow->model()->details();
+        details.threePoint.actorCounts[2] = estimate::Spread {80, 150};
+        details.threePoint.draws = 20000;
+        details.threePoint.seed = 7;
+        details.properties.stage = estimate::Stage::InitialConcept;
+        details.effort.workload.costPerHour = 100;
+        details.effort.workload.currency = "R$";
+        auto *status = mainWindow->findChild<EffortStatus *>();
+        QVERIFY(status);
+        QSignalSpy simulated(status, &EffortStatus::simulated);
+        mainWindow->model()->setDetails(details);
+        // The status line draws on a thread of its own, showing no range until done.
+        QVERIFY(status->isSimulating());
+        QVERIFY(!ui.effortStatus->toolTip().contains(QStringLiteral("faixa")));
+        QVERIFY(simulated.wait(10000));
+
+        RangeDialog *dialog = openRange();
+        QVERIFY(dialog);
+        const QStringList shown = column(dialog, 0);
+        QCOMPARE(shown.size(), 4);
+        QVERIFY(dialog->source->text().startsWith(QStringLiteral("Origem: entradas de três pontos, 20000 sorteios.")));
+        // 252 at 20 h is 5040 h; 80 to 150 actors put P10 below it and P90 above.
+        QVERIFY(shown[0].chopped(2).toInt() < 5040 && shown[3].chopped(2).toInt() > 5040);
+        QVERIFY(shown[0] != shown[3]);
+        QVERIFY2(ui.effortStatus->toolTip().contains(
+                     QStringLiteral("faixa (entradas de três pontos, 20000 sorteios): P10 %1, P50 %2, P80 %3, P90 %4")
+                         .arg(shown[0], shown[1], shown[2], shown[3])),
+                 qPrintable(ui.effortStatus->toolTip()));
+
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("tres-pontos.pdf"));
+        FileDialog::setNextFileName(pdf);
+        for (QAction *action : ui.menus.file->actions())
+            if (action->text() == QStringLiteral("&Exportar PDF..."))
+                action->trigger();
+        const QString text = pdftext::lines(pdf).join(QLatin1Char('\n'));
+        QVERIFY2(text.contains(QStringLiteral("Origem: entradas de três pontos, 20000 sorteios.")), qPrintable(text));
+        const QStringList labels {"P10", "P50", "P80", "P90"};
+        for (int row = 0; row < 4; ++row)
+            QVERIFY2(text.contains(labels[row] + u' ' + shown[row] + u' ' + column(dialog, 1)[row] + u' '
+                                   + column(dialog, 2)[row]),
+                     qPrintable(labels[row]));
+
+        QGuiApplication::clipboard()->clear();
+        for (QAction *action : ui.menus.edit->actions())
+            if (action->text() == QStringLiteral("&Copiar resumo"))
+                action->trigger();
+        const QString summary = QGuiApplication::clipboard()->text();
+        QVERIFY2(summary.contains(QStringLiteral("Faixa de esforço (entradas de três pontos, 20000 sorteios): P10 %1 · "
+                                                 "P50 %2 · P80 %3 · P90 %4")
+                                      .arg(shown[0], shown[1], shown[2], shown[3])),
+                 qPrintable(summary));
+
+        // The command line draws the same from the file.
+        const QString ucp = folder.filePath(QStringLiteral("tres-pontos.ucp"));
+        const EstimateModel &model = *mainWindow->model();
+        QCOMPARE(estimatefile::save(ucp, model.inputs(), model.sheet(), model.details()), QString());
+        const auto cliRange = [&](const QStringList &more) {
+            QProcess cli;
+            cli.start(QStringLiteral(USECASEPOINT_CLI),
+                      QStringList {QStringLiteral("--range"), ucp, QStringLiteral("--format"), QStringLiteral("json")}
+                          + more);
+            if (!cli.waitForFinished(10000) || cli.exitCode() != 0)
+                return QJsonObject();
+            return QJsonDocument::fromJson(cli.readAllStandardOutput())
+                .object()[QStringLiteral("effort-range")]
+                .toObject();
+        };
+        const QJsonObject range = cliRange({});
+        QCOMPARE(range[QStringLiteral("source")].toString(), QStringLiteral("three-point"));
+        QCOMPARE(range[QStringLiteral("draws")].toInt(), 20000);
+        QCOMPARE(range[QStringLiteral("seed")].toInt(), 7);
+        const QJsonObject percentiles = range[QStringLiteral("percentiles")].toObject();
+        const QStringList keys {"10", "50", "80", "90"};
+        for (int row = 0; row < 4; ++row)
+            QCOMPARE(QString::number(std::llround(percentiles[keys[row]].toDouble())) + QStringLiteral(" h"),
+                     shown[row]);
+    }
+
+    void the_window_closed_while_the_status_line_draws_waits_for_the_draws()
+    {
+        estimateOf252();
+        estimate::Details details = mainWindow->model()->details();
+        details.threePoint.actorCounts[2] = estimate::Spread {80, 150};
+        details.threePoint.draws = 400000;
+        mainWindow->model()->setDetails(details);
+        QPointer<EffortStatus> status = mainWindow->findChild<EffortStatus *>();
+        QVERIFY(status && status->isSimulating());
+        mainWindow.reset();
+        QVERIFY(!status);
+        // Nothing of the window is reached when the thread's end is handled.
+        QApplication::processEvents();
     }
 };
 
