@@ -274,7 +274,7 @@ int runUnguarded(const QStringList &arguments, const Streams &streams, char32_t 
     effort.headline = options.effortAsked;
     effort.defaultCurrency = localeCurrency;
     if (options.rangeAsked)
-        effort.range = RangeAsked {options.percentiles, options.stage};
+        effort.range = RangeAsked {options.percentiles, options.stage, {}};
     const EffortOutput *extra = effort.any() ? &effort : nullptr;
 
     if (options.help)
