@@ -37,7 +37,7 @@ void appendTableLevers(std::string &out, const estimate::Sensitivity &levers, co
                         {numbers::decimalText(*base.rate, separator), estimate::rateSourceName(plan.rate)})
         : language::arg(language::translate("CliLevers", "no hours per point (%1)"),
                         {estimate::rateSourceName(plan.rate)});
-    out += language::arg(language::translate("CliLevers", "PTUC %1, effort %2 at %3"),
+    out += language::arg(language::translate("CliLevers", "UCP %1, effort %2 at %3"),
                          {base.ptucText, base.hours ? estimate::hoursText(*base.hours, separator) + " h" : "-", rate})
         + '\n';
     out += language::translate("CliLevers", "What moves the effort most, largest first:") + '\n';
@@ -45,8 +45,9 @@ void appendTableLevers(std::string &out, const estimate::Sensitivity &levers, co
         std::string key, ptuc, hours, delta, name;
     };
     std::vector<Row> rows;
-    rows.push_back({language::translate("CliLevers", "change"), "PTUC", language::translate("CliLevers", "effort (h)"),
-                    language::translate("CliLevers", "moves (h)"), language::translate("CliLevers", "lever")});
+    rows.push_back({language::translate("CliLevers", "change"), language::translate("CliLevers", "UCP"),
+                    language::translate("CliLevers", "effort (h)"), language::translate("CliLevers", "moves (h)"),
+                    language::translate("CliLevers", "lever")});
     for (const estimate::Lever &lever : levers.levers) {
         std::string name = estimate::leverName(lever);
         if (const std::string jump = estimate::jumpText(lever, base); !jump.empty())
@@ -152,6 +153,8 @@ void appendCsvLevers(std::string &out, const estimate::Sensitivity &levers, char
 void appendLevers(std::string &out, Format format, const estimate::Sensitivity &levers,
                   const estimate::EffortPlan &plan, char32_t separator, std::string_view file)
 {
+    // New output with no labels that scripts read yet: all of it in the run's language.
+    const language::Messages messages;
     switch (format) {
     case Format::Table:
         appendTableLevers(out, levers, plan, separator, file);

@@ -475,6 +475,7 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
                                              std::tuple {&seed, &range::readSeed, &options.seed}}) {
         if (!parser.isSet(*option))
             continue;
+        const language::Messages messages; // the core's rule, worded as a message
         const range::WholeReading reading = read(parser.value(*option).toStdString());
         if (!reading.value) {
             error = "--" + option->names().last().toStdString() + ": " + reading.error;

@@ -669,10 +669,6 @@ percentil (p10-hours, ...).
         <translation>nenhuma hora por ponto (%1)</translation>
     </message>
     <message>
-        <source>PTUC %1, effort %2 at %3</source>
-        <translation>PTUC %1, esforço %2 a %3</translation>
-    </message>
-    <message>
         <source>What moves the effort most, largest first:</source>
         <translation>O que mais move o esforço, o maior primeiro:</translation>
     </message>
@@ -691,6 +687,14 @@ percentil (p10-hours, ...).
     <message>
         <source>lever</source>
         <translation>alavanca</translation>
+    </message>
+    <message>
+        <source>UCP %1, effort %2 at %3</source>
+        <translation>PTUC %1, esforço %2 a %3</translation>
+    </message>
+    <message>
+        <source>UCP</source>
+        <translation>PTUC</translation>
     </message>
 </context>
 <context>

@@ -158,11 +158,12 @@ TEST(Sensitivity, a_list_an_estimate_file_and_the_table_and_csv)
     ASSERT_FALSE(window.isEmpty());
     EXPECT_EQ(window.value("hours-per-point").toDouble(), 20);
 
-    // The table: the key, the PTUC as the calculator shows it, whole hours, the change.
+    // The table: the key, the UCP as the calculator shows it (English: the run has no catalogue), whole hours, the
+    // change.
     const Ran table = runCli({"--sensitivity", saved, "-s", ","});
     ASSERT_EQ(table.status, 0) << table.err;
     const std::string ptuc = estimate::calculated(sample(), U',').shown(estimate::Field::Ptuc);
-    EXPECT_NE(table.out.find("PTUC " + ptuc + ","), std::string::npos) << table.out;
+    EXPECT_NE(table.out.find("UCP " + ptuc + ","), std::string::npos) << table.out;
     EXPECT_NE(table.out.find("  F3-1  "), std::string::npos) << table.out;
     const Ran csv = runCli({"--sensitivity", saved, "-f", "csv", "-s", ","});
     ASSERT_EQ(csv.status, 0) << csv.err;
