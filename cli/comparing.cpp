@@ -298,6 +298,7 @@ int comparisonOfOptions(const Options &options, const Streams &streams, std::str
 {
     std::vector<estimatefile::SavedEstimate> read;
     for (const std::string &path : options.files) {
+        const language::Messages messages; // all the reading says is a refusal
         estimatefile::Opened opened = estimatefile::load(QString::fromStdString(path), options.separator);
         if (!opened.document) {
             std::fprintf(streams.err, "%s: --compare: %s: %s%s\n", programName, path.c_str(),

@@ -173,6 +173,7 @@ int leversOfOptions(Options &options, const Streams &streams, const EffortOutput
     const Format format = options.format.value_or(Format::Table);
     if (!options.files.empty()) {
         const std::string &path = options.files.front();
+        const language::Messages messages; // all the reading says is a refusal
         estimatefile::Opened opened = estimatefile::load(QString::fromStdString(path), options.separator);
         if (!opened.document) {
             std::fprintf(streams.err, "%s: %s: %s%s\n", programName, path.c_str(), opened.error.toStdString().c_str(),

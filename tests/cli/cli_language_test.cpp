@@ -594,6 +594,10 @@ TEST(Language, every_message_of_a_run_speaks_its_language)
         {QStringLiteral("--inventory"), directory},
         {QStringLiteral("--batch"), batch},
         {QStringLiteral("--batch"), quoted},
+        {QStringLiteral("--draws"), QStringLiteral("0"), QStringLiteral("-a"), QStringLiteral("1,1,1")},
+        {QStringLiteral("--seed"), QStringLiteral("x"), QStringLiteral("-a"), QStringLiteral("1,1,1")},
+        {QStringLiteral("--compare"), missing, notJson},
+        {QStringLiteral("--sensitivity"), notJson},
     };
     static const std::regex englishWords(R"(\b(file|line|not|column|warning|folder|missing)\b)");
     static const std::regex portugueseWords(R"((\b(arquivo|linha|coluna|aviso|pasta|falta)\b|não))");
