@@ -98,6 +98,18 @@ inline std::string_view trimmed(std::string_view text)
     return text;
 }
 
+// Text typed or pasted (a name, a word, a number) without the blanks around it,
+// line ends among them.
+inline std::string_view trimmedText(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // The field delimiter a header line uses: ";" when it holds one, else ",".
 char delimiterOf(std::string_view headerLine);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estimate/comparison.h"
 
+#include "csv/csv.h"
 #include "estimate/plan.h"
 #include "estimate/productivity.h"
 #include "language/language.h"
@@ -22,16 +23,6 @@ constexpr std::array<const char *, 6> rowNames {
     UCP_TRANSLATE_NOOP("estimate", "Atores complexos"),    UCP_TRANSLATE_NOOP("estimate", "Casos de uso simples"),
     UCP_TRANSLATE_NOOP("estimate", "Casos de uso médios"), UCP_TRANSLATE_NOOP("estimate", "Casos de uso complexos"),
 };
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 class Differences
 {
@@ -118,12 +109,12 @@ void compareItems(const Differences &diff, ItemKind kind, const std::vector<Item
     std::unordered_map<std::string_view, std::vector<std::size_t>> inB;
     inB.reserve(b.size());
     for (std::size_t i = 0; i < b.size(); ++i)
-        inB[trimmed(b[i].name)].push_back(i);
+        inB[csv::trimmedText(b[i].name)].push_back(i);
     std::unordered_map<std::string_view, std::size_t> seen;
     seen.reserve(a.size());
     std::vector<bool> paired(b.size(), false);
     for (std::size_t i = 0; i < a.size(); ++i) {
-        const std::string_view name = trimmed(a[i].name);
+        const std::string_view name = csv::trimmedText(a[i].name);
         const std::size_t occurrence = seen[name]++;
         ItemDifference item {kind, std::string(name), occurrence, i, std::nullopt, {}};
         const auto match = inB.find(name);
@@ -140,7 +131,7 @@ void compareItems(const Differences &diff, ItemKind kind, const std::vector<Item
     }
     seen.clear();
     for (std::size_t j = 0; j < b.size(); ++j) {
-        const std::string_view name = trimmed(b[j].name);
+        const std::string_view name = csv::trimmedText(b[j].name);
         const std::size_t occurrence = seen[name]++;
         if (!paired[j])
             out.added.push_back({kind, std::string(name), occurrence, std::nullopt, j, {}});

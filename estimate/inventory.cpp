@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "estimate/inventory.h"
 
+#include "csv/csv.h"
 #include "csv/names.h"
 #include "csv/spreadsheet.h"
 
@@ -69,16 +70,6 @@ template <typename Item> ClassTotals totalsOf(const std::vector<Item> &items)
     return result;
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 template <typename Item> std::vector<std::string> repeatedNamesOf(const std::vector<Item> &items)
 {
     // Hashed, not ordered: a long list's names are looked up once each.
@@ -87,7 +78,7 @@ template <typename Item> std::vector<std::string> repeatedNamesOf(const std::vec
     std::unordered_set<std::string_view> reported;
     std::vector<std::string> result;
     for (const Item &item : items) {
-        const std::string_view name = trimmed(item.name);
+        const std::string_view name = csv::trimmedText(item.name);
         if (!seen.insert(name).second && reported.insert(name).second)
             result.emplace_back(name);
     }
@@ -111,7 +102,7 @@ constexpr std::array<Word, 3> interfaceWords {{
 
 std::optional<std::size_t> indexOfKey(const std::array<Word, 3> &words, std::string_view key)
 {
-    key = trimmed(key);
+    key = csv::trimmedText(key);
     for (std::size_t i = 0; i < words.size(); ++i)
         if (key == words[i].key)
             return i;
@@ -121,7 +112,7 @@ std::optional<std::size_t> indexOfKey(const std::array<Word, 3> &words, std::str
 // By its key or by the name the window shows, in Portuguese or in the user's language.
 std::optional<std::size_t> indexOfWord(const std::array<Word, 3> &words, std::string_view word)
 {
-    word = trimmed(word);
+    word = csv::trimmedText(word);
     for (std::size_t i = 0; i < words.size(); ++i)
         if (word == words[i].key || word == words[i].name)
             return i;
@@ -195,7 +186,7 @@ std::string listOf(const std::array<Word, 3> &words)
 
 std::string cell(const std::vector<std::string> &cells, std::size_t index)
 {
-    return index < cells.size() ? std::string(trimmed(cells[index])) : std::string();
+    return index < cells.size() ? std::string(csv::trimmedText(cells[index])) : std::string();
 }
 
 // The optional class and note after the second cell.
@@ -243,7 +234,7 @@ template <typename Read> Pasted pasteLines(std::string_view text, Read read)
         ++number;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        if (trimmed(line).empty())
+        if (csv::trimmedText(line).empty())
             continue;
         const std::string error = read(splitTabs(line), pasted);
         if (!error.empty())
@@ -430,7 +421,7 @@ std::string inventoryLines(const Inventory &inventory)
 
 TransactionsReading readTransactions(std::string_view text)
 {
-    const std::string_view typed = trimmed(text);
+    const std::string_view typed = csv::trimmedText(text);
     const std::string fewest = std::to_string(fewestTransactions);
     const std::string most = std::to_string(mostTransactions);
     if (typed.empty())

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "range/threepoint.h"
 
+#include "csv/csv.h"
 #include "estimate/spread.h"
 
 #include "estimate/inventory.h"
@@ -17,16 +18,6 @@ namespace {
 std::string translated(const char *text)
 {
     return language::translate("range", text);
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 // Digits only: a sign, a point or an exponent is not a whole number as these take it.
@@ -117,7 +108,7 @@ std::string threePointProblem(const estimate::Inputs &inputs, const estimate::In
 
 WholeReading readDraws(std::string_view text)
 {
-    const std::string_view typed = trimmed(text);
+    const std::string_view typed = csv::trimmedText(text);
     const std::optional<std::uint64_t> value = wholeNumber(typed);
     if (value && drawsProblem(*value).empty())
         return {value, {}};
@@ -130,7 +121,7 @@ WholeReading readDraws(std::string_view text)
 
 WholeReading readSeed(std::string_view text)
 {
-    const std::string_view typed = trimmed(text);
+    const std::string_view typed = csv::trimmedText(text);
     if (const std::optional<std::uint64_t> value = wholeNumber(typed))
         return {value, {}};
     return {std::nullopt,
