@@ -20,9 +20,9 @@ estimate::ScenarioRange scenarioRanges(std::optional<estimate::Stage> stage)
 }
 
 estimate::ScenarioTable scenarioTableWithRanges(const estimate::Inputs &inputs, const estimate::Details &details,
-                                                char32_t separator)
+                                                std::optional<estimate::Stage> stage, char32_t separator)
 {
-    return estimate::scenarioTable(inputs, details, separator, scenarioRanges(details.properties.stage));
+    return estimate::scenarioTable(inputs, details, separator, scenarioRanges(stage));
 }
 
 } // namespace report

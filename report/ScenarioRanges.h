@@ -16,8 +16,8 @@ namespace report {
 
 estimate::ScenarioRange scenarioRanges(std::optional<estimate::Stage> stage);
 
-// estimate::scenarioTable with the rows of scenarioRanges(`details`' stage).
+// estimate::scenarioTable with the rows of scenarioRanges(`stage`), the base's.
 estimate::ScenarioTable scenarioTableWithRanges(const estimate::Inputs &inputs, const estimate::Details &details,
-                                                char32_t separator);
+                                                std::optional<estimate::Stage> stage, char32_t separator);
 
 } // namespace report

@@ -487,8 +487,8 @@ void ScenariosWindow::refresh()
 
 void ScenariosWindow::showTable()
 {
-    const estimate::ScenarioTable comparison
-        = report::scenarioTableWithRanges(model->inputs(), model->details(), model->separator());
+    const estimate::ScenarioTable comparison = report::scenarioTableWithRanges(
+        model->inputs(), model->details(), model->details().properties.stage, model->separator());
     table->clear();
     table->setColumnCount(int(comparison.columns.size()));
     table->setRowCount(int(comparison.rows.size()));
