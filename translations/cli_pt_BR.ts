@@ -596,6 +596,27 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
         <source>--inventory also reads a use case document, in Markdown or plain text, in Portuguese, English or Spanish: a heading such as &quot;UC-01: Name&quot;, &quot;Use case: Name&quot; or &quot;Caso de uso 3 - Nome&quot; begins each use case, and an &quot;Actors:&quot; line or section names its actors. It reads a tracker&apos;s CSV through --inventory-map, or through the mapping its columns&apos; usual names suggest, which is then said. Each guess (an actor&apos;s interface, steps taken as the main flow) and each use case whose transactions are still to be given (counted as 1) is said on standard error, a line an item, with its file and line. See docs/imports.md.</source>
         <translation>--inventory também lê um documento de casos de uso, em Markdown ou texto simples, em português, inglês ou espanhol: um título como &quot;UC-01: Nome&quot;, &quot;Caso de uso: Nome&quot; ou &quot;Caso de uso 3 - Nome&quot; abre cada caso de uso, e uma linha ou seção &quot;Atores:&quot; nomeia seus atores. Lê o CSV de um rastreador de tarefas pelo --inventory-map, ou pelo mapeamento que os nomes usuais das colunas sugerem, que é então dito. Cada suposição (a interface de um ator, passos tomados como fluxo principal) e cada caso de uso com as transações a informar (contado como 1) é dito na saída de erros, uma linha por item, com seu arquivo e linha. Veja docs/imports.md.</translation>
     </message>
+    <message>
+        <source>The scenarios an estimate file keeps, with ESTIMATE.ucp:
+      --scenarios               each scenario&apos;s results after the base&apos;s, at
+                                  its own plan and the base&apos;s stage: the table
+                                  a block under &quot;Cenário NAME (FILE)&quot;, JSON
+                                  &quot;scenarios&quot;: [{&quot;name&quot;: ..., the members
+                                  of a file&apos;s}], CSV a row each, after a
+                                  &quot;scenario&quot; column (empty for the base)
+
+</source>
+        <translation>Os cenários que um arquivo de estimativa guarda, com ESTIMATIVA.ucp:
+      --scenarios               os resultados de cada cenário depois dos da
+                                  base, com o seu próprio plano e o estágio da
+                                  base: na tabela, um bloco sob &quot;Cenário NOME
+                                  (ARQUIVO)&quot;; no JSON, &quot;scenarios&quot;: [{&quot;name&quot;:
+                                  ..., os membros dos de um arquivo}]; no CSV,
+                                  uma linha cada, depois de uma coluna
+                                  &quot;scenario&quot; (vazia para a base)
+
+</translation>
+    </message>
 </context>
 <context>
     <name>CliHistory</name>
@@ -860,6 +881,10 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
     <message>
         <source>--inventory-map maps a tracker&apos;s columns: it cannot be used with another --inventory-format</source>
         <translation>--inventory-map mapeia as colunas de um rastreador: não pode ser usada com outro --inventory-format</translation>
+    </message>
+    <message>
+        <source>--scenarios needs estimate files (.ucp), which keep the scenarios, and cannot be used with --compare or --sensitivity</source>
+        <translation>--scenarios precisa de arquivos de estimativa (.ucp), que guardam os cenários, e não pode ser usada com --compare nem com --sensitivity</translation>
     </message>
 </context>
 <context>

@@ -1580,6 +1580,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>P80 (h)</source>
         <translation>P80 (h)</translation>
     </message>
+    <message>
+        <source>Cenário %1 (%2)</source>
+        <translation>Scenario %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>estimatefile</name>
