@@ -6,6 +6,7 @@
 // scenarios. Goals: the edit under 100 ms, the file as near the plain one as the
 // copies allow.
 
+#include "calibration/calibration.h"
 #include "estimate/scenarios.h"
 #include "estimatefile/estimatefile.h"
 #include "model/EstimateModel.h"
@@ -18,6 +19,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUndoStack>
 
@@ -57,12 +59,32 @@ estimate::Details withScenarios(int useCases, int scenarios)
     return details;
 }
 
+// 40 finished projects of 15 to 54 h a point.
+estimate::Calibration history()
+{
+    std::vector<calibration::Project> projects;
+    for (int i = 0; i < 40; ++i) {
+        calibration::Project project;
+        project.ptuc = 100 + i;
+        project.actualHours = (100 + i) * (15 + i);
+        projects.push_back(project);
+    }
+    return *calibration::calibrate(projects);
+}
+
 // range(0) use cases, range(1) scenarios; the first scenario's F2 typed and committed.
+// With range(2), every column has a range (its P50 and P80 rows): the base's stage,
+// and every other scenario a history of its own.
 void ratingChangedInTheWindow(benchmark::State &state)
 {
     MainWindow window;
     EstimateModel *model = window.model();
-    const estimate::Details details = withScenarios(int(state.range(0)), int(state.range(1)));
+    estimate::Details details = withScenarios(int(state.range(0)), int(state.range(1)));
+    if (state.range(2)) {
+        details.properties.stage = estimate::Stage::RequirementsComplete;
+        for (std::size_t i = 0; i < details.scenarios.size(); i += 2)
+            details.scenarios[i].details.effort.calibration = history();
+    }
     model->setDetails(details);
     model->setInputs(inputsOf(details));
     ScenariosWindow *scenarios = ScenariosWindow::open(&window, model);
@@ -79,11 +101,26 @@ void ratingChangedInTheWindow(benchmark::State &state)
     }
     if (model->details().scenarios.empty() || model->details().scenarios[0].inputs.environmental[1] != value)
         state.SkipWithError("the rating did not reach the scenario");
+    if (state.range(2)) {
+        const QTableWidget *table = scenarios->table;
+        bool shown = false;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->verticalHeaderItem(row)->text() != QStringLiteral("P50 (h)"))
+                continue;
+            shown = true;
+            for (int column = 0; column < table->columnCount(); ++column)
+                shown &= table->item(row, column)->text() != QStringLiteral("—");
+        }
+        if (!shown)
+            state.SkipWithError("not every column shows its P50");
+    }
 }
 BENCHMARK(ratingChangedInTheWindow)
-    ->Args({10'000, 1})
-    ->Args({10'000, 6})
-    ->Args({1'000, 6})
+    ->Args({10'000, 1, 0})
+    ->Args({10'000, 6, 0})
+    ->Args({1'000, 6, 0})
+    ->Args({1'000, 6, 1})
+    ->Args({10'000, 6, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

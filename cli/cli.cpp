@@ -101,6 +101,13 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
         std::optional<estimate::Stage> stage;
         // Kept, with its list, only for a file with three-point inputs whose range --range gives.
         std::optional<range::SimulationInputs> threePoint;
+        // --scenarios: each one's name, inputs and plan; the base's stage is theirs.
+        struct Scenario {
+            std::string name;
+            estimate::Inputs inputs;
+            estimate::EffortPlan plan;
+        };
+        std::vector<Scenario> scenarios;
     };
     std::vector<Read> files;
     for (const std::string &path : options.files) {
@@ -115,52 +122,93 @@ int estimateFiles(const Options &options, const Streams &streams, const EffortOu
         std::optional<range::SimulationInputs> threePoint;
         if (options.rangeAsked)
             threePoint = threePointSimulation(options, opened.document->inputs, &details.inventory, details.threePoint);
+        std::vector<Read::Scenario> scenarios;
+        if (options.scenarios)
+            for (estimate::Scenario &scenario : opened.document->details.scenarios)
+                scenarios.push_back({scenario.name, scenario.inputs, std::move(scenario.details.effort)});
         files.push_back({path, opened.document->inputs, std::move(opened.document->details.effort),
-                         details.properties.stage, std::move(threePoint)});
+                         details.properties.stage, std::move(threePoint), std::move(scenarios)});
     }
     // CSV's one header has the columns any file's plan asks for.
     std::optional<EffortColumns> columns;
     if (format == Format::Csv) {
         EffortColumns all = given.columns();
         for (const Read &file : files) {
-            EffortOutput effort;
-            fileEffort(given, options, file.plan, effort);
-            const EffortColumns own = effort.columns();
-            all = {all.calibration || own.calibration, all.atRate || own.atRate, all.cost || own.cost, all.percentiles};
+            std::vector<const estimate::EffortPlan *> plans {&file.plan};
+            for (const Read::Scenario &scenario : file.scenarios)
+                plans.push_back(&scenario.plan);
+            for (const estimate::EffortPlan *plan : plans) {
+                EffortOutput effort;
+                fileEffort(given, options, *plan, effort);
+                const EffortColumns own = effort.columns();
+                all = {all.calibration || own.calibration, all.atRate || own.atRate, all.cost || own.cost,
+                       all.percentiles};
+            }
         }
         if (all.calibration || all.atRate || !all.percentiles.empty())
             columns = all;
     }
     std::string text;
     bool writeFailed = false;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const Read &file = files[i];
-        const estimate::Inputs &inputs = file.inputs;
+    // One project of a file, the base (`scenario` empty) or one of its scenarios, appended to `out`.
+    const auto appendOne = [&](std::string &out, const Read &file, bool first, const estimate::Inputs &inputs,
+                               const estimate::EffortPlan &plan, std::optional<std::string_view> scenario) {
         const estimate::Sheet sheet = estimate::calculated(inputs, options.separator);
         EffortOutput effort;
-        fileEffort(given, options, file.plan, effort);
+        fileEffort(given, options, plan, effort);
         effort.csvColumns = columns;
         // --stage over the file's own.
         if (effort.range && !effort.range->stage)
             effort.range->stage = file.stage;
+        // A scenario keeps no three-point inputs of its own.
         if (effort.range)
-            effort.range->threePoint = file.threePoint;
+            effort.range->threePoint = scenario ? std::nullopt : file.threePoint;
         const bool noCalibration
             = options.given.rate && effort.plan.rate == estimate::RateSource::Calibrated && !effort.plan.calibration;
-        if ((noCalibration || !effort.methodWarning(inputs.method).empty()) && !writtenSoFar(text, streams))
+        if ((noCalibration || !effort.methodWarning(inputs.method).empty()) && &out == &text
+            && !writtenSoFar(text, streams))
             writeFailed = true;
+        const std::string source = scenario ? file.path + ": " + std::string(*scenario) : file.path;
         if (noCalibration) {
             const std::string warning = language::translate(
                 "CliRun", "--hours-per-point: calibrated: the file keeps no calibration; give --history");
-            std::fprintf(streams.err, "%s: %s: %s\n", programName, file.path.c_str(), warning.c_str());
+            std::fprintf(streams.err, "%s: %s: %s\n", programName, source.c_str(), warning.c_str());
         }
-        warnOfMethod(effort, inputs.method, file.path, streams);
+        warnOfMethod(effort, inputs.method, source, streams);
         Origin origin;
         origin.project = file.path;
         origin.fromFile = true;
         origin.method = estimate::methodInfo(inputs.method).name;
-        appendProject(text, format, i == 0, inputs, sheet, options.separator, &origin, nullptr,
+        origin.scenarioColumn = options.scenarios;
+        origin.scenario = scenario;
+        appendProject(out, format, first, inputs, sheet, options.separator, &origin, nullptr,
                       effort.any() || effort.csvColumns ? &effort : nullptr);
+    };
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const Read &file = files[i];
+        appendOne(text, file, i == 0, file.inputs, file.plan, std::nullopt);
+        if (format != Format::Json) {
+            for (const Read::Scenario &scenario : file.scenarios)
+                appendOne(text, file, false, scenario.inputs, scenario.plan, scenario.name);
+            continue;
+        }
+        if (!options.scenarios)
+            continue;
+        // JSON: the scenarios as the base's last member, each object on the base's line.
+        std::string member = "\"scenarios\": [";
+        for (const Read::Scenario &scenario : file.scenarios) {
+            std::string one;
+            appendOne(one, file, false, scenario.inputs, scenario.plan, scenario.name);
+            if (!one.empty() && one.back() == '\n')
+                one.pop_back();
+            if (&scenario != file.scenarios.data())
+                member += ", ";
+            member += one;
+        }
+        member += ']';
+        const std::size_t close = text.find_last_of('}');
+        if (close != std::string::npos)
+            text.insert(close, ", " + member);
     }
     const std::size_t read = files.size();
     if (writeFailed) {

@@ -598,7 +598,9 @@ void appendTable(std::string &out, const estimate::Inputs &inputs, const estimat
         value = sheet.text(result.field);
         valueWidth = std::max(valueWidth, widthOf(value));
     }
-    if (origin)
+    if (origin && origin->scenario)
+        out += estimate::scenarioHeading(*origin->scenario, origin->project);
+    else if (origin)
         out += estimate::projectHeading(origin->fromFile, origin->hasProject, origin->project, origin->line);
     if (inventory)
         out += estimate::inventoryLines(*inventory);
@@ -633,7 +635,11 @@ void appendJson(std::string &out, const estimate::Inputs &inputs, const estimate
     const char *const open = origin ? "" : "\n  ";
     const char *const item = origin ? "" : "\n    ";
     out += '{';
-    if (origin && origin->fromFile) {
+    if (origin && origin->scenario) {
+        out += "\"name\": ";
+        appendJsonString(out, *origin->scenario);
+        out += ", ";
+    } else if (origin && origin->fromFile) {
         out += "\"file\": ";
         appendJsonString(out, origin->project);
         out += ", ";
@@ -746,6 +752,10 @@ void appendOriginCells(std::string &out, char delimiter, const Origin *origin, b
     if (origin && origin->fromFile) {
         csv::appendTextField(out, header ? std::string_view("file") : origin->project, delimiter);
         out += delimiter;
+        if (origin->scenarioColumn) {
+            csv::appendTextField(out, header ? std::string_view("scenario") : origin->scenario.value_or(""), delimiter);
+            out += delimiter;
+        }
     } else if (origin) {
         if (header)
             out += "line";

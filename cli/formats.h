@@ -46,6 +46,10 @@ struct Origin {
     std::string_view project;
     bool fromFile = false;
     std::string_view method;
+    // --scenarios: CSV's "scenario" column after "file", and, for one of the file's
+    // scenarios, its name (the table's heading, JSON's "name" in place of "file").
+    bool scenarioColumn = false;
+    std::optional<std::string_view> scenario;
 };
 
 // What --history and the effort options add to each project's results, after the

@@ -163,6 +163,15 @@ std::string helpText()
         {program});
     text += rangeHelp();
     text += language::translate("CliHelp",
+                                "The scenarios an estimate file keeps, with ESTIMATE.ucp:\n"
+                                "      --scenarios               each scenario's results after the base's, at\n"
+                                "                                  its own plan and the base's stage: the table\n"
+                                "                                  a block under \"Cenário NAME (FILE)\", JSON\n"
+                                "                                  \"scenarios\": [{\"name\": ..., the members\n"
+                                "                                  of a file's}], CSV a row each, after a\n"
+                                "                                  \"scenario\" column (empty for the base)\n"
+                                "\n");
+    text += language::translate("CliHelp",
                                 "The list from other tools' files, with --inventory:\n"
                                 "      --inventory-format=FORMAT  read FILE as list (the list's CSV), xmi (a UML\n"
                                 "                                  model), document (use cases in Markdown or\n"

@@ -304,6 +304,7 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     const QCommandLineOption version(QStringLiteral("version"), QString());
     const QCommandLineOption sensitivity(QStringLiteral("sensitivity"), QString());
     const QCommandLineOption compare(QStringLiteral("compare"), QString());
+    const QCommandLineOption scenarios(QStringLiteral("scenarios"), QString());
     const QCommandLineOption method = valueOption("m", "method", "METHOD");
     const QCommandLineOption batch = valueOption("b", "batch", "FILE");
     const QCommandLineOption format = valueOption("f", "format", "FORMAT");
@@ -330,7 +331,7 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     QList<QCommandLineOption> all {help,          version,     method,   batch,         format,
                                    separator,     inventory,   history,  hoursPerPoint, hoursPerDay,
                                    hoursPerMonth, costPerHour, currency, sensitivity,   compare};
-    all.append({inventoryFormat, inventoryMap, rangeOption, percentiles, stage, draws, seed});
+    all.append({inventoryFormat, inventoryMap, rangeOption, percentiles, stage, draws, seed, scenarios});
     for (const ListOption &list : lists)
         all.append(valueOption(list.shortName, list.longName, list.valueName));
     parser.addOptions(all);
@@ -345,6 +346,7 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
     for (const QString &file : parser.positionalArguments())
         options.files.push_back(file.toStdString());
     options.help = parser.isSet(help);
+    options.scenarios = parser.isSet(scenarios);
     options.version = parser.isSet(version);
     if (options.help || options.version)
         return true;
@@ -518,6 +520,12 @@ bool parseOptions(const QStringList &arguments, char32_t localeSeparator, Option
         return true;
     };
 
+    if (options.scenarios && (options.files.empty() || options.compare || options.sensitivity)) {
+        error = language::translate("CliOptions",
+                                    "--scenarios needs estimate files (.ucp), which keep the scenarios, and cannot be "
+                                    "used with --compare or --sensitivity");
+        return false;
+    }
     if (!options.files.empty()) {
         return noneOf({"batch", "inventory", "method", "actors", "use-cases", "environmental", "technical"},
                       UCP_TRANSLATE_NOOP("CliOptions",

@@ -28,6 +28,7 @@ struct Options {
     bool version = false;
     bool sensitivity = false; // the levers of the project, its list or one estimate file
     bool compare = false; // the two estimate files in `files`, side by side
+    bool scenarios = false; // each estimate file's scenarios after its base
     std::optional<Format> format; // table for a project, CSV for a batch when not given
     char32_t separator = U'.';
     std::optional<std::string> batch; // the file's path, or "-"

@@ -74,6 +74,13 @@ std::string projectHeading(bool fromFile, bool hasProject, std::string_view proj
     return language::arg(kept(UCP_TRANSLATE_NOOP("estimate", "Projeto da linha %1")), {std::to_string(line)}) + '\n';
 }
 
+std::string scenarioHeading(std::string_view name, std::string_view file)
+{
+    return language::arg(language::translateKept("estimate", UCP_TRANSLATE_NOOP("estimate", "Cenário %1 (%2)")),
+                         {name, file})
+        + '\n';
+}
+
 std::string counted(std::size_t count, std::string_view singular, std::string_view plural)
 {
     return std::to_string(count) + ' ' + std::string(count == 1 ? singular : plural);

@@ -59,6 +59,8 @@ std::string methodError(std::string_view name);
 // Where a project of the command line's table comes from, in the user's language,
 // with its line break: "Arquivo loja.ucp", "Projeto Loja (linha 3)", "Projeto da linha 3".
 std::string projectHeading(bool fromFile, bool hasProject, std::string_view project, std::size_t line);
+// A scenario's, after its file's: "Cenário equipe experiente (loja.ucp)".
+std::string scenarioHeading(std::string_view name, std::string_view file);
 
 // "1 value", "2 values": a count and its noun, singular for exactly one.
 std::string counted(std::size_t count, std::string_view singular, std::string_view plural);

@@ -156,7 +156,8 @@ std::string changeHoursText(long double from, long double to, char32_t separator
     return withSign(hoursText(shown(to) - shown(from), separator));
 }
 
-ScenarioTable scenarioTable(const Inputs &inputs, const Details &details, char32_t separator)
+ScenarioTable scenarioTable(const Inputs &inputs, const Details &details, char32_t separator,
+                            const ScenarioRange &range)
 {
     ScenarioTable comparison;
     std::vector<const Inputs *> all {&inputs};
@@ -210,6 +211,24 @@ ScenarioTable scenarioTable(const Inputs &inputs, const Details &details, char32
         row(Kind::Result, translated(UCP_TRANSLATE_NOOP("estimate", "Esforço planejado (h)")), [&](std::size_t i) {
             return figures[i].plannedHours ? hoursText(*figures[i].plannedHours, separator) : dash;
         }));
+    if (range) {
+        // Hours whole, as the range's dialog shows its percentiles.
+        std::vector<std::optional<ScenarioPercentiles>> percentiles;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const std::optional<long double> shownPtuc
+                = numbers::shownValue(figures[i].sheet.shown(Field::Ptuc), separator);
+            percentiles.push_back(shownPtuc ? range(*all[i], *shownPtuc, *plans[i]) : std::nullopt);
+        }
+        if (std::any_of(percentiles.begin(), percentiles.end(), [](const auto &each) { return each.has_value(); })) {
+            const auto percentileRow = [&](const char *label, long double ScenarioPercentiles::*hours) {
+                comparison.rows.push_back(row(Kind::Result, translated(label), [&](std::size_t i) {
+                    return percentiles[i] ? hoursText((*percentiles[i]).*hours, separator) : dash;
+                }));
+            };
+            percentileRow(UCP_TRANSLATE_NOOP("estimate", "P50 (h)"), &ScenarioPercentiles::p50);
+            percentileRow(UCP_TRANSLATE_NOOP("estimate", "P80 (h)"), &ScenarioPercentiles::p80);
+        }
+    }
 
     const auto ptuc
         = [&](std::size_t i) { return numbers::shownValue(figures[i].sheet.shown(Field::Ptuc), separator); };

@@ -10,6 +10,7 @@
 #include "estimate/estimate.h"
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,11 +68,23 @@ struct ScenarioTable {
     std::vector<std::string> columns; // "Base", then the scenarios' names
     std::vector<ScenarioRow> rows;
 };
+// The hours at P50 and P80 of one column's effort range, from its inputs, PTUC and
+// plan; none when they give no range. The range's sources lie above this library,
+// so its caller hands them in (report/ScenarioRanges).
+struct ScenarioPercentiles {
+    long double p50 = 0;
+    long double p80 = 0;
+};
+using ScenarioRange
+    = std::function<std::optional<ScenarioPercentiles>(const Inputs &inputs, long double ptuc, const EffortPlan &plan)>;
+
 // The inputs that differ between any two of them, then TPNAA to PTUC, the effort
-// at 20 hours a point and at each one's rate, then each scenario's change from the
-// base (PTUC in per cent, the planned effort in hours and per cent). The base's
-// own change cells are "—", as is a figure there is none of.
-ScenarioTable scenarioTable(const Inputs &inputs, const Details &details, char32_t separator);
+// at 20 hours a point and at each one's rate, P50 and P80 when `range` gives any
+// column a range, then each scenario's change from the base (PTUC in per cent,
+// the planned effort in hours and per cent). The base's own change cells are "—",
+// as is a figure there is none of.
+ScenarioTable scenarioTable(const Inputs &inputs, const Details &details, char32_t separator,
+                            const ScenarioRange &range = {});
 
 // "+12,5%", "-3,0%", "0,0%": a change to one decimal place; "—" from zero.
 std::string changePercentText(long double from, long double to, char32_t separator);

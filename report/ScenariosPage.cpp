@@ -2,6 +2,7 @@
 #include "report/ScenariosPage.h"
 
 #include "report/PageWriter.h"
+#include "report/ScenarioRanges.h"
 #include "report/Style.h"
 
 #include "estimate/scenarios.h"
@@ -38,7 +39,8 @@ public:
     void draw(const estimate::Details &details, int number, int count)
     {
         pageTitle();
-        const estimate::ScenarioTable comparison = estimate::scenarioTable(data.inputs, details, data.separator);
+        const estimate::ScenarioTable comparison
+            = scenarioTableWithRanges(data.inputs, details, data.properties.stage, data.separator);
         heading(QCoreApplication::translate("ReportPage", "Cenários"),
                 QCoreApplication::translate("ReportPage", "a base e cada cenário lado a lado"));
         // The labels take a third of the width; the base and the scenarios share the rest.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report/Summary.h"
 
+#include "report/ScenarioRanges.h"
+
 #include "estimate/scenarios.h"
 
 #include "csv/spreadsheet.h"
@@ -290,7 +292,8 @@ std::vector<QStringList> scenarioCells(const Data &data, const estimate::Details
     std::vector<QStringList> rows;
     if (details.scenarios.empty())
         return rows;
-    const estimate::ScenarioTable comparison = estimate::scenarioTable(data.inputs, details, data.separator);
+    const estimate::ScenarioTable comparison
+        = scenarioTableWithRanges(data.inputs, details, data.properties.stage, data.separator);
     QStringList names {QCoreApplication::translate("ReportSummary", "Cenários")};
     for (const std::string &column : comparison.columns) {
         const QString name = fromUtf8(column);

@@ -517,27 +517,23 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
         <translation>--inventory também lê um documento de casos de uso, em Markdown ou texto simples, em português, inglês ou espanhol: um título como &quot;UC-01: Nome&quot;, &quot;Caso de uso: Nome&quot; ou &quot;Caso de uso 3 - Nome&quot; abre cada caso de uso, e uma linha ou seção &quot;Atores:&quot; nomeia seus atores. Lê o CSV de um rastreador de tarefas pelo --inventory-map, ou pelo mapeamento que os nomes usuais das colunas sugerem, que é então dito. Cada suposição (a interface de um ator, passos tomados como fluxo principal) e cada caso de uso com as transações a informar (contado como 1) é dito na saída de erros, uma linha por item, com seu arquivo e linha. Veja docs/imports.md.</translation>
     </message>
     <message>
-        <source>Three-point inputs (a use case&apos;s transactions-least and transactions-most in
---inventory&apos;s list, or an estimate file&apos;s ranges) are simulated for --range
-when there is no history: the range&apos;s source is then &quot;three-point&quot;.
-      --draws=N                 the simulation&apos;s draws, 1 to 10000000
-                                  (default: the estimate&apos;s, else 10000)
-      --seed=S                  its seed, a whole number from 0 to
-                                  18446744073709551615 (default: the
-                                  estimate&apos;s, else 1): the same seed, the same
-                                  figures
+        <source>The scenarios an estimate file keeps, with ESTIMATE.ucp:
+      --scenarios               each scenario&apos;s results after the base&apos;s, at
+                                  its own plan and the base&apos;s stage: the table
+                                  a block under &quot;Cenário NAME (FILE)&quot;, JSON
+                                  &quot;scenarios&quot;: [{&quot;name&quot;: ..., the members
+                                  of a file&apos;s}], CSV a row each, after a
+                                  &quot;scenario&quot; column (empty for the base)
 
 </source>
-        <translation>As entradas de três pontos (o transactions-least e o transactions-most de um
-caso de uso na lista de --inventory, ou as faixas de um arquivo de estimativa)
-são simuladas para --range quando não há histórico: a origem da faixa é então
-&quot;three-point&quot;.
-      --draws=N                 os sorteios da simulação, de 1 a 10000000
-                                  (padrão: os da estimativa, senão 10000)
-      --seed=S                  sua semente, um número inteiro de 0 a
-                                  18446744073709551615 (padrão: a da
-                                  estimativa, senão 1): a mesma semente, os
-                                  mesmos números
+        <translation>Os cenários que um arquivo de estimativa guarda, com ESTIMATIVA.ucp:
+      --scenarios               os resultados de cada cenário depois dos da
+                                  base, com o seu próprio plano e o estágio da
+                                  base: na tabela, um bloco sob &quot;Cenário NOME
+                                  (ARQUIVO)&quot;; no JSON, &quot;scenarios&quot;: [{&quot;name&quot;:
+                                  ..., os membros dos de um arquivo}]; no CSV,
+                                  uma linha cada, depois de uma coluna
+                                  &quot;scenario&quot; (vazia para a base)
 
 </translation>
     </message>
@@ -599,6 +595,31 @@ acrescenta uma linha por percentil; o JSON &quot;effort-range&quot; (source, pro
 stage ou draws e seed, as horas dos percentis como números JSON e, para as
 entradas de três pontos, o PTUC em ucp-percentiles); o CSV uma coluna por
 percentil (p10-hours, ...).
+
+</translation>
+    </message>
+    <message>
+        <source>Three-point inputs (a use case&apos;s transactions-least and transactions-most in
+--inventory&apos;s list, or an estimate file&apos;s ranges) are simulated for --range
+when there is no history: the range&apos;s source is then &quot;three-point&quot;.
+      --draws=N                 the simulation&apos;s draws, 1 to 10000000
+                                  (default: the estimate&apos;s, else 10000)
+      --seed=S                  its seed, a whole number from 0 to
+                                  18446744073709551615 (default: the
+                                  estimate&apos;s, else 1): the same seed, the same
+                                  figures
+
+</source>
+        <translation>As entradas de três pontos (o transactions-least e o transactions-most de um
+caso de uso na lista de --inventory, ou as faixas de um arquivo de estimativa)
+são simuladas para --range quando não há histórico: a origem da faixa é então
+&quot;three-point&quot;.
+      --draws=N                 os sorteios da simulação, de 1 a 10000000
+                                  (padrão: os da estimativa, senão 10000)
+      --seed=S                  sua semente, um número inteiro de 0 a
+                                  18446744073709551615 (padrão: a da
+                                  estimativa, senão 1): a mesma semente, os
+                                  mesmos números
 
 </translation>
     </message>
@@ -866,6 +887,10 @@ percentil (p10-hours, ...).
     <message>
         <source>--inventory-map maps a tracker&apos;s columns: it cannot be used with another --inventory-format</source>
         <translation>--inventory-map mapeia as colunas de um rastreador: não pode ser usada com outro --inventory-format</translation>
+    </message>
+    <message>
+        <source>--scenarios needs estimate files (.ucp), which keep the scenarios, and cannot be used with --compare or --sensitivity</source>
+        <translation>--scenarios precisa de arquivos de estimativa (.ucp), que guardam os cenários, e não pode ser usada com --compare nem com --sensitivity</translation>
     </message>
     <message>
         <source>--range needs --history (the team&apos;s finished projects), three-point inputs (an estimate file&apos;s, or --inventory&apos;s transactions-least and transactions-most) or --stage NAME (the literature&apos;s cone of uncertainty)</source>

@@ -1572,6 +1572,18 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>Não participa de nenhum caso de uso do documento.</source>
         <translation>Takes part in none of the document&apos;s use cases.</translation>
     </message>
+    <message>
+        <source>P50 (h)</source>
+        <translation>P50 (h)</translation>
+    </message>
+    <message>
+        <source>P80 (h)</source>
+        <translation>P80 (h)</translation>
+    </message>
+    <message>
+        <source>Cenário %1 (%2)</source>
+        <translation>Scenario %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>estimatefile</name>

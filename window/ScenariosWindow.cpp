@@ -6,6 +6,7 @@
 #include "estimate/scenarios.h"
 #include "model/EstimateModel.h"
 #include "numbers/numbers.h"
+#include "report/ScenarioRanges.h"
 #include "widgets/Application.h"
 #include "widgets/Locale.h"
 #include "widgets/SpinEdit.h"
@@ -486,8 +487,8 @@ void ScenariosWindow::refresh()
 
 void ScenariosWindow::showTable()
 {
-    const estimate::ScenarioTable comparison
-        = estimate::scenarioTable(model->inputs(), model->details(), model->separator());
+    const estimate::ScenarioTable comparison = report::scenarioTableWithRanges(
+        model->inputs(), model->details(), model->details().properties.stage, model->separator());
     table->clear();
     table->setColumnCount(int(comparison.columns.size()));
     table->setRowCount(int(comparison.rows.size()));

@@ -517,7 +517,8 @@ TEST(Language, both_manual_pages_document_every_option_of_the_help)
             options.insert(it->str());
     }
     EXPECT_EQ(options.size(),
-              26u); // with --sensitivity, --compare, the two of imports, the three of the range, --draws and --seed
+              27u); // with --sensitivity, --compare, the two of imports, the three of the range, --draws, --seed and
+                    // --scenarios
     for (const std::string &option : options) {
         EXPECT_NE(english.find("\\fB" + option + "\\fR"), std::string::npos) << option;
         EXPECT_NE(portuguese.find("\\fB" + option + "\\fR"), std::string::npos) << option;

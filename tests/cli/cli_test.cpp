@@ -240,8 +240,8 @@ TEST(Options, each_one_in_the_help_is_in_the_manual_page)
     std::set<std::string> options;
     for (auto it = std::sregex_iterator(help.begin(), help.end(), longOption); it != std::sregex_iterator(); ++it)
         options.insert(it->str());
-    EXPECT_EQ(options.size(), 26u); // with --history, the five effort options, --sensitivity, --compare, the two of
-                                    // imports, the three of the range, --draws and --seed
+    EXPECT_EQ(options.size(), 27u); // with --history, the five effort options, --sensitivity, --compare, the two of
+                                    // imports, the three of the range, --draws, --seed and --scenarios
     for (const std::string &option : options)
         EXPECT_NE(man.find("\\fB" + option + "\\fR"), std::string::npos) << option;
     for (const char *status : {".B 0", ".B 1", ".B 2", ".B 3"})

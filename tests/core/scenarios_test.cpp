@@ -267,3 +267,33 @@ TEST(ScenarioComparison, of_an_estimate_alone_has_no_input_rows)
         EXPECT_EQ(row.cells.size(), 1U);
     }
 }
+
+TEST(ScenarioComparison, gives_p50_and_p80_rows_only_when_a_column_has_a_range)
+{
+    Inputs inputs = smallEstimate();
+    Details details;
+    Scenario typed = scenarioOf("25 h por ponto", inputs, details);
+    typed.details.effort.rate = RateSource::Typed;
+    typed.details.effort.typedRate = 25;
+    ASSERT_EQ(addScenario(details, typed), "");
+    // A range for a typed rate only, from the PTUC shown (5,04) and the plan handed in.
+    std::vector<long double> ptucs;
+    const ScenarioRange range
+        = [&](const Inputs &, long double ptuc, const EffortPlan &plan) -> std::optional<ScenarioPercentiles> {
+        ptucs.push_back(ptuc);
+        if (plan.rate != RateSource::Typed)
+            return std::nullopt;
+        return ScenarioPercentiles {ptuc * *plan.typedRate + 0.6L, ptuc * *plan.typedRate * 1.5L};
+    };
+    const ScenarioTable comparison = scenarioTable(inputs, details, U',', range);
+    EXPECT_EQ(ptucs, (std::vector<long double> {5.04L, 5.04L}));
+    // 126,6 and 189 hours, whole as the range's dialog shows them.
+    ASSERT_TRUE(rowNamed(comparison, "P50 (h)"));
+    EXPECT_EQ(rowNamed(comparison, "P50 (h)")->cells, (std::vector<std::string> {"—", "127"}));
+    EXPECT_EQ(rowNamed(comparison, "P80 (h)")->cells, (std::vector<std::string> {"—", "189"}));
+
+    const ScenarioRange none = [](const Inputs &, long double, const EffortPlan &) { return std::nullopt; };
+    for (const ScenarioTable &without :
+         {scenarioTable(inputs, details, U',', none), scenarioTable(inputs, details, U',')})
+        EXPECT_FALSE(rowNamed(without, "P50 (h)") || rowNamed(without, "P80 (h)"));
+}

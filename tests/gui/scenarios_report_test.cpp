@@ -3,7 +3,11 @@
 // with poppler-utils, and the summary's scenarios table parsed back, each figure
 // the calculator's for the scenario's inputs.
 
+#include "estimate/productivity.h"
 #include "estimate/scenarios.h"
+#include "numbers/numbers.h"
+#include "range/estimaterange.h"
+#include "range/words.h"
 #include "report/Printout.h"
 #include "report/Summary.h"
 #include "tests/gui/PdfText.h"
@@ -16,6 +20,7 @@
 #include <QTest>
 
 #include <memory>
+#include <vector>
 
 using estimate::Field;
 
@@ -130,6 +135,44 @@ private slots:
         QVERIFY(mime->text().contains(QStringLiteral("Scenarios: Base | equipe experiente | sem relatórios")));
         QCOMPARE(portugueseAcronymsIn(mime->text().mid(mime->text().indexOf(QStringLiteral("Scenarios:")))),
                  QStringList());
+    }
+
+    void at_a_stage_the_page_and_the_clipboard_give_each_columns_p50_and_p80()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        report::Data data = sampleReport(U',');
+        const estimate::Details details = sampleScenarios(data);
+        const QString before = dir.filePath(QStringLiteral("sem-estagio.pdf"));
+        QCOMPARE(report::exportPdf(before, data, details), QString());
+        QVERIFY(!pdftext::hasLineWith(pdftext::lines(before, pagesOf(before)), QStringLiteral("P50 (h)")));
+
+        data.properties.stage = estimate::Stage::RequirementsComplete;
+        // Each column's hours at the cone of its own PTUC, at 20 h a point.
+        QStringList p50 {QStringLiteral("P50 (h)")};
+        QStringList p80 {QStringLiteral("P80 (h)")};
+        for (const estimate::Inputs *inputs : std::vector<const estimate::Inputs *> {
+                 &data.inputs, &details.scenarios[0].inputs, &details.scenarios[1].inputs}) {
+            const auto ptuc = numbers::shownValue(ptucOf(*inputs, U',').toStdString(), U',');
+            QVERIFY(ptuc);
+            const auto range = range::planRange(*ptuc, {}, data.properties.stage,
+                                                estimate::productivity(inputs->environmental).hoursPerPoint);
+            QVERIFY(range);
+            p50 << QString::fromStdString(estimate::hoursText(range::hoursAtPercent(*range, 50), U','));
+            p80 << QString::fromStdString(estimate::hoursText(range::hoursAtPercent(*range, 80), U','));
+        }
+        QVERIFY(p50 != p80);
+        const QString pdf = dir.filePath(QStringLiteral("estagio.pdf"));
+        QCOMPARE(report::exportPdf(pdf, data, details), QString());
+        const QStringList page = pdftext::lines(pdf, pagesOf(pdf));
+        QCOMPARE(pdftext::wordsAfter(page, QStringLiteral("P50 (h) ")), p50.mid(1));
+        QCOMPARE(pdftext::wordsAfter(page, QStringLiteral("P80 (h) ")), p80.mid(1));
+
+        const std::unique_ptr<QMimeData> mime(report::summaryMimeData(data, details));
+        const QStringList rows
+            = QString::fromUtf8(mime->data(QStringLiteral("text/tab-separated-values"))).split(u'\n');
+        QVERIFY(rows.contains(p50.join(u'\t')));
+        QVERIFY(rows.contains(p80.join(u'\t')));
     }
 
     void the_clipboard_adds_the_scenarios_table_and_without_scenarios_stays_as_it_was()

@@ -3,10 +3,12 @@
 // as a user does, each figure in the table the one a main window shows when the
 // same inputs are typed into it.
 
+#include "calibration/calibration.h"
 #include "estimate/scenarios.h"
 #include "tests/support/TestSupport.h"
 #include "window/InventoryModel.h"
 #include "window/InventoryWindow.h"
+#include "window/RangeDialog.h"
 #include "window/ScenariosWindow.h"
 
 #include <QAction>
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTableWidget>
 #include <QUndoStack>
@@ -31,6 +34,21 @@ namespace {
 const estimate::Field resultRows[]
     = {estimate::Field::Tpnaa, estimate::Field::Tpnauc, estimate::Field::Ptna,  estimate::Field::Fca,
        estimate::Field::Fct,   estimate::Field::Ptuc,   estimate::Field::Effort};
+
+// Five finished projects whose rates are 15, 20, 25, 30 and 40 h a point: a
+// history whose leave-one-out ratios give a range of their own.
+estimate::Calibration fiveProjects()
+{
+    std::vector<calibration::Project> projects;
+    for (const auto &[ptuc, hours] : std::vector<std::pair<long double, long double>> {
+             {100, 1500}, {100, 2000}, {50, 1250}, {200, 6000}, {100, 4000}}) {
+        calibration::Project project;
+        project.ptuc = ptuc;
+        project.actualHours = hours;
+        projects.push_back(project);
+    }
+    return *calibration::calibrate(projects);
+}
 
 } // namespace
 
@@ -69,6 +87,30 @@ class ScenariosWindowTest : public WindowTestCase
     {
         const int row = rowOf(table, label);
         return row < 0 || !table->item(row, column) ? QStringLiteral("(none)") : table->item(row, column)->text();
+    }
+
+    // P50 and P80 as the range dialog of `window` shows them, once computed from
+    // the PTUC panel's menu; empty when it gives none.
+    static QStringList dialogPercentiles(QWidget *window, const WindowParts &typed)
+    {
+        for (QAction *action : typed.ptuc->actions())
+            if (action->text() == QStringLiteral("&Faixa de esforço..."))
+                action->trigger();
+        auto *dialog = window->findChild<RangeDialog *>();
+        if (!dialog)
+            return {QStringLiteral("(no dialog)")};
+        QSignalSpy computed(dialog, &RangeDialog::computed);
+        if (!computed.wait(10000) || !dialog->shownRange())
+            return {};
+        // Its rows are P10, P50, P80 and P90.
+        return {dialog->percentiles->item(1, 0)->text(), dialog->percentiles->item(2, 0)->text()};
+    }
+
+    // The table's P50 and P80 of `column`, as the dialog writes them.
+    static QStringList tablePercentiles(const QTableWidget *table, int column)
+    {
+        return {cell(table, "P50 (h)", column) + QStringLiteral(" h"),
+                cell(table, "P80 (h)", column) + QStringLiteral(" h")};
     }
 
     // Types `value` into the chosen scenario's input `index` and commits it, as leaving it does.
@@ -201,6 +243,52 @@ private slots:
         const QString planned = cell(scenarios->table, "Esforço planejado (h)", 1);
         QVERIFY2(typed.effortStatus->text().startsWith(QStringLiteral("Esforço: %1 h").arg(planned)),
                  qPrintable(typed.effortStatus->text() + u'/' + planned));
+    }
+
+    void each_columns_p50_and_p80_are_what_the_range_dialog_computes_for_its_inputs_and_plan()
+    {
+        typeAll({ui.inputFields()[2]}, {"100"});
+        ui.calculateAll();
+        ScenariosWindow *scenarios = openScenarios();
+        addCopy(scenarios, "com histórico");
+        typeScenarioInput(scenarios, 2, "50");
+        addCopy(scenarios, "como a base");
+        // Neither a history nor a stage: no range anywhere, and no rows for one.
+        QCOMPARE(rowOf(scenarios->table, "P50 (h)"), -1);
+        QCOMPARE(rowOf(scenarios->table, "P80 (h)"), -1);
+
+        estimate::Details details = mainWindow->model()->details();
+        estimate::EffortPlan &own = details.scenarios.at(0).details.effort;
+        own.rate = estimate::RateSource::Calibrated;
+        own.calibration = fiveProjects();
+        mainWindow->model()->setDetails(details);
+        for (int column : {0, 2})
+            for (const char *label : {"P50 (h)", "P80 (h)"})
+                QCOMPARE(cell(scenarios->table, label, column), QStringLiteral("—"));
+
+        // An estimate of the scenario's inputs and plan alone, in a window of its own.
+        const estimate::Scenario withHistory = details.scenarios.at(0);
+        const std::unique_ptr<MainWindow> other = openWindow();
+        const WindowParts typed = parts(other);
+        typeAll({typed.inputFields()[2]}, {"50"});
+        QVERIFY(other->model()->inputs() == withHistory.inputs);
+        typed.calculateAll();
+        estimate::Details alone;
+        alone.effort = withHistory.details.effort;
+        other->model()->setDetails(alone);
+        const QStringList fromHistory = dialogPercentiles(other.get(), typed);
+        QCOMPARE(fromHistory.size(), 2);
+        QCOMPARE(tablePercentiles(scenarios->table, 1), fromHistory);
+
+        // The base's stage reaches every column; a history still comes first.
+        details.properties.stage = estimate::Stage::RequirementsComplete;
+        mainWindow->model()->setDetails(details);
+        const QStringList fromCone = dialogPercentiles(mainWindow.get(), ui);
+        QCOMPARE(fromCone.size(), 2);
+        QCOMPARE(tablePercentiles(scenarios->table, 0), fromCone);
+        QCOMPARE(tablePercentiles(scenarios->table, 2), fromCone);
+        QCOMPARE(tablePercentiles(scenarios->table, 1), fromHistory);
+        QVERIFY(fromCone != fromHistory);
     }
 
     void a_scenarios_list_is_edited_in_a_list_window_of_its_own_and_its_counts_follow()
