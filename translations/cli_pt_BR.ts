@@ -596,6 +596,10 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
         <source>--inventory also reads a use case document, in Markdown or plain text, in Portuguese, English or Spanish: a heading such as &quot;UC-01: Name&quot;, &quot;Use case: Name&quot; or &quot;Caso de uso 3 - Nome&quot; begins each use case, and an &quot;Actors:&quot; line or section names its actors. It reads a tracker&apos;s CSV through --inventory-map, or through the mapping its columns&apos; usual names suggest, which is then said. Each guess (an actor&apos;s interface, steps taken as the main flow) and each use case whose transactions are still to be given (counted as 1) is said on standard error, a line an item, with its file and line. See docs/imports.md.</source>
         <translation>--inventory também lê um documento de casos de uso, em Markdown ou texto simples, em português, inglês ou espanhol: um título como &quot;UC-01: Nome&quot;, &quot;Caso de uso: Nome&quot; ou &quot;Caso de uso 3 - Nome&quot; abre cada caso de uso, e uma linha ou seção &quot;Atores:&quot; nomeia seus atores. Lê o CSV de um rastreador de tarefas pelo --inventory-map, ou pelo mapeamento que os nomes usuais das colunas sugerem, que é então dito. Cada suposição (a interface de um ator, passos tomados como fluxo principal) e cada caso de uso com as transações a informar (contado como 1) é dito na saída de erros, uma linha por item, com seu arquivo e linha. Veja docs/imports.md.</translation>
     </message>
+    <message>
+        <source>A list&apos;s item may also name its package (column package, or pacote; &quot;Sales/Orders&quot;), which a UML model or a use case document gives; --format=json then writes it as the item&apos;s &quot;package&quot;.</source>
+        <translation>Um item da lista também pode dizer seu pacote (coluna package, ou pacote; &quot;Vendas/Pedidos&quot;), que um modelo UML ou um documento de casos de uso dá; --format=json então o escreve como &quot;package&quot; do item.</translation>
+    </message>
 </context>
 <context>
     <name>CliHistory</name>
