@@ -64,26 +64,31 @@ void appendJsonItems(std::string &out, const estimate::Inventory &inventory, boo
         out += ", \"name\": ";
         appendJsonString(out, name);
     };
-    const auto close = [&](estimate::Complexity complexity, bool byHand, const std::string &note) {
+    const auto close = [&](const auto &listed) {
         out += ", \"class\": ";
-        appendJsonString(out, estimate::classKey(complexity));
+        appendJsonString(out, estimate::classKey(estimate::classOf(listed)));
         out += ", \"set-by-hand\": ";
-        out += byHand ? "true" : "false";
+        out += listed.setByHand ? "true" : "false";
         out += ", \"note\": ";
-        appendJsonString(out, note);
+        appendJsonString(out, listed.note);
+        // Only when there is one: a list without packages writes what it always did.
+        if (!listed.package.empty()) {
+            out += ", \"package\": ";
+            appendJsonString(out, listed.package);
+        }
     };
     for (const estimate::Actor &actor : inventory.actors) {
         open(imports::actorKind, actor.name);
         out += ", \"interface\": ";
         appendJsonString(out, estimate::interfaceKey(actor.interface));
-        close(estimate::classOf(actor), actor.setByHand.has_value(), actor.note);
+        close(actor);
         out += '}';
     }
     for (const estimate::UseCase &useCase : inventory.useCases) {
         open(imports::useCaseKind, useCase.name);
         out += ", \"transactions\": ";
         out += std::to_string(useCase.transactions);
-        close(estimate::classOf(useCase), useCase.setByHand.has_value(), useCase.note);
+        close(useCase);
         if (const std::string note = estimate::boundaryNote(useCase, false); !note.empty()) {
             out += ", \"boundary\": ";
             appendJsonString(out, note);

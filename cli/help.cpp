@@ -257,6 +257,12 @@ std::string helpText()
         {std::to_string(csv::maxLineBytes), std::to_string(estimate::fewestTransactions),
          std::to_string(estimate::mostTransactions)});
     text += inventoryRule() + '\n';
+    text += wrapped(language::translate("CliHelp",
+                                        "A list's item may also name its package (column package, or pacote; "
+                                        "\"Sales/Orders\"), which a UML model or a use case document gives; "
+                                        "--format=json then writes it as the item's \"package\"."),
+                    79)
+        + '\n';
     text += wrapped(language::translate(
                         "CliHelp",
                         "--inventory also reads a use case document, in Markdown or plain text, in Portuguese, "

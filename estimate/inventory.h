@@ -48,6 +48,7 @@ struct Actor {
     ActorInterface interface = ActorInterface::Api;
     std::optional<Complexity> setByHand; // overrides the rule
     std::string note; // why, when set by hand, or anything else
+    std::string package {}; // where a model or a document kept it: "Vendas/Pedidos"; empty for none
 
     bool operator==(const Actor &) const = default;
 };
@@ -61,6 +62,7 @@ struct UseCase {
     // `transactions` being the likely number. An end not given is the likely one.
     std::optional<std::int64_t> leastTransactions {};
     std::optional<std::int64_t> mostTransactions {};
+    std::string package {};
 
     bool operator==(const UseCase &) const = default;
 };

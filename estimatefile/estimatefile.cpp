@@ -54,6 +54,8 @@ constexpr QLatin1String interfaceKey("interface");
 constexpr QLatin1String transactionsKey("transactions");
 constexpr QLatin1String classKey("class");
 constexpr QLatin1String noteKey("note");
+// Version 3.
+constexpr QLatin1String packageKey("package");
 const QString effortKey = QStringLiteral("effort");
 const QString actualHoursKey = QStringLiteral("actualHours");
 const QString rateKey = QStringLiteral("rate");
@@ -140,13 +142,15 @@ QString text(const std::string &utf8)
     return QString::fromStdString(utf8);
 }
 
-// The class and the note only when there is one.
-void putClassAndNote(QJsonObject &item, const std::optional<estimate::Complexity> &setByHand, const std::string &note)
+// The class, the note and the package only when there is one.
+template <typename Item> void putOptionalKeys(QJsonObject &item, const Item &from)
 {
-    if (setByHand)
-        item[classKey] = QLatin1String(estimate::classKey(*setByHand));
-    if (!note.empty())
-        item[noteKey] = text(note);
+    if (from.setByHand)
+        item[classKey] = QLatin1String(estimate::classKey(*from.setByHand));
+    if (!from.note.empty())
+        item[noteKey] = text(from.note);
+    if (!from.package.empty())
+        item[packageKey] = text(from.package);
 }
 
 QJsonObject inventoryObject(const estimate::Inventory &inventory)
@@ -155,13 +159,13 @@ QJsonObject inventoryObject(const estimate::Inventory &inventory)
     for (const estimate::Actor &actor : inventory.actors) {
         QJsonObject item {{nameKey, text(actor.name)},
                           {interfaceKey, QLatin1String(estimate::interfaceKey(actor.interface))}};
-        putClassAndNote(item, actor.setByHand, actor.note);
+        putOptionalKeys(item, actor);
         actors.append(item);
     }
     QJsonArray useCases;
     for (const estimate::UseCase &useCase : inventory.useCases) {
         QJsonObject item {{nameKey, text(useCase.name)}, {transactionsKey, qint64(useCase.transactions)}};
-        putClassAndNote(item, useCase.setByHand, useCase.note);
+        putOptionalKeys(item, useCase);
         if (useCase.leastTransactions)
             item[leastTransactionsKey] = qint64(*useCase.leastTransactions);
         if (useCase.mostTransactions)
@@ -200,6 +204,13 @@ QJsonObject threePointObject(const estimate::ThreePoint &threePoint)
 }
 
 // Version 3 holds the three-point inputs; a file without them is written as before.
+bool holdsPackages(const estimate::Inventory &inventory)
+{
+    const auto packaged = [](const auto &item) { return !item.package.empty(); };
+    return std::any_of(inventory.actors.begin(), inventory.actors.end(), packaged)
+        || std::any_of(inventory.useCases.begin(), inventory.useCases.end(), packaged);
+}
+
 bool holdsThreePoint(const estimate::Details &details)
 {
     return !details.threePoint.empty()
@@ -609,6 +620,7 @@ struct ItemTexts {
     const char *notObject;
     const char *nameNotText;
     const char *noteNotText;
+    const char *packageNotText;
     const char *classNotText;
     const char *classUnknown; // %2: the class written
     const char *ownMissing; // %1: the key, %2: the number
@@ -617,6 +629,7 @@ constexpr ItemTexts actorTexts {
     UCP_TRANSLATE_NOOP("estimatefile", "o ator %1 da lista não é um objeto"),
     UCP_TRANSLATE_NOOP("estimatefile", "o nome do ator %1 da lista não é um texto"),
     UCP_TRANSLATE_NOOP("estimatefile", "a observação do ator %1 da lista não é um texto"),
+    UCP_TRANSLATE_NOOP("estimatefile", "o pacote (chave \"package\") do ator %1 da lista não é um texto"),
     UCP_TRANSLATE_NOOP("estimatefile", "a classe do ator %1 da lista não é um texto"),
     UCP_TRANSLATE_NOOP("estimatefile",
                        "a classe do ator %1 da lista é %2, e só há \"simple\", \"average\" e \"complex\""),
@@ -626,6 +639,7 @@ constexpr ItemTexts useCaseTexts {
     UCP_TRANSLATE_NOOP("estimatefile", "o caso de uso %1 da lista não é um objeto"),
     UCP_TRANSLATE_NOOP("estimatefile", "o nome do caso de uso %1 da lista não é um texto"),
     UCP_TRANSLATE_NOOP("estimatefile", "a observação do caso de uso %1 da lista não é um texto"),
+    UCP_TRANSLATE_NOOP("estimatefile", "o pacote (chave \"package\") do caso de uso %1 da lista não é um texto"),
     UCP_TRANSLATE_NOOP("estimatefile", "a classe do caso de uso %1 da lista não é um texto"),
     UCP_TRANSLATE_NOOP("estimatefile",
                        "a classe do caso de uso %1 da lista é %2, e só há \"simple\", \"average\" e \"complex\""),
@@ -662,7 +676,8 @@ std::vector<Item> items(const QJsonObject &inventory, const QString &key, const 
         // Each key looked up once: a list may hold 100,000 items.
         const QJsonObject::const_iterator end = object.constEnd();
         const QJsonObject::const_iterator name = object.constFind(nameKey), own = object.constFind(ownKey),
-                                          setByHand = object.constFind(classKey), note = object.constFind(noteKey);
+                                          setByHand = object.constFind(classKey), note = object.constFind(noteKey),
+                                          package = object.constFind(packageKey);
         Item item;
         item.name = textOrRefusal(object, name, [&] { return worded(texts.nameNotText).arg(number); });
         if (own == end)
@@ -670,6 +685,7 @@ std::vector<Item> items(const QJsonObject &inventory, const QString &key, const 
         readOwn(QJsonValue(*own), number, item, object);
         item.setByHand = classSetByHand(object, setByHand, texts, number);
         item.note = textOrRefusal(object, note, [&] { return worded(texts.noteNotText).arg(number); });
+        item.package = textOrRefusal(object, package, [&] { return worded(texts.packageNotText).arg(number); });
         items.push_back(std::move(item));
     }
     return items;
@@ -1238,7 +1254,8 @@ int versionFor(const estimate::Details &details)
         return firstVersion;
     const auto &calibration = details.effort.calibration;
     if (!details.scenarios.empty() || details.properties.stage
-        || (calibration && !calibration->outOfSampleRatios.empty()) || holdsThreePoint(details))
+        || (calibration && !calibration->outOfSampleRatios.empty()) || holdsThreePoint(details)
+        || holdsPackages(details.inventory))
         return formatVersion;
     return secondVersion;
 }

@@ -274,7 +274,7 @@ private:
     template <typename Item> bool readItem(Item &item)
     {
         constexpr bool isActor = std::is_same_v<Item, estimate::Actor>;
-        Seen name = Seen::No, own = Seen::No, setByHand = Seen::No, note = Seen::No;
+        Seen name = Seen::No, own = Seen::No, setByHand = Seen::No, note = Seen::No, package = Seen::No;
         std::int64_t transactions = 0;
         Seen least = Seen::No, most = Seen::No;
         std::int64_t leastTransactions = 0, mostTransactions = 0;
@@ -290,6 +290,8 @@ private:
                 read = setByHand = value(classText);
             else if (key == "note"sv)
                 read = note = value(item.note);
+            else if (key == "package"sv)
+                read = package = value(item.package);
             else if (isActor && key == "interface"sv)
                 read = own = value(ownText);
             else if (!isActor && key == "transactions"sv)
@@ -306,8 +308,8 @@ private:
                 return false;
         }
         // What the whole reading refuses, left to it to word.
-        if ((name != Seen::No && name != Seen::Text) || (note != Seen::No && note != Seen::Text)
-            || (setByHand != Seen::No && setByHand != Seen::Text))
+        const auto textOrNone = [](Seen seen) { return seen == Seen::No || seen == Seen::Text; };
+        if (!textOrNone(name) || !textOrNone(note) || !textOrNone(package) || !textOrNone(setByHand))
             return false;
         if (setByHand == Seen::Text) {
             item.setByHand = estimate::complexityFromKey(classText);

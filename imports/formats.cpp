@@ -198,9 +198,9 @@ Inventory inventoryOf(const Imported &imported)
 {
     Inventory inventory;
     for (const ImportedActor &actor : imported.actors)
-        inventory.actors.push_back(actor.actor);
+        inventory.actors.push_back(withPackage(actor.actor, actor.package));
     for (const ImportedUseCase &useCase : imported.useCases)
-        inventory.useCases.push_back(useCase.useCase);
+        inventory.useCases.push_back(withPackage(useCase.useCase, useCase.package));
     return inventory;
 }
 

@@ -62,4 +62,11 @@ struct Imported {
     bool ok() const { return error.empty(); }
 };
 
+// The item as the list keeps it, with the package the reader found beside it.
+template <class Item> Item withPackage(Item item, const std::string &package)
+{
+    item.package = package;
+    return item;
+}
+
 } // namespace imports

@@ -23,10 +23,13 @@ enum Column : std::size_t {
     NoteColumn,
     LeastColumn,
     MostColumn,
+    PackageColumn,
 };
 
 const char *nameOf(Column column)
 {
+    if (column == PackageColumn)
+        return inventoryPackageColumn;
     return column < inventoryColumns.size() ? inventoryColumns[column]
                                             : inventoryRangeColumns[column - inventoryColumns.size()];
 }
@@ -54,6 +57,8 @@ constexpr ColumnName columnNames[] {
     {LeastColumn, "transações-mínimo"},
     {MostColumn, "transactions-most"},
     {MostColumn, "transações-máximo"},
+    {PackageColumn, "package"},
+    {PackageColumn, "pacote"},
 };
 
 std::optional<Column> columnNamed(std::string_view name)
@@ -88,7 +93,7 @@ std::string quotedColumns()
         list += std::string(list.empty() ? "" : ", ") + name;
     for (const char *name : inventoryRangeColumns)
         list += std::string(", ") + name;
-    return list;
+    return list + ", " + inventoryPackageColumn;
 }
 
 std::string splitProblem(csv::SplitError::Kind kind)
@@ -315,6 +320,7 @@ void Reader::row(const csv::Line &line)
         }
         reading.actor->name = unguardedCell(text(NameColumn));
         reading.actor->note = unguardedCell(text(NoteColumn));
+        reading.actor->package = unguardedCell(text(PackageColumn));
         inventory.actors.push_back(std::move(*reading.actor));
     } else {
         UseCaseReading reading = readUseCase(cells);
@@ -324,6 +330,7 @@ void Reader::row(const csv::Line &line)
         }
         reading.useCase->name = unguardedCell(text(NameColumn));
         reading.useCase->note = unguardedCell(text(NoteColumn));
+        reading.useCase->package = unguardedCell(text(PackageColumn));
         for (const Column column : {LeastColumn, MostColumn}) {
             if (!filled(column))
                 continue;
@@ -455,7 +462,19 @@ std::string inventoryCsv(const Inventory &inventory, char delimiter)
     if (ranged)
         for (const char *column : inventoryRangeColumns)
             (out += delimiter) += column;
+    // The package's likewise.
+    const auto packaged = [](const auto &item) { return !item.package.empty(); };
+    const bool packages = std::any_of(inventory.actors.begin(), inventory.actors.end(), packaged)
+        || std::any_of(inventory.useCases.begin(), inventory.useCases.end(), packaged);
+    if (packages)
+        (out += delimiter) += inventoryPackageColumn;
     out += '\n';
+    const auto packageCell = [&](const std::string &package) {
+        if (!packages)
+            return;
+        out += delimiter;
+        appendText(out, package, delimiter);
+    };
     const auto rangeCells = [&](const std::optional<std::int64_t> &least, const std::optional<std::int64_t> &most) {
         if (!ranged)
             return;
@@ -479,6 +498,7 @@ std::string inventoryCsv(const Inventory &inventory, char delimiter)
         out += delimiter;
         appendText(out, actor.note, delimiter);
         rangeCells(std::nullopt, std::nullopt);
+        packageCell(actor.package);
         out += '\n';
     }
     for (const UseCase &useCase : inventory.useCases) {
@@ -493,6 +513,7 @@ std::string inventoryCsv(const Inventory &inventory, char delimiter)
         out += delimiter;
         appendText(out, useCase.note, delimiter);
         rangeCells(useCase.leastTransactions, useCase.mostTransactions);
+        packageCell(useCase.package);
         out += '\n';
     }
     return out;

@@ -5,10 +5,11 @@
 // hand to the command line: one item a line (or more, while a quoted cell holds a
 // line break), columns named by the header in any
 // order: kind ("actor" or "use-case"), name, interface (actors), transactions
-// (use cases), class (set by hand, overriding the rule) and note. A file is read
+// (use cases), class (set by hand, overriding the rule), note, and optionally a
+// use case's least and most transactions and an item's package. A file is read
 // whole or not at all: one bad line and no list comes back, only what is wrong.
 // A header or a kind may also be in Portuguese (tipo, nome, interface, transações,
-// classe, observação or nota; "ator", "caso de uso"), case and accents aside; what
+// classe, observação or nota, pacote; "ator", "caso de uso"), case and accents aside; what
 // is written stays English, which every reader of the list reads.
 
 #include "estimate/inventory.h"
@@ -29,6 +30,8 @@ inline constexpr std::array<const char *, 6> inventoryColumns {"kind",         "
 // Written after them when a use case is unsure of its transactions: its least
 // and most (an empty cell: the likely number, in "transactions").
 inline constexpr std::array<const char *, 2> inventoryRangeColumns {"transactions-least", "transactions-most"};
+// Written last when an item came from a package of a model or a document ("Vendas/Pedidos").
+inline constexpr const char *inventoryPackageColumn = "package";
 inline constexpr const char *actorKind = "actor";
 inline constexpr const char *useCaseKind = "use-case";
 

@@ -28,7 +28,7 @@ Inventory listAfterImport(const Inventory &current, const Imported &read, Import
     for (const ImportedActor &item : read.actors) {
         const auto there = actors.find(plainWords(item.actor.name));
         if (there == actors.end()) {
-            list.actors.push_back(item.actor);
+            list.actors.push_back(withPackage(item.actor, item.package));
             continue;
         }
         Actor &actor = list.actors[there->second];
@@ -36,11 +36,13 @@ Inventory listAfterImport(const Inventory &current, const Imported &read, Import
             actor.interface = item.actor.interface;
         if (!item.actor.note.empty())
             actor.note = item.actor.note;
+        if (!item.package.empty())
+            actor.package = item.package;
     }
     for (const ImportedUseCase &item : read.useCases) {
         const auto there = useCases.find(plainWords(item.useCase.name));
         if (there == useCases.end()) {
-            list.useCases.push_back(item.useCase);
+            list.useCases.push_back(withPackage(item.useCase, item.package));
             continue;
         }
         UseCase &useCase = list.useCases[there->second];
@@ -48,6 +50,8 @@ Inventory listAfterImport(const Inventory &current, const Imported &read, Import
             useCase.transactions = item.useCase.transactions;
         if (!item.useCase.note.empty())
             useCase.note = item.useCase.note;
+        if (!item.package.empty())
+            useCase.package = item.package;
     }
     return list;
 }

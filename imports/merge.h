@@ -12,7 +12,8 @@ enum class ImportMode { Replace, Merge };
 // The list after importing `imported` into `current`. Merging matches names case
 // and accents aside: an item already there keeps its place and class set by
 // hand, and takes the file's transactions (unless the file leaves them to be
-// given), its interface (unless guessed) and its note (unless blank); the rest
+// given), its interface (unless guessed), its note and its package (unless
+// blank); the rest
 // come after, in the file's order.
 estimate::Inventory listAfterImport(const estimate::Inventory &current, const Imported &read, ImportMode mode);
 

@@ -517,25 +517,8 @@ como números JSON. Um arquivo que não se lê é nomeado, e nada é escrito.
         <translation>--inventory também lê um documento de casos de uso, em Markdown ou texto simples, em português, inglês ou espanhol: um título como &quot;UC-01: Nome&quot;, &quot;Caso de uso: Nome&quot; ou &quot;Caso de uso 3 - Nome&quot; abre cada caso de uso, e uma linha ou seção &quot;Atores:&quot; nomeia seus atores. Lê o CSV de um rastreador de tarefas pelo --inventory-map, ou pelo mapeamento que os nomes usuais das colunas sugerem, que é então dito. Cada suposição (a interface de um ator, passos tomados como fluxo principal) e cada caso de uso com as transações a informar (contado como 1) é dito na saída de erros, uma linha por item, com seu arquivo e linha. Veja docs/imports.md.</translation>
     </message>
     <message>
-        <source>The scenarios an estimate file keeps, with ESTIMATE.ucp:
-      --scenarios               each scenario&apos;s results after the base&apos;s, at
-                                  its own plan and the base&apos;s stage: the table
-                                  a block under &quot;Cenário NAME (FILE)&quot;, JSON
-                                  &quot;scenarios&quot;: [{&quot;name&quot;: ..., the members
-                                  of a file&apos;s}], CSV a row each, after a
-                                  &quot;scenario&quot; column (empty for the base)
-
-</source>
-        <translation>Os cenários que um arquivo de estimativa guarda, com ESTIMATIVA.ucp:
-      --scenarios               os resultados de cada cenário depois dos da
-                                  base, com o seu próprio plano e o estágio da
-                                  base: na tabela, um bloco sob &quot;Cenário NOME
-                                  (ARQUIVO)&quot;; no JSON, &quot;scenarios&quot;: [{&quot;name&quot;:
-                                  ..., os membros dos de um arquivo}]; no CSV,
-                                  uma linha cada, depois de uma coluna
-                                  &quot;scenario&quot; (vazia para a base)
-
-</translation>
+        <source>A list&apos;s item may also name its package (column package, or pacote; &quot;Sales/Orders&quot;), which a UML model or a use case document gives; --format=json then writes it as the item&apos;s &quot;package&quot;.</source>
+        <translation>Um item da lista também pode dizer seu pacote (coluna package, ou pacote; &quot;Vendas/Pedidos&quot;), que um modelo UML ou um documento de casos de uso dá; --format=json então o escreve como &quot;package&quot; do item.</translation>
     </message>
     <message>
         <source>The effort&apos;s range, the hours the project finishes within at each confidence:
@@ -595,6 +578,27 @@ acrescenta uma linha por percentil; o JSON &quot;effort-range&quot; (source, pro
 stage ou draws e seed, as horas dos percentis como números JSON e, para as
 entradas de três pontos, o PTUC em ucp-percentiles); o CSV uma coluna por
 percentil (p10-hours, ...).
+
+</translation>
+    </message>
+    <message>
+        <source>The scenarios an estimate file keeps, with ESTIMATE.ucp:
+      --scenarios               each scenario&apos;s results after the base&apos;s, at
+                                  its own plan and the base&apos;s stage: the table
+                                  a block under &quot;Cenário NAME (FILE)&quot;, JSON
+                                  &quot;scenarios&quot;: [{&quot;name&quot;: ..., the members
+                                  of a file&apos;s}], CSV a row each, after a
+                                  &quot;scenario&quot; column (empty for the base)
+
+</source>
+        <translation>Os cenários que um arquivo de estimativa guarda, com ESTIMATIVA.ucp:
+      --scenarios               os resultados de cada cenário depois dos da
+                                  base, com o seu próprio plano e o estágio da
+                                  base: na tabela, um bloco sob &quot;Cenário NOME
+                                  (ARQUIVO)&quot;; no JSON, &quot;scenarios&quot;: [{&quot;name&quot;:
+                                  ..., os membros dos de um arquivo}]; no CSV,
+                                  uma linha cada, depois de uma coluna
+                                  &quot;scenario&quot; (vazia para a base)
 
 </translation>
     </message>
@@ -889,12 +893,12 @@ são simuladas para --range quando não há histórico: a origem da faixa é ent
         <translation>--inventory-map mapeia as colunas de um rastreador: não pode ser usada com outro --inventory-format</translation>
     </message>
     <message>
-        <source>--scenarios needs estimate files (.ucp), which keep the scenarios, and cannot be used with --compare or --sensitivity</source>
-        <translation>--scenarios precisa de arquivos de estimativa (.ucp), que guardam os cenários, e não pode ser usada com --compare nem com --sensitivity</translation>
-    </message>
-    <message>
         <source>--range needs --history (the team&apos;s finished projects), three-point inputs (an estimate file&apos;s, or --inventory&apos;s transactions-least and transactions-most) or --stage NAME (the literature&apos;s cone of uncertainty)</source>
         <translation>--range precisa de --history (os projetos concluídos da equipe), de entradas de três pontos (as de um arquivo de estimativa, ou o transactions-least e o transactions-most de --inventory) ou de --stage NOME (o cone de incerteza da literatura)</translation>
+    </message>
+    <message>
+        <source>--scenarios needs estimate files (.ucp), which keep the scenarios, and cannot be used with --compare or --sensitivity</source>
+        <translation>--scenarios precisa de arquivos de estimativa (.ucp), que guardam os cenários, e não pode ser usada com --compare nem com --sensitivity</translation>
     </message>
 </context>
 <context>

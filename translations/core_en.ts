@@ -2043,6 +2043,14 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>%1 em &quot;threePoint&quot; é %2, fora de %3 a %4</source>
         <translation>%1 in &quot;threePoint&quot; is %2, outside %3 to %4</translation>
     </message>
+    <message>
+        <source>o pacote (chave &quot;package&quot;) do ator %1 da lista não é um texto</source>
+        <translation>the package (key &quot;package&quot;) of actor %1 in the list is not a text</translation>
+    </message>
+    <message>
+        <source>o pacote (chave &quot;package&quot;) do caso de uso %1 da lista não é um texto</source>
+        <translation>the package (key &quot;package&quot;) of use case %1 in the list is not a text</translation>
+    </message>
 </context>
 <context>
     <name>imports</name>

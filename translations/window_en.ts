@@ -955,6 +955,10 @@ Ctrl+Z (Edit ▸ Undo) brings the current list back.</translation>
         <source>Se houver dúvida, o maior número de transações que o caso de uso pode ter; vazio, o provável, em «Transações».</source>
         <translation>When unsure, the most transactions the use case may take; empty, the likely number in “Transactions”.</translation>
     </message>
+    <message>
+        <source>Pacote</source>
+        <translation>Package</translation>
+    </message>
 </context>
 <context>
     <name>InventorySection</name>

@@ -221,7 +221,14 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(items.size()); }
     int columnCount(const QModelIndex &parent = {}) const override
     {
-        return parent.isValid() ? 0 : std::is_same_v<Item, UseCase> ? int(ColumnCount) : int(NoteColumn) + 1;
+        return parent.isValid() ? 0 : std::is_same_v<Item, UseCase> ? int(ColumnCount) : int(NoteColumn) + 2;
+    }
+
+    // What a column of the table shows: an actor's package stands where a use
+    // case's least would.
+    static int logical(int column)
+    {
+        return std::is_same_v<Item, Actor> && column == int(NoteColumn) + 1 ? int(PackageColumn) : column;
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
@@ -232,7 +239,7 @@ public:
             return Qt::AscendingOrder; // a first click sorts up, whatever the style
         if (role != Qt::DisplayRole)
             return {};
-        switch (section) {
+        switch (logical(section)) {
         case NameColumn:
             return InventoryModel::tr("Nome");
         case RuleColumn:
@@ -245,6 +252,8 @@ public:
             return InventoryModel::tr("Mínimo");
         case MostColumn:
             return InventoryModel::tr("Máximo");
+        case PackageColumn:
+            return InventoryModel::tr("Pacote");
         default:
             return {};
         }
@@ -255,7 +264,7 @@ public:
         if (!index.isValid() || index.row() >= rowCount())
             return {};
         const Item &item = items[std::size_t(index.row())];
-        switch (index.column()) {
+        switch (logical(index.column())) {
         case NameColumn:
             if (role == Qt::DisplayRole || role == Qt::EditRole || role == SortRole)
                 return fromStd(item.name);
@@ -267,6 +276,10 @@ public:
         case NoteColumn:
             if (role == Qt::DisplayRole || role == Qt::EditRole || role == SortRole || role == Qt::ToolTipRole)
                 return fromStd(item.note);
+            return {};
+        case PackageColumn:
+            if (role == Qt::DisplayRole || role == Qt::EditRole || role == SortRole || role == Qt::ToolTipRole)
+                return fromStd(item.package);
             return {};
         case LeastColumn:
         case MostColumn:
@@ -304,7 +317,8 @@ public:
         if (!index.isValid() || index.row() >= rowCount() || (role != Qt::EditRole && role != ChoiceRole))
             return false;
         Item edited = items[std::size_t(index.row())];
-        switch (index.column()) {
+        const int column = logical(index.column());
+        switch (column) {
         case NameColumn:
             edited.name = value.toString().toStdString();
             break;
@@ -329,11 +343,14 @@ public:
         case NoteColumn:
             edited.note = value.toString().toStdString();
             break;
+        case PackageColumn:
+            edited.package = value.toString().toStdString();
+            break;
         case LeastColumn:
         case MostColumn:
             if constexpr (std::is_same_v<Item, UseCase>) {
                 std::optional<std::int64_t> &end
-                    = index.column() == LeastColumn ? edited.leastTransactions : edited.mostTransactions;
+                    = column == LeastColumn ? edited.leastTransactions : edited.mostTransactions;
                 if (value.toString().trimmed().isEmpty()) {
                     end.reset();
                     break;
@@ -371,7 +388,7 @@ public:
     {
         const Item &a = items[std::size_t(left)];
         const Item &b = items[std::size_t(right)];
-        switch (column) {
+        switch (logical(column)) {
         case NameColumn:
             return compareTexts(a.name, b.name) < 0;
         case RuleColumn:
@@ -380,6 +397,8 @@ public:
             return estimate::classOf(a) < estimate::classOf(b);
         case NoteColumn:
             return compareTexts(a.note, b.note) < 0;
+        case PackageColumn:
+            return compareTexts(a.package, b.package) < 0;
         case LeastColumn:
         case MostColumn:
             // Only a use case has them; one not given sorts first.

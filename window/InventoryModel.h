@@ -3,7 +3,7 @@
 
 // The list of actors, or of use cases, as a table a view edits: one row an item,
 // its columns name, interface or transactions, class and note (and a use case's
-// least and most transactions). The model keeps
+// least and most transactions), then the package it came from. The model keeps
 // the rows it shows and writes each change back to the estimate's details
 // (EstimateModel), which stay the one store the document saves; a change made
 // elsewhere (another file opened, an undo of someone else's) comes back as a
@@ -25,8 +25,20 @@ class InventoryModel : public QAbstractTableModel
     Q_OBJECT
 public:
     // A use case has two more: its least and most transactions, when unsure (empty:
-    // not given, the likely number in "Transações" stands for it).
-    enum Column { NameColumn, RuleColumn, ClassColumn, NoteColumn, LeastColumn, MostColumn, ColumnCount };
+    // not given, the likely number in "Transações" stands for it). The package
+    // comes last in both lists, after the note for an actor (column 4) and after
+    // the most for a use case (column 6): packageColumn() says which.
+    enum Column {
+        NameColumn,
+        RuleColumn,
+        ClassColumn,
+        NoteColumn,
+        LeastColumn,
+        MostColumn,
+        PackageColumn,
+        ColumnCount
+    };
+    int packageColumn() const { return columnCount() - 1; }
     // What sorting compares: numbers as numbers, the class by its order.
     static constexpr int SortRole = Qt::UserRole;
     // The class set by hand, -1 when the rule gives it; the interface by its order.

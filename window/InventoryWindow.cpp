@@ -157,6 +157,8 @@ InventorySection::InventorySection(InventoryModel *model, const QString &caption
     view->setColumnWidth(InventoryModel::NameColumn, 260);
     view->setColumnWidth(InventoryModel::RuleColumn, 200);
     view->setColumnWidth(InventoryModel::ClassColumn, 190);
+    // The package, last, takes what is left.
+    view->setColumnWidth(InventoryModel::NoteColumn, 260);
     if (model->columnCount() > InventoryModel::MostColumn) {
         // A use case's range beside its note, in the width the actors' list takes.
         view->setColumnWidth(InventoryModel::RuleColumn, 120);

@@ -128,13 +128,18 @@ TEST(Import, a_uml_model_gives_its_actors_and_use_cases_told_by_content)
     const Ran ran = runCli({"--inventory", path, "-f", "json"});
     ASSERT_EQ(ran.status, cli::exitOk) << ran.err;
     const Ran fromList = runCli({"--inventory", "-", "-f", "json"},
-                                "kind,name,interface,transactions\n"
-                                "actor,Cliente,gui,\n"
-                                "actor,Sistema de Pagamento,api,\n"
-                                "use-case,Fazer pedido,,3\n"
-                                "use-case,Consultar,,1\n");
+                                "kind,name,interface,transactions,package\n"
+                                "actor,Cliente,gui,,Vendas\n"
+                                "actor,Sistema de Pagamento,api,,Vendas\n"
+                                "use-case,Fazer pedido,,3,Vendas\n"
+                                "use-case,Consultar,,1,Vendas\n");
     ASSERT_EQ(fromList.status, cli::exitOk) << fromList.err;
     EXPECT_EQ(ran.out, fromList.out);
+    // Each item with the package the model kept it in.
+    EXPECT_NE(ran.out.find(R"("name": "Consultar", "transactions": 1, "class": "simple", "set-by-hand": false, )"
+                           R"("note": "", "package": "Vendas"})"),
+              std::string::npos)
+        << ran.out;
     // What was guessed, each with its place in the file.
     EXPECT_NE(ran.err.find(path + ":6: actor \"Cliente\": guessed: "), std::string::npos) << ran.err;
     EXPECT_NE(ran.err.find(path + ":15: use case \"Consultar\": transactions to be given"), std::string::npos)

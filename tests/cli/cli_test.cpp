@@ -1303,10 +1303,10 @@ const std::string listInput = "usecasepoint-cli: standard input";
 INSTANTIATE_TEST_SUITE_P(Table, InventoryMistakes, testing::Values(
     InventoryMistake {"empty_file", "",
                       listInput + ": o arquivo está vazio: falta o cabeçalho com as colunas (kind, name, interface, "
-                      "transactions, class, note, transactions-least, transactions-most).\n"},
+                      "transactions, class, note, transactions-least, transactions-most, package).\n"},
     InventoryMistake {"unknown_column", "kind,name,transaction\n",
                       listInput + ":1: column 3: «transaction» não é uma coluna da lista; as colunas são kind, name, "
-                      "interface, transactions, class, note, transactions-least, transactions-most.\n"},
+                      "interface, transactions, class, note, transactions-least, transactions-most, package.\n"},
     InventoryMistake {"bad_rows_after_good_ones", "kind,name,interface,transactions\n"
                                                   "actor,Cliente,gui,\n"
                                                   "use-case,Pagar,,0\n"

@@ -647,6 +647,10 @@ TEST_F(EstimateFile, bad_details_in_a_version_2_file_are_refused_with_their_reas
         {"a class in Portuguese", shop(inList("useCases", 1, "class", "médio")),
          "a classe do caso de uso 2 da lista é \"médio\", e só há \"simple\", \"average\" e \"complex\""},
         {"a name that is a number", shop(inList("actors", 2, "name", 7)), "o nome do ator 3 da lista não é um texto"},
+        {"an actor's package that is a list", shop(inList("actors", 1, "package", QJsonArray {"Vendas"})),
+         "o pacote (chave \"package\") do ator 2 da lista não é um texto"},
+        {"a use case's package that is a number", shop(inList("useCases", 2, "package", 3)),
+         "o pacote (chave \"package\") do caso de uso 3 da lista não é um texto"},
         {"an item that is not an object", shop([](QJsonObject &root) {
              root[QLatin1String("inventory")]
                  = QJsonObject {{"actors", QJsonArray {"Cliente"}}, {"useCases", QJsonArray()}};
@@ -725,6 +729,8 @@ TEST_F(EstimateFile, bad_details_in_a_version_2_file_are_refused_with_their_reas
         {"no transactions", "use case 3 in the list has no key \"transactions\""},
         {"zero transactions", "the number of transactions of use case 1 in the list is 0, outside 1 to 1000000"},
         {"an item that is not an object", "actor 1 in the list is not an object"},
+        {"a use case's package that is a number",
+         "the package (key \"package\") of use case 3 in the list is not a text"},
         {"a class in Portuguese",
          "the class of use case 2 in the list is \"médio\", and there are only \"simple\", \"average\" and "
          "\"complex\""},

@@ -215,18 +215,18 @@ TEST(InventoryCsv, each_bad_line_is_named_by_line_and_column_and_no_list_comes_b
          "\n  \n",
          {{0, "",
            "o arquivo está vazio: falta o cabeçalho com as colunas (kind, name, "
-           "interface, transactions, class, note, transactions-least, transactions-most)."}}},
+           "interface, transactions, class, note, transactions-least, transactions-most, package)."}}},
         {"unknown column",
          "kind,name,transaction\n",
          {{1, "3",
            "«transaction» não é uma coluna da lista; as colunas são kind, name, interface, transactions, "
-           "class, note, transactions-least, transactions-most."}}},
+           "class, note, transactions-least, transactions-most, package."}}},
         {"column twice", "kind,name,Name\n", {{1, "3", "a coluna «Name» aparece duas vezes."}}},
         {"no kind",
          "name,transactions\nComprar,3\n",
          {{1, "",
            "falta a coluna «kind» no cabeçalho; as colunas são kind, name, interface, transactions, class, "
-           "note, transactions-least, transactions-most."}}},
+           "note, transactions-least, transactions-most, package."}}},
         {"not text",
          std::string("\x7F"
                      "ELF\x02\0\0",
@@ -403,4 +403,34 @@ TEST(InventoryCsv, a_use_cases_least_and_most_transactions_have_columns_of_their
         ASSERT_EQ(reading.errors.size(), 1U) << c.text;
         EXPECT_EQ(describe(reading.errors.front()), c.error);
     }
+}
+
+TEST(InventoryCsv, an_items_package_has_the_last_column_written_only_when_one_has_it)
+{
+    EXPECT_EQ(inventoryCsv(sample, ',').find("package"), std::string::npos);
+    Inventory packaged = sample;
+    packaged.actors[0].package = "Vendas";
+    packaged.useCases[1].package = "Vendas/Pagamentos";
+    packaged.useCases[1].mostTransactions = 6;
+    packaged.useCases[2].package = "=Pós-venda"; // kept from running as a formula, like a name
+    const std::string written = inventoryCsv(packaged, ';');
+    EXPECT_EQ(written.substr(0, written.find('\n')),
+              "kind;name;interface;transactions;class;note;transactions-least;transactions-most;package");
+    EXPECT_NE(written.find("\nactor;Cliente;gui;;;;;;Vendas\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("\nactor;Banco;protocol;;;;;;\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("\nuse-case;Pagar;;4;complex;inclui estorno;;6;Vendas/Pagamentos\n"), std::string::npos)
+        << written;
+    EXPECT_NE(written.find(";'=Pós-venda\n"), std::string::npos) << written;
+    const InventoryCsvReading again = readInventoryCsv(written);
+    ASSERT_TRUE(again.inventory) << describe(again.errors.front());
+    EXPECT_EQ(*again.inventory, packaged);
+
+    // The Portuguese header, in any place; an empty cell is no package.
+    const InventoryCsvReading portuguese = readInventoryCsv("Pacote,tipo,nome,transações\n"
+                                                            "Vendas/Pedidos,caso de uso,Pedir,3\n"
+                                                            ",caso de uso,Sair,1\n");
+    ASSERT_TRUE(portuguese.inventory) << describe(portuguese.errors.front());
+    ASSERT_EQ(portuguese.inventory->useCases.size(), 2U);
+    EXPECT_EQ(portuguese.inventory->useCases[0].package, "Vendas/Pedidos");
+    EXPECT_EQ(portuguese.inventory->useCases[1].package, "");
 }

@@ -186,7 +186,7 @@ private slots:
         QCOMPARE(mainWindow->findChildren<InventoryWindow *>().size(), 1);
         QVERIFY(list->isVisible());
         QCOMPARE(ui.clientArea->size(), QSize(975, 677));
-        const QStringList headings {"Nome", "Transações", "Classe", "Observação", "Mínimo", "Máximo"};
+        const QStringList headings {"Nome", "Transações", "Classe", "Observação", "Mínimo", "Máximo", "Pacote"};
         QStringList shown;
         for (int column = 0; column < InventoryModel::ColumnCount; ++column)
             shown << list->useCases->view->model()->headerData(column, Qt::Horizontal).toString();
@@ -731,8 +731,59 @@ private slots:
             mainWindow->model()->undoStack()->undo();
         QCOMPARE(mainWindow->model()->details().inventory.useCases, std::vector<UseCase>({useCase("Pagar", 6)}));
         QCOMPARE(shown(InventoryModel::LeastColumn), QString());
-        // The actors' list has no such columns.
-        QCOMPARE(list->actors->view->model()->columnCount(), int(InventoryModel::NoteColumn) + 1);
+        // The actors' list has no such columns: its package follows its note.
+        QCOMPARE(list->actors->view->model()->columnCount(), int(InventoryModel::NoteColumn) + 2);
+    }
+
+    void each_items_package_stands_last_and_is_typed_sorted_filtered_and_undone()
+    {
+        estimate::Details details = withUseCases({useCase("Pagar", 6), useCase("Sair", 2)});
+        details.inventory.useCases[0].package = "Vendas/Pedidos";
+        details.inventory.actors = {actor("Cliente", ActorInterface::Gui), actor("Banco", ActorInterface::Api)};
+        details.inventory.actors[1].package = "Sistemas";
+        mainWindow->model()->setDetails(details);
+        InventoryWindow *list = openList();
+        struct Table {
+            InventorySection *section;
+            int column;
+        };
+        // Last, so that no column before it moved.
+        for (const Table table : {Table {list->actors, int(InventoryModel::NoteColumn) + 1},
+                                  Table {list->useCases, int(InventoryModel::MostColumn) + 1}}) {
+            QCOMPARE(table.section->model->packageColumn(), table.column);
+            QCOMPARE(table.section->model->columnCount(), table.column + 1);
+            QCOMPARE(table.section->model->headerData(table.column, Qt::Horizontal, Qt::DisplayRole).toString(),
+                     QStringLiteral("Pacote"));
+        }
+        const int column = list->actors->model->packageColumn();
+        QCOMPARE(list->actors->proxy->index(1, column).data().toString(), QStringLiteral("Sistemas"));
+        QCOMPARE(list->useCases->proxy->index(0, list->useCases->model->packageColumn()).data().toString(),
+                 QStringLiteral("Vendas/Pedidos"));
+
+        // Typed as a note is, one step on the undo stack.
+        const int steps = mainWindow->model()->undoStack()->count();
+        list->actors->goTo(0, column);
+        press(list->actors, Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("Pessoas/Clientes"));
+        typeKey(Qt::Key_Enter);
+        QCOMPARE(mainWindow->model()->details().inventory.actors[0].package, "Pessoas/Clientes");
+        QCOMPARE(mainWindow->model()->details().inventory.actors[0].name, "Cliente");
+        QCOMPARE(mainWindow->model()->undoStack()->count(), steps + 1);
+        QCOMPARE(mainWindow->model()->undoStack()->undoText(), QStringLiteral("edição de ator"));
+
+        // Its heading sorts by it; the filter finds it.
+        list->actors->view->sortByColumn(column, Qt::DescendingOrder);
+        QCOMPARE(list->actors->proxy->index(0, InventoryModel::NameColumn).data().toString(),
+                 QStringLiteral("Banco")); // "Sistemas" after "Pessoas/Clientes"
+        QTest::keyClicks(list->filter, QStringLiteral("pedidos"));
+        QCOMPARE(list->useCases->proxy->rowCount(), 1);
+        QCOMPARE(list->actors->proxy->rowCount(), 0);
+        list->filter->clear();
+
+        mainWindow->model()->undoStack()->undo();
+        QCOMPARE(mainWindow->model()->details(), details);
+        QCOMPARE(list->actors->model->index(0, column).data().toString(), QString());
     }
 
     void list_edits_are_undone_and_redone_with_the_counts_in_step()
