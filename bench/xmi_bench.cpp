@@ -46,9 +46,10 @@ QByteArray package(qint64 i, qint64 every)
     return body + "</packagedElement>\n";
 }
 
-const QByteArray head = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                        "<xmi:XMI xmi:version=\"2.1\" xmlns:xmi=\"http://schema.omg.org/spec/XMI/2.1\" "
-                        "xmlns:uml=\"http://schema.omg.org/spec/UML/2.1\">\n<uml:Model xmi:id=\"m\" name=\"Grande\">\n";
+const QByteArray head
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<xmi:XMI xmi:version=\"2.1\" xmlns:xmi=\"http://www.omg.org/XMI\" "
+      "xmlns:uml=\"http://www.eclipse.org/uml2/5.0.0/UML\">\n<uml:Model xmi:id=\"m\" name=\"Grande\">\n";
 const QByteArray tail = "</uml:Model>\n</xmi:XMI>\n";
 
 GeneratedStream model(qint64 bytes, qint64 every)

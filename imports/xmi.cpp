@@ -1359,10 +1359,15 @@ bool looksLikeXmi(std::string_view head)
         rest.remove_prefix(1);
     if (!rest.starts_with('<'))
         return false;
-    for (const char *sign : {"<XMI", ":XMI", "xmi.version", "omg.org/spec/XMI", "omg.org/XMI", "eclipse.org/uml2",
-                             "omg.org/spec/UML", "org.omg.xmi.namespace.UML"})
+    for (const char *sign : {"<XMI", ":XMI", "xmi.version", "eclipse.org/uml2", "org.omg.xmi.namespace.UML"})
         if (rest.find(sign) != std::string_view::npos)
             return true;
+    // The OMG's namespaces name the format in their path ("omg.org/XMI", "omg.org/.../UML/2.1").
+    for (std::size_t at = rest.find("omg.org/"); at != std::string_view::npos; at = rest.find("omg.org/", at + 1)) {
+        const std::string_view uri = rest.substr(at, rest.find_first_of("\"' >", at) - at);
+        if (uri.find("/XMI") != std::string_view::npos || uri.find("/UML") != std::string_view::npos)
+            return true;
+    }
     return false;
 }
 

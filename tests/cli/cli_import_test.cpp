@@ -99,7 +99,7 @@ TEST(Import, a_uml_model_gives_its_actors_and_use_cases_told_by_content)
     // whose interface is a guess, a use case of three messages and one of none.
     const std::string model
         = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-          "<xmi:XMI xmi:version=\"2.1\" xmlns:xmi=\"http://schema.omg.org/spec/XMI/2.1\"\n"
+          "<xmi:XMI xmi:version=\"2.1\" xmlns:xmi=\"http://www.omg.org/XMI\"\n"
           "         xmlns:uml=\"http://www.eclipse.org/uml2/5.0.0/UML\">\n"
           "<uml:Model xmi:id=\"m\" name=\"Loja\">\n"
           " <packagedElement xmi:type=\"uml:Package\" xmi:id=\"p\" name=\"Vendas\">\n"

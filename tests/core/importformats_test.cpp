@@ -27,9 +27,12 @@ TEST(ImportFormats, are_told_by_content_not_by_name)
         {"# Loja\n\n## UC-01: Fazer pedido\n", ImportFormat::Document},
         {"UC-01: Fazer pedido, versão 2\n1. Escolhe.\n", ImportFormat::Document},
         {"Caso de uso 1 - Emitir nota\n", ImportFormat::Document},
-        {"<?xml version=\"1.0\"?>\n<xmi:XMI xmlns:xmi=\"http://www.omg.org/spec/XMI/20131001\"/>", ImportFormat::Xmi},
-        // Other XML is no list.
+        {"<?xml version=\"1.0\"?>\n<xmi:XMI xmlns:xmi=\"http://www.omg.org/XMI\"/>", ImportFormat::Xmi},
+        // A model with no XMI wrapper, told by the OMG namespace that names UML in its path.
+        {"<uml:Model xmlns:uml=\"http://www.omg.org/UML/2.5\" name=\"M\"/>", ImportFormat::Xmi},
+        // Other XML is no list, an OMG page among it.
         {"<?xml version=\"1.0\"?>\n<html><body/></html>", std::nullopt},
+        {"<html xmlns:a=\"http://www.omg.org/about\"><body/></html>", std::nullopt},
         {"# Notas\nNada aqui.\n", std::nullopt},
         {std::string("\x89PNG\r\n\x1A\n\0\0\0", 11), std::nullopt},
         {"", std::nullopt},

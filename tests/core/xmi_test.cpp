@@ -38,8 +38,8 @@ Imported readFixture(const char *name)
 QByteArray uml2(const QByteArray &elements, const QByteArray &beside = {})
 {
     return "<?xml version=\"1.0\"?>\n"
-           "<xmi:XMI xmi:version=\"2.1\" xmlns:xmi=\"http://schema.omg.org/spec/XMI/2.1\"\n"
-           "         xmlns:uml=\"http://schema.omg.org/spec/UML/2.1\" xmlns:P=\"http://example.org/p\">\n"
+           "<xmi:XMI xmi:version=\"2.1\" xmlns:xmi=\"http://www.omg.org/XMI\"\n"
+           "         xmlns:uml=\"http://www.eclipse.org/uml2/5.0.0/UML\" xmlns:P=\"http://example.org/p\">\n"
            "<uml:Model xmi:id=\"model\" name=\"M\">\n"
         + elements + "</uml:Model>\n" + beside + "</xmi:XMI>\n";
 }
@@ -438,7 +438,7 @@ TEST(Xmi, refuses_hostile_files_quickly_and_in_bounded_memory)
 TEST(Xmi, finds_a_repeated_id_far_apart_or_given_to_every_element)
 {
     const QByteArray head = "<?xml version=\"1.0\"?>\n<uml:Model xmlns:uml=\"http://www.eclipse.org/uml2/5.0.0/UML\" "
-                            "xmlns:xmi=\"http://www.omg.org/spec/XMI/20131001\" name=\"M\">\n"
+                            "xmlns:xmi=\"http://www.omg.org/XMI\" name=\"M\">\n"
                             "<packagedElement xmi:type=\"uml:UseCase\" xmi:id=\"u\" name=\"C\"/>\n";
     const auto element
         = [](const QByteArray &id) { return "<packagedElement xmi:type=\"uml:Class\" xmi:id=\"" + id + "\"/>\n"; };
@@ -459,7 +459,7 @@ TEST(Xmi, reads_a_large_model_as_it_streams)
 {
     // 20,000 use cases among 200,000 classes (some 12 MB), never whole in memory.
     const QByteArray head = "<?xml version=\"1.0\"?>\n<uml:Model xmlns:uml=\"http://www.eclipse.org/uml2/5.0.0/UML\" "
-                            "xmlns:xmi=\"http://www.omg.org/spec/XMI/20131001\" name=\"Grande\">\n"
+                            "xmlns:xmi=\"http://www.omg.org/XMI\" name=\"Grande\">\n"
                             "<packagedElement xmi:type=\"uml:Package\" name=\"P\">\n";
     const QByteArray body = "<packagedElement xmi:type=\"uml:UseCase\" name=\"Caso\"/>\n"
         + QByteArray("<packagedElement xmi:type=\"uml:Class\" name=\"Classe\"/>\n").repeated(10);
@@ -478,9 +478,7 @@ TEST(Xmi, tells_a_model_from_other_files_by_its_first_bytes)
         std::string head;
         bool model;
     } cases[] {
-        {"XMI 2",
-         "<?xml version=\"1.0\"?>\n<xmi:XMI xmi:version=\"2.1\" xmlns:xmi=\"http://schema.omg.org/spec/XMI/2.1\">",
-         true},
+        {"XMI 2", "<?xml version=\"1.0\"?>\n<xmi:XMI xmi:version=\"2.1\" xmlns:xmi=\"http://www.omg.org/XMI\">", true},
         {"XMI 1 with a byte order mark", "\xEF\xBB\xBF<?xml version=\"1.0\"?><XMI xmi.version=\"1.2\">", true},
         {"Eclipse", "<uml:Model xmlns:uml=\"http://www.eclipse.org/uml2/5.0.0/UML\">", true},
         {"UTF-16", std::string("\xFF\xFE<\0X\0M\0I\0 \0", 12), true},
