@@ -5,7 +5,6 @@
 #include "cli/sniffing.h"
 
 #include "csv/csv.h"
-#include "estimate/sensitivity.h"
 #include "estimatefile/estimatefile.h"
 #include "language/language.h"
 #include "numbers/numbers.h"
@@ -134,11 +133,7 @@ void appendTableComparison(std::string &out, const estimate::Comparison &c, std:
     };
     std::vector<Row> rows {{"", "A", "B", "B - A"}};
     for (const ResultDifference &r : c.results) {
-        std::string delta;
-        if (r.delta)
-            delta = r.key == "planned-hours" ? estimate::signedHoursText(*r.delta, separator)
-                                             : estimate::signedPointsText(*r.delta, separator);
-        rows.push_back({r.name, r.shownA, r.shownB, delta});
+        rows.push_back({r.name, r.shownA, r.shownB, estimate::deltaText(r, separator)});
     }
     std::array<std::size_t, 4> widths {};
     for (const Row &row : rows)

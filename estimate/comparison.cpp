@@ -4,6 +4,7 @@
 #include "csv/csv.h"
 #include "estimate/plan.h"
 #include "estimate/productivity.h"
+#include "estimate/sensitivity.h"
 #include "language/language.h"
 #include "numbers/numbers.h"
 
@@ -167,6 +168,19 @@ std::string itemKindName(ItemKind kind)
 const char *itemKindKey(ItemKind kind)
 {
     return kind == ItemKind::Actor ? "actor" : "use case";
+}
+
+std::string deltaText(const ResultDifference &result, char32_t separator)
+{
+    if (!result.delta)
+        return {};
+    return result.key == "planned-hours" ? signedHoursText(*result.delta, separator)
+                                         : signedPointsText(*result.delta, separator);
+}
+
+bool repeatsAnother(const ResultDifference &result)
+{
+    return result.key == keyOf(Field::PtnaTpnaa) || result.key == keyOf(Field::PtnaTpnauc);
 }
 
 Comparison compare(const Compared &a, const Compared &b, char32_t separator)

@@ -78,6 +78,13 @@ struct Compared {
 
 Comparison compare(const Compared &a, const Compared &b, char32_t separator);
 
+// B - A as it is shown: whole hours for the planned effort, points for the
+// results; empty when either side has none.
+std::string deltaText(const ResultDifference &result, char32_t separator);
+// The PTNA panel's copies of TPNAA and TPNAUC, which a reader of the differences
+// needs once.
+bool repeatsAnother(const ResultDifference &result);
+
 // "ator", "caso de uso", in the user's language; "actor", "use case" for programs.
 std::string itemKindName(ItemKind kind);
 const char *itemKindKey(ItemKind kind);

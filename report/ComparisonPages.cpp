@@ -5,7 +5,6 @@
 #include "report/Style.h"
 #include "report/Texts.h"
 
-#include "estimate/sensitivity.h"
 #include "savefile/savefile.h"
 
 #include <QCoreApplication>
@@ -88,15 +87,10 @@ std::vector<Line> linesOf(const ComparedEstimates &c)
     differences(QCoreApplication::translate("ReportComparison", "Justificativas"), comparison.reasons);
     lines.push_back({true, QCoreApplication::translate("ReportComparison", "Resultados"), {}, {}, {}});
     for (const estimate::ResultDifference &r : comparison.results) {
-        // The PTNA panel's copies of TPNAA and TPNAUC repeat them.
-        if (r.key == estimate::keyOf(estimate::Field::PtnaTpnaa)
-            || r.key == estimate::keyOf(estimate::Field::PtnaTpnauc))
+        if (estimate::repeatsAnother(r))
             continue;
-        QString delta;
-        if (r.delta)
-            delta = text(r.key == "planned-hours" ? estimate::signedHoursText(*r.delta, c.separator)
-                                                  : estimate::signedPointsText(*r.delta, c.separator));
-        lines.push_back({false, text(r.name), text(r.shownA), text(r.shownB), delta});
+        lines.push_back(
+            {false, text(r.name), text(r.shownA), text(r.shownB), text(estimate::deltaText(r, c.separator))});
     }
     return lines;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/ComparisonDialog.h"
 
-#include "estimate/sensitivity.h"
 #include "estimatefile/estimatefile.h"
 #include "model/EstimateModel.h"
 #include "numbers/numbers.h"
@@ -168,15 +167,10 @@ void ComparisonDialog::show(const QString &path, const estimate::Inputs &inputs,
     addDifferences(tree, tr("Justificativas"), comparison.reasons);
     QTreeWidgetItem *results = section(tree, tr("Resultados"));
     for (const estimate::ResultDifference &r : comparison.results) {
-        // The PTNA panel's copies of TPNAA and TPNAUC repeat them.
-        if (r.key == estimate::keyOf(estimate::Field::PtnaTpnaa)
-            || r.key == estimate::keyOf(estimate::Field::PtnaTpnauc))
+        if (estimate::repeatsAnother(r))
             continue;
-        QString delta;
-        if (r.delta)
-            delta = text(r.key == "planned-hours" ? estimate::signedHoursText(*r.delta, separator)
-                                                  : estimate::signedPointsText(*r.delta, separator));
-        auto *item = new QTreeWidgetItem(results, {text(r.name), text(r.shownA), text(r.shownB), delta});
+        auto *item = new QTreeWidgetItem(
+            results, {text(r.name), text(r.shownA), text(r.shownB), text(estimate::deltaText(r, separator))});
         for (int column = 1; column < 4; ++column)
             item->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, Qt::UserRole, text(r.key));
