@@ -9,6 +9,7 @@
 #include "estimate/estimate.h"
 #include "estimatefile/estimatefile.h"
 #include "numbers/numbers.h"
+#include "tests/support/HandWorkedHistory.h"
 #include "tests/support/RunCli.h"
 
 #include <QFile>
@@ -173,19 +174,11 @@ TEST(Range, an_estimate_file_keeps_what_its_range_needs)
     ASSERT_FALSE(expected.empty()) << calibrated.out;
 
     // The history's calibration, kept in a file, gives the same range without it.
-    std::vector<calibration::Project> projects;
-    for (const auto &[ptuc, hours] : std::vector<std::pair<long double, long double>> {
-             {100, 1500}, {100, 2000}, {50, 1250}, {200, 6000}, {100, 4000}}) {
-        calibration::Project finished;
-        finished.ptuc = ptuc;
-        finished.actualHours = hours;
-        projects.push_back(finished);
-    }
     estimate::Inputs inputs;
     inputs.actors = {0, 0, 100};
     estimate::Details details;
     details.effort.rate = estimate::RateSource::Calibrated;
-    details.effort.calibration = calibration::calibrate(projects);
+    details.effort.calibration = handWorkedCalibration();
     const std::string kept = folder.write(
         "e.ucp", estimatefile::toJson(inputs, estimate::calculated(inputs, U'.'), details).toStdString());
     const Ran fromFile = runCli({"--range", kept, "--format", "json"});

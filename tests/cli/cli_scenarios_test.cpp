@@ -7,6 +7,7 @@
 #include "cli/batch.h"
 #include "estimate/scenarios.h"
 #include "estimatefile/estimatefile.h"
+#include "tests/support/HandWorkedHistory.h"
 #include "tests/support/RunCli.h"
 
 #include <QJsonArray>
@@ -20,21 +21,6 @@
 #include <vector>
 
 namespace {
-
-// Five finished projects whose rates are 15, 20, 25, 30 and 40 h a point: a
-// history with the leave-one-out ratios a range is read from.
-estimate::Calibration fiveProjects()
-{
-    std::vector<calibration::Project> projects;
-    for (const auto &[ptuc, hours] : std::vector<std::pair<long double, long double>> {
-             {100, 1500}, {100, 2000}, {50, 1250}, {200, 6000}, {100, 4000}}) {
-        calibration::Project project;
-        project.ptuc = ptuc;
-        project.actualHours = hours;
-        projects.push_back(project);
-    }
-    return *calibration::calibrate(projects);
-}
 
 // An estimate at a stage, with two scenarios: one with a history and a rate of
 // its own, one with its team rated better; and each scenario as a file alone,
@@ -54,7 +40,7 @@ struct Files {
         estimate::Scenario history = estimate::scenarioOf("com histórico", inputs, details);
         history.inputs.actors = {0, 0, 50};
         history.details.effort.rate = estimate::RateSource::Calibrated;
-        history.details.effort.calibration = fiveProjects();
+        history.details.effort.calibration = handWorkedCalibration();
         history.details.effort.workload.costPerHour = 100;
         estimate::Scenario rated = estimate::scenarioOf("equipe, \"experiente\"", inputs, details);
         rated.inputs.environmental = {5, 5, 5, 5, 5, 5, 0, 0};

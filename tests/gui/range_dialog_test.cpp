@@ -8,6 +8,7 @@
 #include "calibration/calibration.h"
 #include "estimatefile/estimatefile.h"
 #include "tests/gui/PdfText.h"
+#include "tests/support/HandWorkedHistory.h"
 #include "tests/support/TestSupport.h"
 #include "widgets/FileDialog.h"
 #include "window/EffortStatus.h"
@@ -34,23 +35,7 @@
 
 namespace {
 
-// Five finished projects whose rates are 15, 20, 25, 30 and 40 h a point, the
-// calibrated rate their median, 25. Leaving each out, e_i = 6/11, 8/11, 1, 4/3,
-// 16/9; at 4p between them, P10 = 6.8/11, P50 = 1, P80 = 12.8/9, P90 = 1.6. For
-// PTUC 252 at 25 h, 6300 h: P10 3894.5 (3895), P50 6300, P80 8960, P90 10080.
-estimate::Calibration handWorked()
-{
-    std::vector<calibration::Project> projects;
-    for (const auto &[ptuc, hours] : std::vector<std::pair<long double, long double>> {
-             {100, 1500}, {100, 2000}, {50, 1250}, {200, 6000}, {100, 4000}}) {
-        calibration::Project project;
-        project.ptuc = ptuc;
-        project.actualHours = hours;
-        projects.push_back(project);
-    }
-    return *calibration::calibrate(projects);
-}
-
+// The hand-worked history's range at PTUC 252 and 25 h a point, as the dialog rounds it.
 const QStringList byHand {QStringLiteral("3895 h"), QStringLiteral("6300 h"), QStringLiteral("8960 h"),
                           QStringLiteral("10080 h")};
 
@@ -79,7 +64,7 @@ class RangeDialogTest : public WindowTestCase
     {
         estimate::Details details = mainWindow->model()->details();
         details.effort.rate = estimate::RateSource::Calibrated;
-        details.effort.calibration = handWorked();
+        details.effort.calibration = handWorkedCalibration();
         details.effort.workload.costPerHour = 100;
         details.effort.workload.currency = "R$";
         mainWindow->model()->setDetails(details);

@@ -5,6 +5,7 @@
 
 #include "calibration/calibration.h"
 #include "estimate/scenarios.h"
+#include "tests/support/HandWorkedHistory.h"
 #include "tests/support/TestSupport.h"
 #include "window/InventoryModel.h"
 #include "window/InventoryWindow.h"
@@ -34,21 +35,6 @@ namespace {
 const estimate::Field resultRows[]
     = {estimate::Field::Tpnaa, estimate::Field::Tpnauc, estimate::Field::Ptna,  estimate::Field::Fca,
        estimate::Field::Fct,   estimate::Field::Ptuc,   estimate::Field::Effort};
-
-// Five finished projects whose rates are 15, 20, 25, 30 and 40 h a point: a
-// history whose leave-one-out ratios give a range of their own.
-estimate::Calibration fiveProjects()
-{
-    std::vector<calibration::Project> projects;
-    for (const auto &[ptuc, hours] : std::vector<std::pair<long double, long double>> {
-             {100, 1500}, {100, 2000}, {50, 1250}, {200, 6000}, {100, 4000}}) {
-        calibration::Project project;
-        project.ptuc = ptuc;
-        project.actualHours = hours;
-        projects.push_back(project);
-    }
-    return *calibration::calibrate(projects);
-}
 
 } // namespace
 
@@ -260,7 +246,7 @@ private slots:
         estimate::Details details = mainWindow->model()->details();
         estimate::EffortPlan &own = details.scenarios.at(0).details.effort;
         own.rate = estimate::RateSource::Calibrated;
-        own.calibration = fiveProjects();
+        own.calibration = handWorkedCalibration();
         mainWindow->model()->setDetails(details);
         for (int column : {0, 2})
             for (const char *label : {"P50 (h)", "P80 (h)"})
