@@ -82,8 +82,18 @@ std::optional<estimate::Inventory> readInventory(const std::string &path, const 
     // The first bytes tell the format; the list's CSV then goes on from them as it streams.
     std::string head(imports::headBytes, '\0');
     head.resize(format ? 0 : std::fread(head.data(), 1, head.size(), file));
-    if (!format)
-        format = imports::detectFormat(head).value_or(imports::ImportFormat::List);
+    if (!format) {
+        format = imports::detectFormat(head);
+        if (const std::string problem = imports::unknownFormatProblem(head, source); !format && !problem.empty()) {
+            if (!fromInput)
+                std::fclose(file);
+            const std::string refused
+                = language::arg(language::translate("CliRun", "%1: the list is refused, nothing computed"), {source});
+            std::fprintf(streams.err, "%s: %s\n%s: %s\n", programName, problem.c_str(), programName, refused.c_str());
+            return std::nullopt;
+        }
+        format = format.value_or(imports::ImportFormat::List);
+    }
     if (*format != imports::ImportFormat::List) {
         std::string text = std::move(head);
         const bool read = readRest(file, text);
@@ -91,8 +101,8 @@ std::optional<estimate::Inventory> readInventory(const std::string &path, const 
         if (!fromInput)
             std::fclose(file);
         if (!read) {
-            const std::string problem = language::arg(language::translate("CliRun", "%1: cannot read: %2"),
-                                                      {source, std::strerror(readError)});
+            const std::string problem
+                = language::arg(language::translate("CliRun", "%1: cannot read: %2"), {source, causeOf(readError)});
             std::fprintf(streams.err, "%s: %s\n", programName, problem.c_str());
             return std::nullopt;
         }

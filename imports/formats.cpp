@@ -123,6 +123,21 @@ std::optional<ImportFormat> detectFormat(std::string_view head)
     return std::nullopt;
 }
 
+std::string unknownFormatProblem(std::string_view head, const std::string &fileName)
+{
+    // A first line that does not end in the head is the list reader's to bound.
+    const std::string_view line = firstLine(head);
+    if (line.empty() || line.find_first_of(",;\t") != std::string_view::npos
+        || head.find('\n', std::size_t(line.data() - head.data())) == std::string_view::npos)
+        return {};
+    return language::arg(
+        translated(UCP_TRANSLATE_NOOP("estimate",
+                                      "%1 não está em nenhum formato que o programa lê (%2): não tem título de "
+                                      "caso de uso (\"Caso de uso 1 - ...\", \"UC-01: ...\") nem "
+                                      "cabeçalho de colunas.")),
+        {fileName, formatChoices()});
+}
+
 std::string formatChoices()
 {
     std::string list;

@@ -42,6 +42,11 @@ inline constexpr std::size_t mostImportBytes = std::size_t(64) * 1024 * 1024;
 
 // The format the first bytes of a file say, or nothing when none fits.
 std::optional<ImportFormat> detectFormat(std::string_view head);
+// Why a file that no format's first bytes fit is not even the list's CSV (its
+// first line holds no column separator, while the list's header names two
+// columns at least), naming the file; empty when the list's reader should say
+// what is wrong with it.
+std::string unknownFormatProblem(std::string_view head, const std::string &fileName);
 // The formats, named, for a refusal: "a lista em CSV, ...".
 std::string formatChoices();
 

@@ -1584,6 +1584,10 @@ Accuracy: each project is predicted from the others only. Calibrated: the median
         <source>Cenário %1 (%2)</source>
         <translation>Scenario %1 (%2)</translation>
     </message>
+    <message>
+        <source>%1 não está em nenhum formato que o programa lê (%2): não tem título de caso de uso (&quot;Caso de uso 1 - ...&quot;, &quot;UC-01: ...&quot;) nem cabeçalho de colunas.</source>
+        <translation>%1 is in no format the program reads (%2): it has no use case heading (&quot;Use case 1 - ...&quot;, &quot;UC-01: ...&quot;) and no header of columns.</translation>
+    </message>
 </context>
 <context>
     <name>estimatefile</name>

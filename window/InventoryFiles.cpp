@@ -149,8 +149,12 @@ void importInventory(QWidget *window, EstimateModel *model)
     const std::string_view content(bytes.constData(), std::size_t(bytes.size()));
     // Told by what the file holds, not its name; what fits no other format is
     // read as the list's CSV, whose reader then says what is wrong.
-    const imports::ImportFormat format
-        = imports::detectFormat(content.substr(0, imports::headBytes)).value_or(imports::ImportFormat::List);
+    const std::optional<imports::ImportFormat> detected = imports::detectFormat(content.substr(0, imports::headBytes));
+    if (const std::string problem
+        = imports::unknownFormatProblem(content.substr(0, imports::headBytes), fileName(path).toStdString());
+        !detected && !problem.empty())
+        return showErrorBox(window, Application::title(), QString::fromStdString(problem));
+    const imports::ImportFormat format = detected.value_or(imports::ImportFormat::List);
     if (format != imports::ImportFormat::List)
         return importOther(window, model, path, content, format);
     const imports::InventoryCsvReading reading

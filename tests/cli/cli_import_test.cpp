@@ -211,6 +211,12 @@ TEST(Import, inventory_format_forces_a_reader_and_bad_files_are_refused_naming_t
         {"UC-01: " + std::string(10'000, 'n') + "\n",
          {},
          "usecasepoint-cli: standard input, linha 1: o nome passa de 500 caracteres.\n"},
+        // A novel pasted into a file: no format of ours, said as such rather than as a bad column.
+        {"Era uma vez um sistema\nque ninguém mediu.\n",
+         {},
+         "usecasepoint-cli: standard input não está em nenhum formato que o programa lê (a lista em CSV; um modelo UML "
+         "(XMI); um documento de casos de uso (Markdown ou texto); o CSV de um rastreador de tarefas): não tem título "
+         "de caso de uso (\"Caso de uso 1 - ...\", \"UC-01: ...\") nem cabeçalho de colunas.\n"},
         {"Title,Points\nA,1\n",
          {"--inventory-map", "name=Summary"},
          "usecasepoint-cli: standard input, linha 1: não há coluna «Summary»; as colunas são «Title», «Points».\n"},

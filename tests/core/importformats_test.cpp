@@ -45,6 +45,18 @@ TEST(ImportFormats, are_told_by_content_not_by_name)
     EXPECT_EQ(imports::formatFromKey("csv"), std::nullopt);
 }
 
+TEST(ImportFormats, a_file_of_no_format_is_said_to_be_none_unless_it_may_be_a_list)
+{
+    // Prose has no column separator on its first line: it can be no list either.
+    EXPECT_NE(imports::unknownFormatProblem("Era uma vez\num sistema.\n", "conto.txt").find("conto.txt"),
+              std::string::npos);
+    // A header with columns is the list reader's to refuse, naming the column.
+    for (const char *head : {"kind;nome\n", "tipo,name,extra\n", "a\tb\n", "", "\n\n"})
+        EXPECT_EQ(imports::unknownFormatProblem(head, "l.csv"), "") << head;
+    // A line that never ends within the first bytes: the reader bounds it.
+    EXPECT_EQ(imports::unknownFormatProblem(std::string(4096, 'x'), "zero"), "");
+}
+
 TEST(ImportFormats, each_reads_into_the_same_items)
 {
     // The list's CSV, its refusal naming the file and the line.
